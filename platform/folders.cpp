@@ -1,0 +1,41 @@
+#include "folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace platform {
+namespace {
+
+QString& programFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString programFolder() {
+    if (!programFolderOverride().isEmpty()) return programFolderOverride();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+
+QString privateTempFolder() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tintforge-XXXXXX"));
+    if (!dir.isValid()) return {};
+    return withTrailingSlash(dir.path());
+}
+
+QString joinPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    return withTrailingSlash(folder) + name;
+}
+
+QString withTrailingSlash(const QString& folder) {
+    if (folder.endsWith(QLatin1Char('/'))) return folder;
+    return folder + QLatin1Char('/');
+}
+
+}  // namespace platform

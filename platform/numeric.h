@@ -1,0 +1,53 @@
+#pragma once
+// Whole-number conversions with the program's rounding rules: halves go to the even
+// neighbour, Int is the floor, and a value that cannot be held is refused before any cast.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace platform {
+
+// Nearest whole number, halves to even (the default floating-point rounding mode).
+inline double roundHalfEven(double v) { return std::nearbyint(v); }
+
+// The largest whole number not above v.
+inline double vbInt(double v) { return std::floor(v); }
+
+// Rounds half to even into T; empty when v is NaN, infinite or out of T's range.
+template <class T>
+std::optional<T> roundTo(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = roundHalfEven(v);
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+// Rounds half to even and clamps into [lo, hi]; NaN gives lo.
+template <class T>
+T roundClamped(double v, T lo, T hi) {
+    if (std::isnan(v)) return lo;
+    const double r = roundHalfEven(v);
+    if (r <= static_cast<double>(lo)) return lo;
+    if (r >= static_cast<double>(hi)) return hi;
+    return static_cast<T>(r);
+}
+
+inline std::optional<int16_t> cint(double v) { return roundTo<int16_t>(v); }
+inline std::optional<int32_t> clng(double v) { return roundTo<int32_t>(v); }
+inline std::optional<uint8_t> cbyte(double v) { return roundTo<uint8_t>(v); }
+
+// Truncating integer of the floor; empty when not representable.
+template <class T>
+std::optional<T> floorTo(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double f = std::floor(v);
+    if (f < static_cast<double>(std::numeric_limits<T>::min()) ||
+        f > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(f);
+}
+
+}  // namespace platform

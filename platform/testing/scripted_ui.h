@@ -1,0 +1,49 @@
+#pragma once
+// A Ui that answers from a script and records what it was asked.
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace platform::fakes {
+
+struct UiCall {
+    enum Kind { Message, OpenFile, SaveFile, Beep } kind;
+    QString text;  // message text, or the dialog title
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    FileDialogRequest request;
+};
+
+class ScriptedUi final : public Ui {
+public:
+    // Answers in order; an empty script answers Cancel and an empty path.
+    std::deque<MsgResult> messageAnswers;
+    std::deque<QString> fileAnswers;
+    std::vector<UiCall> calls;
+
+    MsgResult message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
+                      const QString& title) override;
+    QString openFile(QWidget*, const FileDialogRequest& request) override;
+    QString saveFile(QWidget*, const FileDialogRequest& request) override;
+    void beep() override;
+
+    std::vector<UiCall> messages() const;
+};
+
+// Installs a ScriptedUi for the lifetime of the guard.
+class ScopedScriptedUi {
+public:
+    ScopedScriptedUi() : previous_(installUi(&ui)) {}
+    ~ScopedScriptedUi() { installUi(previous_); }
+    ScopedScriptedUi(const ScopedScriptedUi&) = delete;
+    ScopedScriptedUi& operator=(const ScopedScriptedUi&) = delete;
+    ScriptedUi ui;
+
+private:
+    Ui* previous_;
+};
+
+}  // namespace platform::fakes

@@ -1,0 +1,42 @@
+#include "text_file.h"
+
+#include <QFile>
+
+#include "cp1252.h"
+
+namespace platform {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('\n')) continue;
+        qsizetype end = i;
+        if (end > start && text.at(end - 1) == QLatin1Char('\r')) --end;
+        lines.append(text.mid(start, end - start));
+        start = i + 1;
+    }
+    if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
+QByteArray joinLinesCrLf(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        out.append(toCp1252(line));
+        out.append("\r\n");
+    }
+    return out;
+}
+
+std::optional<QStringList> readTextLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return splitLines(fromCp1252(file.readAll()));
+}
+
+WriteResult writeTextLines(const QString& path, const QStringList& lines) {
+    return writeFileSafely(path, joinLinesCrLf(lines));
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "platform/file_lookup.h"
+#include "platform/folders.h"
+#include "platform/safe_file.h"
+#include "support/temp_folder.h"
+
+using namespace platform;
+
+TEST(SafeFile, ReplacesTheOldFileWhole) {
+    testsupport::TempFolder dir;
+    const QString path = dir.write("a.txt", "old contents");
+    ASSERT_TRUE(writeFileSafely(path, "new"));
+    EXPECT_EQ(testsupport::TempFolder::read(path), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.txt"});
+}
+
+TEST(SafeFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    testsupport::TempFolder dir;
+    // A folder where the file should be, and a missing parent folder: both fail for root too.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    const WriteResult onFolder = writeFileSafely(dir.file("taken"), "x");
+    EXPECT_FALSE(onFolder.ok);
+    EXPECT_FALSE(onFolder.error.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.file("taken")).isDir());
+    EXPECT_FALSE(writeFileSafely(dir.file("no/such/folder/a.txt"), "x"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
+    testsupport::TempFolder dir;
+    dir.write("btn01u.bmp", "a");
+    EXPECT_EQ(findInFolder(dir.path(), "btn01u.bmp"), dir.file("btn01u.bmp"));
+    EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("btn01u.bmp"));
+    EXPECT_EQ(findInFolder(dir.path(), "btn02u.bmp"), QString());
+    EXPECT_EQ(findInFolder(dir.path(), ""), QString());
+    dir.write("BTN01U.BMP", "b");
+    EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("BTN01U.BMP"));
+}
+
+TEST(Folders, PrivateTempFolderIsOwnerOnlyAndEndsInASlash) {
+    const QString temp = privateTempFolder();
+    ASSERT_FALSE(temp.isEmpty());
+    EXPECT_TRUE(temp.endsWith('/'));
+    EXPECT_EQ(temp, privateTempFolder());
+    const QFileInfo info(temp);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_NE(QDir(temp).absolutePath(), QDir::tempPath());
+}
+
+TEST(Folders, ProgramFolderCanBeSetForTests) {
+    setProgramFolder("/opt/x");
+    EXPECT_EQ(programFolder(), "/opt/x");
+    setProgramFolder({});
+    EXPECT_FALSE(programFolder().isEmpty());
+    EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
+    EXPECT_EQ(joinPath("/a", "b"), "/a/b");
+    EXPECT_EQ(withTrailingSlash("/a"), "/a/");
+}

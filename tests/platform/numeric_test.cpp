@@ -1,0 +1,52 @@
+#include "platform/numeric.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace platform;
+
+struct RoundCase {
+    double in;
+    double halfEven;
+    double floor;
+};
+
+class Rounding : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(Rounding, HalvesGoToEvenAndIntIsTheFloor) {
+    const auto& c = GetParam();
+    EXPECT_EQ(roundHalfEven(c.in), c.halfEven);
+    EXPECT_EQ(vbInt(c.in), c.floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Rounding,
+                         ::testing::Values(RoundCase{0.5, 0, 0}, RoundCase{1.5, 2, 1}, RoundCase{2.5, 2, 2},
+                                           RoundCase{-0.5, 0, -1}, RoundCase{-1.5, -2, -2},
+                                           RoundCase{-2.5, -2, -3}, RoundCase{2.4999, 2, 2},
+                                           RoundCase{2.5001, 3, 2}, RoundCase{-7.2, -7, -8}));
+
+TEST(GuardedConversion, RefusesWhatTheTypeCannotHold) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(cint(32767.4), std::optional<int16_t>(32767));
+    EXPECT_FALSE(cint(32767.5));  // rounds to 32768
+    EXPECT_EQ(cint(-32768.5), std::optional<int16_t>(-32768));
+    EXPECT_FALSE(cint(nan));
+    EXPECT_FALSE(cint(inf));
+    EXPECT_FALSE(clng(-inf));
+    EXPECT_EQ(cbyte(254.5), std::optional<uint8_t>(254));
+    EXPECT_FALSE(cbyte(255.5));
+    EXPECT_FALSE(cbyte(-0.6));
+    EXPECT_EQ(cbyte(-0.5), std::optional<uint8_t>(0));
+    EXPECT_EQ(floorTo<int16_t>(-0.1), std::optional<int16_t>(-1));
+    EXPECT_FALSE(floorTo<int16_t>(nan));
+}
+
+TEST(GuardedConversion, ClampedRoundingSaturates) {
+    EXPECT_EQ(roundClamped<int>(300.0, 0, 255), 255);
+    EXPECT_EQ(roundClamped<int>(-4.0, 0, 255), 0);
+    EXPECT_EQ(roundClamped<int>(128.5, 0, 255), 128);
+    EXPECT_EQ(roundClamped<int>(std::numeric_limits<double>::quiet_NaN(), 0, 255), 0);
+    EXPECT_EQ(roundClamped<int>(std::numeric_limits<double>::infinity(), 0, 255), 255);
+}

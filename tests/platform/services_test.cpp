@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/events.h"
+#include "platform/screen.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/scripted_ui.h"
+#include "platform/ui.h"
+
+using namespace platform;
+
+TEST(UiService, ScriptedAnswersAndRecordsThenRestores) {
+    Ui* before = &ui();
+    {
+        fakes::ScopedScriptedUi scripted;
+        scripted.ui.messageAnswers = {MsgResult::No};
+        scripted.ui.fileAnswers = {"/tmp/a.tpl"};
+        EXPECT_EQ(ui().message(nullptr, "Save?", MsgButtons::YesNoCancel, MsgIcon::Exclamation, "T"),
+                  MsgResult::No);
+        EXPECT_EQ(ui().message(nullptr, "Again?", MsgButtons::YesNoCancel, MsgIcon::Question, "T"),
+                  MsgResult::Cancel);
+        EXPECT_EQ(ui().openFile(nullptr, {"Open", "/", "", "", true}), "/tmp/a.tpl");
+        EXPECT_EQ(ui().saveFile(nullptr, {"Save", "/", "", "", true}), QString());
+        ASSERT_EQ(scripted.ui.messages().size(), 2u);
+        EXPECT_EQ(scripted.ui.messages()[0].text, "Save?");
+        EXPECT_EQ(scripted.ui.messages()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(scripted.ui.calls.size(), 4u);
+    }
+    EXPECT_EQ(&ui(), before);
+}
+
+TEST(UiService, PipeFiltersBecomeQtFilters) {
+    EXPECT_EQ(qtNameFilters("Effects Files (*.efx)|*.efx"), "Effects Files (*.efx)");
+    EXPECT_EQ(qtNameFilters("Pictures|*.bmp;*.jpg|All Files (*.*)|*.*"), "Pictures (*.bmp *.jpg);;All Files (*.*)");
+    EXPECT_EQ(qtNameFilters(""), "");
+}
+
+TEST(EventPump, PumpsGoThroughTheInstalledPump) {
+    fakes::ScopedEventPump counting;
+    pumpEvents();
+    pumpEvents();
+    EXPECT_EQ(counting.pump.count, 2);
+}
+
+TEST(ScreenFacts, FifteenTwipsPerPixelAndAReplaceableScreen) {
+    EXPECT_EQ(screen().twipsPerPixelX(), 15);
+    EXPECT_EQ(screen().twipsPerPixelY(), 15);
+    fakes::ScopedFixedScreen fixed;
+    fixed.screen.size = {800, 600};
+    EXPECT_EQ(screen().sizePixels(), QSize(800, 600));
+    EXPECT_TRUE(screen().fontFamilies().contains("Arial"));
+}
