@@ -1,0 +1,143 @@
+#include "button_command.h"
+
+#include <QDir>
+
+#include "menu_columns.h"
+
+namespace menufile {
+
+CommandKind commandKind(const QString& c) {
+    if (c.isEmpty()) return CommandKind::NoAction;
+    if (c == QLatin1String("*")) return CommandKind::NoActionWithSound;
+    if (c.startsWith(QLatin1Char('$'))) return CommandKind::Message;
+    if (c.toLower().endsWith(QLatin1String("mnu"))) return CommandKind::SubMenu;
+    if (c.startsWith(QLatin1Char('%'))) return CommandKind::InMenuFolder;
+    if (c.startsWith(QLatin1Char('\\')))
+        return c.endsWith(QLatin1Char('\\')) ? CommandKind::Folder : CommandKind::DriveLessFile;
+    const QString lower = c.toLower();
+    if (lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("www")))
+        return CommandKind::WebAddress;
+    if (lower.startsWith(QLatin1String("mailto"))) return CommandKind::Email;
+    return CommandKind::Other;
+}
+
+QString driveLessFolder(const QString& folder, const QString& root) {
+    const QString f = QDir::cleanPath(folder);
+    const QString r = QDir::cleanPath(root);
+    QString rest;
+    if (f == r)
+        rest.clear();
+    else if (r == QLatin1String("/") && f.startsWith(r))
+        rest = f.mid(1);
+    else if (f.startsWith(r + QLatin1Char('/')))
+        rest = f.mid(r.size() + 1);
+    else
+        rest = f.startsWith(QLatin1Char('/')) ? f.mid(1) : f;
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QLatin1Char('\\') + rest;
+}
+
+QString folderCommand(const QString& folder, const QString& root) {
+    QString d = driveLessFolder(folder, root);
+    if (!d.endsWith(QLatin1Char('\\'))) d += QLatin1Char('\\');
+    return d;
+}
+
+QString fileCommand(const QString& folder, const QString& root, const QString& fileName) {
+    return folderCommand(folder, root) + fileName;
+}
+
+QString messageCommand(const QString& text) { return QLatin1Char('$') + toStoredText(text); }
+
+QString emailCommand(const QString& address) { return QStringLiteral("mailto:") + address; }
+
+QString shownCommand(const QString& command, const QString& editorFolder, const QString& root) {
+    if (!command.startsWith(QLatin1Char('%'))) return command;
+    QString d = driveLessFolder(editorFolder, root);
+    if (!d.endsWith(QLatin1Char('\\'))) d += QLatin1Char('\\');
+    return d + command.mid(1);
+}
+
+CdCorrection correctCdInCommand(const QString& command) {
+    const qsizetype at = command.indexOf(QLatin1String("%CD%"), 0, Qt::CaseSensitive);
+    if (at < 0) return {false, command};
+    if (at == 0) return {true, command.mid(4)};
+    return {true, QString()};
+}
+
+QString cdInCommandWarning() {
+    return QStringLiteral(
+        "The %CD% variable is ONLY used in Commandline Arguments, not in the command. Please read Help "
+        "closely regarding the proper use of Commandline Arguments and the %CD% variable.");
+}
+
+QString cdCorrectedNotice(const QString& programTitle) {
+    return programTitle + QStringLiteral(" has attempted to correct the command, please check and adjust if necessary.");
+}
+
+QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot) {
+    QString root = driveRoot;
+    while (root.endsWith(QLatin1Char('/'))) root.chop(1);
+    QString out = arguments;
+    out.replace(QLatin1String("%CD%:"), root, Qt::CaseSensitive);
+    out.replace(QLatin1String("%CD%"), root, Qt::CaseSensitive);
+    return out;
+}
+
+QChar shortcutKey(int code) {
+    if (code >= 1 && code <= 10) return QChar(47 + code);
+    if (code >= 11 && code <= 36) return QChar(54 + code);
+    return {};
+}
+
+QString shortcutCaption(int code) {
+    const QChar key = shortcutKey(code);
+    return key.isNull() ? QStringLiteral("&") : QStringLiteral("&") + key;
+}
+
+ExecutionFlags::ExecutionFlags(int minimize, int exitMenu, int maximize, int restore)
+    : minimize_(minimize ? 1 : 0), exit_(exitMenu ? 1 : 0), maximize_(maximize ? 1 : 0), restore_(restore ? 1 : 0) {
+    // A stored combination that breaks the rules is brought in line as the dialog would.
+    if (exit_) {
+        minimize_ = 0;
+        restore_ = 0;
+    } else if (restore_) {
+        minimize_ = 1;
+    }
+    savedMinimize_ = minimize_;
+    savedRestore_ = restore_;
+}
+
+MenuAction ExecutionFlags::action() const {
+    if (exit_) return MenuAction::Close;
+    if (minimize_) return MenuAction::Minimize;
+    return MenuAction::Remain;
+}
+
+void ExecutionFlags::setExit(bool on) {
+    if (on == (exit_ == 1)) return;
+    if (on) {
+        savedMinimize_ = minimize_;
+        savedRestore_ = restore_;
+        minimize_ = 0;
+        restore_ = 0;
+        exit_ = 1;
+    } else {
+        exit_ = 0;
+        minimize_ = savedMinimize_;
+        restore_ = savedRestore_;
+    }
+}
+
+void ExecutionFlags::setRestore(bool on) {
+    if (!restoreEnabled()) return;
+    restore_ = on ? 1 : 0;
+    if (on) minimize_ = 1;
+}
+
+void ExecutionFlags::setMinimize(bool on) {
+    if (!minimizeEnabled()) return;
+    minimize_ = on ? 1 : 0;
+}
+
+}  // namespace menufile

@@ -1,0 +1,72 @@
+#include "menu_columns.h"
+
+#include <algorithm>
+
+namespace menufile {
+
+std::optional<int> readColumns(const QString& line, int first, int last) {
+    if (first < 1 || last < first || line.size() < last) return std::nullopt;
+    int v = 0;
+    for (int i = first - 1; i < last; ++i) {
+        const QChar c = line.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+std::optional<bool> readFlag(const QString& line, int column) {
+    if (column < 1 || line.size() < column) return std::nullopt;
+    return line.at(column - 1) != QLatin1Char('0');
+}
+
+QString digits(long long value, int width) {
+    long long top = 1;
+    for (int i = 0; i < width; ++i) top *= 10;
+    const long long v = std::clamp(value, 0LL, top - 1);
+    return QString::number(v).rightJustified(width, QLatin1Char('0'));
+}
+
+QString toStoredText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            out.append(kPilcrow);
+        else if (c != QLatin1Char('\n'))
+            out.append(c);
+    }
+    return out;
+}
+
+QString fromStoredText(const QString& stored, const QString& lineBreak) {
+    QString out = stored;
+    out.replace(kPilcrow, lineBreak);
+    return out;
+}
+
+QString oneLine(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    return out;
+}
+
+QString displayText(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.replace(kPilcrow, QLatin1Char('\n'));
+    return out;
+}
+
+QString bareName(const QString& name) {
+    QString out = name;
+    const qsizetype slash = std::max(out.lastIndexOf(QLatin1Char('\\')), out.lastIndexOf(QLatin1Char('/')));
+    if (slash >= 0) out = out.mid(slash + 1);
+    const qsizetype colon = out.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) out = out.mid(colon + 1);
+    return out;
+}
+
+}  // namespace menufile

@@ -1,0 +1,33 @@
+#pragma once
+// Fixed-width columns of the layout lines and the text conventions of the menu file.
+#include <QString>
+#include <optional>
+
+namespace menufile {
+
+// The whole number in columns first..last (1-based, inclusive); empty when the line is too
+// short or a column is not a digit.
+std::optional<int> readColumns(const QString& line, int first, int last);
+
+// The flag in one column: empty when the line is too short, else whether it is other than "0".
+std::optional<bool> readFlag(const QString& line, int column);
+
+// value as exactly `width` digits with leading zeros, clamped into 0 .. 10^width - 1.
+QString digits(long long value, int width);
+
+// A text with line breaks as stored: CR becomes the pilcrow, LF is dropped.
+QString toStoredText(const QString& text);
+// A stored text with every pilcrow replaced by lineBreak.
+QString fromStoredText(const QString& stored, const QString& lineBreak);
+// A one-line field as written: CR and LF dropped, so no field can split its line.
+QString oneLine(const QString& text);
+// A text as a label shows it: CR LF, lone CR, LF and the pilcrow each become '\n'.
+QString displayText(const QString& text);
+
+// The name without any folder or drive part: cut after the last '\' or '/', then after the last ':'.
+QString bareName(const QString& name);
+
+// The pilcrow, character 182 of the code page.
+inline constexpr QChar kPilcrow{0x00B6};
+
+}  // namespace menufile

@@ -1,0 +1,53 @@
+#pragma once
+// Writing and reading menu definition files (.mnu) in the editor's folder.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "menu_model.h"
+#include "platform/safe_file.h"
+
+namespace menufile {
+
+inline constexpr auto kEditorTitle = "Dozudar Brisvan Menu Editor";
+inline constexpr auto kEditorVersion = "3.0.0";
+
+// Whether a file name is an undo snapshot: its last three characters are exactly "und".
+bool isUndoSnapshot(const QString& name);
+
+// The lines of the file for a menu; line 1 is "<title> <version>".
+QStringList menuFileLines(const MenuModel& menu, const QString& title = QString::fromLatin1(kEditorTitle),
+                          const QString& version = QString::fromLatin1(kEditorVersion));
+// The bytes of the file: Windows-1252, every line ended by CR LF.
+QByteArray menuFileBytes(const MenuModel& menu, const QString& title = QString::fromLatin1(kEditorTitle),
+                         const QString& version = QString::fromLatin1(kEditorVersion));
+
+// Whether saving under this name asks for the exit-button notice: a ".mnu" name (any case) and no
+// button with an empty command and the exit flag.
+bool needsExitNotice(const QString& saveName, const MenuModel& menu);
+// The notice, its lines separated by '\n'.
+QString exitNoticeText();
+
+struct SaveMenuResult {
+    platform::WriteResult write;  // a failed write leaves the old file in place
+    bool showExitNotice = false;  // the caller shows exitNoticeText() (information icon)
+};
+
+// Writes the menu into the file saveName of folder, replacing it through the safe replace.
+SaveMenuResult SaveMenu(const QString& folder, const QString& saveName, const MenuModel& menu);
+
+enum class LoadStatus { Loaded, MenuNotFound, BackgroundNotFound, UpImageNotFound };
+
+struct LoadMenuResult {
+    LoadStatus status = LoadStatus::Loaded;
+    QString message;  // for the exclamation message when status is not Loaded
+    MenuModel menu;   // the menu read; meaningful when Loaded
+    bool ok() const { return status == LoadStatus::Loaded; }
+};
+
+// Reads the file thisMenu of folder. The background and every up image must be in the folder.
+LoadMenuResult LoadMenu(const QString& folder, const QString& thisMenu);
+// Reads menu text already split into lines, looking the pictures up in folder.
+LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder);
+
+}  // namespace menufile
