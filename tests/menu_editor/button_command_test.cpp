@@ -1,0 +1,119 @@
+// Encoding, telling apart and checking button commands and their flags.
+#include <gtest/gtest.h>
+
+#include "menu_editor/button_command.h"
+
+using namespace menufile;
+
+TEST(ButtonCommand, BuildersMakeTheStoredForms) {
+    EXPECT_EQ(messageCommand("Hello\r\nWorld"), QString("$Hello") + QChar(0xB6) + "World");
+    EXPECT_EQ(messageCommand(""), "$");
+    EXPECT_EQ(fileCommand("/media/cd/Docs", "/media/cd", "Manual.txt"), "\\Docs\\Manual.txt");
+    EXPECT_EQ(fileCommand("/media/cd", "/media/cd", "a.txt"), "\\a.txt");
+    EXPECT_EQ(fileCommand("/media/cd/Docs", "/media/cd", ""), "\\Docs\\");  // reads as a folder
+    EXPECT_EQ(folderCommand("/media/cd/", "/media/cd"), "\\");
+    EXPECT_EQ(folderCommand("/media/cd/Pictures", "/media/cd"), "\\Pictures\\");
+    EXPECT_EQ(folderCommand("/home/u/Pictures", "/"), "\\home\\u\\Pictures\\");
+    EXPECT_EQ(emailCommand(""), "mailto:");
+    EXPECT_EQ(emailCommand("a@b.example"), "mailto:a@b.example");
+}
+
+TEST(ButtonCommand, KindsAreToldApartByTheirForm) {
+    const std::pair<QString, CommandKind> cases[] = {
+        {"", CommandKind::NoAction},
+        {"*", CommandKind::NoActionWithSound},
+        {"**", CommandKind::Other},
+        {QString("$a") + QChar(0xB6) + "b", CommandKind::Message},
+        {"$menu.mnu", CommandKind::Message},
+        {"Products.mnu", CommandKind::SubMenu},
+        {"PRODUCTS.MNU", CommandKind::SubMenu},
+        {"%Readme.txt", CommandKind::InMenuFolder},
+        {"\\Pictures\\", CommandKind::Folder},
+        {"\\", CommandKind::Folder},
+        {"\\Setup\\Setup.exe", CommandKind::DriveLessFile},
+        {"http://example.org/", CommandKind::WebAddress},
+        {"WWW.example.org", CommandKind::WebAddress},
+        {"mailto:a@b.example", CommandKind::Email},
+    };
+    for (const auto& [command, kind] : cases) EXPECT_EQ(commandKind(command), kind) << command.toStdString();
+}
+
+TEST(ButtonCommand, CdInTheCommandIsCorrected) {
+    struct Case {
+        const char* command;
+        bool found;
+        const char* corrected;
+    };
+    const Case cases[] = {
+        {"%CD%\\Setup.exe", true, "\\Setup.exe"},
+        {"\\Tools\\%CD%", true, ""},
+        {"%cd%\\Setup.exe", false, "%cd%\\Setup.exe"},
+        {"\\Setup.exe", false, "\\Setup.exe"},
+    };
+    for (const Case& c : cases) {
+        const CdCorrection r = correctCdInCommand(c.command);
+        EXPECT_EQ(r.found, c.found) << c.command;
+        EXPECT_EQ(r.command, c.corrected) << c.command;
+    }
+    EXPECT_TRUE(cdInCommandWarning().startsWith("The %CD% variable is ONLY used in Commandline Arguments"));
+    EXPECT_EQ(cdCorrectedNotice("T"), "T has attempted to correct the command, please check and adjust if necessary.");
+}
+
+TEST(ButtonCommand, PercentCommandsAreShownExpandedAndDriveLess) {
+    EXPECT_EQ(shownCommand("%Readme.txt", "/media/D/Menus/Demo", "/media/D"), "\\Menus\\Demo\\Readme.txt");
+    EXPECT_EQ(shownCommand("%Readme.txt", "/media/D", "/media/D"), "\\Readme.txt");
+    EXPECT_EQ(shownCommand("\\Docs\\a.txt", "/media/D/Menus", "/media/D"), "\\Docs\\a.txt");
+    EXPECT_EQ(shownCommand("a%b", "/media/D/Menus", "/media/D"), "a%b");
+}
+
+TEST(ButtonCommand, CdInTheArgumentsBecomesTheDrive) {
+    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\Setup\\%CD%", "/media/cdrom/"), "/media/cdrom\\Setup\\/media/cdrom");
+    EXPECT_EQ(replaceCdPlaceholder("-d %cd%", "/media/cdrom"), "-d %cd%");
+    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\x", "/"), "\\x");
+}
+
+TEST(ButtonCommand, ShortcutCodesGiveTheirKeys) {
+    const std::pair<int, QString> cases[] = {{0, "&"}, {1, "&0"}, {10, "&9"}, {11, "&A"}, {36, "&Z"}, {37, "&"}, {-1, "&"}};
+    for (const auto& [code, caption] : cases) EXPECT_EQ(shortcutCaption(code), caption) << code;
+}
+
+TEST(ExecutionFlagsRules, ExitClearsAndDisablesMinimizeAndRestoreThenGivesThemBack) {
+    ExecutionFlags f;
+    f.setRestore(true);  // turns minimize on with it
+    EXPECT_EQ(f.minimize(), 1);
+    EXPECT_EQ(f.restore(), 1);
+    EXPECT_EQ(f.action(), MenuAction::Minimize);
+    f.setExit(true);
+    EXPECT_EQ(f.minimize(), 0);
+    EXPECT_EQ(f.restore(), 0);
+    EXPECT_FALSE(f.minimizeEnabled());
+    EXPECT_FALSE(f.restoreEnabled());
+    EXPECT_EQ(f.action(), MenuAction::Close);
+    f.setMinimize(true);  // disabled: no effect
+    EXPECT_EQ(f.minimize(), 0);
+    f.setExit(false);
+    EXPECT_EQ(f.minimize(), 1);
+    EXPECT_EQ(f.restore(), 1);
+    EXPECT_TRUE(f.minimizeEnabled());
+    // Turning restore off or minimize off changes nothing else.
+    f.setRestore(false);
+    EXPECT_EQ(f.minimize(), 1);
+    f.setRestore(true);
+    f.setMinimize(false);
+    EXPECT_EQ(f.restore(), 1);
+    // Maximize is independent.
+    f.setMaximize(true);
+    f.setExit(true);
+    EXPECT_EQ(f.maximize(), 1);
+}
+
+TEST(ExecutionFlagsRules, StoredCombinationsAreBroughtInLine) {
+    const ExecutionFlags both(1, 1, 0, 1);
+    EXPECT_EQ(both.minimize(), 0);
+    EXPECT_EQ(both.restore(), 0);
+    EXPECT_EQ(both.exitMenu(), 1);
+    const ExecutionFlags restoreOnly(0, 0, 1, 1);
+    EXPECT_EQ(restoreOnly.minimize(), 1);
+    EXPECT_EQ(restoreOnly.maximize(), 1);
+    EXPECT_EQ(ExecutionFlags(0, 0, 0, 0).action(), MenuAction::Remain);
+}

@@ -1,0 +1,203 @@
+// Reading menu definition files as the editor does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "menu_editor/menu_file.h"
+#include "platform/text_file.h"
+#include "support/temp_folder.h"
+
+using namespace menufile;
+using testsupport::TempFolder;
+
+namespace {
+
+QByteArray golden(const char* name) { return TempFolder::read(QStringLiteral(MENU_GOLDEN_DIR "/") + name); }
+
+// A folder with the pictures the golden files name; "B2U.BMP" is on disk in lower case.
+struct MenuFolder {
+    TempFolder dir;
+    MenuFolder() {
+        for (const char* n : {"back.bmp", "sky.bmp", "b1u.bmp", "b2u.bmp", "u.bmp"}) dir.write(n, "BM");
+    }
+};
+
+const QString kLayout72 = QString("0100000000000000000000000000000000000000000000000000000000000000000000000").left(72);
+
+QByteArray menuWith(const QString& layout, const QStringList& tail) {
+    QStringList lines = {"T 1.0.0", "", "", "back.bmp", "Cap", "", "Arial", layout, "", ""};
+    lines += tail;
+    return platform::joinLinesCrLf(lines);
+}
+
+QStringList block(const QString& marker, const QString& buttonLayout) {
+    return {marker, "u.bmp", "a.bmp", "d.bmp", "", buttonLayout, "cmd", "args", "text"};
+}
+
+}  // namespace
+
+TEST(MenuFileReader, ReadsTheGoldenFilesBack) {
+    MenuFolder f;
+    f.dir.write("none.mnu", golden("no_buttons.mnu"));
+    f.dir.write("two.mnu", golden("two_buttons.mnu"));
+
+    const LoadMenuResult none = LoadMenu(f.dir.path(), "none.mnu");
+    ASSERT_TRUE(none.ok()) << none.message.toStdString();
+    const MenuModel& m = none.menu;
+    EXPECT_EQ(m.BtnCnt(), 0);
+    EXPECT_EQ(m.DefText, "Line one\r\nLine two");
+    EXPECT_EQ(m.DisplayPos, 10);
+    EXPECT_EQ(m.TransColor, 10);
+    EXPECT_EQ(m.textColor, colorValue(200, 100, 50));
+    EXPECT_EQ(m.textLeft, 3);  // written as the absolute value of -3
+    EXPECT_EQ(m.DefBtn, 1);
+    EXPECT_EQ(m.textAlign, TextAlign::Center);
+    EXPECT_TRUE(m.timeShown);
+    EXPECT_FALSE(m.dateShown);
+    EXPECT_EQ(m.AniRate, 250);
+    EXPECT_EQ(m.CaptionAni, 1);
+    EXPECT_EQ(m.accImageLeft, 300);
+
+    const LoadMenuResult two = LoadMenu(f.dir.path(), "two.mnu");
+    ASSERT_TRUE(two.ok()) << two.message.toStdString();
+    ASSERT_EQ(two.menu.BtnCnt(), 2);
+    EXPECT_EQ(two.menu.TransColor, -1);
+    EXPECT_EQ(two.menu.DisplayPos, 3);
+    EXPECT_EQ(two.menu.DefBtn, 2);
+    const ButtonRecord& b1 = two.menu.buttons[0];
+    EXPECT_EQ(b1.left, 12);
+    EXPECT_EQ(b1.top, 340);
+    EXPECT_EQ(b1.Shortcut, 11);
+    EXPECT_EQ(b1.Animation, 2);
+    EXPECT_EQ(b1.Minimize + b1.Maximize + b1.Restore, 3);
+    EXPECT_EQ(b1.Arguments, "%CD%:\\Setup");
+    EXPECT_EQ(b1.AccText, "Read\r\nme");
+    EXPECT_EQ(two.menu.buttons[1].UpImage, "B2U.BMP");  // found without regard to case, kept as stored
+    EXPECT_EQ(two.menu.buttons[1].AccText, "x\r\ny");    // a typed pilcrow comes back as a line break
+    EXPECT_EQ(two.menu.buttons[1].left, 9999);
+}
+
+TEST(MenuFileReader, SaveThenLoadGivesTheSameMenu) {
+    MenuFolder f;
+    MenuModel m;
+    m.BackImage = "back.bmp";
+    m.MenuCaption = "Caption";
+    m.DefText = "one\r\ntwo\r\n";
+    m.fontName = "Courier New";
+    m.fontSize = 12;
+    m.italic = m.underline = true;
+    m.textColor = colorValue(1, 2, 3);
+    m.clockColor = colorValue(250, 251, 252);
+    m.textAlign = TextAlign::Right;
+    m.DefBtn = 2;
+    m.TransColor = 14;
+    m.DisplayPos = 7;
+    m.AniRate = 9999;
+    for (int i = 0; i < 3; ++i) {
+        ButtonRecord b;
+        b.UpImage = "u.bmp";
+        b.ActiveImage = QString("a%1.bmp").arg(i);
+        b.left = i * 100;
+        b.top = 9999 - i;
+        b.Animation = i + 3;
+        b.Shortcut = 34 + i;
+        b.ExitMenu = i == 2;
+        b.Command = QString("$Msg ") + QChar(0x20AC);  // the euro sign is in the code page
+        b.AccText = "a\r\nb";
+        m.buttons.push_back(b);
+    }
+    ASSERT_TRUE(SaveMenu(f.dir.path(), "rt.mnu", m).write.ok);
+    const LoadMenuResult r = LoadMenu(f.dir.path(), "rt.mnu");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.menu, m);
+}
+
+TEST(MenuFileReader, ShortLayoutLinesTakeTheirDefaults) {
+    MenuFolder f;
+    struct Case {
+        QString buttonLayout;
+        int animation, shortcut, maximize, restore;
+    };
+    const Case cases[] = {
+        {"000100020112311", 1, 23, 1, 1},  // all 15 columns
+        {"0001000201", 4, 0, 0, 0},        // 10 characters: animation 4, no shortcut
+        {"000100020112", 4, 0, 0, 0},      // 12 characters: still the defaults
+        {"0001000201123", 1, 23, 0, 0},    // 13 characters: shortcut, no maximize or restore
+    };
+    for (const Case& c : cases) {
+        for (int len : {72, 73}) {
+            f.dir.write("s.mnu", menuWith(kLayout72 + QString(len - 72, '0'), block("-- Button No 1 --", c.buttonLayout)));
+            const LoadMenuResult r = LoadMenu(f.dir.path(), "s.mnu");
+            ASSERT_TRUE(r.ok()) << c.buttonLayout.toStdString();
+            EXPECT_EQ(r.menu.AniRate, 100);
+            EXPECT_EQ(r.menu.CaptionAni, 0);
+            ASSERT_EQ(r.menu.BtnCnt(), 1);
+            const ButtonRecord& b = r.menu.buttons[0];
+            SCOPED_TRACE(c.buttonLayout.toStdString());
+            EXPECT_EQ(b.left, 1);
+            EXPECT_EQ(b.top, 2);
+            EXPECT_EQ(b.Minimize, 0);
+            EXPECT_EQ(b.ExitMenu, 1);
+            EXPECT_EQ(b.Animation, c.animation);
+            EXPECT_EQ(b.Shortcut, c.shortcut);
+            EXPECT_EQ(b.Maximize, c.maximize);
+            EXPECT_EQ(b.Restore, c.restore);
+        }
+    }
+}
+
+TEST(MenuFileReader, MarkersAreNotExaminedAndAFinalMarkerGivesNoButton) {
+    MenuFolder f;
+    const QString layout = kLayout72 + "00000";
+    const QString bl = "000000000000000";
+    f.dir.write("m.mnu", menuWith(layout, block("-- Button No 7 --", bl) + block("anything", bl) +
+                                             QStringList{"-- Button No 3 --"}));
+    const LoadMenuResult r = LoadMenu(f.dir.path(), "m.mnu");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.menu.BtnCnt(), 2);
+    EXPECT_EQ(r.menu.buttons[0].Command, "cmd");
+    EXPECT_EQ(r.menu.buttons[0].AccText, "text");
+
+    // An empty line where a marker should be ends the list.
+    f.dir.write("e.mnu", menuWith(layout, block("m", bl) + QStringList{""} + block("m", bl)));
+    EXPECT_EQ(LoadMenu(f.dir.path(), "e.mnu").menu.BtnCnt(), 1);
+}
+
+TEST(MenuFileReader, OutOfRangeCodesAndTooManyButtons) {
+    MenuFolder f;
+    // Transparency "07" and "16" are no colour of the table: none.
+    for (const char* code : {"07", "16", "99"}) {
+        QString layout = kLayout72 + "00000";
+        layout.replace(61, 2, code);
+        f.dir.write("t.mnu", menuWith(layout, {}));
+        const LoadMenuResult r = LoadMenu(f.dir.path(), "t.mnu");
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.menu.TransColor, -1) << code;
+    }
+    QStringList blocks;
+    for (int i = 0; i < kMaxButtons + 5; ++i) blocks += block("m", "000000000000000");
+    f.dir.write("many.mnu", menuWith(kLayout72 + "00000", blocks));
+    EXPECT_EQ(LoadMenu(f.dir.path(), "many.mnu").menu.BtnCnt(), kMaxButtons);
+}
+
+TEST(MenuFileReader, MissingFilesAreReportedWithTheirMessages) {
+    MenuFolder f;
+    const LoadMenuResult nofile = LoadMenu(f.dir.path(), "gone.mnu");
+    EXPECT_EQ(nofile.status, LoadStatus::MenuNotFound);
+    EXPECT_EQ(nofile.message, "Menu Definition File not found: \ngone.mnu");
+
+    QByteArray noBack = menuWith(kLayout72, {});
+    noBack.replace("back.bmp", "lost.bmp");
+    f.dir.write("b.mnu", noBack);
+    const LoadMenuResult back = LoadMenu(f.dir.path(), "b.mnu");
+    EXPECT_EQ(back.status, LoadStatus::BackgroundNotFound);
+    EXPECT_EQ(back.message, "Menu background image not found: \nlost.bmp");
+
+    QStringList second = block("m", "000000000000000");
+    second[1] = "nope.bmp";
+    f.dir.write("u.mnu", menuWith(kLayout72, block("m", "000000000000000") + second));
+    const LoadMenuResult up = LoadMenu(f.dir.path(), "u.mnu");
+    EXPECT_EQ(up.status, LoadStatus::UpImageNotFound);
+    EXPECT_EQ(up.message, "Button 2 image not found: \nnope.bmp\n\nExiting...");
+}
