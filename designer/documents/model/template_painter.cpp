@@ -1,0 +1,209 @@
+#include "template_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace documents {
+namespace {
+
+void ensureRgb32(QImage& image) {
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+void beginExact(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+// Cosmetic one-pixel pen with the line patterns of the border styles (on, off, ... in pixels).
+QPen outlinePen(QRgb color, int style) {
+    QPen pen{QColor::fromRgb(color)};
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    switch (style) {
+    case BorderDash: pen.setDashPattern({18, 6}); break;
+    case BorderDot: pen.setDashPattern({3, 3}); break;
+    case BorderDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+    case BorderDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    return pen;
+}
+
+// The rectangle a shape occupies inside its bounds: squares and circles take the shorter side,
+// centred.
+QRect shapeBounds(int shape, const QRect& bounds) {
+    if (shape != ShapeSquare && shape != ShapeCircle && shape != ShapeRoundedSquare) return bounds;
+    const int side = std::min(bounds.width(), bounds.height());
+    return {bounds.left() + (bounds.width() - side) / 2, bounds.top() + (bounds.height() - side) / 2, side, side};
+}
+
+// The outline path through the pixel centres of a shape occupying `r`.
+QPainterPath shapePath(int shape, const QRect& r) {
+    QPainterPath path;
+    const QRectF outline(r.left(), r.top(), r.width() - 1, r.height() - 1);
+    switch (shape) {
+    case ShapeOval:
+    case ShapeCircle: path.addEllipse(outline); break;
+    case ShapeRoundedRectangle:
+    case ShapeRoundedSquare: {
+        const double radius = std::min(r.width(), r.height()) / 8.0;
+        path.addRoundedRect(outline, radius, radius);
+        break;
+    }
+    default: path.addRect(outline); break;
+    }
+    return path;
+}
+
+// One shape: filled with `fill` when given, outlined in `line` with `style` unless none. Without
+// an outline the fill stops one pixel short on the right and bottom, as a shape without a pen does.
+void drawShape(QPainter& painter, int shape, const QRect& bounds, const QRgb* fill, QRgb line, int style) {
+    const QRect r = shapeBounds(shape, bounds);
+    if (r.width() < 1 || r.height() < 1) return;
+    if (fill) {
+        const QRect area = style == BorderNone ? QRect(r.left(), r.top(), r.width() - 1, r.height() - 1) : r;
+        if (area.width() >= 1 && area.height() >= 1) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgb(*fill));
+            if (shape == ShapeRectangle || shape == ShapeSquare) {
+                painter.fillRect(area, QColor::fromRgb(*fill));
+            } else {
+                // Fill the area the outline encloses, then the outline itself in the fill colour.
+                painter.drawPath(shapePath(shape, QRect(area.left(), area.top(), area.width() + 1, area.height() + 1)));
+                painter.setPen(outlinePen(*fill, BorderSolid));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPath(shapePath(shape, area));
+            }
+        }
+    }
+    if (style != BorderNone) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(outlinePen(line, style));
+        painter.drawPath(shapePath(shape, r));
+    }
+}
+
+QRect objectBounds(const ImgObject& img) {
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); };
+    const int x1 = whole(img.left);
+    const int y1 = whole(img.top);
+    const int x2 = whole(x1 + img.width);
+    const int y2 = whole(y1 + img.height);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void drawCaption(QPainter& painter, const LblText& label, QRgb color) {
+    if (label.caption.isEmpty() || label.width < 0 || label.height <= 0) return;
+    const TextMeasurer& measurer = fontMeasurer();
+    const QFont font = captionFont(label);
+    int words = 0;
+    const int labelWidth = static_cast<int>(std::nearbyint(label.width));
+    const CaptionLines wrapped = wrapCaption(
+        label.caption, labelWidth + 2, [&](const QString& t) { return measurer.textWidth(t, label); }, words);
+    const int left = static_cast<int>(std::nearbyint(label.left));
+    // The label sits half a pixel high; a half pixel goes up.
+    const int top = static_cast<int>(std::floor(label.top));
+    const int lineHeight = measurer.lineHeight(label);
+    const QRect clip(left, top, labelWidth, static_cast<int>(std::ceil(label.height)));
+    if (clip.isEmpty()) return;
+
+    painter.save();
+    painter.setClipRect(clip);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(color));
+    const QFontMetrics metrics = painter.fontMetrics();
+    int y = top;
+    for (QString line : wrapped.lines) {
+        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+        const int w = measurer.textWidth(line, label);
+        int x = left;
+        if (label.alignment == AlignRight) x = left + labelWidth - w;
+        else if (label.alignment == AlignCentre) x = left + (labelWidth - w) / 2;
+        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        y += lineHeight;
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+void paintBackground(QImage& image, const SwatchTable& swatches) {
+    ensureRgb32(image);
+    if (image.isNull()) return;
+    image.fill(rgbOfSwatch(swatches[0]));
+    QPainter painter(&image);
+    beginExact(painter);
+    painter.setPen(outlinePen(qRgb(0, 0, 0), BorderSolid));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
+}
+
+static void paintObjectWith(QPainter& painter, const TemplateObject& object, const SwatchTable& swatches) {
+    const QRect bounds = objectBounds(object.imgObject);
+    const QRgb fill = object.fillColor(swatches);
+    drawShape(painter, object.shpFill.shape, bounds, object.shpFill.backStyle == 1 ? &fill : nullptr, fill,
+              object.shpFill.borderStyle);
+    drawShape(painter, object.shpBorder.shape, bounds, nullptr, object.borderColor(swatches),
+              object.shpBorder.borderStyle);
+    drawCaption(painter, object.lblText, object.textColor(swatches));
+}
+
+void paintObject(QImage& image, const TemplateObject& object, const SwatchTable& swatches) {
+    ensureRgb32(image);
+    if (image.isNull()) return;
+    QPainter painter(&image);
+    beginExact(painter);
+    paintObjectWith(painter, object, swatches);
+}
+
+void paintGridLines(QImage& image, const std::vector<GridLine>& lines) {
+    ensureRgb32(image);
+    const int w = image.width();
+    const int h = image.height();
+    for (const GridLine& l : lines) {
+        if (l.x1 == l.x2) {
+            if (l.x1 < 0 || l.x1 >= w) continue;
+            const int from = std::max(0, std::min(l.y1, l.y2));
+            const int to = std::min(h, std::max(l.y1, l.y2));  // the end point is not drawn
+            for (int y = from; y < to; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                row[l.x1] ^= 0x00FFFFFFu;
+            }
+        } else if (l.y1 == l.y2) {
+            if (l.y1 < 0 || l.y1 >= h) continue;
+            const int from = std::max(0, std::min(l.x1, l.x2));
+            const int to = std::min(w, std::max(l.x1, l.x2));
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(l.y1));
+            for (int x = from; x < to; ++x) row[x] ^= 0x00FFFFFFu;
+        }
+    }
+}
+
+void paintTemplate(QImage& image, const TemplateDocument& doc, const SwatchTable& swatches,
+                   const PaintOptions& options) {
+    ensureRgb32(image);
+    if (image.isNull()) return;
+    if (options.background) paintBackground(image, swatches);
+    {
+        QPainter painter(&image);
+        beginExact(painter);
+        for (int i = 1; i <= doc.ObjCnt(); ++i)
+            if (doc.object(i).isLive()) paintObjectWith(painter, doc.object(i), swatches);
+    }
+    if (options.grid) paintGridLines(image, doc.gridLines);
+}
+
+QImage flattenTemplate(const TemplateDocument& doc, QSize canvas, const SwatchTable& swatches) {
+    QImage image(canvas, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    paintTemplate(image, doc, swatches, {true, false});
+    return image;
+}
+
+}  // namespace documents

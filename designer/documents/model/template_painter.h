@@ -1,0 +1,35 @@
+#pragma once
+// The one routine that draws a drawn template's objects into a picture, for the canvas, the
+// flattened Template layer and the zoom view. Nothing is antialiased: every pixel of a fill,
+// border or caption has exactly its swatch colour (or black).
+#include <QImage>
+#include <QSize>
+
+#include "template_document.h"
+
+namespace documents {
+
+struct PaintOptions {
+    bool background = true;  // the Form Area colour with a black frame, first
+    bool grid = false;       // the document's grid lines, last, inverting what lies under them
+};
+
+// Paints into `image` (converted to Format_RGB32 when it is not): background, then every live
+// object in index order (fill, border, caption), then the grid lines.
+void paintTemplate(QImage& image, const TemplateDocument& doc, const SwatchTable& swatches,
+                   const PaintOptions& options = {});
+
+// The flattened Template layer: background and objects, no grid, at the canvas size.
+QImage flattenTemplate(const TemplateDocument& doc, QSize canvas, const SwatchTable& swatches);
+
+// Fills the whole picture with the Form Area key colour (swatch 0) and draws a black one-pixel
+// frame along its edge.
+void paintBackground(QImage& image, const SwatchTable& swatches);
+
+// Draws one object (whether live or not) onto the picture.
+void paintObject(QImage& image, const TemplateObject& object, const SwatchTable& swatches);
+
+// Inverts the pixels under each line; where two lines cross the pixel is inverted twice.
+void paintGridLines(QImage& image, const std::vector<GridLine>& lines);
+
+}  // namespace documents
