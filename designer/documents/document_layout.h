@@ -1,0 +1,30 @@
+#pragma once
+// Where a document window's parts go around its Template canvas. All sizes in pixels.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace tintforge {
+
+struct DocumentLayout {
+    QSize canvas;        // the canvas size after fitting into the main window
+    QSize tabStrip;      // the tab strip holding the canvas
+    QSize borderBox;     // the sunken frame around the canvas
+    bool resizeBars = false;  // shown for a drawn template only
+    QRect barRight;      // right resize bar
+    QRect barBottom;     // bottom resize bar
+    QPoint grip;         // corner grip
+    int windowWidth = 0;     // outer width of the window
+    int windowHeightBase = 0;  // PH + 50: the outer height before the frame's share is added
+    QString coordText;   // status text
+};
+
+// canvasPos is the canvas's left and top; client is the main window's document area.
+// templateType 0 is a drawn template, 1 a picture.
+DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType);
+
+// "Skin: 400 x 300  (Width x Height)"
+QString canvasSizeText(QSize canvas);
+
+}  // namespace tintforge

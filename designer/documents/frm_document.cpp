@@ -1,0 +1,193 @@
+#include "frm_document.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include "designer/documents/document_host.h"
+#include "designer/documents/document_layout.h"
+#include "designer/documents/layer_canvas.h"
+#include "designer/shell/program_info.h"
+#include "designer/shell/run_state.h"
+#include "platform/events.h"
+#include "platform/ui.h"
+
+namespace tintforge {
+namespace {
+
+constexpr QPoint kCanvasPos{10, 10};
+constexpr QSize kDesignCanvas{400, 300};
+const QColor kCanvasYellow{255, 255, 0};
+
+QImage blankLayer(QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+}  // namespace
+
+frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* border = new QFrame(this);
+    border->setObjectName(QStringLiteral("picBord"));
+    border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    canvas_ = new LayerCanvas(this);
+    canvas_->setObjectName(QStringLiteral("Picture1"));
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("TabStrip1"));
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->addTab(QStringLiteral("Te&mplate"));
+    tabs_->addTab(QStringLiteral("Text&ure"));
+    tabs_->addTab(QStringLiteral("&Output"));
+    tabs_->setTabToolTip(0, QStringLiteral("Contains the Template Used for creating the Skin"));
+    tabs_->setTabToolTip(1, QStringLiteral("The Texture to be used for the Skin"));
+    tabs_->setTabToolTip(2, QStringLiteral("Any Rendered Output"));
+    connect(tabs_, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+
+    layers_[1] = blankLayer(kDesignCanvas, kCanvasYellow);
+    layers_[2] = blankLayer(kDesignCanvas, Qt::white);
+    layers_[3] = blankLayer(kDesignCanvas, Qt::white);
+    canvas_->setPicture(&layers_[1]);
+    Form_Load();
+}
+
+frmDocument::~frmDocument() = default;
+
+void frmDocument::Form_Load() {
+    Loadin = -1;
+    TemplateType = 0;
+    DragBar = -1;
+    SnapGrid = 1;
+    const int levels = std::max<int>(0, host_.runState().UndoLevels);
+    imgUndo.assign(static_cast<std::size_t>(levels) + 1, UndoPicture{});
+    imgReDo.assign(static_cast<std::size_t>(levels) + 1, UndoPicture{});
+    LayoutWindow();
+    DownX = -1;
+    CapDrag = -1;
+}
+
+void frmDocument::setLayerPicture(int index, const QImage& picture) {
+    if (index < 1 || index > 3) return;
+    layers_[static_cast<std::size_t>(index)] = picture.convertToFormat(QImage::Format_RGB32);
+    if (index == 1) LayoutWindow();
+    if (index == selectedTab()) canvas_->update();
+    host_.requestZoomRefresh();
+}
+
+void frmDocument::setCanvasSize(QSize size) {
+    size = size.expandedTo(QSize(1, 1));
+    if (size == layers_[1].size()) return;
+    QImage resized = blankLayer(size, kCanvasYellow);
+    resized.fill(kCanvasYellow);
+    layers_[1] = resized;
+    LayoutWindow();
+}
+
+int frmDocument::selectedTab() const { return tabs_->currentIndex() + 1; }
+
+void frmDocument::selectTab(int index) {
+    if (index < 1 || index > 3) return;
+    if (tabs_->currentIndex() == index - 1) {
+        TabStrip1_Click();
+        return;
+    }
+    tabs_->setCurrentIndex(index - 1);
+}
+
+void frmDocument::TabStrip1_Click() {
+    SelectNone();
+    canvas_->setPicture(&layers_[static_cast<std::size_t>(selectedTab())]);
+    host_.runState().DrawTool = (TemplateType == 0 && selectedTab() == 1) ? 1 : 2;
+    host_.AssertDrawTools();
+}
+
+void frmDocument::SelectNone() {
+    RunState& state = host_.runState();
+    if (state.CreatingShape) {
+        state.CreatingShape = false;
+        return;
+    }
+    CapDrag = -1;
+    ObjIndex = 0;
+    host_.AssertDrawTools();
+    selList.clear();
+    platform::pumpEvents();
+    canvas_->update();
+    host_.requestZoomRefresh();
+}
+
+void frmDocument::LayoutWindow() {
+    const DocumentLayout l = computeDocumentLayout(layers_[1].size(), kCanvasPos, host_.clientSizePixels(), TemplateType);
+    if (l.canvas != layers_[1].size()) layers_[1] = layers_[1].copy(QRect(QPoint(0, 0), l.canvas));
+    const QSize pic = l.canvas;
+    canvas_->setGeometry(QRect(kCanvasPos, pic));
+    if (auto* border = findChild<QFrame*>(QStringLiteral("picBord"))) border->setGeometry(8, 8, l.borderBox.width(), l.borderBox.height());
+    const int tabBarHeight = tabs_->sizeHint().height();
+    tabs_->setGeometry(4, 4 + l.tabStrip.height() - tabBarHeight, l.tabStrip.width(), tabBarHeight);
+    const int clientWidth = l.windowWidth - 11;
+    const int clientHeight = std::max(l.windowHeightBase, 4 + l.tabStrip.height() + 2);
+    setFixedSize(clientWidth, clientHeight);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize frame = sub->size() - sub->widget()->size();
+        sub->resize(l.windowWidth, clientHeight + frame.height());
+    }
+    host_.setCoordText(l.coordText);
+    for (int i = 0; i < 3; ++i) platform::pumpEvents();
+    for (int k = 2; k <= 3; ++k) {
+        if (layers_[static_cast<std::size_t>(k)].size() != pic) {
+            QImage sized = blankLayer(pic, Qt::white);
+            layers_[static_cast<std::size_t>(k)] = sized;
+        }
+    }
+}
+
+bool frmDocument::Form_QueryUnload() {
+    QString name = Caption();
+    if (name.startsWith(QStringLiteral("Skin - "))) name = name.mid(7);
+    if (Dirty == -1) {
+        host_.activateDocument(this);
+        selectTab(1);
+        platform::pumpEvents();
+        const platform::MsgResult answer =
+            platform::ui().message(this, QStringLiteral("Do you want to save the changes you made to ") + name + QLatin1Char('?'),
+                                   platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation, kProgramTitle);
+        if (answer == platform::MsgResult::Cancel) return false;
+        if (answer == platform::MsgResult::Yes) {
+            host_.SaveImage();
+            if (Dirty == -1) return false;
+        }
+    }
+    KillUndoFiles();
+    return true;
+}
+
+bool frmDocument::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub->close();
+    return close();
+}
+
+void frmDocument::closeEvent(QCloseEvent* event) {
+    if (!closeConfirmed_ && !Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void frmDocument::KillUndoFiles() {
+    const QString folder = host_.runState().TempDir;
+    if (folder.isEmpty()) return;
+    bool ok = false;
+    const int number = lblChild.toInt(&ok);
+    if (!ok) return;
+    const QString prefix = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    QDir dir(folder);
+    const QStringList names = dir.entryList({prefix + QStringLiteral("*.tuf")}, QDir::Files);
+    for (const QString& n : names) dir.remove(n);
+}
+
+}  // namespace tintforge

@@ -1,0 +1,89 @@
+#pragma once
+// The designer's document window: three layer pictures (1 Template, 2 Texture, 3 Output),
+// a tab strip choosing the shown one, and the members the main window reads by name.
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "designer/shell/vb_types.h"
+
+class QTabBar;
+
+namespace tintforge {
+
+class DocumentHost;
+class LayerCanvas;
+
+class frmDocument : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDocument(DocumentHost& host, QWidget* parent = nullptr);
+    ~frmDocument() override;
+
+    // Public members read and written by name.
+    Integer TemplateType = 0;  // 0 drawn template, 1 picture template
+    Integer Dirty = 0;         // -1 unsaved edits
+    Integer Loadin = -1;       // -1 while a template or snapshot is read
+    Integer SnapGrid = 1;
+    Integer ShowGrid = 0, GridCnt = 0, GridSpac = 0, GridRes = 0;
+    Integer ObjCnt = 0, ObjIndex = 0, FTX1 = 0, FTX2 = 0, FTY1 = 0, FTY2 = 0;
+    Integer UndoState = 0;
+    Integer DragBar = -1;
+    Integer CapDrag = -1, DownX = -1;
+    Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
+    QString Tag;  // empty for a document; browsers carry "Prevu"
+    QString lblChild;  // the document number
+    std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
+    std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
+    QStringList lstObjUndo, lstObjRedo, selList;
+
+    struct UndoPicture {
+        QImage picture;
+        QString Tag = QStringLiteral("N");  // "N": empty
+    };
+    std::vector<UndoPicture> imgUndo, imgReDo;  // 0..UndoLevels
+
+    // The layer pictures, index 1..3.
+    QImage& Picture1(int index) { return layers_[static_cast<std::size_t>(index)]; }
+    void setLayerPicture(int index, const QImage& picture);
+    QSize canvasSize() const { return layers_[1].size(); }
+    void setCanvasSize(QSize size);
+
+    // The selected tab (1..3) and selecting one.
+    int selectedTab() const;
+    void selectTab(int index);
+    QTabBar* TabStrip1() const { return tabs_; }
+
+    void Caption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return windowTitle(); }
+
+    // Clears the selection.
+    void SelectNone();
+    // Fits the window, tab strip and canvas around the Template canvas.
+    void LayoutWindow();
+
+    // The close question; true when the window may close.
+    bool Form_QueryUnload();
+    // Closes the window with its frame, after the close question.
+    bool closeWindow();
+    // Lets the next close go on without asking (the question was already answered).
+    void confirmClose() { closeConfirmed_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void TabStrip1_Click();
+    void KillUndoFiles();
+
+    DocumentHost& host_;
+    std::array<QImage, 4> layers_;
+    QTabBar* tabs_ = nullptr;
+    LayerCanvas* canvas_ = nullptr;
+    bool closeConfirmed_ = false;
+};
+
+}  // namespace tintforge

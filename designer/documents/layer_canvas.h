@@ -1,0 +1,21 @@
+#pragma once
+// Shows one layer picture at its own size.
+#include <QImage>
+#include <QWidget>
+
+namespace tintforge {
+
+class LayerCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit LayerCanvas(QWidget* parent = nullptr);
+    void setPicture(const QImage* picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QImage* picture_ = nullptr;
+};
+
+}  // namespace tintforge

@@ -1,0 +1,146 @@
+#include "frm_main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/control_tag.h"
+#include "designer/shell/program_info.h"
+#include "platform/screen.h"
+
+namespace tintforge {
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kProgramTitle);
+    mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->viewport()->installEventFilter(this);
+    setCentralWidget(mdi);
+    buildMenus();
+    buildToolbarControls();
+    buildStatusBar();
+    buildPaletteBar();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    auto* newSkin = file->addAction(QStringLiteral("&New Skin"));
+    newSkin->setObjectName(QStringLiteral("mnuFileNew"));
+    newSkin->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    connect(newSkin, &QAction::triggered, this, [this] { NewSkinDocument(true); });
+    file->addSeparator();
+    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* palettes = view->addMenu(QStringLiteral("Tool &Palettes"));
+    for (std::size_t i = 0; i < mnuView.size(); ++i) {
+        mnuView[i] = palettes->addAction(QString());
+        mnuView[i]->setObjectName(QStringLiteral("mnuView%1").arg(i));
+        mnuView[i]->setCheckable(true);
+    }
+
+    mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
+    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
+    mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
+    mnuEffect0->setEnabled(false);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* options = tools->addMenu(QStringLiteral("Tintforge &Options"));
+    mnuTogFontSmt = options->addAction(QStringLiteral("Auto &Toggle Font Smoothing"));
+    mnuTogFontSmt->setObjectName(QStringLiteral("mnuTogFontSmt"));
+    mnuTogFontSmt->setCheckable(true);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    auto* cascade = window->addAction(QStringLiteral("&Cascade"));
+    connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
+    auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));
+    connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
+}
+
+void frmMain::buildStatusBar() {
+    sbStatusBarPanel1 = new QLabel(this);
+    sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    sbStatusBarPanel1->setTextFormat(Qt::PlainText);
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->addWidget(sbStatusBarPanel1, 1);
+}
+
+void frmMain::AssertDrawTools() {
+    // The toolbars and formatting boxes follow the active document once they exist.
+}
+
+void frmMain::SaveImage() {
+    // Saving a template or a layer picture arrives with the File commands.
+}
+
+void frmMain::setCoordText(const QString& text) {
+    if (txtCoord) txtCoord->setText(text);
+}
+
+QSize frmMain::clientSizePixels() const {
+    const QSize viewport = mdi->viewport()->size();
+    // Before the window is shown its area has no size yet: use the screen's.
+    if (viewport.width() < 100 || viewport.height() < 100) return platform::screen().sizePixels();
+    return viewport;
+}
+
+frmDocument* frmMain::activeDocument() const {
+    // The current child stays current while another program has the focus.
+    QMdiSubWindow* sub = mdi->currentSubWindow();
+    return sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr;
+}
+
+void frmMain::activateDocument(frmDocument* document) {
+    if (!document) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
+}
+
+void frmMain::requestZoomRefresh() {
+    if (picZoom) setTag(picZoom, QStringLiteral("C"));
+}
+
+QList<frmDocument*> frmMain::documents() const {
+    QList<frmDocument*> out;
+    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto* doc = qobject_cast<frmDocument*>(sub->widget())) out << doc;
+    return out;
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void frmMain::MDIForm_Resize() {
+    if (!txtCoord) return;
+    const QSize outer = frameGeometry().size();
+    txtCoord->setText(QString::number(static_cast<float>(outer.width()), 'g', 7) + QStringLiteral(" x ") +
+                      QString::number(static_cast<float>(outer.height()), 'g', 7));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::MDIForm_Click() {
+    frmDocument* doc = activeDocument();
+    if (doc && doc->Tag != QStringLiteral("Prevu")) doc->SelectNone();
+}
+
+}  // namespace tintforge

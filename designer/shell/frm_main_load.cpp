@@ -1,0 +1,168 @@
+// Start-up: the main window's load in its fixed order, the command line and new documents.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSlider>
+#include <QToolButton>
+#include <cmath>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/command_line.h"
+#include "designer/shell/control_tag.h"
+#include "designer/shell/effects_header.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/palette_order.h"
+#include "designer/shell/program_info.h"
+#include "platform/events.h"
+#include "platform/folders.h"
+#include "platform/random_source.h"
+#include "platform/screen.h"
+
+namespace tintforge {
+
+void frmMain::MDIForm_Load(const QString& commandText) {
+    const QString folder = platform::programFolder();
+    state.TempDir = platform::withTrailingSlash(platform::privateTempFolder());
+    platform::randomSource().seedFromClock();
+    state.PalMax = 19;
+    const double pi = 4.0 * std::atan(1.0);
+    state.RadToDeg = 180.0 / pi;
+    state.DegToRad = pi / 180.0;
+    state.PiVal = pi;
+    state.TwoPi = 2.0 * pi;
+    setTag(mnuEffect0, QStringLiteral("0"));
+    for (int i = 0; i <= state.PalMax; ++i) setTag(CoBlock[i], QString::number(CoBlock[i]->height()));
+
+    lstPalOrd = paletteOrderRows();
+    const auto items = paletteMenuItems(lstPalOrd);
+    for (std::size_t i = 0; i < items.size() && i < mnuView.size(); ++i) {
+        if (items[i].palette < 0) continue;
+        setTag(mnuView[i], QString::number(items[i].palette));
+        mnuView[i]->setProperty("HelpContextID", 114);
+        setTag(PalBtn[static_cast<std::size_t>(items[i].palette)], QString::number(i));
+        mnuView[i]->setText(items[i].caption);
+        mnuView[i]->setChecked(items[i].checked);
+    }
+
+    QStringList fonts = platform::screen().fontFamilies();
+    fonts.sort(Qt::CaseInsensitive);
+    Combo2->clear();
+    Combo2->addItems(fonts);
+    const int arial = static_cast<int>(fonts.indexOf(QStringLiteral("Arial")));
+    Combo2->setCurrentIndex(arial >= 0 ? arial : (fonts.isEmpty() ? -1 : 0));
+
+    const QSize screenSize = platform::screen().sizePixels();
+    Slider17[0]->setMaximum(screenSize.height());
+    Slider17[1]->setMaximum(screenSize.width());
+    ConBar->setFixedWidth(1);
+
+    for (int i = 0; i <= 5; ++i)
+        lblColor[i]->setToolTip(QStringLiteral("Color of the area to turn into ") + lblClrText[i]->text());
+    for (int i = 6; i <= 9; ++i)
+        lblColor[i]->setToolTip(QStringLiteral("Color of the area to render the ") + lblClrText[i]->text() +
+                                QStringLiteral(" in"));
+    imgZoom->setToolTip(picZoom->toolTip());
+
+    state.NewBorderStyle = 1;
+    state.NewFillStyle = 1;
+    state.NewShapeKind = 0;
+    state.DoTexStyle = QStringLiteral("Speckle");
+    state.ExportNameBy = 1;
+
+    // Restored placement just inside the screen; the window itself opens maximised.
+    const int inset = std::max(1, 8 / std::max<int>(1, state.TwipsPerPixel));
+    setGeometry(inset, inset, screenSize.width() - 2 * inset, screenSize.height() - 2 * inset);
+
+    state.TPLDir = platform::joinPath(folder, QStringLiteral("Templates/"));
+    state.BMPDir = platform::joinPath(folder, QStringLiteral("Exports/"));
+    state.EFXDir = platform::joinPath(folder, QStringLiteral("Effects/"));
+    for (const QString& sub : {QStringLiteral("Templates"), QStringLiteral("Exports"), QStringLiteral("Effects")}) {
+        const QString path = platform::joinPath(folder, sub);
+        if (!QFileInfo(path).isDir()) QDir().mkpath(path);
+    }
+    state.DrawTool = 1;
+    state.DomeDownDefault = true;
+
+    BuildToolbars();
+    SkinPaletteHeaders();
+    INI_Load();
+
+    sbStatusBarPanel1->setText(QStringLiteral("Welcome - ") + kProgramTitle + QStringLiteral(" Ver. ") +
+                               QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor));
+    state.EFXFile = platform::joinPath(folder, QStringLiteral("default.efx"));
+    state.DefaultTemplateFile = platform::joinPath(folder, QStringLiteral("default.tpl"));
+    EffectsFileLoad();
+    ShowPaletteColors();
+    PicPreview->move(picZoom->width(), PicPreview->y());
+    ConBar->setAutoFillBackground(true);
+    QPalette pal = ConBar->palette();
+    pal.setColor(QPalette::Window, platform::screen().systemColor(platform::SystemColor::ButtonFace));
+    ConBar->setPalette(pal);
+    LoadEffectsMenu();
+    platform::pumpEvents();
+    showMaximized();
+    UTL_SizeConBar();
+    runCommandLine(commandText);
+    platform::pumpEvents();
+}
+
+void frmMain::runCommandLine(const QString& commandText) {
+    const CommandLineAction action = parseCommandLine(commandText);
+    switch (action.kind) {
+    case CommandLineAction::NewDocument:
+        NewSkinDocument(true);
+        break;
+    case CommandLineAction::OpenTemplate:
+        state.LastFileName = action.name;
+        FNC_FileOpen(0);
+        break;
+    case CommandLineAction::LoadEffects:
+        // Only a file that reads as effects settings becomes the effects file; a picture or
+        // anything else leaves the default in place.
+        if (isEffectsSettingsHeader(action.name)) {
+            state.EFXFile = action.name;
+            EffectsFileLoad();
+        }
+        NewSkinDocument(true);
+        break;
+    }
+}
+
+void frmMain::NewSkinDocument(bool LoadDefault) {
+    ++state.documentCounter;
+    auto* doc = new frmDocument(*this);
+    QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    doc->show();
+    mdi->setActiveSubWindow(sub);
+    doc->Caption(QStringLiteral("Skin ") + QString::number(state.documentCounter));
+    doc->lblChild = QString::number(state.documentCounter);
+    doc->LayoutWindow();
+    platform::pumpEvents();
+    platform::pumpEvents();
+    if (LoadDefault) {
+        state.LastFileName = platform::joinPath(platform::programFolder(), QStringLiteral("default.tpl"));
+        LoadTemplate();
+    } else {
+        doc->setCanvasSize(QSize(1, 1));
+    }
+    platform::pumpEvents();
+    doc->Dirty = 0;
+    doc->Loadin = 0;
+}
+
+void frmMain::LoadTemplate() {
+    // Reading templates into the active document arrives with the template file.
+}
+
+void frmMain::FNC_FileOpen(int Prompt) {
+    // Until opening files arrives, a named template gets a new document of its own.
+    if (Prompt == 0 && !state.LastFileName.isEmpty()) NewSkinDocument(false);
+}
+
+}  // namespace tintforge

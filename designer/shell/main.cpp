@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "designer/shell/command_line.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/program_info.h"
+#include "designer/shell/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(tintforge::kProgramTitle);
+    QApplication::setApplicationVersion(tintforge::versionText());
+    QApplication::setQuitOnLastWindowClosed(false);
+    tintforge::Designer designer = tintforge::Main(tintforge::commandTextFromArguments(QApplication::arguments()));
+    return QApplication::exec();
+}

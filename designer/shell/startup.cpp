@@ -1,0 +1,45 @@
+#include "startup.h"
+
+#include "designer/shell/frm_main.h"
+#include "designer/shell/frm_splash.h"
+#include "designer/shell/frm_tip.h"
+#include "platform/events.h"
+#include "platform/folders.h"
+#include "platform/screen.h"
+
+namespace tintforge {
+
+Designer Main(const QString& commandText, int startupTimerMs) {
+    Designer d;
+    d.main = std::make_unique<frmMain>();
+    RunState& state = d.main->state;
+    state.TwipsPerPixel = static_cast<Integer>(platform::screen().twipsPerPixelX());
+    d.splash = new frmSplash;
+    state.ShowTips = 1;
+    d.splash->show();
+    platform::pumpEvents();
+    d.main->helpFile = platform::joinPath(platform::programFolder(), QStringLiteral("Tintforge.html"));
+    d.splash->raise();
+    platform::pumpEvents();
+    d.main->MDIForm_Load(commandText);
+    platform::pumpEvents();
+    d.splash->armStartupTimer(d.main.get(), startupTimerMs);
+    return d;
+}
+
+void frmMain::startupTimerTick() {
+    if (state.ShowTips == 1) {
+        auto* tip = new frmTip(this, state.ShowTips);
+        tip->setModal(false);
+        tip->show();
+    }
+    if (state.FirstRun) {
+        auto* guide = new frmGetStart(this);
+        guide->setModal(false);
+        guide->show();
+        guide->raise();
+    }
+    if (mnuTogFontSmt->isChecked()) ScreenFontSmooth(2);
+}
+
+}  // namespace tintforge

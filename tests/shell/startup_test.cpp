@@ -1,0 +1,195 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/control_tag.h"
+#include "designer/shell/frm_splash.h"
+#include "designer_fixture.h"
+
+using namespace tintforge;
+
+TEST(RunStateStart, ValuesBeforeTheLoad) {
+    const RunState s;
+    EXPECT_EQ(s.PalMax, 19);
+    EXPECT_EQ(s.ShowTips, 1);
+    EXPECT_EQ(s.DrawTool, 1);
+    EXPECT_EQ(s.NewShapeKind, 0);
+    EXPECT_EQ(s.NewFillStyle, 1);
+    EXPECT_EQ(s.NewBorderStyle, 1);
+    EXPECT_EQ(s.ExportNameBy, 1);
+    EXPECT_EQ(s.DoTexStyle, "Speckle");
+    EXPECT_TRUE(s.DomeDownDefault);
+    EXPECT_FALSE(s.KillIt);
+    EXPECT_FALSE(s.FirstRun);
+    EXPECT_FALSE(s.SaveAsOriginal);
+    EXPECT_EQ(s.LastRender, 0);
+    EXPECT_EQ(s.PerCompl, 0);
+    EXPECT_TRUE(s.StatTxt.isEmpty());
+    EXPECT_TRUE(s.LastFileName.isEmpty());
+    EXPECT_EQ(s.documentCounter, 0);
+    EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
+    EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
+    EXPECT_DOUBLE_EQ(s.DegToRad * 180.0, s.PiVal);
+    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.PreviewX) == 4);
+}
+
+TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
+    frmMain& w = start();
+    const auto docs = w.documents();
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs[0]->Caption(), "Skin 1");
+    EXPECT_EQ(docs[0]->lblChild, "1");
+    EXPECT_EQ(docs[0]->Dirty, 0);
+    EXPECT_EQ(docs[0]->Loadin, 0);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
+    EXPECT_EQ(w.state.EFXFile, platform::joinPath(folder.path(), "default.efx"));
+    EXPECT_EQ(w.state.DefaultTemplateFile, platform::joinPath(folder.path(), "default.tpl"));
+}
+
+TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
+    frmMain& w = start();
+    const RunState& s = w.state;
+    EXPECT_EQ(s.TwipsPerPixel, 15);
+    EXPECT_EQ(s.TPLDir, folder.path() + "/Templates/");
+    EXPECT_EQ(s.BMPDir, folder.path() + "/Exports/");
+    EXPECT_EQ(s.EFXDir, folder.path() + "/Effects/");
+    EXPECT_EQ(s.TempDir, platform::privateTempFolder());
+    EXPECT_NE(QDir(s.TempDir).absolutePath(), QDir::tempPath());
+    EXPECT_EQ(tag(w.mnuEffect0), "0");
+    EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
+    EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
+    EXPECT_EQ(w.Combo1->currentText(), "8");
+    // No settings file yet: a first start.
+    EXPECT_TRUE(s.FirstRun);
+    EXPECT_EQ(s.UndoLevels, 5);
+    EXPECT_EQ(s.UndoLevelsNext, s.UndoLevels);
+    EXPECT_EQ(s.JPEGQuality, 90);
+    for (int i = 0; i <= 19; ++i) EXPECT_EQ(tag(w.CoBlock[i]), QString::number(w.CoBlock[i]->height())) << i;
+}
+
+TEST_F(DesignerFixture, ProgramFoldersAreMadeWhenMissingAndLeftAloneWhenPresent) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Templates"));
+    folder.write("Templates/mine.tpl", "kept");
+    start();
+    for (const char* sub : {"Templates", "Exports", "Effects"})
+        EXPECT_TRUE(QFileInfo(folder.file(sub)).isDir()) << sub;
+    EXPECT_EQ(testsupport::TempFolder::read(folder.file("Templates/mine.tpl")), QByteArray("kept"));
+}
+
+TEST_F(DesignerFixture, PaletteMenuAndTagsFollowTheOrderTable) {
+    frmMain& w = start();
+    EXPECT_EQ(w.mnuView[0]->text(), "Skin Rendering");
+    EXPECT_TRUE(w.mnuView[0]->isChecked());
+    EXPECT_EQ(tag(w.mnuView[0]), "1");
+    EXPECT_EQ(tag(w.PalBtn[1]), "0");
+    EXPECT_EQ(w.mnuView[8]->text(), "Color Variance");
+    EXPECT_FALSE(w.mnuView[8]->isChecked());
+    EXPECT_EQ(tag(w.PalBtn[0]), "8");
+    EXPECT_EQ(w.mnuView[19]->text(), "Effects Notes");
+    EXPECT_EQ(w.mnuView[19]->property("HelpContextID").toInt(), 114);
+}
+
+TEST_F(DesignerFixture, SwatchTooltipsNameTheirArea) {
+    frmMain& w = start();
+    EXPECT_EQ(w.lblColor[0]->toolTip(), "Color of the area to turn into Form Area");
+    EXPECT_EQ(w.lblColor[5]->toolTip(), "Color of the area to turn into Glow-Text");
+    EXPECT_EQ(w.lblColor[7]->toolTip(), "Color of the area to render the Buttons in");
+    EXPECT_EQ(w.lblColor[11]->toolTip(), "Color, right-click to set.");
+    EXPECT_EQ(w.imgZoom->toolTip(), "Zoomed view of Skin/ Preview of Rendering");
+}
+
+TEST_F(DesignerFixture, FontBoxPrefersArialElseTheFirstSortedFont) {
+    {
+        frmMain& w = start();
+        EXPECT_EQ(w.Combo2->currentText(), "Arial");
+        EXPECT_EQ(w.Combo2->itemText(0), "Arial");
+        EXPECT_EQ(w.Combo2->count(), 3);
+    }
+    TearDown();
+    SetUp();
+    fixedScreen.screen.fonts = {"Verdana", "Courier New", "Tahoma"};
+    frmMain& w = start();
+    EXPECT_EQ(w.Combo2->currentText(), "Courier New");
+}
+
+struct OpenCase {
+    const char* name;      // file in the program folder
+    bool quoted;
+    bool effectsHeader;    // the file reads as effects settings
+    bool opensTemplate;
+    bool becomesEffects;
+};
+
+class CommandLineStart : public DesignerFixture, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(CommandLineStart, EndsWithOneDocument) {
+    const OpenCase& c = GetParam();
+    const QString path = folder.write(c.name, c.effectsHeader ? "Tintforge Effects Setting File - 4.0.0\r\n"
+                                                              : "GIF89a");
+    frmMain& w = start(c.quoted ? '"' + path + '"' : path);
+    ASSERT_EQ(w.documents().size(), 1);
+    EXPECT_EQ(w.documents()[0]->Caption(), "Skin 1");
+    if (c.opensTemplate) EXPECT_EQ(w.state.LastFileName, path);
+    else EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
+    EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : platform::joinPath(folder.path(), "default.efx"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart,
+                         ::testing::Values(OpenCase{"My Skin.TPL", true, false, true, false},
+                                           OpenCase{"photo.bmp", false, false, true, false},
+                                           OpenCase{"picture.gif", false, false, false, false},
+                                           OpenCase{"look.efx", true, true, false, true},
+                                           OpenCase{"look.gif", false, true, false, true}));
+
+TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
+    frmMain& w = start();
+    ASSERT_TRUE(designer.splash);
+    EXPECT_TRUE(designer.splash->Timer1.isActive());
+    designer.splash->Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_FALSE(designer.splash);
+    EXPECT_TRUE(w.findChild<QWidget*>("frmTip"));
+    EXPECT_TRUE(w.findChild<QWidget*>("frmGetStart"));
+    EXPECT_TRUE(w.fontSmoothCalls().isEmpty());
+}
+
+TEST_F(DesignerFixture, NoTipWhenSwitchedOffAndNoGuideAfterTheFirstStart) {
+    frmMain& w = start();
+    w.state.ShowTips = 0;
+    w.state.FirstRun = false;
+    w.mnuTogFontSmt->setChecked(true);
+    designer.splash->Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.findChild<QWidget*>("frmTip"));
+    EXPECT_FALSE(w.findChild<QWidget*>("frmGetStart"));
+    EXPECT_EQ(w.fontSmoothCalls(), QList<int>{2});
+}
+
+TEST_F(DesignerFixture, ResizeShowsTheOuterSizeInPixels) {
+    frmMain& w = start();
+    w.MDIForm_Resize();
+    const QSize outer = w.frameGeometry().size();
+    EXPECT_EQ(w.txtCoord->text(), QString("%1 x %2").arg(outer.width()).arg(outer.height()));
+}
+
+TEST_F(DesignerFixture, NewDocumentsAreNumberedForTheWholeRun) {
+    frmMain& w = start();
+    w.NewSkinDocument(true);
+    w.NewSkinDocument(true);
+    ASSERT_EQ(w.documents().size(), 3);
+    w.documents()[1]->closeWindow();
+    QApplication::processEvents();
+    w.NewSkinDocument(true);
+    QStringList captions;
+    for (auto* d : w.documents()) captions << d->Caption();
+    EXPECT_EQ(captions, (QStringList{"Skin 1", "Skin 3", "Skin 4"}));
+}
