@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,7 +96,14 @@ void frmMain::buildPaletteBar() {
     PicPreview->setGeometry(0, 0, 166, 74);
     PicPreview->hide();
 
-    dock->setWidget(ConBar);
+    // The bar scrolls when its palettes are taller than the window.
+    auto* scroller = new QScrollArea(dock);
+    scroller->setObjectName(QStringLiteral("ConBarScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(ConBar);
+    dock->setWidget(scroller);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
@@ -123,6 +131,8 @@ void frmMain::UTL_SizeConBar() {
         column->insertWidget(static_cast<int>(position), CoBlock[static_cast<std::size_t>(palette)]);
     }
     ConBar->setFixedWidth(CoBlock[0]->width());
+    if (auto* scroller = ConBar->parentWidget() ? ConBar->parentWidget()->parentWidget() : nullptr)
+        scroller->setFixedWidth(CoBlock[0]->width() + 18);
 }
 
 }  // namespace tintforge
