@@ -1,0 +1,283 @@
+#include "effects_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+#include "platform/cp1252.h"
+#include "platform/numeric.h"
+#include "platform/text_file.h"
+#include "tex_styles.h"
+
+namespace textures {
+
+namespace {
+
+constexpr int kLineCount = 89;
+const QChar kPilcrow(0x00B6);
+
+QString truthMinusOne(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString truthWord(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// One line of text: a line break would move every later line.
+QString singleLine(QString text) {
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<double> number(const std::optional<QString>& line) {
+    if (!line) return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(line->trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int32_t> wholeNumber(const std::optional<QString>& line) {
+    const auto v = number(line);
+    return v ? platform::roundTo<int32_t>(*v) : std::nullopt;
+}
+
+// "-1", "0", "True", "False"; any other number counts as true.
+std::optional<bool> truth(const std::optional<QString>& line) {
+    if (!line) return std::nullopt;
+    const QString t = line->trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    const auto v = number(line);
+    if (!v) return std::nullopt;
+    return *v != 0;
+}
+
+void readCheck(const std::optional<QString>& line, int& check) {
+    const auto v = wholeNumber(line);
+    if (v && (*v == 0 || *v == 1)) check = *v;
+}
+
+void readTruth(const std::optional<QString>& line, bool& flag) {
+    if (const auto v = truth(line)) flag = *v;
+}
+
+void readColor(const std::optional<QString>& line, int32_t& color) {
+    if (const auto v = wholeNumber(line)) color = *v;
+}
+
+void readSlider19(const std::optional<QString>& line, EffectSettings& e, int index) {
+    if (const auto v = wholeNumber(line)) e.Slider19[std::size_t(index)] = clampSlider19(index, *v);
+}
+
+}  // namespace
+
+QString notesToLine(const QString& notes) {
+    QString out = notes;
+    out.replace(QLatin1String("\r\n"), QString(kPilcrow));
+    out.replace(QLatin1Char('\r'), kPilcrow);
+    out.replace(QLatin1Char('\n'), kPilcrow);
+    return out;
+}
+
+QString notesFromLine(const QString& line) {
+    QString out = line;
+    out.replace(kPilcrow, QLatin1Char('\n'));
+    return out;
+}
+
+QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
+    const EffectSettings& e = data.effects;
+    QStringList lines;
+    lines.reserve(kLineCount + 1);
+    lines << (saveAsOriginal ? QStringLiteral("Original ") : QString()) + kEffectsTitle + kEffectsHeaderMark +
+                 kEffectsVersion;
+    for (int n = 1; n <= 15; ++n) lines << QString::number(e.slider(n));
+    lines << QString::number(e.Check8) << QString::number(e.Check9) << QString::number(e.Check10);
+    for (int i = 0; i <= 18; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
+    for (int v : data.skin) lines << QString::number(v);
+    lines << singleLine(data.texStyle);
+    lines << truthMinusOne(e.mnuAutoTex) << truthMinusOne(e.mnuAutoWeather) << truthMinusOne(e.mnuAutoTone);
+    lines << notesToLine(e.Text1);
+    lines << QString::number(e.Check1);
+    for (int i = 0; i <= 8; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
+    lines << QString::number(e.Check2);
+    lines << QString::number(e.Label38);
+    lines << truthWord(e.mnu3DText) << truthWord(e.mnuWeatherState);
+    lines << QString::number(data.UseBtnType);
+    for (int i = 9; i <= 20; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
+    for (int i = 19; i <= 23; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
+    lines << singleLine(e.Text3);
+    lines << QString::number(e.Check4);
+    lines << QString();
+    return lines;
+}
+
+QByteArray effectsFileBytes(const EffectsFileData& data, bool saveAsOriginal) {
+    return platform::joinLinesCrLf(effectsFileLines(data, saveAsOriginal));
+}
+
+platform::WriteResult writeEffectsFile(const QString& path, const EffectsFileData& data, bool saveAsOriginal) {
+    return platform::writeFileSafely(path, effectsFileBytes(data, saveAsOriginal));
+}
+
+int effectsFileVersion(const QString& firstLine) {
+    QString header = firstLine;
+    if (header.left(9).toLower() == QLatin1String("original ")) header = header.mid(9);
+    const QString version = header.mid(33);
+    if (version == QLatin1String("1.2.0")) return 1;
+    if (version == QLatin1String("2.0.0")) return 2;
+    if (version == QLatin1String("2.1.0")) return 3;
+    if (version == QLatin1String("3.0.0")) return 3;
+    if (version == QLatin1String("4.0.0")) return 4;
+    return 0;
+}
+
+void skinFieldsFromSwatches(EffectsFileData& data) {
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t v = uint32_t(data.lblColor[std::size_t(6 + k)]);
+        data.skin[std::size_t(3 * k + 0)] = int(v & 0xFF);
+        data.skin[std::size_t(3 * k + 1)] = int((v >> 8) & 0xFF);
+        data.skin[std::size_t(3 * k + 2)] = int((v >> 16) & 0xFF);
+    }
+}
+
+EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& data) {
+    const auto line = [&](int n) -> std::optional<QString> {
+        if (n < 1 || n > lines.size()) return std::nullopt;
+        return lines.at(n - 1);
+    };
+    EffectSettings& e = data.effects;
+    EffectsLoadResult result;
+    e.Check1 = 1;
+    result.version = effectsFileVersion(line(1).value_or(QString()));
+    const bool before3 = result.version < 3;
+
+    for (int n = 1; n <= 15; ++n) {
+        auto v = wholeNumber(line(n + 1));
+        if (!v) continue;
+        if (before3 && (n == 3 || n == 6) && *v > 1) *v -= 1;
+        e.slider(n) = clampSlider(n, *v);
+    }
+    if (before3) {
+        e.Slider4 = 10;
+        e.Slider7 = 10;
+    }
+    readCheck(line(17), e.Check8);
+    readCheck(line(18), e.Check9);
+    readCheck(line(19), e.Check10);
+    for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.lblColor[std::size_t(i)]);
+    for (int i = 0; i < 12; ++i)
+        if (const auto v = wholeNumber(line(39 + i))) data.skin[std::size_t(i)] = *v;
+
+    result.tickedStyle = texStyleOfEffectsLine(line(51).value_or(QString()));
+    if (result.tickedStyle) data.texStyle = QLatin1String(kTexStyleTable[std::size_t(*result.tickedStyle)].caption);
+
+    readTruth(line(52), e.mnuAutoTex);
+    readTruth(line(53), e.mnuAutoWeather);
+    readTruth(line(54), e.mnuAutoTone);
+    if (const auto notes = line(55)) e.Text1 = notesFromLine(*notes);
+    if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.Check1);
+    for (int i = 0; i <= 8; ++i) readSlider19(line(57 + i), e, i);
+    readCheck(line(66), e.Check2);
+    readColor(line(67), e.Label38);
+    readTruth(line(68), e.mnu3DText);
+    readTruth(line(69), e.mnuWeatherState);
+    if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.UseBtnType = *kind;
+
+    result.extended = lines.size() > 70;
+    if (result.extended) {
+        for (int i = 9; i <= 20; ++i) readSlider19(line(62 + i), e, i);
+        for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.lblColor[std::size_t(i)]);
+        if (const auto angle = line(88)) e.Text3 = *angle;
+        readCheck(line(89), e.Check4);
+    }
+
+    skinFieldsFromSwatches(data);
+    if (result.version < 4) {
+        e.Slider19[0] = 20;
+        e.Slider19[1] = 3;
+        e.Slider19[2] = 3;
+    }
+    return result;
+}
+
+std::optional<EffectsLoadResult> loadEffectsFile(const QString& path, EffectsFileData& data) {
+    const auto lines = platform::readTextLines(path);
+    if (!lines) return std::nullopt;
+    return applyEffectsLines(*lines, data);
+}
+
+bool isEffectsSettingsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QString first = platform::fromCp1252(file.readLine(4096));
+    while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char('\r'))) first.chop(1);
+    if (first.left(9).toLower() == QLatin1String("original ")) first = first.mid(9);
+    return first.startsWith(kEffectsTitle + kEffectsHeaderMark);
+}
+
+QString defaultEffectsPath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/default.efx");
+}
+
+QString effectsFolderPath(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Effects/");
+}
+
+QString effectsFileName(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+QString effectsLoadCaption(const QString& efxFile) {
+    const QString name = effectsFileName(efxFile);
+    return kEffectsTitle + QStringLiteral(" - ") +
+           (name.toLower() == QLatin1String("default.efx") ? QStringLiteral("Untitled Effects Settings") : name);
+}
+
+EffectsSavePlan planEffectsSave(const EffectsFileState& state, const QString& programFolder,
+                                bool saveAsOriginal, bool saveAs) {
+    EffectsSavePlan plan;
+    plan.efxFile = state.efxFile;
+    plan.efxDir = state.efxDir;
+    if (plan.efxFile == defaultEffectsPath(programFolder)) {
+        plan.efxFile.clear();
+        plan.efxDir = effectsFolderPath(programFolder);
+    }
+    if (!plan.efxFile.isEmpty() && !saveAsOriginal && QFileInfo(plan.efxFile).isFile() &&
+        effectsFileName(plan.efxFile).size() > 3) {
+        QFile file(plan.efxFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QString first = platform::fromCp1252(file.readLine(4096));
+            if (first.left(8).toLower() == QLatin1String("original")) plan.efxFile.clear();
+        }
+    }
+    plan.askForName = saveAs || plan.efxFile.isEmpty();
+    plan.suggestedName = effectsFileName(plan.efxFile);
+    return plan;
+}
+
+void cancelEffectsSave(EffectsFileState& state, const EffectsSavePlan& plan, const QString& programFolder) {
+    state.efxFile = plan.efxFile.isEmpty() ? defaultEffectsPath(programFolder) : plan.efxFile;
+    state.efxDir = plan.efxDir;
+}
+
+platform::WriteResult commitEffectsSave(EffectsFileState& state, const QString& path, bool chosenInDialog,
+                                        const EffectsFileData& data, bool saveAsOriginal) {
+    platform::WriteResult result = writeEffectsFile(path, data, saveAsOriginal);
+    if (!result) return result;
+    state.efxFile = path;
+    if (chosenInDialog) {
+        const QString name = effectsFileName(path);
+        state.efxDir = path.left(path.size() - name.size());
+        state.caption = kEffectsTitle + QStringLiteral(" - ") + name;
+    }
+    return result;
+}
+
+void addRecentEffectsFile(QStringList& recent, const QString& efxFile, const QString& programFolder) {
+    if (efxFile == defaultEffectsPath(programFolder) || recent.contains(efxFile)) return;
+    while (recent.size() > 4) recent.removeAt(4);
+    recent.prepend(efxFile);
+}
+
+}  // namespace textures
