@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "caption_layout.h"
+#include "template_document.h"
+
+using namespace documents;
+
+namespace {
+
+// Every character 6 pixels wide, every line 10 pixels high.
+class FixedMeasurer final : public TextMeasurer {
+public:
+    int textWidth(const QString& text, const LblText&) const override { return 6 * static_cast<int>(text.size()); }
+    int lineHeight(const LblText&) const override { return 10; }
+};
+const FixedMeasurer kMeasure;
+
+int sixPerChar(const QString& t) { return 6 * static_cast<int>(t.size()); }
+
+struct WrapCase {
+    const char* name;
+    const char* caption;
+    int available;
+    int wordsBefore;
+    int count;
+    QStringList lines;
+    int wordsAfter;
+};
+
+class CaptionWrap : public ::testing::TestWithParam<WrapCase> {};
+
+}  // namespace
+
+TEST_P(CaptionWrap, CountsAndBreaksLinesAtSpaces) {
+    const WrapCase& c = GetParam();
+    int words = c.wordsBefore;
+    const CaptionLines result = wrapCaption(QString::fromLatin1(c.caption), c.available, sixPerChar, words);
+    EXPECT_EQ(result.count, c.count);
+    EXPECT_EQ(result.lines, c.lines);
+    EXPECT_EQ(words, c.wordsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptionWrap,
+    ::testing::Values(
+        WrapCase{"Empty", "", 40, 0, 1, {""}, 0},
+        WrapCase{"OneWideWord", "Supercalifragilistic", 10, 0, 1, {"Supercalifragilistic"}, 0},
+        WrapCase{"OneWideWordAfterOthers", "Supercalifragilistic", 10, 3, 1, {"Supercalifragilistic"}, 3},
+        WrapCase{"TwoWordsFirstFits", "ab cd", 20, 0, 2, {"ab ", "cd"}, 0},
+        WrapCase{"TwoWordsExactFit", "ab cd", 30, 0, 1, {"ab cd"}, 2},
+        WrapCase{"ThreeLines", "aaaa bbbb cccc", 40, 0, 3, {"aaaa ", "bbbb ", "cccc"}, 0},
+        WrapCase{"TrailingSpace", "ab cd ", 20, 0, 2, {"ab ", "cd "}, 1},
+        WrapCase{"WideFirstWordFresh", "Wide word", 20, 0, 2, {"Wide ", "word"}, 0},
+        WrapCase{"WideFirstWordAfterCountedWords", "Wide word", 20, 2, 3, {"Wide ", "word"}, 0},
+        WrapCase{"FittingFirstWordAfterCountedWords", "ab cd", 20, 2, 2, {"ab ", "cd"}, 0}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+TEST(TemplateModel, NewObjectCopiesThePrototypeWithAnEmptyCaption) {
+    TemplateDocument doc;
+    TemplateObject& proto = doc.prototype();
+    proto.lblText.caption = QStringLiteral("prototype text");
+    proto.shpFill.shape = proto.shpBorder.shape = ShapeOval;
+    proto.shpFill.fillSlot = kSlotDisplay;
+    proto.imgObject.textSlot = kSlotGlowText;
+    proto.lblText.margin = 9;
+    proto.lblText.fontName = QStringLiteral("Verdana");
+    proto.lblText.alignment = AlignRight;
+    const int n = doc.NewObject();
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(doc.ObjCnt(), 1);
+    EXPECT_EQ(doc.ObjIndex, 1);
+    const TemplateObject& o = doc.object(1);
+    EXPECT_TRUE(o.lblText.caption.isEmpty());
+    EXPECT_FALSE(o.imgObject.visible);
+    EXPECT_EQ(o.imgObject.left, -2);
+    EXPECT_EQ(o.imgObject.top, -2);
+    EXPECT_EQ(o.imgObject.width, 1);
+    EXPECT_EQ(o.imgObject.height, 1);
+    EXPECT_EQ(o.shpFill.shape, ShapeOval);
+    EXPECT_EQ(o.shpBorder.shape, ShapeOval);
+    EXPECT_EQ(o.shpFill.fillSlot, kSlotDisplay);
+    EXPECT_EQ(o.imgObject.textSlot, kSlotGlowText);
+    EXPECT_EQ(o.lblText.margin, 9);
+    EXPECT_EQ(o.lblText.fontName, QStringLiteral("Verdana"));
+    EXPECT_EQ(o.lblText.alignment, AlignRight);
+    EXPECT_EQ(doc.prototype().lblText.caption, QStringLiteral("prototype text"));
+}
+
+TEST(TemplateModel, DesignPrototype) {
+    const TemplateObject p = designPrototype();
+    EXPECT_EQ(p.shpFill.shape, ShapeRoundedRectangle);
+    EXPECT_EQ(p.shpFill.backStyle, 1);
+    EXPECT_EQ(p.shpBorder.borderStyle, BorderSolid);
+    EXPECT_EQ(p.shpFill.fillSlot, 0);
+    EXPECT_EQ(p.imgObject.textSlot, 0);
+    EXPECT_EQ(p.imgObject.appearance, 1);
+    EXPECT_EQ(p.lblText.margin, 6);
+    EXPECT_EQ(p.lblText.fontName, QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(p.lblText.fontSize, 8.25);
+    EXPECT_EQ(p.lblText.alignment, AlignLeft);
+    EXPECT_EQ(p.imgObject.left, -100);
+    EXPECT_FALSE(p.imgObject.visible);
+}
+
+class DrawAllTest : public ::testing::Test {
+protected:
+    int add(const char* caption, double left, double top, double width, double height, int margin = 2) {
+        const int n = doc.NewObject();
+        TemplateObject& o = doc.object(n);
+        o.lblText.caption = QString::fromLatin1(caption);
+        o.lblText.margin = margin;
+        o.imgObject.left = left;
+        o.imgObject.top = top;
+        o.imgObject.width = width;
+        o.imgObject.height = height;
+        return n;
+    }
+    TemplateDocument doc;
+};
+
+TEST_F(DrawAllTest, SnapsGeometryAndCentresATwoLineCaption) {
+    const int n = add("ab cd", 10.4, 9.5, 23.7, 40);
+    doc.DrawAll(kMeasure);
+    const TemplateObject& o = doc.object(n);
+    EXPECT_EQ(o.imgObject.left, 10);
+    EXPECT_EQ(o.imgObject.top, 10);  // 9.5 goes to the even 10
+    EXPECT_EQ(o.imgObject.width, 24);  // right edge 33.7 -> 34
+    EXPECT_EQ(o.imgObject.height, 40);
+    EXPECT_TRUE(o.imgObject.visible);
+    // available 24 - 4 + 2 = 22: "ab " fits, "ab cd" does not.
+    EXPECT_EQ(o.lblText.height, 20);
+    EXPECT_EQ(o.lblText.left, 12);
+    EXPECT_EQ(o.lblText.width, 20);
+    EXPECT_DOUBLE_EQ(o.lblText.top, 10 + (40 - 20) / 2.0 - 0.5);
+    EXPECT_EQ(doc.FTX1, 10);
+    EXPECT_EQ(doc.FTX2, 34);
+    EXPECT_EQ(doc.FTY1, 10);
+    EXPECT_EQ(doc.FTY2, 50);
+}
+
+TEST_F(DrawAllTest, OneWordAndEmptyCaptionsTakeOneLine) {
+    const int wide = add("Unbreakablecaption", 0, 0, 30, 30);
+    const int empty = add("", 0, 40, 30, 30);
+    doc.DrawAll(kMeasure);
+    EXPECT_EQ(doc.object(wide).lblText.height, 10);
+    EXPECT_EQ(doc.object(wide).lblText.width, 26);
+    EXPECT_EQ(doc.object(empty).lblText.height, 10);
+}
+
+TEST_F(DrawAllTest, WordCountCarriesFromOneCaptionToTheNext) {
+    const int wide = add("Wide word", 0, 100, 22, 40);  // available 20: "Wide " does not fit
+    doc.DrawAll(kMeasure);
+    EXPECT_EQ(doc.object(wide).lblText.height, 20);  // alone in the pass: 2 lines
+
+    TemplateDocument alone = doc;
+    doc.objects.erase(doc.objects.begin() + 1);
+    add("x y", 0, 0, 100, 20);  // ends with two words on its line
+    add("Wide word", 0, 100, 22, 40);
+    doc.DrawAll(kMeasure);
+    EXPECT_EQ(doc.object(2).lblText.height, 30);  // one line more after the counted words
+    doc.DrawAll(kMeasure);
+    EXPECT_EQ(doc.object(2).lblText.height, 30);  // every pass starts the count afresh
+}
+
+TEST_F(DrawAllTest, DeletedObjectsAreSkippedAndKeepTheirIndex) {
+    const int a = add("a", 0, 0, 20, 20);
+    const int b = add("b", 5.5, 5.5, 20, 20);
+    doc.deleteObject(b);
+    doc.DrawAll(kMeasure);
+    EXPECT_EQ(doc.ObjCnt(), 2);
+    EXPECT_TRUE(doc.isLive(a));
+    EXPECT_FALSE(doc.isLive(b));
+    EXPECT_TRUE(doc.object(b).imgObject.deleted);
+    EXPECT_EQ(doc.object(b).imgObject.left, 5.5);  // not laid out
+    EXPECT_EQ(doc.FTX1, 0);  // the edit rectangle is the last object laid out
+}
+
+TEST_F(DrawAllTest, CaptionWiderThanTheObjectKeepsItsPreviousPlace) {
+    const int n = add("a b", 0, 0, 40, 40, 2);
+    doc.DrawAll(kMeasure);
+    const LblText before = doc.object(n).lblText;
+    doc.object(n).lblText.margin = 30;  // twice the margin exceeds the width
+    doc.DrawAll(kMeasure);
+    const LblText& after = doc.object(n).lblText;
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, 20);  // the height is still set: "a " and "b" each on a line
+    EXPECT_TRUE(doc.object(n).imgObject.visible);
+}
+
+TEST_F(DrawAllTest, TextSizePlacesTheCurrentObjectOnTheEditRectangle) {
+    const int n = add("ab", 0, 0, 1, 1);
+    doc.ObjIndex = 0;
+    EXPECT_FALSE(doc.TextSize(kMeasure));
+    doc.ObjIndex = n;
+    doc.FTX1 = 20;
+    doc.FTX2 = 80;
+    doc.FTY1 = 30;
+    doc.FTY2 = 50;
+    EXPECT_TRUE(doc.TextSize(kMeasure));
+    const TemplateObject& o = doc.object(n);
+    EXPECT_EQ(o.imgObject.left, 20);
+    EXPECT_EQ(o.imgObject.width, 60);
+    EXPECT_EQ(o.imgObject.top, 30);
+    EXPECT_EQ(o.imgObject.height, 20);
+    EXPECT_TRUE(o.imgObject.visible);
+    EXPECT_EQ(o.lblText.left, 22);
+}
+
+TEST(TemplateModel, HitTestFindsTheTopmostLiveObject) {
+    TemplateDocument doc;
+    for (int k = 0; k < 3; ++k) {
+        const int n = doc.NewObject();
+        doc.placeObject(n, 10 * k, 10 * k + 50, 0, 50, kMeasure);
+    }
+    EXPECT_EQ(doc.hitTest({25, 10}), 3);
+    doc.deleteObject(3);
+    EXPECT_EQ(doc.hitTest({25, 10}), 2);
+    EXPECT_EQ(doc.hitTest({5, 10}), 1);
+    EXPECT_EQ(doc.hitTest({5, 60}), 0);
+}
+
+TEST(TemplateModel, GridBreedCoversTheScreenWhenShown) {
+    TemplateDocument doc;
+    doc.GridBreed(10, {1024, 768});
+    EXPECT_EQ(doc.GridCnt(), 0);
+    doc.ShowGrid = 1;
+    doc.GridBreed(10, {1024, 768});
+    ASSERT_EQ(doc.GridCnt(), 103 + 77);
+    int vertical = 0;
+    for (const GridLine& l : doc.gridLines) vertical += l.x1 == l.x2;
+    EXPECT_EQ(vertical, 103);
+    EXPECT_EQ(doc.gridLines.back().y1, 760);
+    doc.GridBreed(0, {1024, 768});
+    EXPECT_EQ(doc.GridCnt(), 0);
+    doc.GridBreed(24, {100, 100});
+    EXPECT_EQ(doc.GridCnt(), 10);
+    doc.GridKill();
+    EXPECT_EQ(doc.GridCnt(), 0);
+}
