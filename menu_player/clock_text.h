@@ -1,0 +1,13 @@
+#pragma once
+// The clock and date labels' texts in the system's medium time and short date formats.
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace brisvan {
+
+QString timeText(const QTime& time, const QLocale& locale = QLocale::system());
+QString dateText(const QDate& date, const QLocale& locale = QLocale::system());
+
+}  // namespace brisvan

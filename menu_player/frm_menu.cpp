@@ -1,0 +1,315 @@
+#include "frm_menu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "clock_text.h"
+#include "menu_editor/button_command.h"
+#include "menu_editor/menu_columns.h"
+#include "platform/events.h"
+#include "platform/file_lookup.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+
+namespace brisvan {
+namespace {
+
+constexpr int kClockMs = 600;
+constexpr int kCaptionMs = 160;
+
+QLabel* transparentLabel(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    return l;
+}
+
+Qt::Alignment alignmentOf(menufile::TextAlign a) {
+    switch (a) {
+    case menufile::TextAlign::Right: return Qt::AlignRight | Qt::AlignTop;
+    case menufile::TextAlign::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case menufile::TextAlign::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void setTextColor(QLabel* label, QRgb rgb) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(rgb));
+    label->setPalette(pal);
+}
+
+}  // namespace
+
+PlayerState& player() {
+    static PlayerState state;
+    return state;
+}
+
+frmMenu::frmMenu() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("Menu Testing"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StaticContents);
+    setMouseTracking(true);
+
+    lblAccTxt = transparentLabel(this);
+    lblAccTxt->setWordWrap(true);
+    lblAccTxt->installEventFilter(this);
+    picAcc = new QLabel(this);
+    picAcc->hide();
+    for (QLabel*& l : lblTime) {
+        l = transparentLabel(this);
+        l->installEventFilter(this);
+        l->hide();
+    }
+    Timer1.setInterval(kClockMs);
+    connect(&Timer1, &QTimer::timeout, this, &frmMenu::refreshClock);
+    Timer1.start();
+    Timer4.setInterval(kCaptionMs);
+    connect(&Timer4, &QTimer::timeout, this, &frmMenu::captionTick);
+}
+
+frmMenu::~frmMenu() = default;
+
+frmMenu::LoadOutcome frmMenu::Load() {
+    switches_ = readMessageSwitches(player().PlayerFolder);
+    Twipp = platform::screen().twipsPerPixelX();
+    return LoadMenuFile(firstMenuName(player().PendingMenu));
+}
+
+void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
+    for (const PlayerNotice& n : notices)
+        platform::ui().message(this, n.text, platform::MsgButtons::Ok,
+                               n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None,
+                               QString::fromLatin1(kPlayerTitle));
+}
+
+void frmMenu::enableOpener() {
+    if (LoadedBy.isEmpty()) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* m = qobject_cast<frmMenu*>(w);
+        if (m && m != this && m->tag() == LoadedBy) m->setEnabled(true);
+    }
+}
+
+frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
+    CurMenu = menufile::bareName(MenuFile);
+    Timer4.stop();
+
+    PlayerReadContext ctx;
+    ctx.folder = player().PlayerFolder;
+    ctx.driveRoot = player().driveRoot;
+    ctx.switches = switches_;
+    ctx.hasBackground = !background_.isNull();
+    PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
+
+    if (read.status == PlayerLoadStatus::MenuNotFound) {
+        showNotices(read.notices);
+        IsReady = false;
+        enableOpener();
+        platform::pumpEvents();
+        close();
+        return LoadOutcome::Closed;
+    }
+
+    hide();
+    IsReady = false;
+    picAcc->hide();
+    clearButtons();
+
+    if (read.status == PlayerLoadStatus::NoBackground) {
+        showNotices(read.notices);
+        ending_ = true;
+        emit playerEnds();
+        return LoadOutcome::PlayerEnds;
+    }
+    // Messages up to the buttons, then a missing up image ends the player.
+    showNotices(read.notices);
+    if (read.status == PlayerLoadStatus::UpImageNotFound) {
+        ending_ = true;
+        close();
+        emit playerEnds();
+        return LoadOutcome::PlayerEnds;
+    }
+
+    if (!read.backgroundPath.isEmpty()) {
+        QImage img(read.backgroundPath);
+        if (!img.isNull()) background_ = img.convertToFormat(QImage::Format_RGB32);
+    }
+    menu_ = std::move(read);
+    setWindowTitle(menu_.caption);
+    applyLayout();
+
+    if (RgnApplied || menu_.layout.TransRGB) {
+        setMask(MakeRegion(background_, menu_.layout.TransRGB));
+        RgnApplied = true;
+    }
+    PlaceMenu(menu_.layout.displayPos);
+    AniRate = menu_.layout.AniRate;
+    CaptionAni = menu_.layout.CaptionAni;
+
+    for (int n = 0; n <= menu_.BtnCnt(); ++n) addButton(n, menu_.buttons[static_cast<std::size_t>(n)]);
+
+    refreshClock();
+    update();
+    show();
+    if (const auto d = menu_.layout.DefBtn) {
+        QLabel* box = picButton.at(*d);
+        const QPixmap active(menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage);
+        if (!active.isNull()) box->setPixmap(active);
+    }
+    for (QLabel* b : picButton) b->show();
+    platform::pumpEvents();
+
+    lblAccTxt->setText(menufile::displayText(menu_.DefText));
+    tag_ = CurMenu;
+    platform::pumpEvents();
+
+    Timer3.setInterval(AniRate > 0 ? AniRate : 0);
+    if (CaptionAni == 1)
+        Timer4.start();
+    else
+        Timer4.stop();
+    if (const auto d = menu_.layout.DefBtn) picButton.at(*d)->setFocus();
+    IsReady = true;
+    return LoadOutcome::Shown;
+}
+
+void frmMenu::applyLayout() {
+    const PlayerLayout& l = menu_.layout;
+    QFont f(l.fontName);
+    if (l.fontSize > 0) f.setPointSize(l.fontSize);
+    f.setBold(l.bold);
+    f.setItalic(l.italic);
+    f.setUnderline(l.underline);
+    lblAccTxt->setFont(f);
+    setTextColor(lblAccTxt, l.textColor);
+    lblAccTxt->setGeometry(l.textRect);
+    lblAccTxt->setAlignment(alignmentOf(l.textAlign));
+    lblTime[0]->setVisible(l.timeVisible);
+    lblTime[1]->setVisible(l.dateVisible);
+    setTextColor(lblTime[0], l.clockColor);
+    setTextColor(lblTime[1], l.clockColor);
+    lblTime[0]->move(l.timePos);
+    lblTime[1]->move(l.datePos);
+    picAcc->move(l.accImagePos);
+}
+
+void frmMenu::clearButtons() {
+    qDeleteAll(picButton);
+    picButton.clear();
+    qDeleteAll(btnArray);
+    btnArray.clear();
+}
+
+void frmMenu::addButton(int n, const PlayerButton& b) {
+    auto* box = new QLabel(this);
+    box->setObjectName(QStringLiteral("picButton%1").arg(n));
+    box->setCursor(Qt::PointingHandCursor);
+    box->setFocusPolicy(Qt::StrongFocus);
+    const QPixmap up(b.UpImage);
+    if (!up.isNull()) {
+        box->setPixmap(up);
+        box->resize(up.size());
+    }
+    box->move(b.pos);
+    box->raise();
+    // Presses on a button are its own; they never drag the window.
+    box->installEventFilter(this);
+    picButton.append(box);
+
+    // The shortcut button lies outside the window, where only its key reaches it.
+    auto* key = new QPushButton(menufile::shortcutCaption(b.Shortcut), this);
+    key->setObjectName(QStringLiteral("btnArray%1").arg(n));
+    key->setFocusPolicy(Qt::NoFocus);
+    key->move(-(key->sizeHint().width() + 10), 0);
+    key->show();
+    btnArray.append(key);
+}
+
+void frmMenu::PlaceMenu(int pos) {
+    if (background_.isNull()) return;
+    const QSize size = background_.size();
+    setFixedSize(size);
+    if (const auto at = menuPlacement(pos, size, platform::screen().sizePixels(), Twipp)) move(*at);
+}
+
+void frmMenu::refreshClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    lblTime[0]->setText(timeText(now.time()));
+    lblTime[1]->setText(dateText(now.date()));
+    lblTime[0]->adjustSize();
+    lblTime[1]->adjustSize();
+}
+
+void frmMenu::captionTick() {
+    const QString shown = captionScroller_.tick(windowTitle());
+    if (Timer4.isActive()) setWindowTitle(shown);
+}
+
+void frmMenu::paintEvent(QPaintEvent*) {
+    if (background_.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+}
+
+void frmMenu::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) drag_.press(event->position().toPoint());
+}
+
+void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
+
+void frmMenu::mouseMoveEvent(QMouseEvent* event) { pointerMoved(event->position().toPoint()); }
+
+void frmMenu::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void frmMenu::pointerMoved(QPoint pos) {
+    if (handlingMove_) return;
+    handlingMove_ = true;
+    if (const auto delta = drag_.move(pos)) move(this->pos() + *delta);
+    handlingMove_ = false;
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+    const bool accessory = watched == lblAccTxt;
+    const bool other = watched == lblTime[0] || watched == lblTime[1] ||
+                       picButton.contains(qobject_cast<QLabel*>(watched));
+    if (!accessory && !other) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;  // a press on these labels does nothing
+    case QEvent::MouseMove:
+        // The accessory text passes its pointer position on, as if over the background.
+        if (accessory) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            pointerMoved(lblAccTxt->mapToParent(me->position().toPoint()));
+        }
+        return true;
+    default: return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmMenu::closeEvent(QCloseEvent* event) {
+    platform::pumpEvents();
+    const QString exitWav = platform::findInFolder(player().PlayerFolder, QStringLiteral("exit.wav"));
+    if (!exitWav.isEmpty()) platform::sound().play(exitWav, platform::SoundMode::Sync);
+    if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
+        ending_ = true;
+        emit playerEnds();
+    }
+    platform::pumpEvents();
+    event->accept();
+}
+
+}  // namespace brisvan

@@ -1,0 +1,96 @@
+#pragma once
+// frmMenu: one menu on screen, a borderless window cut to the shape of its background.
+#include <QImage>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include "player_menu.h"
+#include "window_shape.h"
+
+class QLabel;
+class QPushButton;
+
+namespace brisvan {
+
+// What the player shares between its windows.
+struct PlayerState {
+    QString PlayerFolder;
+    QString PendingMenu;
+    QString driveRoot;  // mount point of the player's drive
+};
+PlayerState& player();
+
+class frmMenu final : public QWidget {
+    Q_OBJECT
+public:
+    enum class LoadOutcome { Shown, Closed, PlayerEnds };
+
+    frmMenu();
+    ~frmMenu() override;
+
+    // The window's Load: message switches, the off-window shortcut buttons, then the first menu.
+    LoadOutcome Load();
+    // Loads the bare menu file name from the player's folder, replacing what the window shows.
+    LoadOutcome LoadMenuFile(const QString& MenuFile);
+    // Moves and sizes the window to its background at screen position pos (0 to 10).
+    void PlaceMenu(int pos);
+
+    int AniRate = 0;
+    int CaptionAni = 0;
+    int Twipp = 15;
+    QString LoadedBy;
+    int BtnCnt() const { return menu_.BtnCnt(); }
+
+    // The menu file the window shows; windows are found by it.
+    QString tag() const { return tag_; }
+    bool isReady() const { return IsReady; }
+    const PlayerMenu& menu() const { return menu_; }
+    const QImage& background() const { return background_; }
+    const MessageSwitches& switches() const { return switches_; }
+
+    // Controls, for the button and command code that builds on the window.
+    QList<QLabel*> picButton;
+    QList<QPushButton*> btnArray;
+    QLabel* lblAccTxt = nullptr;
+    QLabel* picAcc = nullptr;
+    QLabel* lblTime[2] = {nullptr, nullptr};
+    QTimer Timer1, Timer3, Timer4;
+
+signals:
+    // The player is to end (a fatal load failure, or the default menu's window closed).
+    void playerEnds();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showNotices(const std::vector<PlayerNotice>& notices);
+    void applyLayout();
+    void clearButtons();
+    void addButton(int n, const PlayerButton& b);
+    void refreshClock();
+    void captionTick();
+    void pointerMoved(QPoint pos);
+    void enableOpener();
+
+    PlayerMenu menu_;
+    QImage background_;
+    MessageSwitches switches_;
+    QString tag_;
+    QString CurMenu;
+    bool IsReady = false;
+    bool RgnApplied = false;
+    bool handlingMove_ = false;
+    bool ending_ = false;
+    CaptionScroller captionScroller_;
+    DragTracker drag_;
+};
+
+}  // namespace brisvan

@@ -1,0 +1,43 @@
+#pragma once
+// The player's folder, its command line, its drive and the files it looks up there.
+#include <QString>
+#include <QStringList>
+
+namespace brisvan {
+
+inline constexpr auto kPlayerTitle = "Dozudar Brisvan";
+inline constexpr auto kDefaultMenu = "brisvan.mnu";
+
+// The program folder without a trailing '\' or '/' (the root folder stays "/").
+QString playerFolderFrom(const QString& programFolder);
+
+// The command line as one text (the arguments after the program, joined by spaces), with
+// surrounding double quotes removed: when it begins with one, its first and last characters go.
+QString pendingMenuFrom(const QStringList& arguments);
+
+// The menu a window shows first: the bare name of the pending menu, else "brisvan.mnu".
+QString firstMenuName(const QString& pendingMenu);
+
+// The mount point of the file system holding folder: the player's "drive".
+QString driveRootOf(const QString& folder);
+
+// The three message switches of "err.txt"; -1 shows the messages, any other value hides them.
+struct MessageSwitches {
+    int ShowNotFound = -1;
+    int ShowNoProgram = -1;
+    int ShowImageWarnings = -1;
+};
+// Reads "err.txt" of folder: each of its first three lines as a whole number (a line that is no
+// number reads as 0). Without the file, or for lines it lacks, -1.
+MessageSwitches readMessageSwitches(const QString& folder);
+
+// A player file counts as present when it names a file; a path ending in '/' names a folder and
+// counts when that folder holds a file.
+bool playerFileExists(const QString& path);
+
+// A drive-less command (beginning with '\') completed against the drive mounted at root: while
+// it names nothing and holds a further '\', its first folder is dropped. Folder and file names
+// match without regard to case. The local path when found, else the command as it was.
+QString completeCommand(const QString& command, const QString& root);
+
+}  // namespace brisvan

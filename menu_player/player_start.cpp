@@ -1,0 +1,39 @@
+#include "player_start.h"
+
+#include "frm_menu.h"
+#include "platform/events.h"
+#include "platform/file_lookup.h"
+#include "platform/folders.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+
+namespace brisvan {
+
+frmMenu* startPlayer(const QStringList& arguments, bool firstInstance) {
+    PlayerState& state = player();
+    state.PlayerFolder = playerFolderFrom(platform::programFolder());
+    state.driveRoot = driveRootOf(state.PlayerFolder);
+    state.PendingMenu = pendingMenuFrom(arguments);
+
+    const QString defaultMenu = QString::fromLatin1(kDefaultMenu);
+    if (state.PendingMenu.isEmpty() && platform::findInFolder(state.PlayerFolder, defaultMenu).isEmpty()) {
+        platform::ui().message(nullptr, QStringLiteral("Default menu not found: \n") + defaultMenu,
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                               QString::fromLatin1(kPlayerTitle));
+        return nullptr;
+    }
+    if (!firstInstance) return nullptr;
+
+    auto* window = new frmMenu;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->Load() != frmMenu::LoadOutcome::Shown) {
+        delete window;
+        return nullptr;
+    }
+    const QString start = platform::findInFolder(state.PlayerFolder, QStringLiteral("start.wav"));
+    if (!start.isEmpty()) platform::sound().play(start, platform::SoundMode::Sync);
+    platform::pumpEvents();
+    return window;
+}
+
+}  // namespace brisvan

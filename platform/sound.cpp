@@ -1,0 +1,73 @@
+#include "sound.h"
+
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+// Longest a synchronous sound may hold the program, in case the device never reports the end.
+constexpr int kSyncLimitMs = 60'000;
+
+class DesktopSound final : public Sound {
+public:
+    void play(const QString& path, SoundMode mode) override {
+        if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+        if (QMediaDevices::audioOutputs().isEmpty()) return;
+        auto* effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        if (mode == SoundMode::Async) {
+            QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+                if (!effect->isPlaying()) effect->deleteLater();
+            });
+            QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+                if (effect->status() == QSoundEffect::Error) effect->deleteLater();
+            });
+            effect->play();
+            return;
+        }
+        QEventLoop loop;
+        bool started = false;
+        QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
+            if (effect->isPlaying())
+                started = true;
+            else if (started)
+                loop.quit();
+        });
+        QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
+            if (effect->status() == QSoundEffect::Error) loop.quit();
+        });
+        QTimer::singleShot(kSyncLimitMs, &loop, &QEventLoop::quit);
+        effect->play();
+        if (effect->status() != QSoundEffect::Error) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        effect->stop();
+        delete effect;
+    }
+};
+
+DesktopSound& desktopSound() {
+    static DesktopSound s;
+    return s;
+}
+
+Sound*& currentSound() {
+    static Sound* s = &desktopSound();
+    return s;
+}
+
+}  // namespace
+
+Sound& sound() { return *currentSound(); }
+
+Sound* installSound(Sound* s) {
+    Sound* old = currentSound();
+    currentSound() = s ? s : &desktopSound();
+    return old;
+}
+
+}  // namespace platform

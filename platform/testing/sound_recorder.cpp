@@ -1,0 +1,7 @@
+#include "sound_recorder.h"
+
+namespace platform::fakes {
+
+void SoundRecorder::play(const QString& path, SoundMode mode) { played.push_back({path, mode}); }
+
+}  // namespace platform::fakes

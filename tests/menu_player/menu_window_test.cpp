@@ -1,0 +1,232 @@
+// The player's start and its menu window, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <memory>
+
+#include "menu_player/frm_menu.h"
+#include "menu_player/player_start.h"
+#include "platform/folders.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/scripted_ui.h"
+#include "platform/testing/sound_recorder.h"
+#include "player_fixture.h"
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::Layout;
+using playertest::PlayerFolder;
+
+namespace {
+
+// The player started from a fixture folder, with its services replaced.
+class MenuWindowTest : public ::testing::Test {
+protected:
+    PlayerFolder folder;
+    platform::fakes::ScopedScriptedUi ui;
+    platform::fakes::ScopedSoundRecorder sound;
+    platform::fakes::ScopedFixedScreen screen;
+
+    MenuWindowTest() {
+        screen.screen.size = {1024, 768};
+        platform::setProgramFolder(folder.path());
+        player() = {folder.path(), QString(), folder.path()};
+    }
+    ~MenuWindowTest() override { platform::setProgramFolder(QString()); }
+
+    // A background with a green corner pixel block and a white pixel.
+    void greenCornerBackground(const QString& name) {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(qRgb(30, 60, 90));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x) img.setPixel(x, y, qRgb(0, 255, 0));
+        img.setPixel(20, 20, qRgb(255, 255, 255));
+        folder.picture(name, img);
+    }
+};
+
+struct WindowDeleter {
+    void operator()(frmMenu* w) const {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+    }
+};
+using WindowPtr = std::unique_ptr<frmMenu, WindowDeleter>;
+
+}  // namespace
+
+TEST_F(MenuWindowTest, WithoutADefaultMenuThePlayerSaysSoAndEnds) {
+    EXPECT_EQ(startPlayer({"Brisvan"}, true), nullptr);
+    const auto messages = ui.ui.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Default menu not found: \nbrisvan.mnu");
+    EXPECT_EQ(messages[0].title, "Dozudar Brisvan");
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Exclamation);
+}
+
+TEST_F(MenuWindowTest, AnotherRunningCopyEndsTheStartSilently) {
+    folder.menu("brisvan.mnu", Layout().line(), {Block()});
+    EXPECT_EQ(startPlayer({"Brisvan"}, false), nullptr);
+    EXPECT_TRUE(ui.ui.messages().empty());
+}
+
+TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
+    greenCornerBackground("back.bmp");
+    folder.dir.write("start.wav", "RIFF");
+    Layout l;
+    l.pos = "04";
+    l.trans = "11";
+    l.defBtn = "01";
+    l.captionAni = "1";
+    Block a, b;
+    a.layout = "001000200001100";
+    b.up = "UP.BMP";  // on disk as up.bmp
+    b.layout = "002000100000010";
+    folder.menu("brisvan.mnu", l.line(), {a, b});
+
+    WindowPtr w(startPlayer({"Brisvan"}, true));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(ui.ui.messages().empty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isReady());
+    EXPECT_EQ(w->tag(), "brisvan.mnu");
+    EXPECT_EQ(w->windowTitle(), "Caption");
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->size(), QSize(40, 30));
+    EXPECT_EQ(w->pos(), QPoint(1024 - 40, 768 - 30));
+    // The green block is cut out, white and the rest stay.
+    EXPECT_FALSE(w->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(w->mask().contains(QPoint(4, 4)));
+    EXPECT_TRUE(w->mask().contains(QPoint(5, 4)));
+    EXPECT_TRUE(w->mask().contains(QPoint(20, 20)));
+    ASSERT_EQ(w->BtnCnt(), 1);
+    ASSERT_EQ(w->picButton.size(), 2);
+    EXPECT_EQ(w->picButton[0]->geometry(), QRect(10, 20, 4, 3));
+    EXPECT_EQ(w->picButton[1]->pos(), QPoint(20, 10));
+    EXPECT_EQ(w->picButton[0]->pixmap().toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    // The default button (index 1) shows its active image and has the focus.
+    EXPECT_EQ(w->picButton[1]->pixmap().toImage().pixel(0, 0), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(w->btnArray[0]->text(), "&A");
+    EXPECT_EQ(w->btnArray[1]->text(), "&");
+    EXPECT_LT(w->btnArray[0]->geometry().right(), 0);  // outside the window
+    EXPECT_EQ(w->lblAccTxt->text(), "Def\nText");
+    EXPECT_EQ(w->lblAccTxt->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->lblAccTxt->geometry(), QRect(10, 20, 150, 40));
+    EXPECT_TRUE(w->lblTime[0]->isVisible());
+    EXPECT_FALSE(w->lblTime[0]->text().isEmpty());
+    EXPECT_TRUE(w->Timer4.isActive());
+    ASSERT_EQ(sound.sound.played.size(), 1u);
+    EXPECT_EQ(sound.sound.played[0].path, folder.file("start.wav"));
+    EXPECT_EQ(sound.sound.played[0].mode, platform::SoundMode::Sync);
+
+    // Closing the default menu plays exit.wav (when there) and ends the player.
+    folder.dir.write("exit.wav", "RIFF");
+    int ends = 0;
+    QObject::connect(w.get(), &frmMenu::playerEnds, [&ends] { ++ends; });
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    EXPECT_EQ(ends, 1);
+    ASSERT_EQ(sound.sound.played.size(), 2u);
+    EXPECT_EQ(sound.sound.played[1], (platform::fakes::PlayedSound{folder.file("exit.wav"), platform::SoundMode::Sync}));
+}
+
+TEST_F(MenuWindowTest, ANamedMenuIsLoadedByItsBareNameAndClosingItDoesNotEndThePlayer) {
+    folder.menu("Other.mnu", Layout().line(), {Block()});
+    WindowPtr w(startPlayer({"Brisvan", "\"/somewhere/else/Other.mnu\""}, true));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->tag(), "Other.mnu");
+    EXPECT_TRUE(sound.sound.played.empty());  // no start.wav: nothing played
+    int ends = 0;
+    QObject::connect(w.get(), &frmMenu::playerEnds, [&ends] { ++ends; });
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->close();
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MenuWindowTest, NoTransparencyLeavesTheWindowRectangularUntilALaterLoadCutsIt) {
+    greenCornerBackground("back.bmp");
+    folder.menu("plain.mnu", Layout().line(), {Block()});
+    Layout cut;
+    cut.trans = "11";
+    folder.menu("cut.mnu", cut.line(), {Block()});
+    WindowPtr w(new frmMenu);
+    player().PendingMenu = "plain.mnu";
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    EXPECT_TRUE(w->mask().isEmpty());  // no region set: the whole window
+    ASSERT_EQ(w->LoadMenuFile("cut.mnu"), frmMenu::LoadOutcome::Shown);
+    EXPECT_FALSE(w->mask().contains(QPoint(0, 0)));
+    // Once a region is set, a later menu without transparency gets a rectangular one.
+    ASSERT_EQ(w->LoadMenuFile("plain.mnu"), frmMenu::LoadOutcome::Shown);
+    EXPECT_EQ(w->mask().boundingRect(), QRect(0, 0, 40, 30));
+    EXPECT_TRUE(w->mask().contains(QPoint(0, 0)));
+}
+
+TEST_F(MenuWindowTest, ALaterLoadWithoutItsBackgroundKeepsTheWindowSize) {
+    folder.picture("big.bmp", QSize(60, 50), Qt::blue);
+    folder.menu("first.mnu", Layout().line(), {Block(), Block()}, {}, "big.bmp");
+    folder.menu("second.mnu", Layout().line(), {Block()}, {}, "lost.bmp");
+    WindowPtr w(new frmMenu);
+    player().PendingMenu = "first.mnu";
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    ASSERT_EQ(w->LoadMenuFile("second.mnu"), frmMenu::LoadOutcome::Shown);
+    EXPECT_EQ(w->size(), QSize(60, 50));
+    EXPECT_EQ(w->picButton.size(), 1);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.ui.messages()[0].text.startsWith("Menu background image not found: \n"));
+}
+
+TEST_F(MenuWindowTest, FatalLoadFailuresEndThePlayerWithTheirMessage) {
+    Block lost;
+    lost.up = "nope.bmp";
+    folder.menu("brisvan.mnu", Layout().line(), {lost});
+    EXPECT_EQ(startPlayer({"Brisvan"}, true), nullptr);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.ui.messages()[0].text.startsWith("Button 0 image not found: "));
+
+    WindowPtr w(new frmMenu);
+    player().PendingMenu = "missing.mnu";
+    EXPECT_EQ(w->Load(), frmMenu::LoadOutcome::Closed);
+    EXPECT_EQ(ui.ui.messages().back().text, "Menu Definition File not found: \nmissing.mnu");
+}
+
+TEST_F(MenuWindowTest, DraggingTheBackgroundMovesTheWindowByThePointersTravel) {
+    folder.picture("back.bmp", QSize(100, 80), Qt::gray);
+    Layout l;
+    l.pos = "01";
+    folder.menu("m.mnu", l.line(), {});
+    WindowPtr w(new frmMenu);
+    player().PendingMenu = "m.mnu";
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    EXPECT_TRUE(w->picButton.isEmpty());  // no buttons: none shown
+    const QPoint start = w->pos();
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.get(), &e);
+    };
+    send(QEvent::MouseButtonPress, {50, 40}, Qt::LeftButton);
+    send(QEvent::MouseMove, {60, 40}, Qt::LeftButton);
+    EXPECT_EQ(w->pos(), start + QPoint(10, 0));
+    send(QEvent::MouseMove, {50, 45}, Qt::LeftButton);
+    EXPECT_EQ(w->pos(), start + QPoint(10, 5));
+    send(QEvent::MouseButtonRelease, {50, 45}, Qt::NoButton);
+    send(QEvent::MouseMove, {70, 70}, Qt::NoButton);
+    EXPECT_EQ(w->pos(), start + QPoint(10, 5));
+}
+
+TEST_F(MenuWindowTest, TheCaptionScrollsOnItsTimer) {
+    Layout l;
+    l.captionAni = "1";
+    folder.menu("m.mnu", l.line(), {Block()});
+    WindowPtr w(new frmMenu);
+    player().PendingMenu = "m.mnu";
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    ASSERT_TRUE(w->Timer4.isActive());
+    EXPECT_EQ(w->Timer4.interval(), 160);
+    QMetaObject::invokeMethod(&w->Timer4, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(w->windowTitle(), "Caption     ");
+    QMetaObject::invokeMethod(&w->Timer4, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(w->windowTitle(), "aption     C");
+}

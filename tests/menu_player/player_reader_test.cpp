@@ -1,0 +1,271 @@
+// The player's own reading of menu files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "menu_editor/button_command.h"
+#include "menu_player/player_menu.h"
+#include "player_fixture.h"
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::Layout;
+using playertest::PlayerFolder;
+
+TEST(PlayerReader, ReadsTheLayoutLineAndTheButtons) {
+    PlayerFolder f;
+    Layout layout;
+    layout.pos = "10";
+    layout.trans = "11";
+    layout.aniRate = "0250";
+    layout.captionAni = "1";
+    Block b;
+    b.accText = QString("a") + QChar(0xB6) + "b";
+    f.menu("m.mnu", layout.line(), {b, b});
+    const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", {});
+    ASSERT_EQ(m.status, PlayerLoadStatus::Loaded);
+    EXPECT_TRUE(m.notices.empty());
+    EXPECT_EQ(m.caption, "Caption");
+    EXPECT_EQ(m.DefText, "Def\rText");  // the default text breaks with CR alone
+    EXPECT_EQ(m.BtnCnt(), 1);
+    EXPECT_EQ(m.buttons[0].AccText, "a\r\nb");
+    EXPECT_EQ(m.buttons[0].pos, QPoint(10, 20));
+    EXPECT_EQ(m.backgroundPath, f.file("back.bmp"));
+    const PlayerLayout& l = m.layout;
+    EXPECT_EQ(l.fontName, "DejaVu Sans");
+    EXPECT_EQ(l.fontSize, 12);
+    EXPECT_TRUE(l.bold);
+    EXPECT_FALSE(l.italic);
+    EXPECT_EQ(l.textColor, qRgb(10, 20, 30));
+    EXPECT_EQ(l.textRect, QRect(10, 20, 150, 40));
+    EXPECT_EQ(l.textAlign, menufile::TextAlign::Center);
+    EXPECT_TRUE(l.timeVisible && l.dateVisible);
+    EXPECT_EQ(l.clockColor, qRgb(40, 50, 60));
+    EXPECT_EQ(l.timePos, QPoint(1, 2));
+    EXPECT_EQ(l.datePos, QPoint(3, 4));
+    EXPECT_EQ(l.displayPos, 10);
+    EXPECT_EQ(l.TransRGB, qRgb(0, 255, 0));
+    EXPECT_EQ(l.accImagePos, QPoint(5, 6));
+    EXPECT_EQ(l.AniRate, 250);
+    EXPECT_EQ(l.CaptionAni, 1);
+    EXPECT_EQ(l.DefBtn, 0);
+}
+
+TEST(PlayerReader, ALineOf72CharactersKeepsTheAnimationSettings) {
+    PlayerFolder f;
+    f.menu("m.mnu", Layout().line().left(72), {Block()});
+    PlayerLayout prior;
+    prior.AniRate = 333;
+    prior.CaptionAni = 1;
+    const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", prior);
+    EXPECT_EQ(m.layout.AniRate, 333);
+    EXPECT_EQ(m.layout.CaptionAni, 1);
+    EXPECT_EQ(m.layout.accImagePos, QPoint(5, 6));
+    // A new window starts from 0.
+    EXPECT_EQ(readPlayerMenu(f.context(), "m.mnu", {}).layout.AniRate, 0);
+    // Unreadable columns keep what they had too.
+    QString broken = Layout().line();
+    broken.replace(1, 2, "x9");
+    f.menu("b.mnu", broken, {Block()});
+    PlayerLayout sized;
+    sized.fontSize = 17;
+    EXPECT_EQ(readPlayerMenu(f.context(), "b.mnu", sized).layout.fontSize, 17);
+}
+
+TEST(PlayerReader, ATrailingEmptyLineGivesTheSameButtonCount) {
+    PlayerFolder f;
+    f.menu("a.mnu", Layout().line(), {Block(), Block(), Block()});
+    f.menu("b.mnu", Layout().line(), {Block(), Block(), Block()}, {""});
+    f.menu("c.mnu", Layout().line(), {Block(), Block(), Block()}, {"-- Button No 4 --"});
+    for (const char* name : {"a.mnu", "b.mnu", "c.mnu"}) {
+        const PlayerMenu m = readPlayerMenu(f.context(), name, {});
+        EXPECT_EQ(m.status, PlayerLoadStatus::Loaded) << name;
+        EXPECT_EQ(m.BtnCnt(), 2) << name;
+    }
+    // A menu without buttons has none: no phantom button 0, no default button.
+    f.menu("none.mnu", Layout().line(), {}, {""});
+    const PlayerMenu none = readPlayerMenu(f.context(), "none.mnu", {});
+    EXPECT_TRUE(none.buttons.empty());
+    EXPECT_EQ(none.BtnCnt(), -1);
+    EXPECT_FALSE(none.layout.DefBtn.has_value());
+}
+
+TEST(PlayerReader, ShortcutCodesGiveTheButtonCaptions) {
+    PlayerFolder f;
+    const std::pair<QString, QString> cases[] = {{"11", "&A"}, {"01", "&0"}, {"00", "&"}, {"36", "&Z"}, {"10", "&9"}};
+    std::vector<Block> blocks;
+    for (const auto& c : cases) {
+        Block b;
+        b.layout = "00000000000" + c.first + "00";
+        blocks.push_back(b);
+    }
+    f.menu("k.mnu", Layout().line(), blocks);
+    const PlayerMenu m = readPlayerMenu(f.context(), "k.mnu", {});
+    ASSERT_EQ(m.buttons.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(menufile::shortcutCaption(m.buttons[i].Shortcut), cases[i].second) << i;
+}
+
+TEST(PlayerReader, ButtonLayoutFlagsAndShowCommand) {
+    PlayerFolder f;
+    Block full, short13, len14;
+    full.layout = "000100021150011";  // minimize, exit, animation 5, maximize, restore
+    short13 = full;
+    short13.layout = full.layout.left(13);
+    len14 = full;
+    len14.layout = full.layout.left(14);
+    f.menu("f.mnu", Layout().line(), {full, short13, len14});
+    const PlayerMenu m = readPlayerMenu(f.context(), "f.mnu", {});
+    ASSERT_EQ(m.BtnCnt(), 2);
+    EXPECT_EQ(m.buttons[0].Minimize, 1);
+    EXPECT_EQ(m.buttons[0].ExitMenu, 1);
+    EXPECT_EQ(m.buttons[0].Animation, 5);
+    EXPECT_EQ(m.buttons[0].ShowCmd, 3);
+    EXPECT_EQ(m.buttons[0].Restore, 1);
+    EXPECT_EQ(m.buttons[1].ShowCmd, 1);
+    EXPECT_EQ(m.buttons[1].Restore, 0);
+    EXPECT_EQ(m.buttons[2].ShowCmd, 3);
+    EXPECT_EQ(m.buttons[2].Restore, 0);
+}
+
+TEST(PlayerReader, CdInTheArgumentsIsTheDriveAndLowerCaseStays) {
+    PlayerFolder f;
+    Block b;
+    b.arguments = "%CD%:\\Setup\\%CD%";
+    Block lower;
+    lower.arguments = "%cd%:\\Setup";
+    f.menu("a.mnu", Layout().line(), {b, lower});
+    const PlayerMenu m = readPlayerMenu(f.context("/media/cdrom"), "a.mnu", {});
+    EXPECT_EQ(m.buttons[0].Arguments, "/media/cdrom\\Setup\\/media/cdrom");
+    EXPECT_EQ(m.buttons[1].Arguments, "%cd%:\\Setup");
+}
+
+TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
+    PlayerFolder f;
+    testsupport::TempFolder drive;
+    QDir root(drive.path());
+    for (const char* d : {"Docs", "Pictures", "Empty", "CD/Setup"}) root.mkpath(d);
+    drive.write("Docs/Manual.txt", "x");
+    drive.write("Pictures/a.jpg", "x");
+    drive.write("CD/Setup/Setup.exe", "x");
+    const QString r = drive.path();
+    const std::pair<QString, QString> cases[] = {
+        {"\\Docs\\Manual.txt", r + "/Docs/Manual.txt"},
+        {"\\docs\\MANUAL.TXT", r + "/Docs/Manual.txt"},        // letter case does not matter
+        {"\\Old\\Menu\\Docs\\Manual.txt", r + "/Docs/Manual.txt"},  // leading folders dropped
+        {"\\Setup\\Setup.exe", "\\Setup\\Setup.exe"},          // only leading folders go, none is added
+        {"\\Pictures\\", r + "/Pictures/"},
+        {"\\Empty\\", "\\Empty\\"},                            // a folder counts only with a file in it
+        {"\\Docs", "\\Docs"},                                  // a folder is named with its '\'
+        {"\\Missing.txt", "\\Missing.txt"},
+        {"\\..\\Docs\\Manual.txt", r + "/Docs/Manual.txt"},   // never above the drive
+        {"Products.mnu", "Products.mnu"},
+        {"http://example.org/", "http://example.org/"},
+    };
+    std::vector<Block> blocks;
+    for (const auto& c : cases) {
+        Block b;
+        b.command = c.first;
+        blocks.push_back(b);
+    }
+    f.menu("c.mnu", Layout().line(), blocks);
+    const PlayerMenu m = readPlayerMenu(f.context(r), "c.mnu", {});
+    ASSERT_EQ(m.buttons.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(m.buttons[i].Command, cases[i].second) << cases[i].first.toStdString();
+}
+
+TEST(PlayerReader, MissingActiveOrDownImagesFallBackToTheUpImage) {
+    PlayerFolder f;
+    Block b;
+    b.active = "gone.bmp";
+    b.down = "";
+    b.acc = "noacc.bmp";
+    f.menu("m.mnu", Layout().line(), {Block(), b});
+    for (const QByteArray& err : {QByteArray(), QByteArray("-1\r\n-1\r\n0\r\n")}) {
+        SCOPED_TRACE(err.toStdString());
+        PlayerReadContext ctx = f.context();
+        if (!err.isEmpty()) {
+            f.dir.write("err.txt", err);
+            ctx.switches = readMessageSwitches(f.path());
+        }
+        const PlayerMenu m = readPlayerMenu(ctx, "m.mnu", {});
+        ASSERT_EQ(m.BtnCnt(), 1);
+        const PlayerButton& p = m.buttons[1];
+        EXPECT_EQ(p.ActiveImage, p.UpImage);
+        EXPECT_EQ(p.DownImage, p.UpImage);  // empty: the up image, no message
+        EXPECT_EQ(p.AccImage, QString());    // missing accessory image: none, no message
+        EXPECT_EQ(m.buttons[0].ActiveImage, f.file("active.bmp"));
+        if (err.isEmpty()) {
+            ASSERT_EQ(m.notices.size(), 1u);
+            EXPECT_EQ(m.notices[0].text, "Button 1 active image not found: \n" + f.file("gone.bmp"));
+            EXPECT_FALSE(m.notices[0].exclamation);
+        } else {
+            EXPECT_TRUE(m.notices.empty());
+        }
+    }
+}
+
+TEST(PlayerReader, ValuesFromTheFileIndexNothingUnchecked) {
+    PlayerFolder f;
+    struct Case {
+        QString trans, defBtn;
+        std::optional<QRgb> color;
+        std::optional<int> def;
+    };
+    const Case cases[] = {
+        {"00", "00", std::nullopt, 0},
+        {"09", "01", std::nullopt, 1},
+        {"10", "02", qRgb(0, 0, 255), std::nullopt},  // button 2 of two: none
+        {"15", "99", qRgb(255, 255, 0), std::nullopt},
+        {"16", "00", std::nullopt, 0},
+        {"99", "00", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        Layout l;
+        l.trans = c.trans;
+        l.defBtn = c.defBtn;
+        f.menu("v.mnu", l.line(), {Block(), Block()});
+        const PlayerMenu m = readPlayerMenu(f.context(), "v.mnu", {});
+        EXPECT_EQ(m.layout.TransRGB, c.color) << c.trans.toStdString();
+        EXPECT_EQ(m.layout.DefBtn, c.def) << c.defBtn.toStdString();
+    }
+    std::vector<Block> many(static_cast<std::size_t>(kPlayerCapacity) + 3);
+    f.menu("many.mnu", Layout().line(), many);
+    EXPECT_EQ(readPlayerMenu(f.context(), "many.mnu", {}).BtnCnt(), kPlayerCapacity - 1);
+}
+
+TEST(PlayerReader, MenusAreReadByTheirBareNameFromThePlayerFolder) {
+    PlayerFolder f;
+    f.menu("Products.mnu", Layout().line(), {Block()});
+    for (const char* name : {"Products.mnu", "\\Menus\\Products.mnu", "D:Products.mnu", "/elsewhere/sub/products.MNU"}) {
+        const PlayerMenu m = readPlayerMenu(f.context(), name, {});
+        EXPECT_EQ(m.status, PlayerLoadStatus::Loaded) << name;
+    }
+}
+
+TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
+    PlayerFolder f;
+    const PlayerMenu none = readPlayerMenu(f.context(), "gone.mnu", {});
+    EXPECT_EQ(none.status, PlayerLoadStatus::MenuNotFound);
+    ASSERT_EQ(none.notices.size(), 1u);
+    EXPECT_EQ(none.notices[0].text, "Menu Definition File not found: \ngone.mnu");
+
+    f.menu("b.mnu", Layout().line(), {Block()}, {}, "lost.bmp");
+    const PlayerMenu first = readPlayerMenu(f.context(), "b.mnu", {});
+    EXPECT_EQ(first.status, PlayerLoadStatus::NoBackground);
+    EXPECT_EQ(first.notices.at(0).text, "Menu background image not found: \n" + f.file("lost.bmp"));
+    PlayerReadContext later = f.context();
+    later.hasBackground = true;
+    const PlayerMenu again = readPlayerMenu(later, "b.mnu", {});
+    EXPECT_EQ(again.status, PlayerLoadStatus::Loaded);
+    EXPECT_TRUE(again.backgroundPath.isEmpty());
+    EXPECT_EQ(again.BtnCnt(), 0);
+
+    Block lost;
+    lost.up = "nope.bmp";
+    f.menu("u.mnu", Layout().line(), {lost});
+    const PlayerMenu up = readPlayerMenu(f.context(), "u.mnu", {});
+    EXPECT_EQ(up.status, PlayerLoadStatus::UpImageNotFound);
+    EXPECT_EQ(up.notices.at(0).text, "Button 0 image not found: \n" + f.file("nope.bmp") + "\n\nExiting...");
+}
