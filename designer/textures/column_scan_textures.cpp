@@ -61,10 +61,11 @@ void TexSpeckle(TextureContext& ctx) {
 void TexShadeOfGrey(TextureContext& ctx) {
     ctx.job.clearKillIt();
     const uint8_t grey = platform::roundClamped<uint8_t>(ctx.settings.Slider1, 0, 255);
+    // No draws and no progress: the order of the stores does not show, so rows are filled.
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
-    for (int x = 1; x <= w; ++x)
-        for (int y = 1; y <= h; ++y) ctx.texture.setGrey(x, y, grey);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) ctx.texture.setGrey(x, y, grey);
 }
 
 void TexWoodGrain(TextureContext& ctx) {

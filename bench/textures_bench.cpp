@@ -1,0 +1,51 @@
+// Speed of the column-scan texture generators on a 1024 x 768 texture.
+#include <benchmark/benchmark.h>
+
+#include "designer/render/layers.h"
+#include "designer/render/testing/recording_render_view.h"
+#include "designer/textures/column_scan_textures.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+void runGenerator(benchmark::State& state, textures::TextureGenerator generator, int density) {
+    render::RenderBuffers buffers;
+    render::fakes::NullRenderView view;
+    render::RenderJob job(view, buffers);
+    render::PixelBuffer texture(kWidth, kHeight);
+    textures::EffectSettings settings;
+    settings.Slider1 = density;
+    platform::RandomSource random;
+    random.setFixedSeed(1);
+    random.seed(1);
+    textures::TextureContext ctx{texture, settings, random, job};
+    for (auto _ : state) {
+        generator(ctx);
+        benchmark::DoNotOptimize(texture.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpixels"] = benchmark::Counter(double(kWidth) * kHeight * double(state.iterations()) / 1e6,
+                                                    benchmark::Counter::kIsRate);
+}
+
+void BM_Speckle(benchmark::State& s) { runGenerator(s, &textures::TexSpeckle, 64); }
+void BM_ShadeOfGrey(benchmark::State& s) { runGenerator(s, &textures::TexShadeOfGrey, 196); }
+void BM_WoodGrain(benchmark::State& s) { runGenerator(s, &textures::TexWoodGrain, 64); }
+void BM_CrazyPane(benchmark::State& s) { runGenerator(s, &textures::TexCrazyPane, 4); }
+void BM_FabricWeave(benchmark::State& s) { runGenerator(s, &textures::TexFabricWeave, 64); }
+void BM_WildWest(benchmark::State& s) { runGenerator(s, &textures::TexWildWest, 64); }
+void BM_StormCloud(benchmark::State& s) { runGenerator(s, &textures::TexStormCloud, 144); }
+
+}  // namespace
+
+BENCHMARK(BM_Speckle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadeOfGrey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WoodGrain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrazyPane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FabricWeave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WildWest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StormCloud)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
