@@ -152,7 +152,6 @@ TEST_F(DrawAllTest, WordCountCarriesFromOneCaptionToTheNext) {
     doc.DrawAll(kMeasure);
     EXPECT_EQ(doc.object(wide).lblText.height, 20);  // alone in the pass: 2 lines
 
-    TemplateDocument alone = doc;
     doc.objects.erase(doc.objects.begin() + 1);
     add("x y", 0, 0, 100, 20);  // ends with two words on its line
     add("Wide word", 0, 100, 22, 40);

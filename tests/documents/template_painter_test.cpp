@@ -176,3 +176,12 @@ TEST_F(PainterTest, BackBlankPaintsOnlyADrawnTemplateNotDuringABarDrag) {
     EXPECT_EQ(image.pixel(5, 5), sw(swatches, 0));
     EXPECT_EQ(image.pixel(0, 0), kBlack);
 }
+
+TEST_F(PainterTest, HigherIndexLiesAbove) {
+    add(10, 10, 30, 30, ShapeRectangle, BorderNone, 1, kSlotButtons, kSlotText, "");
+    add(20, 20, 30, 30, ShapeRectangle, BorderNone, 1, kSlotDisplay, kSlotText, "");
+    const QImage image = flattenTemplate(doc, QSize(60, 60), swatches);
+    EXPECT_EQ(image.pixel(15, 15), sw(swatches, 2));
+    EXPECT_EQ(image.pixel(25, 25), sw(swatches, 3));
+    EXPECT_EQ(image.pixel(45, 45), sw(swatches, 3));
+}

@@ -1,7 +1,9 @@
 #include "caption_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <optional>
 
 #include "platform/numeric.h"
 
@@ -21,6 +23,8 @@ QFont captionFont(const LblText& label) {
 
 namespace {
 
+void clearFontMeasurerCache();
+
 class FontMeasurer final : public TextMeasurer {
 public:
     int textWidth(const QString& text, const LblText& label) const override {
@@ -28,22 +32,51 @@ public:
     }
     int lineHeight(const LblText& label) const override { return metrics(label).height(); }
 
+    void clear() const {
+        cached_.reset();
+        cleanupRegistered_ = false;
+    }
+
 private:
-    // Measured on an image, the device the painter draws on.
-    QFontMetrics metrics(const LblText& label) const {
+    // Measured on an image, the device the painter draws on. Captions are measured many times in
+    // a row in one font, so the metrics of the last font are kept, until the application goes.
+    const QFontMetrics& metrics(const LblText& label) const {
         static const QImage device(1, 1, QImage::Format_RGB32);
+        if (cached_ && cachedName_ == label.fontName && cachedSize_ == label.fontSize &&
+            cachedBold_ == label.fontBold && cachedItalic_ == label.fontItalic)
+            return *cached_;
+        if (!cleanupRegistered_) {
+            qAddPostRoutine(&clearFontMeasurerCache);
+            cleanupRegistered_ = true;
+        }
         LblText plain = label;
         plain.fontUnderline = false;  // underline does not change the measure
-        return QFontMetrics(captionFont(plain), &device);
+        cached_.emplace(captionFont(plain), &device);
+        cachedName_ = label.fontName;
+        cachedSize_ = label.fontSize;
+        cachedBold_ = label.fontBold;
+        cachedItalic_ = label.fontItalic;
+        return *cached_;
     }
+
+    mutable std::optional<QFontMetrics> cached_;
+    mutable bool cleanupRegistered_ = false;
+    mutable QString cachedName_;
+    mutable double cachedSize_ = 0;
+    mutable bool cachedBold_ = false;
+    mutable bool cachedItalic_ = false;
 };
 
-}  // namespace
-
-const TextMeasurer& fontMeasurer() {
+const FontMeasurer& theFontMeasurer() {
     static const FontMeasurer measurer;
     return measurer;
 }
+
+void clearFontMeasurerCache() { theFontMeasurer().clear(); }
+
+}  // namespace
+
+const TextMeasurer& fontMeasurer() { return theFontMeasurer(); }
 
 CaptionLines wrapCaption(const QString& caption, int available,
                          const std::function<int(const QString&)>& width, int& wordsOnLine) {

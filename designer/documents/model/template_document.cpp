@@ -57,7 +57,7 @@ bool TemplateDocument::TextSize(const TextMeasurer& measurer) {
 }
 
 void TemplateDocument::placeObject(int i, int x1, int x2, int y1, int y2, const TextMeasurer& measurer) {
-    if (i < 0 || i > ObjCnt()) return;
+    if (i < 1 || i > ObjCnt()) return;
     FTX1 = x1;
     FTX2 = x2;
     FTY1 = y1;

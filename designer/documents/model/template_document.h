@@ -67,7 +67,7 @@ public:
     // object is current. Returns whether it did anything.
     bool TextSize(const TextMeasurer& measurer = fontMeasurer());
 
-    // Puts object i on the rectangle (x1, y1)-(x2, y2), sizes its caption label by the line
+    // Puts object i (1 to ObjCnt) on the rectangle (x1, y1)-(x2, y2), sizes its caption label by the line
     // count and centres it vertically, and shows the object. When twice the margin exceeds the
     // width, the label keeps its previous place and width.
     void placeObject(int i, int x1, int x2, int y1, int y2, const TextMeasurer& measurer = fontMeasurer());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numeric.h"
+
 namespace documents {
 namespace {
 
@@ -89,8 +91,10 @@ void drawShape(QPainter& painter, int shape, const QRect& bounds, const QRgb* fi
     }
 }
 
+// Whole pixels, halves to even; NaN and values beyond 16 bits never reach a cast.
+int whole(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
+
 QRect objectBounds(const ImgObject& img) {
-    const auto whole = [](double v) { return static_cast<int>(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); };
     const int x1 = whole(img.left);
     const int y1 = whole(img.top);
     const int x2 = whole(x1 + img.width);
@@ -99,18 +103,18 @@ QRect objectBounds(const ImgObject& img) {
 }
 
 void drawCaption(QPainter& painter, const LblText& label, QRgb color) {
-    if (label.caption.isEmpty() || label.width < 0 || label.height <= 0) return;
+    if (label.caption.isEmpty() || !(label.width >= 0) || !(label.height > 0)) return;
     const TextMeasurer& measurer = fontMeasurer();
     const QFont font = captionFont(label);
     int words = 0;
-    const int labelWidth = static_cast<int>(std::nearbyint(label.width));
+    const int labelWidth = whole(label.width);
     const CaptionLines wrapped = wrapCaption(
         label.caption, labelWidth + 2, [&](const QString& t) { return measurer.textWidth(t, label); }, words);
-    const int left = static_cast<int>(std::nearbyint(label.left));
+    const int left = whole(label.left);
     // The label sits half a pixel high; a half pixel goes up.
-    const int top = static_cast<int>(std::floor(label.top));
+    const int top = platform::floorTo<int16_t>(label.top).value_or(0);
     const int lineHeight = measurer.lineHeight(label);
-    const QRect clip(left, top, labelWidth, static_cast<int>(std::ceil(label.height)));
+    const QRect clip(left, top, labelWidth, whole(std::ceil(label.height)));
     if (clip.isEmpty()) return;
 
     painter.save();
