@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "object_line.h"
+#include "designer/documents/model/object_line.h"
 
 using namespace documents;
 

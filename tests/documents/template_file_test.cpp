@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "object_line.h"
+#include "designer/documents/model/object_line.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
-#include "template_file.h"
-#include "template_painter.h"
+#include "designer/documents/model/template_file.h"
+#include "designer/documents/model/template_painter.h"
 
 using namespace documents;
 

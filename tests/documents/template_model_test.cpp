@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "caption_layout.h"
-#include "template_document.h"
+#include "designer/documents/model/caption_layout.h"
+#include "designer/documents/model/template_document.h"
 
 using namespace documents;
 

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "template_painter.h"
+#include "designer/documents/model/template_painter.h"
 
 using namespace documents;
 

@@ -1,4 +1,4 @@
-#include "caption_layout.h"
+#include "designer/documents/model/caption_layout.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

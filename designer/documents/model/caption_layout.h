@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "template_object.h"
+#include "designer/documents/model/template_object.h"
 
 namespace documents {
 

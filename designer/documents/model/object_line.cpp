@@ -1,4 +1,4 @@
-#include "object_line.h"
+#include "designer/documents/model/object_line.h"
 
 #include <algorithm>
 #include <cstdlib>

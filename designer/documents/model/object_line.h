@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "template_document.h"
+#include "designer/documents/model/template_document.h"
 
 namespace documents {
 

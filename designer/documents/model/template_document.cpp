@@ -1,7 +1,7 @@
-#include "template_document.h"
+#include "designer/documents/model/template_document.h"
 
 #include "platform/numeric.h"
-#include "template_painter.h"
+#include "designer/documents/model/template_painter.h"
 
 namespace documents {
 namespace {

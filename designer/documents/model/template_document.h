@@ -6,8 +6,8 @@
 #include <QSize>
 #include <vector>
 
-#include "caption_layout.h"
-#include "template_object.h"
+#include "designer/documents/model/caption_layout.h"
+#include "designer/documents/model/template_object.h"
 
 namespace documents {
 

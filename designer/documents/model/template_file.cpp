@@ -1,9 +1,9 @@
-#include "template_file.h"
+#include "designer/documents/model/template_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "object_line.h"
+#include "designer/documents/model/object_line.h"
 #include "platform/cp1252.h"
 #include "platform/text_file.h"
 

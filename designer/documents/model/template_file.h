@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/safe_file.h"
-#include "template_document.h"
+#include "designer/documents/model/template_document.h"
 
 namespace documents {
 

@@ -1,4 +1,4 @@
-#include "template_object.h"
+#include "designer/documents/model/template_object.h"
 
 namespace documents {
 

@@ -1,4 +1,4 @@
-#include "template_painter.h"
+#include "designer/documents/model/template_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "template_document.h"
+#include "designer/documents/model/template_document.h"
 
 namespace documents {
 
