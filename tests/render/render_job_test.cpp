@@ -19,6 +19,8 @@ struct ProgressCase {
     int pumps;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
 class UpdateProgressTable : public ::testing::TestWithParam<ProgressCase> {};
 
 }  // namespace

@@ -226,6 +226,8 @@ struct StopCase {
     int lastWritten;      // the last column that holds generated pixels (0: none)
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class GeneratorStop : public GeneratorTest, public ::testing::WithParamInterface<StopCase> {};
 
 }  // namespace
