@@ -229,6 +229,13 @@ TEST(TemplateFile, FileThatCannotBeOpenedGivesNothing) {
     EXPECT_FALSE(missing.error.isEmpty());
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.tpl")));
     EXPECT_FALSE(readTemplateFile(folder.file(QStringLiteral("dir.tpl")), designPrototype(), kFonts));
+    // A huge file is refused before it is read into memory.
+    QFile huge(folder.file(QStringLiteral("huge.tpl")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(readBytes(fixture("written.tpl")));
+    ASSERT_TRUE(huge.resize(65ll * 1024 * 1024));
+    huge.close();
+    EXPECT_FALSE(readTemplateFile(huge.fileName(), designPrototype(), kFonts));
 }
 
 TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile) {

@@ -12,6 +12,8 @@ namespace {
 
 // Object indices are 16-bit.
 constexpr int kMaxObjects = 32767;
+// Far above any template (32767 object lines of a few hundred characters); larger files are not read.
+constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 
 QString padded(int value, int width) {
     const QString s = QString::number(value < 0 ? -static_cast<long long>(value) : value)
@@ -84,6 +86,7 @@ TemplateReadResult readTemplateFile(const QString& path, const TemplateObject& c
     if (QFileInfo(path).isDir()) return {std::nullopt, QStringLiteral("%1 is a folder").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, file.errorString()};
+    if (file.size() > kMaxFileBytes) return {std::nullopt, QStringLiteral("%1 is too large for a template").arg(path)};
     const QStringList lines = platform::splitLines(platform::fromCp1252(file.readAll()));
     if (file.error() != QFileDevice::NoError) return {std::nullopt, file.errorString()};
     return {parseTemplateFile(lines, currentPrototype, fontNames), {}};
