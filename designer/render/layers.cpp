@@ -54,6 +54,12 @@ bool loadPixelArrays(RenderBuffers& buffers, const LayerSet& layers) {
     return true;
 }
 
+bool loadPixelArrays(RenderJob& job, const LayerSet& layers) {
+    if (!loadPixelArrays(job.buffers(), layers)) return false;
+    job.view().resetPreview(job.buffers().imgWidth, job.buffers().imgHeight);
+    return true;
+}
+
 void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source) {
     buffers.texturePixels.loadFrom(source == 1 ? layers[2].image : buffers.docTemp(2));
 }

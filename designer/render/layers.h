@@ -53,6 +53,8 @@ inline constexpr QRgb kClearedPictureColor = 0xFFFFFFFF;
 // from layers 1 to 3 (the edge map stays all 0). Moving the live preview to 0,0 is the
 // caller's. Returns false (and changes nothing) when the Template layer has no image.
 bool loadPixelArrays(RenderBuffers& buffers, const LayerSet& layers);
+// The same, with the live preview cleared and placed at 0, 0 at the new size.
+bool loadPixelArrays(RenderJob& job, const LayerSet& layers);
 
 // TextureFromPicture: source 1 loads the Texture layer's image, any other value DocTemp 2.
 void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source);

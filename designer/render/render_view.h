@@ -27,6 +27,8 @@ public:
     virtual void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) = 0;
     // Moves the live preview out of the palette and hides it.
     virtual void hidePreview() = 0;
+    // Clears the live preview and places it at 0, 0 with the size of the buffers.
+    virtual void resetPreview(int width, int height) = 0;
 
     // Lets pending window events run once.
     virtual void pumpEvents() = 0;

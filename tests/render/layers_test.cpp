@@ -61,6 +61,14 @@ TEST_F(LayersTest, LoadKeepsTemplateAndOutputImagesButNotTheTexture) {
     EXPECT_EQ(buffers.texturePixels(2, 3, 3), 90);                // the drawn image was read
 }
 
+TEST_F(LayersTest, LoadThroughTheJobResetsThePreview) {
+    ASSERT_TRUE(loadPixelArrays(job, layers));
+    EXPECT_EQ(view.log, QStringList({"resetPreview:10x4"}));
+    templateLayer.image = QImage();
+    EXPECT_FALSE(loadPixelArrays(job, layers));
+    EXPECT_EQ(view.log.size(), 1);
+}
+
 TEST_F(LayersTest, LoadWithoutATemplateImageChangesNothing) {
     buffers.imgWidth = 7;
     templateLayer.image = QImage();

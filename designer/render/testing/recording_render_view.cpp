@@ -34,6 +34,10 @@ void RecordingRenderView::hidePreview() {
     log.append(QStringLiteral("hide"));
 }
 
+void RecordingRenderView::resetPreview(int width, int height) {
+    log.append(QStringLiteral("resetPreview:%1x%2").arg(width).arg(height));
+}
+
 void RecordingRenderView::pumpEvents() {
     ++pumps;
     log.append(QStringLiteral("pump"));

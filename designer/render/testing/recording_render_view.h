@@ -43,6 +43,7 @@ public:
     int selectedLayerTab() const override { return layerTab; }
     void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) override;
     void hidePreview() override;
+    void resetPreview(int width, int height) override;
     void pumpEvents() override;
     void setStatusText(const QString& text) override;
     void showSizeReadout() override;
@@ -59,6 +60,7 @@ public:
     int selectedLayerTab() const override { return 0; }
     void drawPreview(const PixelBuffer&, double, double) override {}
     void hidePreview() override {}
+    void resetPreview(int, int) override {}
     void pumpEvents() override {}
     void setStatusText(const QString&) override {}
     void showSizeReadout() override {}
