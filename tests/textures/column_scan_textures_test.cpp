@@ -209,6 +209,18 @@ TEST_F(GeneratorTest, StormCloudSmoothsWithNeighboursAndStaysInsideItsTable) {
     EXPECT_EQ(view.stageCaptions.last(), "Generating Texture... ");
 }
 
+TEST_F(GeneratorTest, StormCloudTopRowIsPulledTowardsBlack) {
+    make(60, 40, 144, 77);
+    auto c = ctx();
+    TexStormCloud(c);
+    double top = 0, middle = 0;
+    for (int x = 1; x <= 60; ++x) {
+        top += grey(x, 1);
+        middle += grey(x, 20);
+    }
+    EXPECT_LT(top, middle * 0.75);
+}
+
 TEST_F(GeneratorTest, StormCloudOnASingleRow) {
     make(3, 1, 144);
     auto c = ctx();
