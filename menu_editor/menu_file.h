@@ -15,7 +15,9 @@ inline constexpr auto kEditorVersion = "3.0.0";
 // Whether a file name is an undo snapshot: its last three characters are exactly "und".
 bool isUndoSnapshot(const QString& name);
 
-// The lines of the file for a menu; line 1 is "<title> <version>".
+// The lines of the file for a menu; line 1 is "<title> <version>", the reserved lines are empty.
+// A value that does not fit its columns is clamped into them (the accessory text box's left and
+// top are written as absolute values first); line breaks in one-line fields are dropped.
 QStringList menuFileLines(const MenuModel& menu, const QString& title = QString::fromLatin1(kEditorTitle),
                           const QString& version = QString::fromLatin1(kEditorVersion));
 // The bytes of the file: Windows-1252, every line ended by CR LF.
@@ -46,6 +48,10 @@ struct LoadMenuResult {
 };
 
 // Reads the file thisMenu of folder. The background and every up image must be in the folder.
+// A column that is missing (a short line) or not all digits leaves its field at the model's
+// default; a code outside its table (transparency, alignment, animation, shortcut, a screen
+// position above 10) does too, and transparency codes other than "10" to "15" read as none. A file
+// that ends inside a button block gives that button empty fields; blocks after the 200th are not read.
 LoadMenuResult LoadMenu(const QString& folder, const QString& thisMenu);
 // Reads menu text already split into lines, looking the pictures up in folder.
 LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder);
