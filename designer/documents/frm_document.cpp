@@ -62,9 +62,7 @@ void frmDocument::Form_Load() {
     TemplateType = 0;
     DragBar = -1;
     SnapGrid = 1;
-    const int levels = std::max<int>(0, host_.runState().UndoLevels);
-    imgUndo.assign(static_cast<std::size_t>(levels) + 1, UndoPicture{});
-    imgReDo.assign(static_cast<std::size_t>(levels) + 1, UndoPicture{});
+    undoStacks = ImageUndoStacks(host_.runState().UndoLevels);
     LayoutWindow();
     DownX = -1;
     CapDrag = -1;
@@ -163,6 +161,10 @@ bool frmDocument::Form_QueryUnload() {
     }
     KillUndoFiles();
     return true;
+}
+
+void frmDocument::UndoObjNow(bool) {
+    // Object snapshots arrive with object undo.
 }
 
 bool frmDocument::closeWindow() {

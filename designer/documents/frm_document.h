@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "designer/documents/image_undo.h"
 #include "designer/shell/vb_types.h"
 
 class QTabBar;
@@ -39,14 +40,15 @@ public:
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
     QStringList lstObjUndo, lstObjRedo, selList;
 
-    struct UndoPicture {
-        QImage picture;
-        QString Tag = QStringLiteral("N");  // "N": empty
-    };
-    std::vector<UndoPicture> imgUndo, imgReDo;  // 0..UndoLevels
+    // Image undo and redo, imgUndo and imgReDo, sized by UndoLevels when the window opens.
+    ImageUndoStacks undoStacks;
+
+    // Object undo and redo from the snapshot files.
+    void UndoObjNow(bool ReDo = false);
 
     // The layer pictures, index 1..3.
     QImage& Picture1(int index) { return layers_[static_cast<std::size_t>(index)]; }
+    const std::array<QImage, 4>& layers() const { return layers_; }
     void setLayerPicture(int index, const QImage& picture);
     QSize canvasSize() const { return layers_[1].size(); }
     void setCanvasSize(QSize size);

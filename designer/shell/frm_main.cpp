@@ -35,43 +35,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto* newSkin = file->addAction(QStringLiteral("&New Skin"));
-    newSkin->setObjectName(QStringLiteral("mnuFileNew"));
-    newSkin->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    connect(newSkin, &QAction::triggered, this, [this] { NewSkinDocument(true); });
-    file->addSeparator();
-    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    QMenu* palettes = view->addMenu(QStringLiteral("Tool &Palettes"));
-    for (std::size_t i = 0; i < mnuView.size(); ++i) {
-        mnuView[i] = palettes->addAction(QString());
-        mnuView[i]->setObjectName(QStringLiteral("mnuView%1").arg(i));
-        mnuView[i]->setCheckable(true);
-    }
-
-    mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
-    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
-    mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
-    mnuEffect0->setEnabled(false);
-
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    QMenu* options = tools->addMenu(QStringLiteral("Tintforge &Options"));
-    mnuTogFontSmt = options->addAction(QStringLiteral("Auto &Toggle Font Smoothing"));
-    mnuTogFontSmt->setObjectName(QStringLiteral("mnuTogFontSmt"));
-    mnuTogFontSmt->setCheckable(true);
-
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    auto* cascade = window->addAction(QStringLiteral("&Cascade"));
-    connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
-    auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));
-    connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
-}
-
 void frmMain::buildStatusBar() {
     sbStatusBarPanel1 = new QLabel(this);
     sbStatusBarPanel1->setObjectName(QStringLiteral("sbStatusBarPanel1"));

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMenu;
+class QScrollBar;
 class QSlider;
 class QToolBar;
 class QToolButton;
@@ -21,6 +22,7 @@ class QToolButton;
 namespace tintforge {
 
 class frmDocument;
+struct DesignerSettings;
 
 class frmMain : public QMainWindow, public DocumentHost {
     Q_OBJECT
@@ -87,8 +89,47 @@ public:
     QLabel* PicPreview = nullptr;
     QMenu* mnuEffects = nullptr;
     QAction* mnuEffect0 = nullptr;
-    QAction* mnuTogFontSmt = nullptr;
     QAction* mnuFileExit = nullptr;
+    std::array<QAction*, 6> mnuFileMRU{};     // 1..5
+    QAction* mnuFileBar5 = nullptr;
+    std::array<QAction*, 6> mnuEffectsMRU{};  // 1..5
+    QAction* mnuFileBar7 = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuViewToolBar = nullptr;
+    QAction* mnuViewDrawing = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+    std::array<QAction*, 3> mnuOrientation{};  // 1 Horizontal, 2 Vertical
+    std::array<QAction*, 3> mnuUseButtons{};   // 0 skin, 1 dome, 2 gel
+    QMenu* SkinBtnMenu = nullptr;              // drop-down of the SkinBtn toolbar button
+    QAction* mnuAutoTone = nullptr;
+    QAction* mnuAutoTex = nullptr;
+    QAction* mnuAutoWeather = nullptr;
+    QAction* mnu3DText = nullptr;
+    QAction* mnuAutoTextDown = nullptr;
+    QAction* mnuTogFontSmt = nullptr;
+    QAction* mnuScrFntSmt = nullptr;
+    QAction* mnuUseOpti = nullptr;
+    std::array<QAction*, 11> mnuLevs{};
+    QScrollBar* HScroll1 = nullptr;  // zoom factor 2..20
+    // Where the palette bar lies: 4 right edge, 2 bottom edge.
+    int conBarAlign() const;
+    void setConBarAlign(int align);
+
+    // Menu commands.
+    void mnuViewToolBar_Click();
+    void mnuViewDrawing_Click();
+    void mnuViewStatusBar_Click();
+    void mnuUseButtons_Click(int Index);
+    void mnuUseOpti_Click();
+    void mnuTogFontSmt_Click();
+    void mnuScrFntSmt_Click();
+    void mnuLevs_Click(int Index);
+    void PalBtn_Click(int Index);
+    void Fnc_UndoMake(int OldImg);
+    void mnuEditUndo_Click();
+    void mnuRedo_Click();
+    void refreshRecentMenus();
     QStringList MRUFiles;
     QStringList MRUEffects;
     QString helpFile;
@@ -96,6 +137,10 @@ public:
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
     QList<int> fontSmoothCalls() const { return fontSmoothCalls_; }
+    // The designer's own font-smoothing switch (text in pictures is never smoothed).
+    bool fontSmoothingOn() const { return fontSmoothing_; }
+    // Registers the template and effects file types with the desktop.
+    void TintforgeAsst();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +149,12 @@ protected:
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void buildViewMenu();
+    void buildToolsMenu();
+    void applySettings(const DesignerSettings& settings);
+    DesignerSettings currentSettings() const;
+    void firstRunSetUp();
     void buildPaletteBar();
     void buildToolbarControls();
     void buildStatusBar();
@@ -113,6 +164,7 @@ private:
 
     int settingsWrites_ = 0;
     QList<int> fontSmoothCalls_;
+    bool fontSmoothing_ = true;
     bool unloaded_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +96,11 @@ void frmMain::buildPaletteBar() {
     PicPreview->setObjectName(QStringLiteral("PicPreview"));
     PicPreview->setGeometry(0, 0, 166, 74);
     PicPreview->hide();
+    HScroll1 = new QScrollBar(Qt::Horizontal, CoBlock[11]);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(2, 20);
+    HScroll1->setValue(4);
+    HScroll1->setGeometry(2, kHeaderHeight + 76, 166, 16);
 
     // The bar scrolls when its palettes are taller than the window.
     auto* scroller = new QScrollArea(dock);
@@ -105,6 +111,23 @@ void frmMain::buildPaletteBar() {
     scroller->setWidget(ConBar);
     dock->setWidget(scroller);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+void frmMain::PalBtn_Click(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(CoBlock.size())) return;
+    QWidget* block = CoBlock[static_cast<std::size_t>(Index)];
+    bool ok = false;
+    const int position = tag(PalBtn[static_cast<std::size_t>(Index)]).toInt(&ok);
+    if (!ok || position < 0 || position >= static_cast<int>(mnuView.size())) return;
+    QAction* item = mnuView[static_cast<std::size_t>(position)];
+    if (item->isChecked()) {
+        block->setFixedHeight(kHeaderHeight);
+        item->setChecked(false);
+    } else {
+        const int expanded = tag(block).toInt(&ok);
+        block->setFixedHeight(ok ? expanded : block->height());
+        item->setChecked(true);
+    }
 }
 
 void frmMain::SkinPaletteHeaders() {

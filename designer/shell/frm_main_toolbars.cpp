@@ -1,8 +1,11 @@
 // The standard and drawing toolbars with the boxes they host.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QToolBar>
 
+#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 
 namespace tintforge {
@@ -22,6 +25,28 @@ void frmMain::buildToolbarControls() {
     txtCoord->setObjectName(QStringLiteral("txtCoord"));
     txtCoord->setFixedWidth(220);
     tbToolBar->addWidget(txtCoord);
+
+    // Render buttons: the drop-down of button kinds and states.
+    auto* skinBtn = new QToolButton(tbToolBar);
+    skinBtn->setObjectName(QStringLiteral("SkinBtn"));
+    skinBtn->setToolTip(QStringLiteral("Render Buttons: Up Position"));
+    skinBtn->setText(QStringLiteral("Buttons"));
+    skinBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    setTag(skinBtn, QStringLiteral("0"));
+    SkinBtnMenu = new QMenu(skinBtn);
+    const QStringList entries{"Use Skin Buttons", "Use Dome Buttons", "Use Gel Buttons", "-",
+                              "Up Position", "Active Buttons", "Mouse Down", "Blank Flats"};
+    for (int n = 1; n <= entries.size(); ++n) {
+        const QString& text = entries[n - 1];
+        if (text == QLatin1String("-")) {
+            SkinBtnMenu->addSeparator();
+            continue;
+        }
+        QAction* entry = SkinBtnMenu->addAction(text);
+        if (n <= 3) connect(entry, &QAction::triggered, this, [this, n] { mnuUseButtons_Click(n - 1); });
+    }
+    skinBtn->setMenu(SkinBtnMenu);
+    tbToolBar->addWidget(skinBtn);
 
     addToolBarBreak();
     tbDrawing = addToolBar(QStringLiteral("Drawing"));

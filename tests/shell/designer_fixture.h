@@ -4,27 +4,37 @@
 #include <QMdiArea>
 #include <memory>
 
+#include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/startup.h"
 #include "platform/folders.h"
+#include "platform/key_store.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "support/temp_folder.h"
 
 class DesignerFixture : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setProgramFolder(folder.path()); }
+    void SetUp() override {
+        platform::setProgramFolder(folder.path());
+        platform::KeyStore::setDefaultStoreFile(folder.file("config/registry.json"));
+        tintforge::setDesktopDataFolder(folder.file("share"));
+    }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != designer.main.get()) w->deleteLater();
         designer.main.reset();
         QApplication::processEvents();
         platform::setProgramFolder({});
+        platform::KeyStore::setDefaultStoreFile({});
+        tintforge::setDesktopDataFolder({});
     }
 
     tintforge::frmMain& start(const QString& commandText = {}) {
         // A timer that never fires by itself: the tests tick it.
         designer = tintforge::Main(commandText, 24 * 3600 * 1000);
+        startCalls = scripted.ui.calls;  // the first-start question, when there was one
+        scripted.ui.calls.clear();
         return *designer.main;
     }
 
@@ -32,4 +42,5 @@ protected:
     platform::fakes::ScopedScriptedUi scripted;
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;
+    std::vector<platform::fakes::UiCall> startCalls;
 };

@@ -79,8 +79,8 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->SnapGrid, 1);
     EXPECT_EQ(doc->CapDrag, -1);
     EXPECT_EQ(doc->DownX, -1);
-    EXPECT_EQ(doc->imgUndo.size(), static_cast<std::size_t>(w.state.UndoLevels) + 1);
-    EXPECT_EQ(doc->imgUndo[0].Tag, "N");
+    EXPECT_EQ(doc->undoStacks.imgUndo.size(), static_cast<std::size_t>(w.state.UndoLevels) + 1);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
     EXPECT_TRUE(doc->Tag.isEmpty());
     EXPECT_EQ(w.txtCoord->text(), canvasSizeText(doc->canvasSize()));
 }

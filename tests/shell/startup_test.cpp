@@ -73,7 +73,12 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(s.UndoLevels, 5);
     EXPECT_EQ(s.UndoLevelsNext, s.UndoLevels);
     EXPECT_EQ(s.JPEGQuality, 90);
-    for (int i = 0; i <= 19; ++i) EXPECT_EQ(tag(w.CoBlock[i]), QString::number(w.CoBlock[i]->height())) << i;
+    // Each palette remembers its expanded height; those the first start keeps collapsed show their header only.
+    for (std::size_t p = 0; p < 20; ++p) {
+        const int palette = tag(w.mnuView[p]).toInt();
+        EXPECT_EQ(tag(w.CoBlock[palette]), "96") << p;
+        EXPECT_EQ(w.CoBlock[palette]->height(), w.mnuView[p]->isChecked() ? 96 : 18) << p;
+    }
 }
 
 TEST_F(DesignerFixture, ProgramFoldersAreMadeWhenMissingAndLeftAloneWhenPresent) {

@@ -1,0 +1,163 @@
+// The main window's menus.
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "designer/shell/control_tag.h"
+#include "designer/shell/frm_main.h"
+
+namespace tintforge {
+namespace {
+
+QAction* checkItem(QMenu* menu, const QString& caption, const char* name, bool checked) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(checked);
+    return a;
+}
+
+}  // namespace
+
+void frmMain::buildMenus() {
+    buildFileMenu();
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEditUndo = edit->addAction(QStringLiteral("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
+    mnuRedo = edit->addAction(QStringLiteral("&Redo"));
+    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    connect(mnuRedo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+
+    buildViewMenu();
+
+    QMenu* render = menuBar()->addMenu(QStringLiteral("&Render"));
+    QMenu* buttons = render->addMenu(QStringLiteral("&Buttons"));
+    const QStringList kinds{QStringLiteral("Use &Skin Buttons"), QStringLiteral("Use D&ome Buttons"),
+                            QStringLiteral("Use &Gel Buttons")};
+    for (int i = 0; i < 3; ++i) {
+        mnuUseButtons[static_cast<std::size_t>(i)] =
+            checkItem(buttons, kinds[i], "mnuUseButtons", i == 0);
+        mnuUseButtons[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("mnuUseButtons%1").arg(i));
+        connect(mnuUseButtons[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { mnuUseButtons_Click(i); });
+    }
+
+    mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
+    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
+    mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
+    mnuEffect0->setEnabled(false);
+
+    buildToolsMenu();
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    auto* cascade = window->addAction(QStringLiteral("&Cascade"));
+    connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
+    auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));
+    connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
+}
+
+void frmMain::buildFileMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    auto* newSkin = file->addAction(QStringLiteral("&New Skin"));
+    newSkin->setObjectName(QStringLiteral("mnuFileNew"));
+    newSkin->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    connect(newSkin, &QAction::triggered, this, [this] { NewSkinDocument(true); });
+    mnuFileBar5 = file->addSeparator();
+    mnuFileBar5->setVisible(false);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        mnuFileMRU[i] = file->addAction(QString());
+        mnuFileMRU[i]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
+        mnuFileMRU[i]->setVisible(false);
+    }
+    mnuFileBar7 = file->addSeparator();
+    mnuFileBar7->setVisible(false);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        mnuEffectsMRU[i] = file->addAction(QString());
+        mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
+        mnuEffectsMRU[i]->setVisible(false);
+    }
+    file->addSeparator();
+    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+}
+
+void frmMain::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* palettes = view->addMenu(QStringLiteral("Tool &Palettes"));
+    for (std::size_t i = 0; i < mnuView.size(); ++i) {
+        mnuView[i] = palettes->addAction(QString());
+        mnuView[i]->setObjectName(QStringLiteral("mnuView%1").arg(i));
+        mnuView[i]->setCheckable(true);
+        connect(mnuView[i], &QAction::triggered, this, [this, i] {
+            // The palette's own button does the collapsing and keeps the check mark.
+            mnuView[i]->setChecked(!mnuView[i]->isChecked());
+            bool ok = false;
+            const int palette = tag(mnuView[i]).toInt(&ok);
+            if (ok) PalBtn_Click(palette);
+        });
+    }
+    QMenu* orientation = view->addMenu(QStringLiteral("&Orientation"));
+    mnuOrientation[1] = checkItem(orientation, QStringLiteral("&Horizontal"), "mnuOrientation1", false);
+    mnuOrientation[2] = checkItem(orientation, QStringLiteral("&Vertical"), "mnuOrientation2", true);
+    view->addSeparator();
+    mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
+    connect(mnuViewToolBar, &QAction::triggered, this, [this] {
+        mnuViewToolBar->setChecked(!mnuViewToolBar->isChecked());
+        mnuViewToolBar_Click();
+    });
+    mnuViewDrawing = checkItem(view, QStringLiteral("&Drawing Toolbar"), "mnuViewDrawing", true);
+    connect(mnuViewDrawing, &QAction::triggered, this, [this] {
+        mnuViewDrawing->setChecked(!mnuViewDrawing->isChecked());
+        mnuViewDrawing_Click();
+    });
+    mnuViewStatusBar = checkItem(view, QStringLiteral("&Status Bar"), "mnuViewStatusBar", true);
+    connect(mnuViewStatusBar, &QAction::triggered, this, [this] {
+        mnuViewStatusBar->setChecked(!mnuViewStatusBar->isChecked());
+        mnuViewStatusBar_Click();
+    });
+}
+
+void frmMain::buildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuAutoTone = checkItem(tools, QStringLiteral("Auto-Tone &Skin"), "mnuAutoTone", false);
+    mnuAutoTex = checkItem(tools, QStringLiteral("&Auto Texture"), "mnuAutoTex", true);
+    mnuAutoWeather = checkItem(tools, QStringLiteral("A&uto Weather"), "mnuAutoWeather", false);
+    mnu3DText = checkItem(tools, QStringLiteral("&Render Text as Indented"), "mnu3DText", false);
+    tools->addSeparator();
+    mnuAutoTextDown = checkItem(tools, QStringLiteral("Auto Text &Down"), "mnuAutoTextDown", true);
+    tools->addSeparator();
+    QMenu* options = tools->addMenu(QStringLiteral("&Tintforge Options"));
+    options->setObjectName(QStringLiteral("mnuTintforgeOptn"));
+    mnuTogFontSmt = checkItem(options, QStringLiteral("Auto &Toggle Font Smoothing"), "mnuTogFontSmt", false);
+    connect(mnuTogFontSmt, &QAction::triggered, this, [this] {
+        mnuTogFontSmt->setChecked(!mnuTogFontSmt->isChecked());
+        mnuTogFontSmt_Click();
+    });
+    mnuScrFntSmt = checkItem(options, QStringLiteral("Switch &Off Font Smoothing"), "mnuScrFntSmt", false);
+    connect(mnuScrFntSmt, &QAction::triggered, this, [this] {
+        mnuScrFntSmt->setChecked(!mnuScrFntSmt->isChecked());
+        mnuScrFntSmt_Click();
+    });
+    mnuUseOpti = checkItem(options, QStringLiteral("&Use Render Optimizations"), "mnuUseOpti", true);
+    connect(mnuUseOpti, &QAction::triggered, this, [this] {
+        mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
+        mnuUseOpti_Click();
+    });
+    QMenu* levels = options->addMenu(QStringLiteral("&Levels of Undo"));
+    const QStringList captions{"&No Undo", "&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9", "1&0"};
+    for (int i = 0; i <= 10; ++i) {
+        auto* item = checkItem(levels, captions[i], "mnuLevs", i == 5);
+        item->setObjectName(QStringLiteral("mnuLevs%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { mnuLevs_Click(i); });
+        mnuLevs[static_cast<std::size_t>(i)] = item;
+    }
+}
+
+}  // namespace tintforge

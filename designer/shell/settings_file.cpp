@@ -1,0 +1,101 @@
+#include "settings_file.h"
+
+#include <algorithm>
+
+#include "designer/shell/program_info.h"
+#include "platform/numeric.h"
+
+namespace tintforge {
+namespace {
+
+QString truthNumber(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString truthWord(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace
+
+QString settingsHeader() { return kProgramTitle + QStringLiteral(" INI File - ") + versionText(); }
+
+std::optional<bool> parseTruth(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v != 0;
+}
+
+std::optional<int> parseInteger(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    const auto r = platform::cint(v);
+    if (!r) return std::nullopt;
+    return *r;
+}
+
+QString recentMenuCaption(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? path : path.mid(cut + 1);
+}
+
+QStringList settingsLines(const DesignerSettings& s) {
+    QStringList out;
+    out << settingsHeader();
+    for (bool expanded : s.paletteExpanded) out << truthNumber(expanded);
+    out << truthNumber(s.standardToolbar) << truthNumber(s.drawingToolbar) << QStringLiteral("0");
+    out << QString::number(s.conBarTag) << QString::number(s.conBarAlign.value_or(4));
+    out << truthNumber(s.statusBar.value_or(true));
+    out << QString::number(s.undoLevels) << QString::number(s.showTips.value_or(1));
+    out << QString() << QString();  // reserved
+    out << QString::number(s.zoom.value_or(4));
+    out << QString::number(s.skinShowDesc.value_or(0)) << QString::number(s.skinHideOnLoad.value_or(0));
+    out << QString::number(s.tplShowDesc.value_or(0)) << QString::number(s.tplHideOnLoad.value_or(0));
+    out << QString::number(s.jpegQuality.value_or(90));
+    out << truthWord(s.autoToggleFontSmoothing.value_or(false)) << truthWord(s.useRenderOptimizations.value_or(true));
+    for (int i = 0; i < 5; ++i) out << s.recentTemplates.value(i);
+    for (int i = 0; i < 5; ++i) out << s.recentEffects.value(i);
+    out << QString::number(s.useBtnType);
+    return out;
+}
+
+bool settingsNeedFirstRun(const std::optional<QStringList>& lines) {
+    return !lines || lines->isEmpty() || lines->first() == QStringLiteral("INI Unwritten Yet");
+}
+
+DesignerSettings parseSettingsLines(const QStringList& lines) {
+    // Line n, 1-based; past the end the last line read stands in.
+    auto line = [&lines](int n) -> QString {
+        if (lines.isEmpty()) return {};
+        return n <= lines.size() ? lines[n - 1] : lines.last();
+    };
+    DesignerSettings s;
+    s.header = line(1);
+    for (int p = 0; p < 20; ++p) s.paletteExpanded[static_cast<std::size_t>(p)] = parseTruth(line(2 + p)).value_or(false);
+    s.standardToolbar = parseTruth(line(22)).value_or(false);
+    s.drawingToolbar = parseTruth(line(23)).value_or(false);
+    s.conBarTag = std::max(28, parseInteger(line(25)).value_or(28));
+    const auto align = parseInteger(line(26));
+    if (align) s.conBarAlign = *align == 2 ? 2 : 4;
+    else s.conBarAlign = std::nullopt;
+    s.statusBar = parseTruth(line(27));
+    s.undoLevels = std::clamp(parseInteger(line(28)).value_or(0), 0, 10);
+    s.showTips = parseInteger(line(29));
+    const auto zoom = parseInteger(line(32));
+    s.zoom = (zoom && *zoom >= 2 && *zoom <= 20) ? zoom : std::nullopt;
+    s.skinShowDesc = parseInteger(line(33));
+    s.skinHideOnLoad = parseInteger(line(34));
+    s.tplShowDesc = parseInteger(line(35));
+    s.tplHideOnLoad = parseInteger(line(36));
+    const auto quality = parseInteger(line(37));
+    s.jpegQuality = (quality && *quality >= 1 && *quality <= 100) ? quality : std::optional<int>(90);
+    s.autoToggleFontSmoothing = parseTruth(line(38));
+    s.useRenderOptimizations = parseTruth(line(39));
+    for (int i = 0; i < 5; ++i) s.recentTemplates << line(40 + i);
+    for (int i = 0; i < 5; ++i) s.recentEffects << line(45 + i);
+    const int kind = parseInteger(line(50)).value_or(0);
+    s.useBtnType = (kind >= 0 && kind <= 2) ? kind : 0;
+    return s;
+}
+
+}  // namespace tintforge
