@@ -2,6 +2,9 @@
 // What a document window asks of the main window that holds it.
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
 
 namespace tintforge {
 
@@ -24,6 +27,14 @@ public:
     virtual void activateDocument(frmDocument* document) = 0;
     // Asks the zoom view to take a new source.
     virtual void requestZoomRefresh() = 0;
+    // The 24 swatch colours as 00BBGGRR values.
+    virtual std::array<uint32_t, 24> swatches() const = 0;
+    // The screen fonts, as the font box lists them.
+    virtual QStringList fontNames() const = 0;
+    // After a template read: the grid-spacing slider takes the file's spacing.
+    virtual void setGridSpacingSlider(int spacing) = 0;
+    // After a template read: the canvas-size sliders take the file's size and apply it.
+    virtual void setCanvasSizeSliders(int height, int width) = 0;
 };
 
 }  // namespace tintforge

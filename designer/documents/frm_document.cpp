@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFrame>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QTabBar>
+#include <cstring>
 
 #include "designer/documents/document_host.h"
 #include "designer/documents/document_layout.h"
 #include "designer/documents/layer_canvas.h"
+#include "designer/documents/model/template_file.h"
+#include "designer/documents/model/template_painter.h"
 #include "designer/shell/program_info.h"
 #include "designer/shell/run_state.h"
 #include "platform/events.h"
@@ -51,7 +53,6 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     layers_[1] = blankLayer(kDesignCanvas, kCanvasYellow);
     layers_[2] = blankLayer(kDesignCanvas, Qt::white);
     layers_[3] = blankLayer(kDesignCanvas, Qt::white);
-    canvas_->setPicture(&layers_[1]);
     Form_Load();
 }
 
@@ -59,20 +60,44 @@ frmDocument::~frmDocument() = default;
 
 void frmDocument::Form_Load() {
     Loadin = -1;
-    TemplateType = 0;
+    model.TemplateType = 0;
     DragBar = -1;
-    SnapGrid = 1;
+    model.SnapGrid = 1;
     undoStacks = ImageUndoStacks(host_.runState().UndoLevels);
     LayoutWindow();
     DownX = -1;
     CapDrag = -1;
+    redrawTemplate();
+}
+
+void frmDocument::redrawTemplate() {
+    if (model.TemplateType == 0) {
+        templateView_ = QImage(layers_[1].size(), QImage::Format_RGB32);
+        documents::paintTemplate(templateView_, model, host_.swatches(), {true, model.ShowGrid == 1});
+    } else {
+        templateView_ = QImage();
+    }
+    showSelectedLayer();
+}
+
+QImage frmDocument::canvasView() const {
+    if (selectedTab() == 1 && model.TemplateType == 0) return templateView_;
+    return layers_[static_cast<std::size_t>(selectedTab())];
+}
+
+void frmDocument::showSelectedLayer() {
+    const int tab = selectedTab();
+    canvas_->setPicture(tab == 1 && model.TemplateType == 0 ? &templateView_ : &layers_[static_cast<std::size_t>(tab)]);
 }
 
 void frmDocument::setLayerPicture(int index, const QImage& picture) {
     if (index < 1 || index > 3) return;
     layers_[static_cast<std::size_t>(index)] = picture.convertToFormat(QImage::Format_RGB32);
-    if (index == 1) LayoutWindow();
-    if (index == selectedTab()) canvas_->update();
+    if (index == 1) {
+        LayoutWindow();
+        redrawTemplate();
+    }
+    showSelectedLayer();
     host_.requestZoomRefresh();
 }
 
@@ -80,9 +105,13 @@ void frmDocument::setCanvasSize(QSize size) {
     size = size.expandedTo(QSize(1, 1));
     if (size == layers_[1].size()) return;
     QImage resized = blankLayer(size, kCanvasYellow);
-    resized.fill(kCanvasYellow);
+    // A picture box keeps what fits of its picture.
+    for (int y = 0; y < std::min(size.height(), layers_[1].height()); ++y)
+        std::memcpy(resized.scanLine(y), layers_[1].constScanLine(y),
+                    static_cast<std::size_t>(std::min(size.width(), layers_[1].width())) * 4);
     layers_[1] = resized;
     LayoutWindow();
+    redrawTemplate();
 }
 
 int frmDocument::selectedTab() const { return tabs_->currentIndex() + 1; }
@@ -98,8 +127,8 @@ void frmDocument::selectTab(int index) {
 
 void frmDocument::TabStrip1_Click() {
     SelectNone();
-    canvas_->setPicture(&layers_[static_cast<std::size_t>(selectedTab())]);
-    host_.runState().DrawTool = (TemplateType == 0 && selectedTab() == 1) ? 1 : 2;
+    showSelectedLayer();
+    host_.runState().DrawTool = (model.TemplateType == 0 && selectedTab() == 1) ? 1 : 2;
     host_.AssertDrawTools();
 }
 
@@ -110,7 +139,7 @@ void frmDocument::SelectNone() {
         return;
     }
     CapDrag = -1;
-    ObjIndex = 0;
+    model.ObjIndex = 0;
     host_.AssertDrawTools();
     selList.clear();
     platform::pumpEvents();
@@ -119,11 +148,13 @@ void frmDocument::SelectNone() {
 }
 
 void frmDocument::LayoutWindow() {
-    const DocumentLayout l = computeDocumentLayout(layers_[1].size(), kCanvasPos, host_.clientSizePixels(), TemplateType);
+    const DocumentLayout l =
+        computeDocumentLayout(layers_[1].size(), kCanvasPos, host_.clientSizePixels(), model.TemplateType);
     if (l.canvas != layers_[1].size()) layers_[1] = layers_[1].copy(QRect(QPoint(0, 0), l.canvas));
     const QSize pic = l.canvas;
     canvas_->setGeometry(QRect(kCanvasPos, pic));
-    if (auto* border = findChild<QFrame*>(QStringLiteral("picBord"))) border->setGeometry(8, 8, l.borderBox.width(), l.borderBox.height());
+    if (auto* border = findChild<QFrame*>(QStringLiteral("picBord")))
+        border->setGeometry(8, 8, l.borderBox.width(), l.borderBox.height());
     const int tabBarHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(4, 4 + l.tabStrip.height() - tabBarHeight, l.tabStrip.width(), tabBarHeight);
     const int clientWidth = l.windowWidth - 11;
@@ -136,11 +167,33 @@ void frmDocument::LayoutWindow() {
     host_.setCoordText(l.coordText);
     for (int i = 0; i < 3; ++i) platform::pumpEvents();
     for (int k = 2; k <= 3; ++k) {
-        if (layers_[static_cast<std::size_t>(k)].size() != pic) {
-            QImage sized = blankLayer(pic, Qt::white);
-            layers_[static_cast<std::size_t>(k)] = sized;
-        }
+        if (layers_[static_cast<std::size_t>(k)].size() != pic) layers_[static_cast<std::size_t>(k)] = blankLayer(pic, Qt::white);
     }
+}
+
+bool frmDocument::LoadTemplate(const QString& TemplateName) {
+    platform::pumpEvents();
+    const QString path = TemplateName.isEmpty() ? host_.runState().LastFileName : TemplateName;
+    const documents::TemplateReadResult read = documents::readTemplateFile(path, model.prototype(), host_.fontNames());
+    if (!read) return false;
+    applyTemplate(*read.contents);
+    return true;
+}
+
+void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
+    host_.runState().DrawTool = 1;
+    model.TemplateType = 0;
+    documents::LoadTemplate(model, file);
+    if (file.gridSpacing) host_.setGridSpacingSlider(*file.gridSpacing);
+    host_.setCanvasSizeSliders(file.height.value_or(canvasSize().height()), file.width.value_or(canvasSize().width()));
+    LayoutWindow();
+    redrawTemplate();
+    host_.AssertDrawTools();
+    platform::pumpEvents();
+}
+
+void frmDocument::UndoObjNow(bool) {
+    // Object snapshots arrive with object undo.
 }
 
 bool frmDocument::Form_QueryUnload() {
@@ -150,9 +203,9 @@ bool frmDocument::Form_QueryUnload() {
         host_.activateDocument(this);
         selectTab(1);
         platform::pumpEvents();
-        const platform::MsgResult answer =
-            platform::ui().message(this, QStringLiteral("Do you want to save the changes you made to ") + name + QLatin1Char('?'),
-                                   platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation, kProgramTitle);
+        const platform::MsgResult answer = platform::ui().message(
+            this, QStringLiteral("Do you want to save the changes you made to ") + name + QLatin1Char('?'),
+            platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation, kProgramTitle);
         if (answer == platform::MsgResult::Cancel) return false;
         if (answer == platform::MsgResult::Yes) {
             host_.SaveImage();
@@ -161,10 +214,6 @@ bool frmDocument::Form_QueryUnload() {
     }
     KillUndoFiles();
     return true;
-}
-
-void frmDocument::UndoObjNow(bool) {
-    // Object snapshots arrive with object undo.
 }
 
 bool frmDocument::closeWindow() {

@@ -1,13 +1,15 @@
 #pragma once
 // The designer's document window: three layer pictures (1 Template, 2 Texture, 3 Output),
-// a tab strip choosing the shown one, and the members the main window reads by name.
+// a tab strip choosing the shown one, the drawn objects of a template, and the members the
+// main window reads by name.
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <vector>
 
 #include "designer/documents/image_undo.h"
+#include "designer/documents/model/template_document.h"
+#include "designer/documents/model/template_file.h"
 #include "designer/shell/vb_types.h"
 
 class QTabBar;
@@ -23,18 +25,19 @@ public:
     explicit frmDocument(DocumentHost& host, QWidget* parent = nullptr);
     ~frmDocument() override;
 
-    // Public members read and written by name.
-    Integer TemplateType = 0;  // 0 drawn template, 1 picture template
-    Integer Dirty = 0;         // -1 unsaved edits
-    Integer Loadin = -1;       // -1 while a template or snapshot is read
-    Integer SnapGrid = 1;
-    Integer ShowGrid = 0, GridCnt = 0, GridSpac = 0, GridRes = 0;
-    Integer ObjCnt = 0, ObjIndex = 0, FTX1 = 0, FTX2 = 0, FTY1 = 0, FTY2 = 0;
+    // The drawn objects and the template members (ObjCnt, ObjIndex, FTX1.., TemplateType,
+    // GridSpac, SnapGrid, ShowGrid).
+    documents::TemplateDocument model;
+
+    // Members read and written by name.
+    Integer Dirty = 0;    // -1 unsaved edits
+    Integer Loadin = -1;  // -1 while a template or snapshot is read
+    Integer GridRes = 0;
     Integer UndoState = 0;
     Integer DragBar = -1;
     Integer CapDrag = -1, DownX = -1;
     Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
-    QString Tag;  // empty for a document; browsers carry "Prevu"
+    QString Tag;       // empty for a document; browsers carry "Prevu"
     QString lblChild;  // the document number
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
@@ -43,14 +46,12 @@ public:
     // Image undo and redo, imgUndo and imgReDo, sized by UndoLevels when the window opens.
     ImageUndoStacks undoStacks;
 
-    // Object undo and redo from the snapshot files.
-    void UndoObjNow(bool ReDo = false);
-
     // The layer pictures, index 1..3.
     QImage& Picture1(int index) { return layers_[static_cast<std::size_t>(index)]; }
     const std::array<QImage, 4>& layers() const { return layers_; }
     void setLayerPicture(int index, const QImage& picture);
     QSize canvasSize() const { return layers_[1].size(); }
+    // Gives the Template canvas a new size; a drawn template is repainted on it.
     void setCanvasSize(QSize size);
 
     // The selected tab (1..3) and selecting one.
@@ -65,6 +66,20 @@ public:
     void SelectNone();
     // Fits the window, tab strip and canvas around the Template canvas.
     void LayoutWindow();
+    // Repaints the drawn template on the canvas after its objects, colours or grid changed.
+    void redrawTemplate();
+    // The canvas as shown: the drawn template with its grid, or the shown layer's picture.
+    QImage canvasView() const;
+
+    // Reads a template file (LastFileName when the name is empty) in place of the objects.
+    // The file is read in full first: one that cannot be read changes nothing. Returns whether
+    // it was read.
+    bool LoadTemplate(const QString& TemplateName = {});
+    // Puts a template file that was read in full in place of the objects.
+    void applyTemplate(const documents::TemplateFileContents& file);
+
+    // Object undo and redo from the snapshot files.
+    void UndoObjNow(bool ReDo = false);
 
     // The close question; true when the window may close.
     bool Form_QueryUnload();
@@ -80,9 +95,11 @@ private:
     void Form_Load();
     void TabStrip1_Click();
     void KillUndoFiles();
+    void showSelectedLayer();
 
     DocumentHost& host_;
     std::array<QImage, 4> layers_;
+    QImage templateView_;  // the drawn template as the canvas shows it
     QTabBar* tabs_ = nullptr;
     LayerCanvas* canvas_ = nullptr;
     bool closeConfirmed_ = false;

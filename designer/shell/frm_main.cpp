@@ -47,10 +47,6 @@ void frmMain::AssertDrawTools() {
     // The toolbars and formatting boxes follow the active document once they exist.
 }
 
-void frmMain::SaveImage() {
-    // Saving a template or a layer picture arrives with the File commands.
-}
-
 void frmMain::setCoordText(const QString& text) {
     if (txtCoord) txtCoord->setText(text);
 }

@@ -9,6 +9,7 @@
 #include "designer/shell/run_state.h"
 
 class QAction;
+class QImage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,31 @@ public:
     frmDocument* activeDocument() const override;
     void activateDocument(frmDocument* document) override;
     void requestZoomRefresh() override;
+    std::array<uint32_t, 24> swatches() const override;
+    QStringList fontNames() const override;
+    void setGridSpacingSlider(int spacing) override;
+    void setCanvasSizeSliders(int height, int width) override;
+
+    // File commands.
+    void mnuFileNew_Click();
+    void mnuFileClose_Click();
+    void mnuFileOpen_Click();
+    void mnuFileMRU_Click(int Index);
+    void mnuSaveImage_Click();
+    void mnuFileSaveImage_Click();
+    void mnuReTemplate_Click();
+    void AddRecentTemplate(const QString& path);
+    void SaveTemplateFile(const QString& TemplateFile, bool* ok = nullptr);
+    void SaveTemplate(int ask);
+    void SaveImageFile(int AskName);
+    // Flattens the active drawn template into its Template picture (mode 1), or gives the
+    // canvas as shown, grid included, for the zoom view (mode 2).
+    QImage PrintScreen(int PrintMode);
+
+    // Drawing palette sliders.
+    void Slider17_Change(int Index);
+    QSlider* Slider16 = nullptr;                // grid spacing
+    std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
     // Controls other parts read by name.
     QMdiArea* mdi = nullptr;
@@ -84,6 +110,7 @@ public:
     std::array<QLabel*, 24> lblColor{};
     std::array<QLabel*, 10> lblClrText{};
     std::array<QSlider*, 2> Slider17{};  // canvas height (0) and width (1)
+    QString Slider17Tag;                 // "A" while a size change is applied
     QLabel* picZoom = nullptr;
     QLabel* imgZoom = nullptr;
     QLabel* PicPreview = nullptr;

@@ -119,6 +119,8 @@ void frmMain::runCommandLine(const QString& commandText) {
     case CommandLineAction::OpenTemplate:
         state.LastFileName = action.name;
         FNC_FileOpen(0);
+        // A file that could not be read opened no window: start with the default one.
+        if (documents().isEmpty()) NewSkinDocument(true);
         break;
     case CommandLineAction::LoadEffects:
         // Only a file that reads as effects settings becomes the effects file; a picture or
@@ -130,39 +132,6 @@ void frmMain::runCommandLine(const QString& commandText) {
         NewSkinDocument(true);
         break;
     }
-}
-
-void frmMain::NewSkinDocument(bool LoadDefault) {
-    ++state.documentCounter;
-    auto* doc = new frmDocument(*this);
-    QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    doc->show();
-    mdi->setActiveSubWindow(sub);
-    doc->Caption(QStringLiteral("Skin ") + QString::number(state.documentCounter));
-    doc->lblChild = QString::number(state.documentCounter);
-    doc->LayoutWindow();
-    platform::pumpEvents();
-    platform::pumpEvents();
-    if (LoadDefault) {
-        state.LastFileName = platform::joinPath(platform::programFolder(), QStringLiteral("default.tpl"));
-        LoadTemplate();
-    } else {
-        doc->setCanvasSize(QSize(1, 1));
-    }
-    platform::pumpEvents();
-    doc->Dirty = 0;
-    doc->Loadin = 0;
-}
-
-void frmMain::LoadTemplate() {
-    // Reading templates into the active document arrives with the template file.
-}
-
-void frmMain::FNC_FileOpen(int Prompt) {
-    // Until opening files arrives, a named template gets a new document of its own.
-    if (Prompt == 0 && !state.LastFileName.isEmpty()) NewSkinDocument(false);
 }
 
 }  // namespace tintforge

@@ -62,32 +62,6 @@ void frmMain::buildMenus() {
     connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
 }
 
-void frmMain::buildFileMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto* newSkin = file->addAction(QStringLiteral("&New Skin"));
-    newSkin->setObjectName(QStringLiteral("mnuFileNew"));
-    newSkin->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    connect(newSkin, &QAction::triggered, this, [this] { NewSkinDocument(true); });
-    mnuFileBar5 = file->addSeparator();
-    mnuFileBar5->setVisible(false);
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuFileMRU[i] = file->addAction(QString());
-        mnuFileMRU[i]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
-        mnuFileMRU[i]->setVisible(false);
-    }
-    mnuFileBar7 = file->addSeparator();
-    mnuFileBar7->setVisible(false);
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuEffectsMRU[i] = file->addAction(QString());
-        mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
-        mnuEffectsMRU[i]->setVisible(false);
-    }
-    file->addSeparator();
-    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
-}
-
 void frmMain::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QMenu* palettes = view->addMenu(QStringLiteral("Tool &Palettes"));

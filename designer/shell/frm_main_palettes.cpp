@@ -77,12 +77,27 @@ void frmMain::buildPaletteBar() {
     }
     lblColor[11]->setToolTip(QStringLiteral("Color, right-click to set."));
 
-    // Drawing palette: canvas height and width.
+    // Drawing palette: canvas height and width, grid spacing.
+    const std::array<int, 2> designMax{600, 800};
     for (std::size_t k = 0; k < Slider17.size(); ++k) {
         Slider17[k] = new QSlider(Qt::Horizontal, CoBlock[9]);
         Slider17[k]->setObjectName(QStringLiteral("Slider17_%1").arg(k));
-        Slider17[k]->setGeometry(4, kHeaderHeight + 4 + static_cast<int>(k) * 22, 160, 18);
+        Slider17[k]->setRange(0, designMax[k]);
+        Slider17[k]->setPageStep(16);
+        Slider17[k]->setTickInterval(64);
+        Slider17[k]->setGeometry(4, kHeaderHeight + 4 + static_cast<int>(k) * 22, 130, 18);
+        Label29[k] = new QLabel(k == 0 ? QStringLiteral("120") : QStringLiteral("176"), CoBlock[9]);
+        Label29[k]->setGeometry(136, kHeaderHeight + 4 + static_cast<int>(k) * 22, 32, 18);
+        connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
     }
+    Slider16 = new QSlider(Qt::Horizontal, CoBlock[9]);
+    Slider16->setObjectName(QStringLiteral("Slider16"));
+    Slider16->setRange(2, 24);
+    Slider16->setValue(4);
+    Slider16->setPageStep(5);
+    Slider16->setTickInterval(4);
+    Slider16->setToolTip(QStringLiteral("Spacinf in pixels"));
+    Slider16->setGeometry(4, kHeaderHeight + 48, 130, 18);
 
     // Zoom/ Preview palette.
     picZoom = new QLabel(CoBlock[11]);

@@ -13,7 +13,7 @@ void frmMain::Fnc_UndoMake(int OldImg) {
 void frmMain::mnuEditUndo_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->TemplateType == 0 && doc->selectedTab() == 1) {
+    if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) {
         if (!doc->lstObjUndo.isEmpty()) doc->UndoObjNow();
         return;
     }
@@ -25,7 +25,7 @@ void frmMain::mnuRedo_Click() {
     if (state.UndoLevels == 0) return;
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->TemplateType == 0 && doc->selectedTab() == 1) {
+    if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) {
         if (!doc->lstObjRedo.isEmpty()) doc->UndoObjNow(true);
         return;
     }

@@ -74,9 +74,9 @@ TEST_F(DesignerFixture, CloseQuestionNamesTheFileOrTheCaption) {
 TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     frmMain& w = start();
     frmDocument* doc = w.documents()[0];
-    EXPECT_EQ(doc->TemplateType, 0);
+    EXPECT_EQ(doc->model.TemplateType, 0);
     EXPECT_EQ(doc->DragBar, -1);
-    EXPECT_EQ(doc->SnapGrid, 1);
+    EXPECT_EQ(doc->model.SnapGrid, 1);
     EXPECT_EQ(doc->CapDrag, -1);
     EXPECT_EQ(doc->DownX, -1);
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), static_cast<std::size_t>(w.state.UndoLevels) + 1);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
+#include "designer/documents/model/template_file.h"
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
@@ -126,34 +128,73 @@ TEST_F(DesignerFixture, FontBoxPrefersArialElseTheFirstSortedFont) {
     EXPECT_EQ(w.Combo2->currentText(), "Courier New");
 }
 
+enum class Content { Template, Bitmap, Gif, EffectsHeader, Missing };
+
 struct OpenCase {
-    const char* name;      // file in the program folder
+    const char* name;  // file in the program folder
     bool quoted;
-    bool effectsHeader;    // the file reads as effects settings
-    bool opensTemplate;
-    bool becomesEffects;
+    Content content;
+    bool opensTemplate;   // the document shows the file
+    bool becomesEffects;  // the file becomes the effects file
 };
+
+QByteArray contentBytes(Content c) {
+    switch (c) {
+    case Content::Template: {
+        documents::TemplateDocument doc;
+        doc.NewObject();
+        doc.object(1).imgObject.left = 10;
+        doc.object(1).imgObject.width = 40;
+        doc.object(1).imgObject.height = 20;
+        return documents::templateFileBytes(doc, {4, 120, 160, 1});
+    }
+    case Content::Bitmap:
+    case Content::Gif: {
+        QImage img(8, 6, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, c == Content::Bitmap ? "BMP" : "PNG");
+        return bytes;
+    }
+    case Content::EffectsHeader: return "Tintforge Effects Setting File - 4.0.0\r\n";
+    case Content::Missing: return {};
+    }
+    return {};
+}
 
 class CommandLineStart : public DesignerFixture, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(CommandLineStart, EndsWithOneDocument) {
     const OpenCase& c = GetParam();
-    const QString path = folder.write(c.name, c.effectsHeader ? "Tintforge Effects Setting File - 4.0.0\r\n"
-                                                              : "GIF89a");
+    const QString path = c.content == Content::Missing ? folder.file(c.name) : folder.write(c.name, contentBytes(c.content));
     frmMain& w = start(c.quoted ? '"' + path + '"' : path);
     ASSERT_EQ(w.documents().size(), 1);
-    EXPECT_EQ(w.documents()[0]->Caption(), "Skin 1");
-    if (c.opensTemplate) EXPECT_EQ(w.state.LastFileName, path);
-    else EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
+    frmDocument* doc = w.documents()[0];
+    if (c.opensTemplate) {
+        EXPECT_EQ(doc->Caption(), "Skin - " + QFileInfo(path).fileName());
+        EXPECT_EQ(doc->lblFileNames[1], path);
+        EXPECT_EQ(w.state.LastFileName, path);
+    } else {
+        EXPECT_EQ(doc->Caption(), "Skin 1");
+        EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
+    }
     EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : platform::joinPath(folder.path(), "default.efx"));
+    // Only a file that could not be read is reported.
+    const auto reported = std::count_if(startCalls.begin(), startCalls.end(), [&path](const auto& call) {
+        return call.text == "Tintforge could not open the file:\n" + path;
+    });
+    EXPECT_EQ(reported, c.content == Content::Missing ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart,
-                         ::testing::Values(OpenCase{"My Skin.TPL", true, false, true, false},
-                                           OpenCase{"photo.bmp", false, false, true, false},
-                                           OpenCase{"picture.gif", false, false, false, false},
-                                           OpenCase{"look.efx", true, true, false, true},
-                                           OpenCase{"look.gif", false, true, false, true}));
+                         ::testing::Values(OpenCase{"My Skin.TPL", true, Content::Template, true, false},
+                                           OpenCase{"photo.bmp", false, Content::Bitmap, true, false},
+                                           OpenCase{"picture.gif", false, Content::Gif, false, false},
+                                           OpenCase{"look.efx", true, Content::EffectsHeader, false, true},
+                                           OpenCase{"look.gif", false, Content::EffectsHeader, false, true},
+                                           OpenCase{"missing.tpl", false, Content::Missing, false, false}));
 
 TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
     frmMain& w = start();

@@ -1,0 +1,298 @@
+// The File menu: new documents, opening templates and pictures, saving, reloading, recent files.
+#include <QAction>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSlider>
+#include <QStatusBar>
+
+#include "designer/documents/frm_document.h"
+#include "designer/documents/model/template_file.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/program_info.h"
+#include "designer/shell/settings_file.h"
+#include "designer/documents/model/template_painter.h"
+#include "platform/events.h"
+#include "platform/folders.h"
+#include "platform/ui.h"
+
+namespace tintforge {
+namespace {
+
+QAction* fileItem(QMenu* menu, const QString& caption, const char* name, const char* shortcut = nullptr) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    return a;
+}
+
+bool isTemplateName(const QString& path) { return path.right(3).toLower() == QLatin1String("tpl"); }
+
+// A picture as the designer works on it, or a null image when the file does not decode.
+QImage readPicture(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The text after the last folder separator.
+QString fileTitle(const QString& path) { return recentMenuCaption(path); }
+
+}  // namespace
+
+void frmMain::buildFileMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(fileItem(file, QStringLiteral("&New Skin"), "mnuFileNew", "Ctrl+N"), &QAction::triggered, this,
+            &frmMain::mnuFileNew_Click);
+    connect(fileItem(file, QStringLiteral("&Close Skin"), "mnuFileClose"), &QAction::triggered, this,
+            &frmMain::mnuFileClose_Click);
+    file->addSeparator();
+    connect(fileItem(file, QStringLiteral("&Open Template..."), "mnuFileOpen", "Ctrl+O"), &QAction::triggered, this,
+            &frmMain::mnuFileOpen_Click);
+    connect(fileItem(file, QStringLiteral("&Save Image/ Template"), "mnuSaveImage", "Ctrl+S"), &QAction::triggered,
+            this, &frmMain::mnuSaveImage_Click);
+    connect(fileItem(file, QStringLiteral("Save Image/ Template &As..."), "mnuFileSaveImage", "Ctrl+A"),
+            &QAction::triggered, this, &frmMain::mnuFileSaveImage_Click);
+    file->addSeparator();
+    connect(fileItem(file, QStringLiteral("Reload Template &File"), "mnuReTemplate"), &QAction::triggered, this,
+            &frmMain::mnuReTemplate_Click);
+    fileItem(file, QStringLiteral("Propert&ies"), "mnuFileProperties");
+    file->addSeparator();
+    fileItem(file, QStringLiteral("Print Pre&view"), "mnuFilePrintPreview")->setVisible(false);
+    fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P");
+    file->addSeparator();
+    for (std::size_t i = 1; i <= 5; ++i) {
+        mnuFileMRU[i] = file->addAction(QString());
+        mnuFileMRU[i]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
+        mnuFileMRU[i]->setVisible(false);
+        connect(mnuFileMRU[i], &QAction::triggered, this, [this, i] { mnuFileMRU_Click(static_cast<int>(i)); });
+    }
+    mnuFileBar5 = file->addSeparator();
+    mnuFileBar5->setVisible(false);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        mnuEffectsMRU[i] = file->addAction(QString());
+        mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
+        mnuEffectsMRU[i]->setVisible(false);
+    }
+    mnuFileBar7 = file->addSeparator();
+    mnuFileBar7->setVisible(false);
+    mnuFileExit = fileItem(file, QStringLiteral("E&xit"), "mnuFileExit");
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+}
+
+void frmMain::mnuFileNew_Click() { NewSkinDocument(true); }
+
+void frmMain::mnuFileClose_Click() {
+    if (QMdiSubWindow* sub = mdi->currentSubWindow()) sub->close();
+}
+
+void frmMain::mnuFileOpen_Click() { FNC_FileOpen(1); }
+
+void frmMain::NewSkinDocument(bool LoadDefault) {
+    ++state.documentCounter;
+    auto* doc = new frmDocument(*this);
+    QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    doc->show();
+    mdi->setActiveSubWindow(sub);
+    doc->Caption(QStringLiteral("Skin ") + QString::number(state.documentCounter));
+    doc->lblChild = QString::number(state.documentCounter);
+    doc->LayoutWindow();
+    platform::pumpEvents();
+    platform::pumpEvents();
+    if (LoadDefault) {
+        state.LastFileName = platform::joinPath(platform::programFolder(), QStringLiteral("default.tpl"));
+        LoadTemplate();
+    } else {
+        doc->setCanvasSize(QSize(1, 1));
+    }
+    platform::pumpEvents();
+    doc->Dirty = 0;
+    doc->Loadin = 0;
+}
+
+void frmMain::LoadTemplate() {
+    if (frmDocument* doc = activeDocument()) doc->LoadTemplate();
+}
+
+void frmMain::FNC_FileOpen(int Prompt) {
+    platform::pumpEvents();
+    if (Prompt == 1) {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Open Template");
+        r.folder = state.TPLDir;
+        r.filter = QStringLiteral(
+            "All Files (*.tpl; *.bmp; *.gif)|*.tpl;*.bmp;*.gif|Template Files (*.tpl)|*.tpl|Bitmap Files (*.bmp)|*.bmp|"
+            "CumpuServe GIF (*.gif)|*.gif");
+        const QString chosen = platform::ui().openFile(this, r);
+        if (chosen.isEmpty()) return;
+        state.LastFileName = chosen;
+    }
+    const QString path = state.LastFileName;
+    // Read the file before any window is touched: one that cannot be read changes nothing.
+    const bool drawn = isTemplateName(path);
+    frmDocument* target = Prompt < 2 ? nullptr : activeDocument();
+    if (Prompt >= 2 && (!target || target->Tag == QStringLiteral("Prevu"))) return;
+    const documents::TemplateDocument fresh;
+    const documents::TemplateObject& prototype = target ? target->model.prototype() : fresh.prototype();
+    documents::TemplateReadResult templateRead;
+    QImage picture;
+    if (drawn) templateRead = documents::readTemplateFile(path, prototype, fontNames());
+    else picture = readPicture(path);
+    if (drawn ? !templateRead : picture.isNull()) {
+        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not open the file:\n") + path,
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        return;
+    }
+
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    state.TPLDir = cut < 0 ? QString() : path.left(cut + 1);
+    if (Prompt < 2) NewSkinDocument(false);
+    frmDocument* doc = activeDocument();
+    if (!doc) return;
+    doc->Loadin = -1;
+    doc->Caption(QStringLiteral("Skin - ") + path.mid(cut + 1));
+    doc->lblFileTitles[1] = path.mid(state.TPLDir.size());
+    doc->lblFileNames[1] = path;
+    if (drawn) {
+        doc->applyTemplate(*templateRead.contents);
+    } else {
+        doc->model.objects.resize(1);
+        doc->model.ObjIndex = 0;
+        doc->model.TemplateType = 1;
+        doc->setLayerPicture(1, picture);
+        doc->model.GridSpac = 4;
+        setGridSpacingSlider(4);
+        state.DrawTool = 2;
+        doc->redrawTemplate();
+    }
+    platform::pumpEvents();
+    doc->Dirty = 0;
+    platform::pumpEvents();
+    AssertDrawTools();
+    AddRecentTemplate(path);
+    platform::pumpEvents();
+    doc->Loadin = 0;
+}
+
+void frmMain::AddRecentTemplate(const QString& path) {
+    if (MRUFiles.contains(path)) return;  // exact comparison: letter case counts
+    while (MRUFiles.size() >= 5) MRUFiles.removeAt(4);
+    MRUFiles.insert(0, path);
+    for (int i = 1; i <= MRUFiles.size() && i <= 5; ++i) {
+        const QString& entry = MRUFiles[i - 1];
+        if (entry.isEmpty()) break;
+        mnuFileMRU[static_cast<std::size_t>(i)]->setText(fileTitle(entry));
+        mnuFileMRU[static_cast<std::size_t>(i)]->setVisible(true);
+    }
+    mnuFileBar5->setVisible(true);
+}
+
+void frmMain::mnuFileMRU_Click(int Index) {
+    state.LastFileName = MRUFiles.value(Index - 1);
+    if (!state.LastFileName.isEmpty() && QFileInfo::exists(state.LastFileName)) {
+        FNC_FileOpen(0);
+        return;
+    }
+    platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + state.LastFileName,
+                           platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+}
+
+void frmMain::mnuSaveImage_Click() { SaveImage(); }
+
+void frmMain::SaveImage() {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(0);
+    else SaveImageFile(0);
+}
+
+void frmMain::mnuFileSaveImage_Click() {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(-1);
+    else SaveImageFile(-1);
+}
+
+void frmMain::mnuReTemplate_Click() {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    state.LastFileName = doc->lblFileNames[1];
+    if (state.LastFileName.isEmpty()) {
+        platform::ui().beep();
+        return;
+    }
+    FNC_FileOpen(3);
+}
+
+void frmMain::SaveTemplateFile(const QString& TemplateFile, bool* ok) {
+    frmDocument* doc = activeDocument();
+    if (ok) *ok = false;
+    if (!doc) return;
+    documents::TemplateSettings settings;
+    settings.gridSpacing = Slider16->value();
+    settings.height = Slider17[0]->value();
+    settings.width = Slider17[1]->value();
+    settings.snapGrid = doc->model.SnapGrid;
+    const platform::WriteResult written = documents::SaveTemplateFile(TemplateFile, doc->model, settings);
+    if (!written) {
+        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + TemplateFile +
+                                         QStringLiteral("\n") + written.error,
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+    }
+    if (ok) *ok = written.ok;
+}
+
+void frmMain::SaveTemplate(int ask) {
+    frmDocument* doc = activeDocument();
+    if (!doc) return;
+    const QString current = doc->lblFileNames[1];
+    if (current.isEmpty() || !QFileInfo(current).isReadable()) ask = -1;
+    QString path = current;
+    if (ask == -1) {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Save Template");
+        r.filter = QStringLiteral("Template Files (*.tpl)|*.tpl");
+        r.fileName = doc->lblFileTitles[1];
+        r.folder = state.TPLDir;
+        path = platform::ui().saveFile(this, r);
+        if (path.isEmpty()) return;
+        // A name typed without an extension would not reopen as a template.
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tpl");
+    }
+    bool ok = false;
+    SaveTemplateFile(path, &ok);
+    if (!ok) return;
+    if (ask == -1) {
+        doc->Caption(QStringLiteral("Skin - ") + fileTitle(path));
+        doc->lblFileNames[1] = path;
+        doc->lblFileTitles[1] = fileTitle(path);
+    }
+    doc->Dirty = 0;
+    AddRecentTemplate(doc->lblFileNames[1]);
+}
+
+QImage frmMain::PrintScreen(int PrintMode) {
+    frmDocument* doc = activeDocument();
+    if (!doc) return {};
+    if (PrintMode == 1) {
+        sbStatusBarPanel1->setText(QStringLiteral("Rendering Snapshot..."));
+        doc->SelectNone();
+        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget()); sub && sub->isMinimized())
+            sub->showNormal();
+    }
+    if (doc->selectedTab() != 1) doc->selectTab(1);
+    if (PrintMode != 1) return doc->canvasView();
+    // The objects are painted offscreen: the picture never holds other windows' pixels.
+    if (doc->model.TemplateType == 0)
+        doc->Picture1(1) = documents::flattenTemplate(doc->model, doc->canvasSize(), swatches());
+    sbStatusBarPanel1->setText(QStringLiteral("Done."));
+    return doc->Picture1(1);
+}
+
+}  // namespace tintforge

@@ -1,0 +1,57 @@
+// The Drawing palette's sliders: grid spacing and the canvas size.
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/swatch_colour.h"
+
+namespace tintforge {
+
+void frmMain::Slider17_Change(int Index) {
+    if (Index < 0 || Index > 1) return;
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu") || doc->model.TemplateType != 0) return;
+    if (Slider17Tag == QStringLiteral("A")) return;
+    Slider17Tag = QStringLiteral("A");
+    QSlider* slider = Slider17[static_cast<std::size_t>(Index)];
+    const int v = slider->value();
+    const int g = std::max(1, Slider16->value());
+    const int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
+    Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
+    slider->setValue(a);
+    // An object-undo snapshot goes here once object undo exists (unless a bar drag just ended).
+    QSize size = doc->canvasSize();
+    if (Index == 0) size.setHeight(a);
+    else size.setWidth(a);
+    doc->setCanvasSize(size);
+    doc->Dirty = -1;
+    Slider17Tag.clear();
+}
+
+void frmMain::setGridSpacingSlider(int spacing) { Slider16->setValue(spacing); }
+
+void frmMain::setCanvasSizeSliders(int height, int width) {
+    Slider17[0]->setValue(height);
+    Slider17[1]->setValue(width);
+    Slider17_Change(0);
+    Slider17_Change(1);
+}
+
+std::array<uint32_t, 24> frmMain::swatches() const {
+    std::array<uint32_t, 24> out{};
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const QColor c = lblColor[k]->palette().color(QPalette::Window);
+        out[k] = static_cast<uint32_t>(valueFromColour(c));
+    }
+    return out;
+}
+
+QStringList frmMain::fontNames() const {
+    QStringList names;
+    for (int i = 0; i < Combo2->count(); ++i) names << Combo2->itemText(i);
+    return names;
+}
+
+}  // namespace tintforge
