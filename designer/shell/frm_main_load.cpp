@@ -13,10 +13,10 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/command_line.h"
 #include "designer/shell/control_tag.h"
-#include "designer/shell/effects_header.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palette_order.h"
 #include "designer/shell/program_info.h"
+#include "designer/textures/effects_file.h"
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/random_source.h"
@@ -125,7 +125,7 @@ void frmMain::runCommandLine(const QString& commandText) {
     case CommandLineAction::LoadEffects:
         // Only a file that reads as effects settings becomes the effects file; a picture or
         // anything else leaves the default in place.
-        if (isEffectsSettingsHeader(action.name)) {
+        if (textures::isEffectsSettingsFile(action.name)) {
             state.EFXFile = action.name;
             EffectsFileLoad();
         }
