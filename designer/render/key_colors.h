@@ -1,0 +1,41 @@
+#pragma once
+// The six key colours that mark the regions of a template, and the skin colours the passes
+// paint them with. A template pixel belongs to a region only when its colour number
+// (red + 256 * green + 65536 * blue) equals the key colour exactly; a pixel of none of the six
+// is a line pixel.
+#include <cstdint>
+
+namespace render {
+
+struct KeyColors {
+    int32_t back = 0;     // BACK_clr, Form Area
+    int32_t flat = 0;     // FLAT_clr, Flat Area
+    int32_t buttons = 0;  // BTN_clr
+    int32_t display = 0;  // PANEL_clr
+    int32_t text = 0;     // TEXT_clr
+    int32_t glow = 0;     // GLOW_clr, Glow-Text
+};
+
+enum class Region { FormArea, FlatArea, Buttons, Display, Text, GlowText, Line };
+
+// The region of a colour number, tested in key-colour order; Line when it equals none.
+Region regionOf(int32_t color, const KeyColors& keys);
+inline bool isLinePixel(int32_t color, const KeyColors& keys) { return regionOf(color, keys) == Region::Line; }
+
+// A skin colour: red, green, blue, each 0 to 255 (Singles).
+struct SkinColor {
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+};
+
+// What the skin passes paint with: the key colours and the skin colours of the form area
+// (BseRed...), the buttons (BtnRed...) and the text (TxtRed...).
+struct RenderColors {
+    KeyColors keys;
+    SkinColor formArea;
+    SkinColor buttons;
+    SkinColor text;
+};
+
+}  // namespace render

@@ -1,0 +1,84 @@
+#pragma once
+// The order in which the Render menu's commands run their passes, and the repeat rule, over
+// callbacks: the window supplies the steps, these functions fix the sequence.
+#include <QString>
+
+namespace render {
+
+inline const QString kRenderingPleaseWait = QStringLiteral("Rendering, please wait...");
+
+// The steps a render command needs from the main window and the passes. KillIt is read
+// through killIt() after each pass.
+class RenderPipeline {
+public:
+    virtual ~RenderPipeline() = default;
+
+    // Switches, read when the command reaches them.
+    virtual bool autoTexture() const = 0;  // "&Auto Texture"
+    virtual bool autoWeather() const = 0;  // "A&uto Weather"
+    virtual int buttonKind() const = 0;    // UseBtnType: 0 skin, 1 dome, 2 gel
+    virtual bool killIt() const = 0;
+    virtual void clearKillIt() = 0;
+
+    // Frame steps.
+    virtual void pushUndo(int layerIndex) = 0;  // Fnc_UndoMake: 2 Texture, 3 Output
+    virtual void selectLayerTab(int layerIndex) = 0;
+    virtual void showBusyDialog() = 0;  // frmWait, modeless, owned by the main window
+    virtual void setBusyButtonCaption(const QString& text) = 0;
+    virtual void setStatusText(const QString& text) = 0;  // status panel 1
+    virtual void hideZoomImage() = 0;
+    virtual void showPreview() = 0;
+    virtual void pumpEvents() = 0;
+    virtual void startClock() = 0;  // Start := now, for the seconds read-out
+    virtual void finishRender() = 0;
+
+    // Passes built here.
+    virtual void buildEdgeMap() = 0;
+    virtual void renderSkinSurface(int mode) = 0;
+
+    // Passes built elsewhere; until then they do nothing.
+    virtual void renderDisplayArea(int /*mode*/) {}
+    virtual void renderFlatArea() {}
+    virtual void renderText() {}
+    virtual void renderDomeButtons(int /*state*/) {}
+    virtual void renderGelButtons(int /*state*/) {}
+    virtual void generateTexture() {}
+    virtual void weatherTexture() {}
+};
+
+enum class RenderOutcome {
+    NotARender,        // a separator or submenu heading (1, 3, 4, 8): nothing ran
+    Finished,          // undo pushed after the passes and FinishRender called
+    Cancelled,         // a pass stopped; it has called CancelRender
+    StoppedInEdgeMap,  // stopped while the edge map was built: the command ends at once
+};
+
+// The Render menu command from the undo push before the passes to FinishRender: undo image
+// (Complete Skin), layer tab, busy dialog, edge map (index below 7), preview, the passes of
+// `index` (0 Complete Skin, 2 Form Area, 5 Display, 6 Flat Area, 7 Text, 9 Texture,
+// 10 Texture Weathering) and, when not stopped, the undo image after the passes and
+// FinishRender. The caller has recorded the repeat codes, flattened and loaded the buffers;
+// after it (unless StoppedInEdgeMap) it writes an image template back and shows the time.
+RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps);
+
+// RenderCompleteSkin: texture and weathering when switched on, then Form Area, Display,
+// Flat Area and the buttons of the chosen kind with the text; stops after a pass that ends
+// with KillIt set (a stop during the texture only ends the texture).
+void renderCompleteSkin(RenderPipeline& steps);
+
+// Repeat Last Render: which command the toolbar's repeat button runs.
+enum class RepeatTarget {
+    RenderMenu,    // the Render menu command, mnuRender (index)
+    Buttons,       // Render > Buttons, mnuButtons (index)
+    PhotoRender,   // Photo Render, mnuPpsRender (index)
+    PhotoButtons,  // Photo Render > Buttons, mnuPpsButtons (index)
+    Accents,       // Accents, mnuAccents (index)
+};
+struct RepeatCommand {
+    RepeatTarget target;
+    int index;
+    bool operator==(const RepeatCommand&) const = default;
+};
+RepeatCommand repeatLastRender(int lastRender, int lastRenderSub);
+
+}  // namespace render
