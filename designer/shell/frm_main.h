@@ -84,6 +84,7 @@ public:
     void SaveTemplateFile(const QString& TemplateFile, bool* ok = nullptr);
     void SaveTemplate(int ask);
     void SaveImageFile(int AskName);
+    void mnuJPEGQual_Click();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);

@@ -1,9 +1,66 @@
-// Saving a layer picture as a bitmap or JPEG file.
+// Saving a layer picture as a bitmap or JPEG file, and the JPEG quality.
+#include <QAction>
+
 #include "designer/documents/frm_document.h"
+#include "designer/export/frm_jpeg_comp.h"
+#include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/program_info.h"
+#include "designer/shell/settings_file.h"
+#include "platform/ui.h"
 
 namespace tintforge {
+namespace {
 
-void frmMain::SaveImageFile(int) {}
+// The folder part of a path, with its separator; empty when it has none.
+QString folderOf(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+}  // namespace
+
+void frmMain::SaveImageFile(int AskName) {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    const int sel = doc->selectedTab();
+    const auto s = static_cast<std::size_t>(sel);
+    if (doc->lblFileNames[s].isEmpty()) AskName = -1;
+    QString path = doc->lblFileNames[s];
+    if (AskName == -1) {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Save Bitmap");
+        r.folder = !doc->lblFileNames[s].isEmpty() ? folderOf(doc->lblFileNames[s]) : (sel == 1 ? state.TPLDir : state.BMPDir);
+        r.fileName = doc->lblFileTitles[s];
+        r.filter = QStringLiteral("Bitmap Files (*.bmp)|*.bmp|JPEG Filter (*.jpg)|*.JPG");
+        path = platform::ui().saveFile(this, r);
+        if (path.isEmpty()) return;
+    }
+    const QImage picture = doc->Picture1(sel);
+    const imageout::ImageWriteResult written = imageout::savePictureFile(picture, path, state.JPEGQuality);
+    if (!written) {
+        // The old file stays, and so do the layer's name and the unsaved mark.
+        platform::ui().message(this, written.error + (written.reason.isEmpty() ? QString() : QStringLiteral("\n") + written.reason),
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        return;
+    }
+    if (AskName == -1) {
+        if (sel == 1) state.TPLDir = folderOf(path);
+        else state.BMPDir = folderOf(path);
+        if (sel == 1) doc->Caption(QStringLiteral("Skin - ") + recentMenuCaption(path));
+        doc->lblFileNames[s] = path;
+        doc->lblFileTitles[s] = recentMenuCaption(path);
+    }
+    if (sel == 1) {
+        doc->Dirty = 0;
+        state.LastFileName = doc->lblFileNames[1];
+        AddRecentTemplate(state.LastFileName);
+    }
+}
+
+void frmMain::mnuJPEGQual_Click() {
+    imageout::frmJPEGComp dialog(this, state.JPEGQuality);
+    dialog.exec();
+}
 
 }  // namespace tintforge

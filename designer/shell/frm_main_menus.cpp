@@ -109,6 +109,9 @@ void frmMain::buildToolsMenu() {
     tools->addSeparator();
     QMenu* options = tools->addMenu(QStringLiteral("&Tintforge Options"));
     options->setObjectName(QStringLiteral("mnuTintforgeOptn"));
+    QAction* quality = options->addAction(QStringLiteral("&JPEG Image Quality..."));
+    quality->setObjectName(QStringLiteral("mnuJPEGQual"));
+    connect(quality, &QAction::triggered, this, &frmMain::mnuJPEGQual_Click);
     mnuTogFontSmt = checkItem(options, QStringLiteral("Auto &Toggle Font Smoothing"), "mnuTogFontSmt", false);
     connect(mnuTogFontSmt, &QAction::triggered, this, [this] {
         mnuTogFontSmt->setChecked(!mnuTogFontSmt->isChecked());
