@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "designer/render/render_pipeline.h"
+
+using namespace render;
+
+namespace {
+
+// Records every step as a short text; KillIt can be set by a chosen step.
+class RecordingPipeline : public RenderPipeline {
+public:
+    bool autoTex = false;
+    bool autoWeath = false;
+    int kind = 0;
+    QString stopAt;  // the step after which KillIt is set
+    bool kill = false;
+    QStringList log;
+
+    bool autoTexture() const override { return autoTex; }
+    bool autoWeather() const override { return autoWeath; }
+    int buttonKind() const override { return kind; }
+    bool killIt() const override { return kill; }
+    void clearKillIt() override { record("clearKillIt"); kill = false; }
+    void pushUndo(int layer) override { record(QStringLiteral("undo %1").arg(layer)); }
+    void selectLayerTab(int layer) override { record(QStringLiteral("tab %1").arg(layer)); }
+    void showBusyDialog() override { record("busy"); }
+    void setBusyButtonCaption(const QString& text) override { record("button " + text); }
+    void setStatusText(const QString& text) override { record("status " + text); }
+    void hideZoomImage() override {}
+    void showPreview() override {}
+    void pumpEvents() override {}
+    void startClock() override { record("clock"); }
+    void finishRender() override { record("finish"); }
+    void buildEdgeMap() override { record("edgemap"); }
+    void renderSkinSurface(int mode) override { record(QStringLiteral("skin %1").arg(mode)); }
+    void renderDisplayArea(int mode) override { record(QStringLiteral("display %1").arg(mode)); }
+    void renderFlatArea() override { record("flat"); }
+    void renderText() override { record("text"); }
+    void renderDomeButtons(int state) override { record(QStringLiteral("dome %1").arg(state)); }
+    void renderGelButtons(int state) override { record(QStringLiteral("gel %1").arg(state)); }
+    void generateTexture() override { record("texture"); }
+    void weatherTexture() override { record("weather"); }
+
+private:
+    void record(const QString& step) {
+        log << step;
+        if (step == stopAt) kill = true;
+    }
+};
+
+struct PipelineCase {
+    const char* name;
+    int index;
+    int kind;
+    bool autoTex, autoWeath;
+    const char* stopAt;
+    RenderOutcome outcome;
+    const char* expected;
+};
+void PrintTo(const PipelineCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderMenuPasses : public ::testing::TestWithParam<PipelineCase> {};
+
+}  // namespace
+
+TEST_P(RenderMenuPasses, RunInOrder) {
+    const PipelineCase& c = GetParam();
+    RecordingPipeline p;
+    p.kind = c.kind;
+    p.autoTex = c.autoTex;
+    p.autoWeath = c.autoWeath;
+    p.stopAt = QString::fromLatin1(c.stopAt);
+    EXPECT_EQ(runRenderMenuPasses(c.index, p), c.outcome);
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderMenuPasses,
+    ::testing::Values(
+        PipelineCase{"CompleteSkinWithSkinButtons", 0, 0, false, false, "", RenderOutcome::Finished,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;skin 1;text;"
+                     "undo 3;finish"},
+        PipelineCase{"CompleteSkinWithDomeButtons", 0, 1, false, false, "", RenderOutcome::Finished,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;dome 0;text;"
+                     "undo 3;finish"},
+        PipelineCase{"CompleteSkinWithGelButtonsDrawsTextFirst", 0, 2, false, false, "", RenderOutcome::Finished,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;text;gel 0;"
+                     "undo 3;finish"},
+        PipelineCase{"CompleteSkinWithAutoTextureAndWeather", 0, 0, true, true, "", RenderOutcome::Finished,
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;button &Cancel;tab 2;weather;tab 3;skin 0;"
+                     "display 0;flat;skin 1;text;undo 3;finish"},
+        PipelineCase{"StopDuringTheTextureOnlyEndsTheTexture", 0, 0, true, false, "texture", RenderOutcome::Finished,
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;clearKillIt;status Rendering, please wait...;"
+                     "busy;button &Cancel;tab 3;skin 0;display 0;flat;skin 1;text;undo 3;finish"},
+        PipelineCase{"CancelDuringWeatherEndsTheCommand", 0, 0, false, true, "weather", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 2;weather"},
+        PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "skin 0", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0"},
+        PipelineCase{"StopDuringTheEdgeMapEndsAtOnce", 0, 0, false, false, "edgemap", RenderOutcome::StoppedInEdgeMap,
+                     "undo 2;tab 3;busy;edgemap"},
+        PipelineCase{"FormArea", 2, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 3;busy;edgemap;clock;skin 0;undo 3;finish"},
+        PipelineCase{"Display", 5, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 3;busy;edgemap;clock;display 0;undo 3;finish"},
+        PipelineCase{"FlatArea", 6, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 3;busy;edgemap;clock;flat;undo 3;finish"},
+        PipelineCase{"TextBuildsNoEdgeMap", 7, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 3;busy;clock;text;undo 3;finish"},
+        PipelineCase{"TextureOnTheTextureTab", 9, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 2;busy;clock;texture;undo 2;finish"},
+        PipelineCase{"WeatheringOnTheTextureTab", 10, 0, false, false, "", RenderOutcome::Finished,
+                     "tab 2;busy;clock;weather;undo 2;finish"},
+        PipelineCase{"CancelledTextureHasNoUndo", 9, 0, false, false, "texture", RenderOutcome::Cancelled,
+                     "tab 2;busy;clock;texture"},
+        PipelineCase{"SubmenuHeadingRunsNothing", 3, 0, false, false, "", RenderOutcome::NotARender, ""}),
+    [](const ::testing::TestParamInfo<PipelineCase>& info) { return std::string(info.param.name); });
+
+TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
+    struct Row {
+        int last, sub;
+        RepeatCommand want;
+    };
+    const Row rows[] = {
+        {0, 0, {RepeatTarget::RenderMenu, 0}},     {2, 3, {RepeatTarget::RenderMenu, 2}},
+        {10, 0, {RepeatTarget::RenderMenu, 10}},   {4, 2, {RepeatTarget::RenderMenu, 4}},
+        {3, 2, {RepeatTarget::Buttons, 2}},        {3, 51, {RepeatTarget::PhotoButtons, 1}},
+        {53, 52, {RepeatTarget::PhotoButtons, 2}}, {53, 1, {RepeatTarget::Buttons, 1}},
+        {50, 0, {RepeatTarget::PhotoRender, 0}},   {55, 50, {RepeatTarget::PhotoRender, 5}},
+        {100, 0, {RepeatTarget::Accents, 0}},      {107, 3, {RepeatTarget::Accents, 7}},
+        {111, 0, {RepeatTarget::Accents, 11}},
+    };
+    for (const Row& r : rows) {
+        const RepeatCommand got = repeatLastRender(r.last, r.sub);
+        EXPECT_EQ(got, r.want) << r.last << "/" << r.sub << " gave " << int(got.target) << " " << got.index;
+    }
+}

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "designer/render/edge_map.h"
+#include "designer/render/skin_surface.h"
+#include "designer/render/testing/recording_render_view.h"
+#include "designer/render/testing/sample_skin.h"
+
+using namespace render;
+
+namespace {
+
+// Key colours of the small grids: f form area, a flat area, b buttons, d display, t text,
+// g glow text; anything else (l) is a line pixel, drawn black.
+const KeyColors kKeys{0x808080, 0x00FFFF, 0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00};
+const uint8_t kUntouched = 77;
+
+int32_t colourOf(char c) {
+    switch (c) {
+    case 'f': return kKeys.back;
+    case 'a': return kKeys.flat;
+    case 'b': return kKeys.buttons;
+    case 'd': return kKeys.display;
+    case 't': return kKeys.text;
+    case 'g': return kKeys.glow;
+    default: return 0;
+    }
+}
+
+RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureLevel = 128) {
+    const int w = int(std::strlen(rows[0]));
+    const int h = int(rows.size());
+    RenderBuffers b;
+    b.imgWidth = w;
+    b.imgHeight = h;
+    b.templatePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y) {
+        for (int x = 1; x <= w; ++x) {
+            const int32_t c = colourOf(rows[std::size_t(y - 1)][x - 1]);
+            b.templatePixels(3, x, y) = uint8_t(c);
+            b.templatePixels(2, x, y) = uint8_t(c >> 8);
+            b.templatePixels(1, x, y) = uint8_t(c >> 16);
+        }
+    }
+    b.texturePixels = PixelBuffer(w, h);
+    b.texturePixels.fill(textureLevel);
+    b.outputPixels = PixelBuffer(w, h);
+    b.outputPixels.fill(kUntouched);
+    b.edgeMapPixels = PixelBuffer(w, h);
+    return b;
+}
+
+RenderColors colours() {
+    RenderColors c;
+    c.keys = kKeys;
+    c.formArea = {150, 140, 120};
+    c.buttons = {100, 60, 20};
+    c.text = {250, 200, 40};
+    return c;
+}
+
+// No texture contrast, no bevel depth, no colour variance, no glow, brightness 1.
+textures::EffectSettings flatSettings() {
+    textures::EffectSettings s;
+    s.Slider2 = 0;
+    s.Slider4 = 0;
+    s.Slider5 = 50;
+    s.Slider14 = 0;
+    s.Slider15 = 0;
+    s.Check1 = s.Check8 = s.Check9 = s.Check10 = 0;
+    return s;
+}
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << c.r << "," << c.g << "," << c.b; }
+Rgb pixel(const PixelBuffer& p, int x, int y) { return {p(3, x, y), p(2, x, y), p(1, x, y)}; }
+Rgb rgbOf(const SkinColor& c) { return {int(c.red), int(c.green), int(c.blue)}; }
+
+bool renderPass(RenderBuffers& b, const textures::EffectSettings& s, int mode, const RenderColors& c = colours()) {
+    fakes::NullRenderView view;
+    RenderJob job(view, b);
+    return renderSkinSurface(job, b, s, c, mode);
+}
+
+const std::vector<const char*> kButtonGrid = {
+    "fffffffffffff",  //
+    "fffbbbbbbbfff",  //
+    "fffbbttbbbfll",  //
+    "fffbbggbbbfff",  //
+    "fffbbbbbbbfaa",  //
+    "fffbbbbbbbfdd",  //
+    "fffffffffffff",
+};
+
+}  // namespace
+
+TEST(SkinSurface, FlatSettingsPaintEveryRegionPixelInTheSkinColourAndCopyLinesInMode0Only) {
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers b = gridBuffers(kButtonGrid, 37);
+        ASSERT_TRUE(renderPass(b, flatSettings(), mode));
+        const Rgb skin = rgbOf(mode == 0 ? colours().formArea : colours().buttons);
+        const char key = mode == 0 ? 'f' : 'b';
+        for (int y = 1; y <= b.imgHeight; ++y) {
+            for (int x = 1; x <= b.imgWidth; ++x) {
+                const char c = kButtonGrid[std::size_t(y - 1)][x - 1];
+                Rgb want{kUntouched, kUntouched, kUntouched};
+                if (c == key) want = skin;
+                else if (c == 'l' && mode == 0) want = {0, 0, 0};
+                EXPECT_EQ(pixel(b.outputPixels, x, y), want) << "mode " << mode << " at " << x << "," << y;
+                EXPECT_EQ(b.outputPixels(4, x, y), kUntouched);
+            }
+        }
+    }
+}
+
+// A button across the whole height (the clamped probe makes the image border no edge), light
+// from 315 degrees, Edge Width 2 and Edge Depth 10 (depth 10 / 5 / (2^2 / 2) = 1). Only the
+// neighbours at distance 1 and sqrt 2 weigh: 1 - 1/2 and 1 - sqrt(2)/2. On the left edge the
+// outside neighbours lie at 225, 270 and 315 degrees from straight down (weights cos pi,
+// cos(-5 pi / 4), cos(-3 pi / 2)): I = 1 + 0.29289 + 0.35355 = 1.64645. On the right edge
+// (90, 135 and 180 degrees... their cosines 0, 0.70711, 1): I = 1 - 0.35355 - 0.29289 = 0.35355.
+TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
+    const std::vector<const char*> grid(6, "ffbbbbbbff");
+    textures::EffectSettings s = flatSettings();
+    s.Slider3 = 2;
+    s.Slider4 = 10;
+    s.Text3 = QStringLiteral("315");
+    RenderBuffers b = gridBuffers(grid);
+    ASSERT_TRUE(renderPass(b, s, 1));
+    for (int y = 1; y <= 6; ++y) {
+        EXPECT_EQ(pixel(b.outputPixels, 3, y), (Rgb{165, 99, 33})) << y;  // 164.645, 98.787, 32.929
+        EXPECT_EQ(pixel(b.outputPixels, 4, y), (Rgb{100, 60, 20})) << y;  // no neighbour within reach
+        EXPECT_EQ(pixel(b.outputPixels, 8, y), (Rgb{35, 21, 7})) << y;    // 35.355, 21.213, 7.071
+    }
+    // The form area beside the button: its right neighbour is outside, as on a button's right edge.
+    RenderBuffers f = gridBuffers(grid);
+    ASSERT_TRUE(renderPass(f, s, 0));
+    EXPECT_EQ(pixel(f.outputPixels, 2, 3), (Rgb{53, 49, 42}));  // 0.35355 x 150, 140, 120
+    EXPECT_EQ(pixel(f.outputPixels, 9, 3), (Rgb{247, 231, 198}));
+}
+
+TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
+    textures::EffectSettings s = flatSettings();
+    s.Slider3 = 1;
+    s.Slider4 = 20;
+    s.Slider14 = s.Slider15 = 100;
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers b = gridBuffers(kButtonGrid);
+        ASSERT_TRUE(renderPass(b, s, mode));
+        const int x = mode == 0 ? 3 : 4;
+        EXPECT_EQ(pixel(b.outputPixels, x, 2), rgbOf(mode == 0 ? colours().formArea : colours().buttons)) << mode;
+    }
+}
+
+TEST(SkinSurface, EdgeMapOf255SuppressesTheBevelInModes0And1Only) {
+    textures::EffectSettings s = flatSettings();
+    s.Slider3 = 3;
+    s.Slider4 = 12;
+    s.Slider14 = s.Slider15 = 60;
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers scanned = gridBuffers(kButtonGrid);
+        ASSERT_TRUE(renderPass(scanned, s, mode));
+        RenderBuffers skipped = gridBuffers(kButtonGrid);
+        skipped.edgeMapPixels.fill(255);
+        ASSERT_TRUE(renderPass(skipped, s, mode));
+        const int x = mode == 0 ? 3 : 4;  // next to an edge
+        const Rgb skin = rgbOf(mode == 0 ? colours().formArea : colours().buttons);
+        EXPECT_NE(pixel(scanned.outputPixels, x, 3), skin) << mode;
+        if (mode <= 1) {
+            EXPECT_EQ(pixel(skipped.outputPixels, x, 3), skin) << mode;
+        } else {
+            EXPECT_EQ(skipped.outputPixels, scanned.outputPixels) << mode;
+        }
+    }
+    // A map value of 1 still scans.
+    RenderBuffers one = gridBuffers(kButtonGrid);
+    one.edgeMapPixels.fill(1);
+    ASSERT_TRUE(renderPass(one, s, 1));
+    EXPECT_NE(pixel(one.outputPixels, 4, 3), rgbOf(colours().buttons));
+}
+
+TEST(SkinSurface, DownButtonsSeeTheTextureOnePixelRightAndDownHeldInsideTheImage) {
+    const std::vector<const char*> grid(7, "bbbbbbbbb");
+    textures::EffectSettings s = flatSettings();
+    s.Slider2 = 100;  // contrast 0.5
+    RenderBuffers up = gridBuffers(grid);
+    samples::fillSampleTexture(up.texturePixels, 3);
+    RenderBuffers down = up;
+    ASSERT_TRUE(renderPass(up, s, 1));
+    ASSERT_TRUE(renderPass(down, s, 3));
+    for (int y = 1; y <= 7; ++y)
+        for (int x = 1; x <= 9; ++x)
+            EXPECT_EQ(pixel(down.outputPixels, x, y), pixel(up.outputPixels, std::max(1, x - 1), std::max(1, y - 1)))
+                << x << "," << y;
+}
+
+TEST(SkinSurface, GlowTextLightsActiveAndDownButtonsInTheTextColour) {
+    textures::EffectSettings s = flatSettings();
+    s.Slider3 = 3;
+    s.Slider14 = 50;
+    s.Slider15 = 100;
+    Rgb seen[4];
+    for (int mode = 1; mode <= 3; ++mode) {
+        RenderBuffers b = gridBuffers(kButtonGrid);
+        ASSERT_TRUE(renderPass(b, s, mode));
+        seen[mode] = pixel(b.outputPixels, 8, 4);  // two to the right of the glow text
+    }
+    EXPECT_EQ(seen[1], rgbOf(colours().buttons));
+    EXPECT_GT(seen[2].r, 100);
+    EXPECT_GT(seen[3].r, seen[2].r);
+}
+
+TEST(SkinSurface, AutoToneWithABlackSkinColourGivesBlack) {
+    textures::EffectSettings s = flatSettings();
+    s.mnuAutoTone = true;
+    RenderColors c = colours();
+    c.buttons = {0, 0, 0};
+    RenderBuffers b = gridBuffers(kButtonGrid);
+    ASSERT_TRUE(renderPass(b, s, 1, c));
+    EXPECT_EQ(pixel(b.outputPixels, 4, 2), (Rgb{0, 0, 0}));
+}
+
+TEST(SkinSurface, ParametersKeepTheirPrecision) {
+    textures::EffectSettings s;
+    s.Slider2 = 30;
+    s.Slider3 = 5;
+    s.Slider4 = 10;
+    s.Slider10 = 2;
+    s.Slider11 = 150;
+    s.Slider12 = 100;
+    s.Slider13 = 10;
+    s.Check1 = 1;
+    s.Check8 = 1;
+    s.Check9 = 0;
+    s.Check10 = 1;
+    s.mnuAutoTone = true;
+    const SkinSurfaceParams p = skinSurfaceParams(s, colours(), 0);
+    EXPECT_EQ(p.c, 0.15f);
+    EXPECT_EQ(p.depth, 10 / 5.0 / 12.5);
+    EXPECT_EQ(p.thr, float(2 / 100.0 * 255));
+    EXPECT_EQ(p.lvR, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
+    EXPECT_EQ(p.lvG, 1.0f);
+    EXPECT_EQ(p.lvB, 0.1f);
+    EXPECT_EQ(p.A, (3.0f + 0.1f) * 192.0f);
+    EXPECT_EQ(p.L, float(45 * std::numbers::pi / 180));
+    EXPECT_EQ(p.clrDamp, double(384.0f / 410.0f));
+    EXPECT_EQ(lightAngleRadians(QStringLiteral("abc")), 0.0f);
+}
+
+TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
+    const char* captions[] = {"Rendering Form Area...", "Rendering Up Buttons...", "Rendering Active Buttons...",
+                              "Rendering Down Buttons..."};
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers b = gridBuffers(kButtonGrid);
+        fakes::RecordingRenderView view;
+        RenderJob job(view, b);
+        ASSERT_TRUE(renderSkinSurface(job, b, flatSettings(), colours(), mode));
+        EXPECT_EQ(view.stageCaptions, QStringList{QString::fromLatin1(captions[mode])});
+        EXPECT_EQ(job.previewY, mode == 0 ? 1 : 2);
+    }
+
+    RenderBuffers b = gridBuffers(kButtonGrid);
+    fakes::RecordingRenderView view;
+    RenderJob job(view, b);
+    view.onPump = [&] {
+        if (job.perCompl() > 0) job.requestStop();
+    };
+    EXPECT_FALSE(renderSkinSurface(job, b, flatSettings(), colours(), 0));
+    EXPECT_EQ(view.statusTexts, QStringList{QStringLiteral("Operation Cancelled.")});
+    EXPECT_EQ(pixel(b.outputPixels, 1, 1), rgbOf(colours().formArea));
+    EXPECT_EQ(pixel(b.outputPixels, 2, 1), (Rgb{kUntouched, kUntouched, kUntouched}));  // after the stop
+}
+
+namespace {
+
+// The pass as the scan is written out, pixel by pixel, without anything computed ahead.
+void literalSkinSurface(RenderBuffers& b, const textures::EffectSettings& s, const RenderColors& col, int mode) {
+    const SkinSurfaceParams p = skinSurfaceParams(s, col, mode);
+    const double pi = std::numbers::pi;
+    const KeyColors& k = col.keys;
+    const int32_t K = mode == 0 ? k.back : k.buttons;
+    const SkinColor& skin = mode == 0 ? col.formArea : col.buttons;
+    const int W = b.imgWidth;
+    const int H = b.imgHeight;
+    auto store = [](double v) { return uint8_t(!(v > 0) ? 0 : v > 255 ? 255 : std::nearbyint(v)); };
+    for (int x = 1; x <= W; ++x) {
+        for (int y = 1; y <= H; ++y) {
+            const int32_t T = b.templatePixels.colorAt(x, y);
+            if (mode == 0 && T != k.back) {
+                if (T != k.flat && T != k.glow && T != k.display && T != k.text && T != k.buttons)
+                    for (int ch = 1; ch <= 3; ++ch) b.outputPixels(ch, x, y) = b.templatePixels(ch, x, y);
+                continue;
+            }
+            if (mode != 0 && T != k.buttons) continue;
+            float I = 1, g = 0;
+            int sx = x, sy = y;
+            if (mode == 3) {
+                sx = x - 1;
+                sy = y - 1;
+                clampCursor(sx, sy, W, H);
+            }
+            const PixelBuffer& tex = b.texturePixels;
+            float t = float((tex(1, sx, sy) + tex(2, sx, sy) + tex(3, sx, sy)) / 3.0);
+            if (p.A != 0 && t < p.thr) t = p.A;
+            const float S = (t / 128 - 1) * p.c + (1 - p.c);
+            if (mode >= 2 || b.edgeMapPixels(3, x, y) <= 1) {
+                for (int dx = -p.reach; dx <= p.reach; ++dx) {
+                    for (int dy = -p.reach; dy <= p.reach; ++dy) {
+                        float th = float(std::atan(dx / (dy + 1E-22)));
+                        if (dy < 0) th = float(th + pi);
+                        else if (dx <= 0) th = float(th + 2 * pi);
+                        const float w = float(std::cos(double(p.L - th)));
+                        float d = float(std::sqrt(std::pow(10 * std::abs(dx), 2) + std::pow(10 * std::abs(dy), 2)) /
+                                        (10 * p.D));
+                        if (!(d > 0 && d <= 1)) continue;
+                        d = 1 - d;
+                        int px = x + dx, py = y + dy;
+                        clampCursor(px, py, W, H);
+                        int32_t N = b.templatePixels.colorAt(px, py);
+                        if (mode == 2 && N == k.glow) g = g + p.gA * d;
+                        if (mode == 3 && N == k.glow) g = g + p.gD * d;
+                        if (!p.indent && (N == k.text || N == k.glow)) N = K;
+                        if (N != K) {
+                            float V = float(d * w * p.depth);
+                            if (mode == 3 && w < 0 && d > 0.5) V = float(V - V * ((d - 0.5) * 25));
+                            I = I - V;
+                        }
+                    }
+                }
+            }
+            I = float(I * S * p.clrDamp);
+            I = I * p.bright;
+            double r = I * skin.red, gr = I * skin.green, bl = I * skin.blue;
+            if (tex(3, x, y) < p.thr && s.Check8 == 1) r = p.lvR * r;
+            if (tex(2, x, y) < p.thr && s.Check9 == 1) gr = p.lvG * gr;
+            if (tex(1, x, y) < p.thr && s.Check10 == 1) bl = p.lvB * bl;
+            if (mode >= 2 && g > 0) {
+                r += g * col.text.red;
+                gr += g * col.text.green;
+                bl += g * col.text.blue;
+            }
+            b.outputPixels(3, x, y) = store(r);
+            b.outputPixels(2, x, y) = store(gr);
+            b.outputPixels(1, x, y) = store(bl);
+        }
+    }
+}
+
+struct SettingsCase {
+    const char* name;
+    int edgeWidth, edgeDepth, contrast, threshold, active, down;
+    bool variance, indent, autoTone;
+    const char* angle;
+};
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+textures::EffectSettings settingsOf(const SettingsCase& c) {
+    textures::EffectSettings s;
+    s.Slider3 = c.edgeWidth;
+    s.Slider4 = c.edgeDepth;
+    s.Slider2 = c.contrast;
+    s.Slider10 = c.threshold;
+    s.Slider14 = c.active;
+    s.Slider15 = c.down;
+    s.Check1 = s.Check8 = s.Check10 = c.variance;
+    s.Slider11 = 150;
+    s.Slider13 = 40;
+    s.mnu3DText = c.indent;
+    s.mnuAutoTone = c.autoTone;
+    s.Text3 = QString::fromLatin1(c.angle);
+    return s;
+}
+
+const SettingsCase kSettingsCases[] = {
+    {"Defaults", 5, 10, 30, 2, 26, 70, false, false, false, "315"},
+    {"WideDeepBevel", 12, 20, 60, 10, 80, 100, false, false, false, "315"},
+    {"VarianceAndAutolevel", 4, 8, 100, 40, 26, 70, true, false, true, "120"},
+    {"IndentedText", 6, 14, 0, 2, 50, 50, false, true, false, "200.5"},
+    {"NarrowEdge", 2, 20, 50, 100, 100, 100, true, true, true, "0"},
+};
+
+class SkinSurfaceSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+}  // namespace
+
+// The pass computes its per-neighbour terms once and skips neighbourhoods without edges; its
+// bytes are those of the scan written out pixel by pixel.
+TEST_P(SkinSurfaceSettings, MatchesTheLiteralScanInEveryMode) {
+    const textures::EffectSettings s = settingsOf(GetParam());
+    const QSize canvas(150, 110);
+    const RenderColors col = samples::sampleColors();
+    const RenderBuffers start = samples::sampleBuffers(samples::sampleTemplate(canvas, 6), canvas, 5);
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers fast = start;
+        RenderBuffers literal = start;
+        ASSERT_TRUE(renderPass(fast, s, mode, col));
+        literalSkinSurface(literal, s, col, mode);
+        ASSERT_EQ(fast.outputPixels, literal.outputPixels) << "mode " << mode;
+    }
+}
+
+// With optimisations on, the edge map lets the pass skip its scan where no edge is near: the
+// skin must come out byte for byte as without them.
+TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptimizations) {
+    textures::EffectSettings s = settingsOf(GetParam());
+    const QSize canvas(320, 240);
+    const RenderColors col = samples::sampleColors();
+    const documents::TemplateDocument doc = samples::sampleTemplate(canvas, 12);
+    for (int shadowDepth : {1, 9, 32}) {
+        s.Slider6 = shadowDepth;
+        RenderBuffers results[2];
+        for (int opti = 0; opti <= 1; ++opti) {
+            s.mnuUseOpti = opti == 1;
+            RenderBuffers& b = results[opti];
+            b = samples::sampleBuffers(doc, canvas, 9);
+            fakes::NullRenderView view;
+            RenderJob job(view, b);
+            ASSERT_TRUE(buildEdgeMap(job, b.edgeMapPixels, doc.objects, 0, s));
+            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 0));
+            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 1));
+        }
+        int marked = 0;
+        for (int y = 1; y <= canvas.height(); ++y)
+            for (int x = 1; x <= canvas.width(); ++x) marked += results[1].edgeMapPixels(3, x, y) == 255;
+        if (shadowDepth == 1) {
+            EXPECT_GT(marked, canvas.width() * canvas.height() / 10) << "the map skips little";
+        }
+        ASSERT_EQ(results[0].outputPixels, results[1].outputPixels) << "shadow depth " << shadowDepth;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceSettings, ::testing::ValuesIn(kSettingsCases),
+                         [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
