@@ -31,6 +31,9 @@ public:
     virtual std::array<uint32_t, 24> swatches() const = 0;
     // The screen fonts, as the font box lists them.
     virtual QStringList fontNames() const = 0;
+    // Writes a document as a template file, with the grid spacing and canvas size the sliders
+    // show; a failure is reported to the user only when asked. True when written.
+    virtual bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) = 0;
     // After a template read: the grid-spacing slider takes the file's spacing.
     virtual void setGridSpacingSlider(int spacing) = 0;
     // After a template read: the canvas-size sliders take the file's size and apply it.

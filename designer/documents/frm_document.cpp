@@ -192,8 +192,27 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
     platform::pumpEvents();
 }
 
-void frmDocument::UndoObjNow(bool) {
-    // Object snapshots arrive with object undo.
+void frmDocument::UndoObjMake(int ItemType, const QString&) {
+    if (Loadin == -1) return;
+    const QString name = QStringLiteral("%1%2.tuf")
+                             .arg(lblChild.toInt(), 4, 10, QLatin1Char('0'))
+                             .arg(lstObjUndo.size(), 4, 10, QLatin1Char('0'));
+    // A snapshot that could not be written is not listed: undoing to it would empty the template.
+    if (!host_.writeTemplateFile(*this, host_.runState().TempDir + name, false)) return;
+    (ItemType < 0 ? lstObjRedo : lstObjUndo) << name;
+}
+
+void frmDocument::UndoObjNow(bool ReDo) {
+    QStringList& source = ReDo ? lstObjRedo : lstObjUndo;
+    if (source.isEmpty()) return;
+    host_.requestZoomRefresh();
+    selList.clear();
+    UndoObjMake(ReDo ? 0 : -1, QStringLiteral("UndoObjNow"));
+    const QString name = source.takeLast();
+    Loadin = -1;
+    LoadTemplate(host_.runState().TempDir + name);
+    platform::pumpEvents();
+    Loadin = 0;
 }
 
 bool frmDocument::Form_QueryUnload() {

@@ -78,7 +78,10 @@ public:
     // Puts a template file that was read in full in place of the objects.
     void applyTemplate(const documents::TemplateFileContents& file);
 
-    // Object undo and redo from the snapshot files.
+    // Records a snapshot of the objects before an edit: in the redo list when ItemType is
+    // below 0, else in the undo list. Host names the edit.
+    void UndoObjMake(int ItemType, const QString& Host);
+    // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
 
     // The close question; true when the window may close.

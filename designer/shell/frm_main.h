@@ -70,6 +70,7 @@ public:
     std::array<uint32_t, 24> swatches() const override;
     QStringList fontNames() const override;
     void setGridSpacingSlider(int spacing) override;
+    bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
     void setCanvasSizeSliders(int height, int width) override;
 
     // File commands.

@@ -232,20 +232,23 @@ void frmMain::mnuReTemplate_Click() {
 
 void frmMain::SaveTemplateFile(const QString& TemplateFile, bool* ok) {
     frmDocument* doc = activeDocument();
-    if (ok) *ok = false;
-    if (!doc) return;
+    const bool written = doc && writeTemplateFile(*doc, TemplateFile, true);
+    if (ok) *ok = written;
+}
+
+bool frmMain::writeTemplateFile(frmDocument& doc, const QString& path, bool reportFailure) {
     documents::TemplateSettings settings;
     settings.gridSpacing = Slider16->value();
     settings.height = Slider17[0]->value();
     settings.width = Slider17[1]->value();
-    settings.snapGrid = doc->model.SnapGrid;
-    const platform::WriteResult written = documents::SaveTemplateFile(TemplateFile, doc->model, settings);
-    if (!written) {
-        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + TemplateFile +
+    settings.snapGrid = doc.model.SnapGrid;
+    const platform::WriteResult written = documents::SaveTemplateFile(path, doc.model, settings);
+    if (!written && reportFailure) {
+        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + path +
                                          QStringLiteral("\n") + written.error,
                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
     }
-    if (ok) *ok = written.ok;
+    return written.ok;
 }
 
 void frmMain::SaveTemplate(int ask) {

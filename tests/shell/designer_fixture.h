@@ -1,6 +1,7 @@
 #pragma once
 // A designer started offscreen in a scratch program folder, with scripted dialogs.
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <memory>
 
@@ -17,6 +18,11 @@ class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramFolder(folder.path());
+        // The program folder as the build lays it out: the shipped template and effects.
+        for (const char* name : {"default.tpl", "default.efx"}) {
+            const QString target = folder.file(name);
+            if (!QFile::exists(target)) QFile::copy(QStringLiteral(TINTFORGE_DATA "/") + name, target);
+        }
         platform::KeyStore::setDefaultStoreFile(folder.file("config/registry.json"));
         tintforge::setDesktopDataFolder(folder.file("share"));
     }
