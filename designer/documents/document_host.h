@@ -27,6 +27,10 @@ public:
     virtual void activateDocument(frmDocument* document) = 0;
     // Asks the zoom view to take a new source.
     virtual void requestZoomRefresh() = 0;
+    // The mouse moved over the active document's canvas: the zoom view redraws once.
+    virtual void zoomFollowed() = 0;
+    // Activation pushes the document's grid spacing and canvas size into the sliders.
+    virtual void showDocumentSizes(int gridSpacing, QSize canvas) = 0;
     // The 24 swatch colours as 00BBGGRR values.
     virtual std::array<uint32_t, 24> swatches() const = 0;
     // The screen fonts, as the font box lists them.

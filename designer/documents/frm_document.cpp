@@ -49,6 +49,8 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     tabs_->setTabToolTip(1, QStringLiteral("The Texture to be used for the Skin"));
     tabs_->setTabToolTip(2, QStringLiteral("Any Rendered Output"));
     connect(tabs_, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(canvas_, &LayerCanvas::mouseMoved, this,
+            [this](QPoint p) { ZoomFollow(selectedTab(), static_cast<float>(p.x()), static_cast<float>(p.y())); });
 
     layers_[1] = blankLayer(kDesignCanvas, kCanvasYellow);
     layers_[2] = blankLayer(kDesignCanvas, Qt::white);
@@ -145,6 +147,21 @@ void frmDocument::SelectNone() {
     platform::pumpEvents();
     canvas_->update();
     host_.requestZoomRefresh();
+}
+
+void frmDocument::Form_Activate() {
+    host_.AssertDrawTools();
+    host_.showDocumentSizes(model.GridSpac, canvasSize());
+    host_.requestZoomRefresh();
+}
+
+void frmDocument::ZoomFollow(int Index, float X, float Y) {
+    if (host_.activeDocument() != this) return;
+    RunState& state = host_.runState();
+    state.PreviewX = X;
+    state.PreviewY = Y;
+    state.ZoomSourcePane = static_cast<Single>(Index);
+    host_.zoomFollowed();
 }
 
 void frmDocument::LayoutWindow() {

@@ -64,6 +64,10 @@ public:
 
     // Clears the selection.
     void SelectNone();
+    // The window became the active child.
+    void Form_Activate();
+    // Hands the mouse position over the canvas to the zoom view.
+    void ZoomFollow(int Index, float X, float Y);
     // Fits the window, tab strip and canvas around the Template canvas.
     void LayoutWindow();
     // Repaints the drawn template on the canvas after its objects, colours or grid changed.

@@ -1,5 +1,6 @@
 #include "layer_canvas.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,11 +9,17 @@ namespace tintforge {
 LayerCanvas::LayerCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void LayerCanvas::setPicture(const QImage* picture) {
     picture_ = picture;
     update();
+}
+
+void LayerCanvas::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
 }
 
 void LayerCanvas::paintEvent(QPaintEvent* event) {

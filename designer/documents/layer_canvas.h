@@ -11,8 +11,13 @@ public:
     explicit LayerCanvas(QWidget* parent = nullptr);
     void setPicture(const QImage* picture);
 
+signals:
+    // The mouse moved over the canvas, at this pixel.
+    void mouseMoved(QPoint pixel);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     const QImage* picture_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "designer/documents/frm_document.h"
@@ -27,6 +28,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi->viewport()->installEventFilter(this);
     setCentralWidget(mdi);
+    connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (auto* doc = sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr) doc->Form_Activate();
+    });
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
     buildMenus();
     buildToolbarControls();
     buildStatusBar();
@@ -68,6 +75,8 @@ void frmMain::activateDocument(frmDocument* document) {
     if (!document) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
 }
+
+void frmMain::zoomFollowed() { Timer1->start(1); }
 
 void frmMain::requestZoomRefresh() {
     if (picZoom) setTag(picZoom, QStringLiteral("C"));

@@ -17,6 +17,7 @@ class QMdiArea;
 class QMenu;
 class QScrollBar;
 class QSlider;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -71,6 +72,10 @@ public:
     QStringList fontNames() const override;
     void setGridSpacingSlider(int spacing) override;
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
+    void zoomFollowed() override;
+    void showDocumentSizes(int gridSpacing, QSize canvas) override;
+    QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
+    void mnuWindowNewWindow_Click();
     void setCanvasSizeSliders(int height, int width) override;
 
     // File commands.

@@ -86,6 +86,8 @@ void frmMain::buildFileMenu() {
 
 void frmMain::mnuFileNew_Click() { NewSkinDocument(true); }
 
+void frmMain::mnuWindowNewWindow_Click() { NewSkinDocument(true); }
+
 void frmMain::mnuFileClose_Click() {
     if (QMdiSubWindow* sub = mdi->currentSubWindow()) sub->close();
 }

@@ -56,6 +56,9 @@ void frmMain::buildMenus() {
     buildToolsMenu();
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    auto* newWindow = window->addAction(QStringLiteral("&New Window"));
+    newWindow->setObjectName(QStringLiteral("mnuWindowNewWindow"));
+    connect(newWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
     auto* cascade = window->addAction(QStringLiteral("&Cascade"));
     connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
     auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));

@@ -1,6 +1,7 @@
 // The Drawing palette's sliders: grid spacing and the canvas size.
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "designer/documents/frm_document.h"
@@ -28,6 +29,16 @@ void frmMain::Slider17_Change(int Index) {
     doc->setCanvasSize(size);
     doc->Dirty = -1;
     Slider17Tag.clear();
+}
+
+void frmMain::showDocumentSizes(int gridSpacing, QSize canvas) {
+    // Showing another document's values is no edit of that document.
+    const QSignalBlocker b0(Slider17[0]), b1(Slider17[1]), b2(Slider16);
+    Slider16->setValue(gridSpacing);
+    Slider17[0]->setValue(canvas.height());
+    Slider17[1]->setValue(canvas.width());
+    Label29[0]->setText(QString::number(Slider17[0]->value()));
+    Label29[1]->setText(QString::number(Slider17[1]->value()));
 }
 
 void frmMain::setGridSpacingSlider(int spacing) { Slider16->setValue(spacing); }

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -83,4 +85,32 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
     EXPECT_TRUE(doc->Tag.isEmpty());
     EXPECT_EQ(w.txtCoord->text(), canvasSizeText(doc->canvasSize()));
+}
+
+TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
+    frmMain& w = start();
+    frmDocument* first = w.activeDocument();
+    w.NewSkinDocument(false);
+    frmDocument* second = w.activeDocument();
+    w.activateDocument(first);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Slider17[0]->value(), first->canvasSize().height());
+    EXPECT_EQ(w.Slider17[1]->value(), first->canvasSize().width());
+    EXPECT_EQ(first->Dirty, 0);
+    EXPECT_EQ(second->Dirty, 0);
+    EXPECT_TRUE(first->lstObjUndo.isEmpty());
+}
+
+TEST_F(DesignerFixture, MouseOverTheActiveCanvasFeedsTheZoomView) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->selectTab(3);
+    doc->ZoomFollow(3, 12, 34);
+    EXPECT_EQ(w.state.PreviewX, 12.0f);
+    EXPECT_EQ(w.state.PreviewY, 34.0f);
+    EXPECT_EQ(w.state.ZoomSourcePane, 3.0f);
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.NewSkinDocument(true);
+    doc->ZoomFollow(1, 1, 1);  // no longer the active child: nothing
+    EXPECT_EQ(w.state.PreviewX, 12.0f);
 }
