@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/numeric.h"
 
@@ -63,18 +68,24 @@ uint8_t storeByte(double v) {
     return uint8_t(platform::roundHalfEven(v));
 }
 
-// Per-pixel flags of the template seen by the scan, padded by the reach on every side with the
-// border pixels repeated (a probe outside the image reads the nearest border pixel), stored
-// column by column so that a neighbour is one fixed step away from any pixel.
+// Pixels scanned together down a column.
+constexpr int kLanes = 16;
+
+// The template as the scan sees it, padded by the reach on every side with the border pixels
+// repeated (a probe outside the image reads the nearest border pixel), stored column by column
+// so that a neighbour is one fixed step away from any pixel: 1 where a neighbour lies outside
+// the region (text mapped), 1 where it is glow text, else 0.
 class NeighbourMasks {
 public:
-    static constexpr uint8_t kOutside = 1;  // not part of the region (text mapped)
-    static constexpr uint8_t kGlow = 2;     // glow text
-
     NeighbourMasks(const PixelBuffer& tpl, int w, int h, int pad, int32_t key, const KeyColors& keys, bool indent,
                    bool wantGlow)
-        : pad_(pad), ph_(h + 2 * pad), pw_(w + 2 * pad), flags_(std::size_t(pw_) * std::size_t(ph_)) {
-        std::vector<uint8_t> column(static_cast<std::size_t>(h));
+        : pad_(pad), ph_(h + 2 * pad), pw_(w + 2 * pad) {
+        // A run of lanes may reach past the last row of the last column.
+        const std::size_t size = std::size_t(pw_) * std::size_t(ph_) + kLanes;
+        outside_.assign(size, 0);
+        glow_.assign(size, 0);
+        std::vector<uint8_t> outsideColumn(static_cast<std::size_t>(h));
+        std::vector<uint8_t> glowColumn(static_cast<std::size_t>(h));
         int lastX = 0;
         for (int px = 0; px < pw_; ++px) {
             const int x = std::clamp(px - pad + 1, 1, w);
@@ -82,34 +93,38 @@ public:
                 lastX = x;
                 for (int y = 1; y <= h; ++y) {
                     int32_t n = tpl.colorAt(x, y);
-                    uint8_t f = 0;
-                    if (wantGlow && n == keys.glow) f |= kGlow;
+                    glowColumn[std::size_t(y - 1)] = wantGlow && n == keys.glow;
                     if (!indent && (n == keys.text || n == keys.glow)) n = key;
-                    if (n != key) f |= kOutside;
-                    column[std::size_t(y - 1)] = f;
+                    outsideColumn[std::size_t(y - 1)] = n != key;
                 }
             }
-            uint8_t* out = &flags_[std::size_t(px) * std::size_t(ph_)];
-            for (int py = 0; py < ph_; ++py) out[py] = column[std::size_t(std::clamp(py - pad, 0, h - 1))];
+            const std::size_t base = std::size_t(px) * std::size_t(ph_);
+            for (int py = 0; py < ph_; ++py) {
+                const std::size_t from = std::size_t(std::clamp(py - pad, 0, h - 1));
+                outside_[base + std::size_t(py)] = outsideColumn[from];
+                glow_[base + std::size_t(py)] = glowColumn[from];
+            }
         }
-        // Counts of flagged pixels for the quick test that a neighbourhood holds none.
+        // Counts of marked pixels for the quick test that a neighbourhood holds none.
         sums_.assign(std::size_t(pw_ + 1) * std::size_t(ph_ + 1), 0);
         for (int px = 0; px < pw_; ++px) {
             for (int py = 0; py < ph_; ++py) {
-                sums_[idx(px + 1, py + 1)] = (flags_[std::size_t(px) * std::size_t(ph_) + std::size_t(py)] != 0) +
-                                             sums_[idx(px, py + 1)] + sums_[idx(px + 1, py)] - sums_[idx(px, py)];
+                const std::size_t i = std::size_t(px) * std::size_t(ph_) + std::size_t(py);
+                const int marked = outside_[i] != 0 || glow_[i] != 0;
+                sums_[idx(px + 1, py + 1)] = marked + sums_[idx(px, py + 1)] + sums_[idx(px + 1, py)] - sums_[idx(px, py)];
             }
         }
     }
 
-    // Index of pixel (x, y) (1-based) in flags().
+    // Index of pixel (x, y) (1-based) in the masks.
     std::ptrdiff_t at(int x, int y) const {
         return std::ptrdiff_t(x - 1 + pad_) * ph_ + std::ptrdiff_t(y - 1 + pad_);
     }
     std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dx) * ph_ + dy; }
-    const uint8_t* flags() const { return flags_.data(); }
+    const uint8_t* outside() const { return outside_.data(); }
+    const uint8_t* glow() const { return glow_.data(); }
 
-    // True when some pixel within `reach` columns and rows of (x, y) is flagged.
+    // True when some pixel within `reach` columns and rows of (x, y) is marked.
     bool anyNear(int x, int y, int reach) const {
         const int x0 = x - 1 + pad_ - reach;
         const int y0 = y - 1 + pad_ - reach;
@@ -124,9 +139,81 @@ private:
     int pad_;
     int ph_;
     int pw_;
-    std::vector<uint8_t> flags_;
+    std::vector<uint8_t> outside_;
+    std::vector<uint8_t> glow_;
     std::vector<int32_t> sums_;
 };
+
+// The edge scan of kLanes pixels down a column from (x, y), each lane summing its own terms in
+// scan order. A neighbour inside the region subtracts 0 and one that is no glow adds 0, which
+// leave the sums exactly as skipping them would.
+void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
+               const std::vector<std::ptrdiff_t>& steps, int x, int y, float* I, float* g) {
+    const std::ptrdiff_t at = masks.at(x, y);
+    const uint8_t* outside = masks.outside() + at;
+    const uint8_t* glowing = masks.glow() + at;
+#if defined(__SSE2__)
+    // Sixteen mask bytes (0 or 1) as four vectors of four 0 or -1 words.
+    const __m128i zero = _mm_setzero_si128();
+    auto spread = [&](const uint8_t* p, __m128i out[4]) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = _mm_unpacklo_epi8(b, zero);
+        const __m128i hi = _mm_unpackhi_epi8(b, zero);
+        out[0] = _mm_cmpgt_epi32(_mm_unpacklo_epi16(lo, zero), zero);
+        out[1] = _mm_cmpgt_epi32(_mm_unpackhi_epi16(lo, zero), zero);
+        out[2] = _mm_cmpgt_epi32(_mm_unpacklo_epi16(hi, zero), zero);
+        out[3] = _mm_cmpgt_epi32(_mm_unpackhi_epi16(hi, zero), zero);
+    };
+    __m128 bright[4];
+    __m128 glow[4];
+    for (int j = 0; j < 4; ++j) {
+        bright[j] = _mm_set1_ps(1.0f);
+        glow[j] = _mm_setzero_ps();
+    }
+    __m128i m[4];
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const Offset& o = offsets[k];
+        spread(outside + steps[k], m);
+        const __m128 v = _mm_set1_ps(o.bevel);
+        for (int j = 0; j < 4; ++j) bright[j] = _mm_sub_ps(bright[j], _mm_and_ps(v, _mm_castsi128_ps(m[j])));
+        if (o.glow != 0) {
+            spread(glowing + steps[k], m);
+            const __m128 gl = _mm_set1_ps(o.glow);
+            for (int j = 0; j < 4; ++j) glow[j] = _mm_add_ps(glow[j], _mm_and_ps(gl, _mm_castsi128_ps(m[j])));
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        _mm_storeu_ps(I + 4 * j, bright[j]);
+        _mm_storeu_ps(g + 4 * j, glow[j]);
+    }
+#else
+    for (int lane = 0; lane < kLanes; ++lane) {
+        I[lane] = 1;
+        g[lane] = 0;
+    }
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const Offset& o = offsets[k];
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (outside[steps[k] + lane]) I[lane] = I[lane] - o.bevel;
+            if (glowing[steps[k] + lane]) g[lane] = g[lane] + o.glow;
+        }
+    }
+#endif
+}
+
+// The edge scan of one pixel, for runs where few pixels need one.
+void scanPixel(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
+               const std::vector<std::ptrdiff_t>& steps, int x, int y, float& I, float& g) {
+    const std::ptrdiff_t at = masks.at(x, y);
+    const uint8_t* outside = masks.outside() + at;
+    const uint8_t* glowing = masks.glow() + at;
+    I = 1;
+    g = 0;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        if (glowing[steps[k]]) g = g + offsets[k].glow;
+        if (outside[steps[k]]) I = I - offsets[k].bevel;
+    }
+}
 
 }  // namespace
 
@@ -205,10 +292,31 @@ bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::E
         masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing);
         for (const Offset& o : offsets) steps.push_back(masks->step(o.dx, o.dy));
     }
-    const std::size_t count = offsets.size();
+    // Per column: which pixels scan, the scans in runs of lanes, then every pixel.
+    std::vector<uint8_t> scans(std::size_t(std::max(h, 0)) + kLanes);
+    std::vector<float> scannedI(scans.size());
+    std::vector<float> scannedG(scans.size());
 
     for (int x = 1; x <= W; ++x) {
         if (x <= w) {
+            for (int y = 1; y <= h; ++y) {
+                const bool inRegion = tpl.colorAt(x, y) == K;
+                const bool scan = mode >= 2 || !mapped || map(3, x, y) <= 1;
+                scans[std::size_t(y - 1)] = inRegion && scan && masks->anyNear(x, y, p.reach);
+            }
+            for (int y = 1; y <= h; y += kLanes) {
+                const std::size_t i = std::size_t(y - 1);
+                int wanted = 0;
+                for (int lane = 0; lane < kLanes; ++lane) wanted += scans[i + std::size_t(lane)];
+                if (wanted > 4) {
+                    scanLanes(*masks, offsets, steps, x, y, &scannedI[i], &scannedG[i]);
+                } else if (wanted > 0) {
+                    for (int lane = 0; lane < kLanes && y + lane <= h; ++lane) {
+                        const std::size_t j = i + std::size_t(lane);
+                        if (scans[j]) scanPixel(*masks, offsets, steps, x, y + lane, scannedI[j], scannedG[j]);
+                    }
+                }
+            }
             for (int y = 1; y <= h; ++y) {
                 const int32_t T = tpl.colorAt(x, y);
                 if (mode == 0) {
@@ -238,14 +346,9 @@ bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::E
                 if (p.A != 0 && t < p.thr) t = p.A;
                 const float S = (t / 128.0f - 1.0f) * p.c + (1.0f - p.c);
 
-                const bool scan = mode >= 2 || !mapped || map(3, x, y) <= 1;
-                if (scan && masks->anyNear(x, y, p.reach)) {
-                    const uint8_t* f = masks->flags() + masks->at(x, y);
-                    for (std::size_t k = 0; k < count; ++k) {
-                        const uint8_t n = f[steps[k]];
-                        if (n & NeighbourMasks::kGlow) g = g + offsets[k].glow;
-                        if (n & NeighbourMasks::kOutside) I = I - offsets[k].bevel;
-                    }
+                if (scans[std::size_t(y - 1)]) {
+                    I = scannedI[std::size_t(y - 1)];
+                    g = scannedG[std::size_t(y - 1)];
                 }
 
                 I = float(double(I * S) * p.clrDamp);
