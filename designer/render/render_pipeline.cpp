@@ -79,6 +79,19 @@ void renderCompleteSkin(RenderPipeline& steps) {
     }
 }
 
+void runRenderEdgeMap(RenderPipeline& steps) {
+    steps.pushUndo(3);
+    steps.selectLayerTab(3);
+    steps.showBusyDialog();
+    steps.pumpEvents();
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    steps.buildEdgeMap();
+    steps.closeBusyDialog();
+    steps.showEdgeMap();
+}
+
 RepeatCommand repeatLastRender(int lastRender, int lastRenderSub) {
     if (lastRender == 3 || lastRender == 53) {
         if (lastRenderSub < 50) return {RepeatTarget::Buttons, lastRenderSub};

@@ -31,6 +31,8 @@ public:
     virtual void pumpEvents() = 0;
     virtual void startClock() = 0;  // Start := now, for the seconds read-out
     virtual void finishRender() = 0;
+    virtual void closeBusyDialog() = 0;
+    virtual void showEdgeMap() = 0;  // the Output layer shows the map (showEdgeMapInOutput)
 
     // Passes built here.
     virtual void buildEdgeMap() = 0;
@@ -65,6 +67,11 @@ RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps);
 // Flat Area and the buttons of the chosen kind with the text; stops after a pass that ends
 // with KillIt set (a stop during the texture only ends the texture).
 void renderCompleteSkin(RenderPipeline& steps);
+
+// Render Edge Map from the undo push on: Output layer onto the undo stack, Output tab, busy
+// dialog, preview, the map, busy dialog closed, the map shown in the Output layer (also when
+// stopped: the partial map). The caller has flattened and loaded the buffers.
+void runRenderEdgeMap(RenderPipeline& steps);
 
 // Repeat Last Render: which command the toolbar's repeat button runs.
 enum class RepeatTarget {

@@ -329,3 +329,26 @@ TEST(EdgeMapSafety, NoMarkedPixelOfTheFormAreaOrAButtonHasAnEdgeWithinReach) {
         }
     }
 }
+
+TEST(KeyColourRegions, OnlyAnExactKeyColourMakesARegion) {
+    const KeyColors keys{0x102030, 0x405060, 0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00};
+    struct Row {
+        int32_t colour;
+        Region region;
+    };
+    const Row rows[] = {
+        {0x102030, Region::FormArea}, {0x405060, Region::FlatArea}, {0x0000FF, Region::Buttons},
+        {0xFF0000, Region::Display},  {0xFFFFFF, Region::Text},     {0x00FF00, Region::GlowText},
+        {0x102031, Region::Line},     {0x0000FE, Region::Line},     {0x000000, Region::Line},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(regionOf(r.colour, keys), r.region) << std::hex << r.colour;
+        EXPECT_EQ(isLinePixel(r.colour, keys), r.region == Region::Line) << std::hex << r.colour;
+    }
+    // A pixel's colour number is red + 256 * green + 65536 * blue.
+    PixelBuffer p(1, 1);
+    p(3, 1, 1) = 0x30;
+    p(2, 1, 1) = 0x20;
+    p(1, 1, 1) = 0x10;
+    EXPECT_EQ(regionOf(p.colorAt(1, 1), keys), Region::FormArea);
+}

@@ -33,6 +33,8 @@ public:
     void pumpEvents() override {}
     void startClock() override { record("clock"); }
     void finishRender() override { record("finish"); }
+    void closeBusyDialog() override { record("close"); }
+    void showEdgeMap() override { record("show map"); }
     void buildEdgeMap() override { record("edgemap"); }
     void renderSkinSurface(int mode) override { record(QStringLiteral("skin %1").arg(mode)); }
     void renderDisplayArea(int mode) override { record(QStringLiteral("display %1").arg(mode)); }
@@ -116,6 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "tab 2;busy;clock;texture"},
         PipelineCase{"SubmenuHeadingRunsNothing", 3, 0, false, false, "", RenderOutcome::NotARender, ""}),
     [](const ::testing::TestParamInfo<PipelineCase>& info) { return std::string(info.param.name); });
+
+TEST(RenderEdgeMap, PushesTheOutputFirstAndShowsTheMapEvenWhenStopped) {
+    for (bool stop : {false, true}) {
+        RecordingPipeline p;
+        if (stop) p.stopAt = QStringLiteral("edgemap");
+        runRenderEdgeMap(p);
+        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), "undo 3;tab 3;busy;edgemap;close;show map") << stop;
+    }
+}
 
 TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
     struct Row {
