@@ -177,10 +177,7 @@ void frmDocument::LayoutWindow() {
     const int clientWidth = l.windowWidth - 11;
     const int clientHeight = std::max(l.windowHeightBase, 4 + l.tabStrip.height() + 2);
     setFixedSize(clientWidth, clientHeight);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize frame = sub->size() - sub->widget()->size();
-        sub->resize(l.windowWidth, clientHeight + frame.height());
-    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
     host_.setCoordText(l.coordText);
     for (int i = 0; i < 3; ++i) platform::pumpEvents();
     for (int k = 2; k <= 3; ++k) {

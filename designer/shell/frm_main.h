@@ -7,6 +7,7 @@
 
 #include "designer/documents/document_host.h"
 #include "designer/shell/run_state.h"
+#include "designer/textures/effects_file.h"
 
 class QAction;
 class QImage;
@@ -53,6 +54,10 @@ public:
     void INI_Save();
     void EffectsFileLoad();
     void ShowPaletteColors();
+    // The key and skin colour fields follow the swatches.
+    void GetPaletteColors();
+    // The effect settings, swatch colours, texture style and button kind the panel holds.
+    textures::EffectsFileData effectsData;
     void LoadEffectsMenu();
     void BuildToolbars();
     void SkinPaletteHeaders();

@@ -239,3 +239,19 @@ TEST_F(DesignerFixture, NewDocumentsAreNumberedForTheWholeRun) {
     for (auto* d : w.documents()) captions << d->Caption();
     EXPECT_EQ(captions, (QStringList{"Skin 1", "Skin 3", "Skin 4"}));
 }
+
+TEST_F(DesignerFixture, StartUpLoadsTheShippedEffectsIntoTheSwatches) {
+    frmMain& w = start();
+    textures::EffectsFileData shipped;
+    ASSERT_TRUE(textures::loadEffectsFile(folder.file("default.efx"), shipped));
+    EXPECT_EQ(w.state.BACK_clr, shipped.lblColor[0]);
+    EXPECT_EQ(w.state.BTN_clr, shipped.lblColor[2]);
+    EXPECT_EQ(w.swatches()[2], static_cast<uint32_t>(shipped.lblColor[2]));
+    EXPECT_EQ(w.state.BseRed, static_cast<float>(shipped.lblColor[6] & 0xFF));
+    EXPECT_EQ(w.windowTitle(), textures::effectsLoadCaption(w.state.EFXFile));
+    EXPECT_TRUE(w.MRUEffects.join("").isEmpty()) << "default.efx is never a recent file";
+    // The template shows in the key colours the file gave.
+    frmDocument* doc = w.activeDocument();
+    EXPECT_EQ(doc->canvasView().pixel(5, 5), QColor::fromRgb(shipped.lblColor[0] & 0xFF, (shipped.lblColor[0] >> 8) & 0xFF,
+                                                              (shipped.lblColor[0] >> 16) & 0xFF).rgb());
+}
