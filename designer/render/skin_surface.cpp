@@ -153,39 +153,44 @@ void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
     const uint8_t* outside = masks.outside() + at;
     const uint8_t* glowing = masks.glow() + at;
 #if defined(__SSE2__)
-    // Sixteen mask bytes (0 or 1) as four vectors of four 0 or -1 words.
+    // Sixteen mask bytes (0 or 1) as four vectors of four words, 0 or all ones, and-ed with v.
     const __m128i zero = _mm_setzero_si128();
-    auto spread = [&](const uint8_t* p, __m128i out[4]) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i lo = _mm_unpacklo_epi8(b, zero);
-        const __m128i hi = _mm_unpackhi_epi8(b, zero);
-        out[0] = _mm_cmpgt_epi32(_mm_unpacklo_epi16(lo, zero), zero);
-        out[1] = _mm_cmpgt_epi32(_mm_unpackhi_epi16(lo, zero), zero);
-        out[2] = _mm_cmpgt_epi32(_mm_unpacklo_epi16(hi, zero), zero);
-        out[3] = _mm_cmpgt_epi32(_mm_unpackhi_epi16(hi, zero), zero);
+    struct Four {
+        __m128 a, b, c, d;
     };
-    __m128 bright[4];
-    __m128 glow[4];
-    for (int j = 0; j < 4; ++j) {
-        bright[j] = _mm_set1_ps(1.0f);
-        glow[j] = _mm_setzero_ps();
-    }
-    __m128i m[4];
+    auto select = [&](const uint8_t* p, __m128 v) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i hi = _mm_unpackhi_epi8(bytes, zero);
+        auto pick = [&](__m128i words) { return _mm_and_ps(v, _mm_castsi128_ps(_mm_cmpgt_epi32(words, zero))); };
+        return Four{pick(_mm_unpacklo_epi16(lo, zero)), pick(_mm_unpackhi_epi16(lo, zero)),
+                    pick(_mm_unpacklo_epi16(hi, zero)), pick(_mm_unpackhi_epi16(hi, zero))};
+    };
+    __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
+    __m128 g0 = _mm_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         const Offset& o = offsets[k];
-        spread(outside + steps[k], m);
-        const __m128 v = _mm_set1_ps(o.bevel);
-        for (int j = 0; j < 4; ++j) bright[j] = _mm_sub_ps(bright[j], _mm_and_ps(v, _mm_castsi128_ps(m[j])));
+        const Four t = select(outside + steps[k], _mm_set1_ps(o.bevel));
+        i0 = _mm_sub_ps(i0, t.a);
+        i1 = _mm_sub_ps(i1, t.b);
+        i2 = _mm_sub_ps(i2, t.c);
+        i3 = _mm_sub_ps(i3, t.d);
         if (o.glow != 0) {
-            spread(glowing + steps[k], m);
-            const __m128 gl = _mm_set1_ps(o.glow);
-            for (int j = 0; j < 4; ++j) glow[j] = _mm_add_ps(glow[j], _mm_and_ps(gl, _mm_castsi128_ps(m[j])));
+            const Four u = select(glowing + steps[k], _mm_set1_ps(o.glow));
+            g0 = _mm_add_ps(g0, u.a);
+            g1 = _mm_add_ps(g1, u.b);
+            g2 = _mm_add_ps(g2, u.c);
+            g3 = _mm_add_ps(g3, u.d);
         }
     }
-    for (int j = 0; j < 4; ++j) {
-        _mm_storeu_ps(I + 4 * j, bright[j]);
-        _mm_storeu_ps(g + 4 * j, glow[j]);
-    }
+    _mm_storeu_ps(I, i0);
+    _mm_storeu_ps(I + 4, i1);
+    _mm_storeu_ps(I + 8, i2);
+    _mm_storeu_ps(I + 12, i3);
+    _mm_storeu_ps(g, g0);
+    _mm_storeu_ps(g + 4, g1);
+    _mm_storeu_ps(g + 8, g2);
+    _mm_storeu_ps(g + 12, g3);
 #else
     for (int lane = 0; lane < kLanes; ++lane) {
         I[lane] = 1;
