@@ -37,6 +37,16 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     auto* border = new QFrame(this);
     border->setObjectName(QStringLiteral("picBord"));
     border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto bar = [this](const char* name, Qt::CursorShape cursor, QFrame::Shape shape) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFrameStyle(shape | QFrame::Sunken);
+        f->setCursor(cursor);
+        return f;
+    };
+    fraDragH_ = bar("fraDragH", Qt::SizeVerCursor, QFrame::HLine);
+    fraDragV_ = bar("fraDragV", Qt::SizeHorCursor, QFrame::VLine);
+    fraDragZ_ = bar("fraDragZ", Qt::SizeFDiagCursor, QFrame::Panel);
     canvas_ = new LayerCanvas(this);
     canvas_->setObjectName(QStringLiteral("Picture1"));
     tabs_ = new QTabBar(this);
@@ -172,6 +182,12 @@ void frmDocument::LayoutWindow() {
     canvas_->setGeometry(QRect(kCanvasPos, pic));
     if (auto* border = findChild<QFrame*>(QStringLiteral("picBord")))
         border->setGeometry(8, 8, l.borderBox.width(), l.borderBox.height());
+    for (QFrame* f : {fraDragH_, fraDragV_, fraDragZ_}) f->setVisible(l.resizeBars);
+    if (l.resizeBars) {
+        fraDragV_->setGeometry(l.barRight);
+        fraDragH_->setGeometry(l.barBottom);
+        fraDragZ_->setGeometry(QRect(l.grip, QSize(12, 12)));
+    }
     const int tabBarHeight = tabs_->sizeHint().height();
     tabs_->setGeometry(4, 4 + l.tabStrip.height() - tabBarHeight, l.tabStrip.width(), tabBarHeight);
     const int clientWidth = l.windowWidth - 11;

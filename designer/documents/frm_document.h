@@ -12,6 +12,7 @@
 #include "designer/documents/model/template_file.h"
 #include "designer/shell/vb_types.h"
 
+class QFrame;
 class QTabBar;
 
 namespace tintforge {
@@ -58,6 +59,9 @@ public:
     int selectedTab() const;
     void selectTab(int index);
     QTabBar* TabStrip1() const { return tabs_; }
+    QFrame* fraDragH() const { return fraDragH_; }
+    QFrame* fraDragV() const { return fraDragV_; }
+    QFrame* fraDragZ() const { return fraDragZ_; }
 
     void Caption(const QString& caption) { setWindowTitle(caption); }
     QString Caption() const { return windowTitle(); }
@@ -109,6 +113,10 @@ private:
     QImage templateView_;  // the drawn template as the canvas shows it
     QTabBar* tabs_ = nullptr;
     LayerCanvas* canvas_ = nullptr;
+    // The canvas's resize bars: bottom, right and corner grip.
+    QFrame* fraDragH_ = nullptr;
+    QFrame* fraDragV_ = nullptr;
+    QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
 };
 

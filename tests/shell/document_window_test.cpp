@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFrame>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
@@ -113,4 +114,19 @@ TEST_F(DesignerFixture, MouseOverTheActiveCanvasFeedsTheZoomView) {
     w.NewSkinDocument(true);
     doc->ZoomFollow(1, 1, 1);  // no longer the active child: nothing
     EXPECT_EQ(w.state.PreviewX, 12.0f);
+}
+
+TEST_F(DesignerFixture, ResizeBarsStandBesideADrawnCanvasOnly) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->setCanvasSize({400, 300});
+    EXPECT_FALSE(doc->fraDragV()->isHidden());
+    EXPECT_EQ(doc->fraDragV()->x(), 10 + 403);
+    EXPECT_EQ(doc->fraDragH()->y(), 10 + 303);
+    EXPECT_EQ(doc->fraDragZ()->pos(), QPoint(10 + 403 - 8, 10 + 303 - 8));
+    doc->model.TemplateType = 1;
+    doc->LayoutWindow();
+    EXPECT_TRUE(doc->fraDragV()->isHidden());
+    EXPECT_TRUE(doc->fraDragH()->isHidden());
+    EXPECT_TRUE(doc->fraDragZ()->isHidden());
 }
