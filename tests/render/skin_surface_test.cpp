@@ -123,7 +123,7 @@ TEST(SkinSurface, FlatSettingsPaintEveryRegionPixelInTheSkinColourAndCopyLinesIn
 // neighbours at distance 1 and sqrt 2 weigh: 1 - 1/2 and 1 - sqrt(2)/2. On the left edge the
 // outside neighbours lie at 225, 270 and 315 degrees from straight down (weights cos pi,
 // cos(-5 pi / 4), cos(-3 pi / 2)): I = 1 + 0.29289 + 0.35355 = 1.64645. On the right edge
-// (90, 135 and 180 degrees... their cosines 0, 0.70711, 1): I = 1 - 0.35355 - 0.29289 = 0.35355.
+// (135, 90 and 45 degrees, weights cos(-pi / 2), cos(-pi / 4), cos 0): I = 1 - 0.35355 - 0.29289 = 0.35355.
 TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
     const std::vector<const char*> grid(6, "ffbbbbbbff");
     textures::EffectSettings s = flatSettings();
