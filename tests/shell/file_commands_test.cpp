@@ -280,3 +280,22 @@ TEST_F(FileCommands, AFailedPictureSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(w.MRUFiles, recent);
     EXPECT_EQ(scripted.ui.messages().size(), 1u);
 }
+
+TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
+    frmMain& w = start();
+    const QString jpg = folder.file("photo.jpg");
+    ASSERT_TRUE(picture({20, 10}, Qt::green).save(jpg, "JPG"));
+    const QString noDot = folder.write("drawnxtpl", handTemplate());
+    const QString upper = folder.write("LOUD.TPL", handTemplate());
+    struct Case {
+        QString path;
+        int templateType;
+    } cases[] = {{upper, 0}, {jpg, 1}, {noDot, 0}};
+    for (const Case& c : cases) {
+        scripted.ui.fileAnswers = {c.path};
+        w.mnuFileOpen_Click();
+        EXPECT_EQ(w.activeDocument()->model.TemplateType, c.templateType) << c.path.toStdString();
+        EXPECT_EQ(w.activeDocument()->lblFileNames[1], c.path);
+    }
+    EXPECT_EQ(w.documents().size(), 4);
+}
