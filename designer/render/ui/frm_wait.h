@@ -1,0 +1,59 @@
+#pragma once
+// The busy dialog of a long pixel operation: stage caption, percentage, a small animation and
+// the button that asks the operation to stop. Modeless, owned by the main window, which stays
+// disabled while the dialog is loaded (from construction to unload()).
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace render::ui {
+
+class frmWait : public QWidget {
+    Q_OBJECT
+public:
+    // Load: the owner's icon, animation frame 0, centred on the screen, owner disabled.
+    explicit frmWait(QWidget* owner);
+
+    QLabel* Label1 = nullptr;       // stage caption
+    QLabel* Label2 = nullptr;       // percentage text
+    QPushButton* Command1 = nullptr;  // "&Cancel" (texture generation shows "&Stop")
+    QLabel* Image1 = nullptr;       // the current animation frame
+    std::array<QPixmap, 5> imgAnimate;
+    QTimer Timer1;
+
+    // Called by the button before the dialog unloads itself: sets the stop flag.
+    std::function<void()> onStop;
+
+    // Unload: hidden, one event pass, owner enabled again, then deleted later. Runs once;
+    // unloaded() is emitted before the deletion is queued.
+    void unload();
+    bool isUnloading() const { return unloading_; }
+    // The animation frame shown, 0 to 4.
+    int frame() const { return frame_; }
+
+    void Command1_Click();
+    void Timer1_Timer();
+
+signals:
+    void unloaded();
+
+protected:
+    // Neither the window manager's close nor Escape unload the dialog: only the button does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showFrame(int k);
+
+    QPointer<QWidget> owner_;
+    int counter_ = 0;
+    int frame_ = 0;
+    bool unloading_ = false;
+};
+
+}  // namespace render::ui

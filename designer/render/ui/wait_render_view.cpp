@@ -1,0 +1,110 @@
+#include "wait_render_view.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVariant>
+#include <QWidget>
+
+#include "designer/render/pixel_buffer.h"
+#include "designer/render/render_job.h"
+#include "frm_wait.h"
+#include "platform/events.h"
+
+namespace render::ui {
+
+bool paletteExpanded(const QWidget& palette) {
+    bool ok = false;
+    const int expandedHeight = palette.property("Tag").toString().trimmed().toInt(&ok);
+    return ok && palette.height() == expandedHeight;
+}
+
+WaitRenderView::WaitRenderView(RenderHost& host) : host_(host) {}
+
+WaitRenderView::~WaitRenderView() {
+    if (frmWait* dialog = busyDialog()) {
+        QPointer<QWidget> owner = host_.ownerWindow();
+        delete dialog;
+        if (owner) owner->setEnabled(true);
+    }
+}
+
+frmWait* WaitRenderView::busyDialog() const {
+    return dialog_ && !dialog_->isUnloading() ? dialog_.data() : nullptr;
+}
+
+frmWait& WaitRenderView::loadedDialog() {
+    if (frmWait* dialog = busyDialog()) return *dialog;
+    dialog_ = new frmWait(host_.ownerWindow());
+    dialog_->onStop = [this] {
+        if (stopHandler_) stopHandler_();
+    };
+    return *dialog_;
+}
+
+void WaitRenderView::showBusyDialog() {
+    loadedDialog().show();
+}
+
+void WaitRenderView::setStageCaption(const QString& text) { loadedDialog().Label1->setText(text); }
+
+void WaitRenderView::setProgressText(const QString& text) { loadedDialog().Label2->setText(text); }
+
+void WaitRenderView::setButtonCaption(const QString& text) { loadedDialog().Command1->setText(text); }
+
+void WaitRenderView::closeBusyDialog() {
+    if (frmWait* dialog = busyDialog()) dialog->unload();
+    QWidget* owner = host_.ownerWindow();
+    if (owner && owner->isVisible()) owner->activateWindow();
+}
+
+bool WaitRenderView::previewWanted() const { return host_.zoomPaletteExpanded(); }
+
+int WaitRenderView::selectedLayerTab() const { return host_.selectedLayerTab(); }
+
+int WaitRenderView::zoomWidth() const {
+    QLabel* preview = host_.previewPicture();
+    return preview && preview->parentWidget() ? preview->parentWidget()->width() : 0;
+}
+
+void WaitRenderView::drawPreview(const PixelBuffer& buffer, double previewX, double previewY) {
+    QLabel* preview = host_.previewPicture();
+    if (!preview) return;
+    const QPoint origin = previewOrigin(zoomWidth(), previewX, previewY);
+    if (buffer.isEmpty()) {
+        preview->clear();
+        preview->move(origin);
+        return;
+    }
+    preview->setPixmap(QPixmap::fromImage(buffer.toImage()));
+    preview->setGeometry(QRect(origin, QSize(buffer.width(), buffer.height())));
+}
+
+void WaitRenderView::showPreview() {
+    if (QLabel* preview = host_.previewPicture()) preview->show();
+}
+
+void WaitRenderView::hidePreview() {
+    QLabel* preview = host_.previewPicture();
+    if (!preview) return;
+    preview->move(zoomWidth(), preview->y());
+    preview->hide();
+}
+
+void WaitRenderView::resetPreview(int width, int height) {
+    QLabel* preview = host_.previewPicture();
+    if (!preview) return;
+    preview->clear();
+    preview->setGeometry(0, 0, width, height);
+}
+
+void WaitRenderView::pumpEvents() { platform::pumpEvents(); }
+
+void WaitRenderView::setStatusText(const QString& text) { host_.setStatusText(text); }
+
+void WaitRenderView::showSizeReadout() {
+    if (const std::optional<QSize> size = host_.templatePictureSize())
+        host_.setCoordText(sizeReadout(size->width(), size->height()));
+}
+
+}  // namespace render::ui

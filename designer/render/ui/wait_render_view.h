@@ -1,0 +1,90 @@
+#pragma once
+// The render frame shown on screen: the busy dialog frmWait, the live preview in the
+// Zoom/ Preview palette and the event pump. What belongs to the main window (status line,
+// size read-out, palette state, layer tab) comes through RenderHost.
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "designer/render/render_view.h"
+
+class QLabel;
+class QWidget;
+
+namespace render::ui {
+
+class frmWait;
+
+// What the main window gives the view.
+class RenderHost {
+public:
+    virtual ~RenderHost() = default;
+    // The main window: owner of the busy dialog, disabled while the dialog is loaded.
+    virtual QWidget* ownerWindow() = 0;
+    // Status bar panel 1.
+    virtual void setStatusText(const QString& text) = 0;
+    // txtCoord.
+    virtual void setCoordText(const QString& text) = 0;
+    // The size in pixels of the active child window's Template picture, read now; none
+    // without a child window (the size read-out is then left as it is).
+    virtual std::optional<QSize> templatePictureSize() const = 0;
+    // True when the Zoom/ Preview palette stands at its expanded height: paletteExpanded()
+    // of that palette.
+    virtual bool zoomPaletteExpanded() const = 0;
+    // PicPreview; its parent widget is picZoom, whose width places the preview.
+    virtual QLabel* previewPicture() = 0;
+    // The active child window's selected layer tab (1 Template, 2 Texture, 3 Output); 0
+    // when it has none.
+    virtual int selectedLayerTab() const = 0;
+};
+
+// A palette is expanded when its "Tag" property holds its expanded height as text and its
+// height equals that number; collapsed otherwise.
+bool paletteExpanded(const QWidget& palette);
+
+class WaitRenderView final : public RenderView {
+public:
+    explicit WaitRenderView(RenderHost& host);
+    // Unloads a dialog still loaded.
+    ~WaitRenderView() override;
+    WaitRenderView(const WaitRenderView&) = delete;
+    WaitRenderView& operator=(const WaitRenderView&) = delete;
+
+    // What the dialog's button calls before it unloads itself; the main window passes
+    // [&job] { job.requestStop(); }.
+    void setStopHandler(std::function<void()> handler) { stopHandler_ = std::move(handler); }
+
+    // Loads the busy dialog when it is not loaded and shows it (render commands).
+    void showBusyDialog();
+    // The loaded busy dialog, or nullptr.
+    frmWait* busyDialog() const;
+    // Shows the live preview (the caller hides the zoom image).
+    void showPreview();
+
+    // RenderView. Writing a caption or the percentage while the dialog is not loaded loads
+    // it without showing it: the main window stays disabled until closeBusyDialog().
+    void setStageCaption(const QString& text) override;
+    void setProgressText(const QString& text) override;
+    void setButtonCaption(const QString& text) override;
+    void closeBusyDialog() override;
+    bool previewWanted() const override;
+    int selectedLayerTab() const override;
+    void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) override;
+    void hidePreview() override;
+    void resetPreview(int width, int height) override;
+    void pumpEvents() override;
+    void setStatusText(const QString& text) override;
+    void showSizeReadout() override;
+
+private:
+    frmWait& loadedDialog();
+    int zoomWidth() const;
+
+    RenderHost& host_;
+    std::function<void()> stopHandler_;
+    QPointer<frmWait> dialog_;
+};
+
+}  // namespace render::ui

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+#include "render_window_fixture.h"
+
+using namespace render;
+using namespace render::ui;
+using namespace render::ui::testing;
+
+namespace {
+
+// What the screen showed at one event pass.
+struct Seen {
+    bool dialogVisible;
+    bool ownerEnabled;
+    QString stage;
+    QString percent;
+};
+
+}  // namespace
+
+TEST_F(RenderWindowTest, APassShowsTheBusyDialogWithItsCaptions) {
+    host.palette->setFixedHeight(18);
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), " Tintforge");
+    EXPECT_EQ(dialog->Command1->text(), "&Cancel");
+    EXPECT_EQ(dialog->parentWidget(), &host.owner);
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(dialog->size(), QSize(256, 89));
+    EXPECT_EQ(dialog->pos(), QPoint((1280 - 256) / 2, (1024 - 89) / 2));
+
+    std::vector<Seen> seen;
+    pump.beforeEvents = [&] {
+        seen.push_back({dialog && dialog->isVisible(), host.owner.isEnabled(), dialog->Label1->text(),
+                        dialog->Label2->text()});
+    };
+    loadBuffers(4, 3, 0, 0);
+    const bool finished = runColumnPass(job, QStringLiteral("Rendering Form Area..."), 4, 3, [](int, int) { return true; });
+    EXPECT_TRUE(finished);
+
+    QStringList percents;
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.dialogVisible);
+        EXPECT_FALSE(s.ownerEnabled) << "the main window takes no input while the dialog is loaded";
+        EXPECT_EQ(s.stage, "Rendering Form Area...");
+        percents.append(s.percent);
+    }
+    EXPECT_EQ(percents, QStringList({"25%", "50%", "75%", "100%"}));
+
+    // The pass leaves the dialog to the command; closing it gives the main window back.
+    ASSERT_EQ(view.busyDialog(), dialog.data());
+    view.closeBusyDialog();
+    EXPECT_EQ(view.busyDialog(), nullptr);
+    EXPECT_TRUE(host.owner.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+struct PercentCase {
+    const char* name;
+    int width;
+    int startPercent;  // OldStat before the pass
+    QStringList expected;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
+QStringList percentTexts(int from, int to) {
+    QStringList texts;
+    for (int p = from; p <= to; ++p) texts.append(QString::number(p) + '%');
+    return texts;
+}
+
+class PercentTextTable : public RenderWindowTest, public ::testing::WithParamInterface<PercentCase> {};
+
+// With the palette collapsed the pass lets events through once per change of the percentage
+// and never otherwise; the label shows the new text at that moment.
+TEST_P(PercentTextTable, LabelChangesOnlyWithTheWholePercentage) {
+    const PercentCase& c = GetParam();
+    host.palette->setFixedHeight(18);
+    view.showBusyDialog();
+    frmWait* dialog = view.busyDialog();
+    job.setOldStat(c.startPercent);
+    dialog->Label2->setText(QStringLiteral("unchanged"));
+    QStringList shown;
+    pump.beforeEvents = [&] { shown.append(dialog->Label2->text()); };
+    loadBuffers(c.width, 2, 0, 0);
+    runColumnPass(job, QStringLiteral("Rendering Display..."), c.width, 2, [](int, int) { return false; });
+    EXPECT_EQ(shown, c.expected);
+    EXPECT_EQ(dialog->Label2->text(), c.expected.isEmpty() ? "unchanged" : c.expected.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentTextTable,
+    ::testing::Values(PercentCase{"NarrowImageJumps", 3, 0, {"33%", "66%", "100%"}},
+                      PercentCase{"WideImageWaitsForAWholePoint", 150, 0, percentTexts(1, 100)},
+                      PercentCase{"StartingBelowZeroShowsZero", 300, -1, percentTexts(0, 100)},
+                      PercentCase{"OneColumnAtHundredAlreadyShown", 1, 100, {}}),
+    [](const ::testing::TestParamInfo<PercentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderWindowTest, PreAndPostRenderingTexts) {
+    view.showBusyDialog();
+    host.palette->setFixedHeight(18);
+    job.updateProgress(-1);
+    EXPECT_EQ(view.busyDialog()->Label2->text(), "Pre-rendering...");
+    job.updateProgress(101);
+    EXPECT_EQ(view.busyDialog()->Label2->text(), "Post-rendering...");
+    job.updateProgress(0);
+    EXPECT_EQ(view.busyDialog()->Label2->text(), "0%");
+}
+
+struct CancelCase {
+    const char* name;
+    int width;
+    int clickColumn;  // the button is clicked while this column is worked on
+    int lastColumn;   // the last column the pass works on
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelTable : public RenderWindowTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTable, TheButtonStopsThePassAfterTheColumnAndTheDialogCloses) {
+    const CancelCase& c = GetParam();
+    host.palette->setFixedHeight(18);
+    loadBuffers(c.width, 3, 0, 0);
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    ASSERT_TRUE(dialog);
+    host.preview->show();
+
+    int lastColumn = 0;
+    const bool finished = runColumnPass(job, QStringLiteral("Rendering Flat Area..."), c.width, 3, [&](int x, int y) {
+        lastColumn = x;
+        if (x == c.clickColumn && y == 1) {
+            // Delivered when the pass next lets events through.
+            QTimer::singleShot(0, dialog.data(), [dialog] { clickButton(dialog->Command1); });
+        }
+        return true;
+    });
+
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(job.killIt());
+    EXPECT_EQ(lastColumn, c.lastColumn);
+    EXPECT_EQ(view.busyDialog(), nullptr);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_TRUE(host.owner.isEnabled());
+    EXPECT_EQ(host.statusTexts, QStringList({"Operation Cancelled."}));
+    EXPECT_EQ(host.coordTexts, QStringList({"Skin: 40 x 30  (Width x Height)"}));
+    EXPECT_FALSE(host.preview->isVisibleTo(host.picZoom));
+    EXPECT_EQ(host.preview->x(), kZoomWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelTable,
+    ::testing::Values(CancelCase{"NarrowImageStopsAtThatColumn", 10, 3, 3},
+                      // 200 columns: the percentage changes every second column only.
+                      CancelCase{"WideImageWaitsForThePercentage", 200, 1, 2},
+                      CancelCase{"WideImageWaitsForTheNextChange", 200, 3, 4}),
+    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderWindowTest, TheButtonSetsTheStopFlagAndUnloadsTheDialogAtOnce) {
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    bool ownerEnabledAtStop = true;
+    int stops = 0;
+    view.setStopHandler([&] {
+        ++stops;
+        ownerEnabledAtStop = host.owner.isEnabled();
+        job.requestStop();
+    });
+    clickButton(dialog->Command1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(ownerEnabledAtStop);
+    EXPECT_TRUE(job.killIt());
+    EXPECT_EQ(view.busyDialog(), nullptr);
+    EXPECT_TRUE(host.owner.isEnabled());
+    EXPECT_EQ(pump.count, 2);  // the button's event pass and the unload's
+
+    // A later cancel finds the dialog gone and closes nothing else.
+    job.cancelRender();
+    EXPECT_TRUE(host.owner.isEnabled());
+    EXPECT_EQ(host.statusTexts, QStringList({"Operation Cancelled."}));
+}
+
+struct PreviewCase {
+    const char* name;
+    int paletteHeight;
+    int layerTab;
+    int expectedGrey;  // -1: no preview drawn
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
+
+class PreviewTable : public RenderWindowTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(PreviewTable, PreviewOnlyWhileThePaletteStandsAtItsExpandedHeight) {
+    const PreviewCase& c = GetParam();
+    constexpr int w = 20;
+    constexpr int h = 10;
+    constexpr uint8_t outputGrey = 200;
+    constexpr uint8_t textureGrey = 60;
+    host.palette->setFixedHeight(c.paletteHeight);
+    host.layerTab = c.layerTab;
+    loadBuffers(w, h, outputGrey, textureGrey);
+    view.showBusyDialog();
+    view.showPreview();
+
+    std::vector<int> drawnAtLeft;
+    qint64 lastKey = 0;
+    pump.beforeEvents = [&] {
+        const qint64 key = host.preview->pixmap().cacheKey();
+        if (!host.preview->pixmap().isNull() && key != lastKey) drawnAtLeft.push_back(host.preview->x());
+        lastKey = key;
+    };
+    // The region starts at row 4: the preview's top is 3 - 4.
+    runColumnPass(job, QStringLiteral("Rendering Text..."), w, h, [](int, int y) { return y >= 4; });
+
+    if (c.expectedGrey < 0) {
+        EXPECT_TRUE(drawnAtLeft.empty());
+        EXPECT_TRUE(host.preview->pixmap().isNull());
+        EXPECT_EQ(host.preview->geometry(), QRect(0, 0, w, h));
+        return;
+    }
+    // Every tenth point, the column just finished at the palette's right edge.
+    std::vector<int> expectedLefts;
+    for (int x = 2; x <= w; x += 2) expectedLefts.push_back(kZoomWidth - x);
+    EXPECT_EQ(drawnAtLeft, expectedLefts);
+    EXPECT_EQ(host.preview->geometry(), QRect(kZoomWidth - w, 3 - 4, w, h));
+    const QImage shown = host.preview->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(w, h));
+    EXPECT_EQ(qRed(shown.pixel(0, 0)), c.expectedGrey);
+    EXPECT_EQ(qBlue(shown.pixel(w - 1, h - 1)), c.expectedGrey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewTable,
+    ::testing::Values(PreviewCase{"ExpandedShowsTheOutput", kExpandedHeight, 3, 200},
+                      PreviewCase{"ExpandedOnTheTextureTabShowsTheTexture", kExpandedHeight, 2, 60},
+                      PreviewCase{"Collapsed", 18, 3, -1},
+                      PreviewCase{"ResizedToAnotherHeight", kExpandedHeight - 1, 3, -1}),
+    [](const ::testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
+
+TEST(PaletteExpanded, TagHoldsTheExpandedHeight) {
+    struct Case {
+        const char* tag;
+        int height;
+        bool expanded;
+    };
+    const Case cases[] = {{"96", 96, true}, {"96", 18, false}, {"", 18, false}, {"tall", 40, false}};
+    for (const Case& c : cases) {
+        QWidget palette;
+        palette.setProperty("Tag", QString::fromLatin1(c.tag));
+        palette.setFixedHeight(c.height);
+        EXPECT_EQ(paletteExpanded(palette), c.expanded) << c.tag << " at " << c.height;
+    }
+}
+
+TEST_F(RenderWindowTest, ACaptionWrittenWithoutADialogLoadsItHiddenUntilTheNextClose) {
+    view.closeBusyDialog();  // nothing loaded: nothing happens
+    EXPECT_TRUE(host.owner.isEnabled());
+
+    view.setStageCaption(QStringLiteral("Calculating Edge Map..."));
+    frmWait* dialog = view.busyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(host.owner.isEnabled());
+    EXPECT_EQ(dialog->Label1->text(), "Calculating Edge Map...");
+
+    view.closeBusyDialog();
+    EXPECT_EQ(view.busyDialog(), nullptr);
+    EXPECT_TRUE(host.owner.isEnabled());
+}
+
+TEST_F(RenderWindowTest, EachLoadStartsWithTheCancelCaption) {
+    view.showBusyDialog();
+    view.setButtonCaption(QStringLiteral("&Stop"));
+    EXPECT_EQ(view.busyDialog()->Command1->text(), "&Stop");
+    view.closeBusyDialog();
+    view.showBusyDialog();
+    EXPECT_EQ(view.busyDialog()->Command1->text(), "&Cancel");
+}
+
+TEST_F(RenderWindowTest, AnimationCyclesThroughItsFiveFrames) {
+    view.showBusyDialog();
+    frmWait* dialog = view.busyDialog();
+    EXPECT_EQ(dialog->frame(), 0);
+    std::vector<int> frames;
+    for (int tick = 0; tick < 7; ++tick) {
+        dialog->Timer1_Timer();
+        frames.push_back(dialog->frame());
+        EXPECT_EQ(dialog->Image1->pixmap().cacheKey(), dialog->imgAnimate[std::size_t(dialog->frame())].cacheKey());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 0, 1, 2}));
+}
+
+TEST_F(RenderWindowTest, TheWindowManagerCannotCloseTheDialog) {
+    view.showBusyDialog();
+    frmWait* dialog = view.busyDialog();
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(view.busyDialog(), dialog);
+    EXPECT_FALSE(host.owner.isEnabled());
+}
+
+TEST_F(RenderWindowTest, SizeReadoutNeedsAChildWindow) {
+    host.templateSize = QSize(320, 200);
+    view.showSizeReadout();
+    host.templateSize.reset();
+    view.showSizeReadout();
+    EXPECT_EQ(host.coordTexts, QStringList({"Skin: 320 x 200  (Width x Height)"}));
+}
