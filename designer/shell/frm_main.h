@@ -7,7 +7,11 @@
 
 #include "designer/documents/document_host.h"
 #include "designer/shell/run_state.h"
+#include "designer/render/key_colors.h"
+#include "designer/render/layers.h"
+#include "designer/render/render_job.h"
 #include "designer/textures/effects_file.h"
+#include <memory>
 
 class QAction;
 class QImage;
@@ -99,6 +103,30 @@ public:
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);
+
+    // Render commands.
+    void mnuRender_Click(int Index);
+    void mnuButtons_Click(int Index);
+    void mnuEdgeMap_Click();
+    void mnuTexStyle_Click(int Index);
+    void GenerateTexture();
+    void repeatLastRender();
+    // A click on a standard toolbar button itself, by its key.
+    void tbToolBar_ButtonClick(const QString& key);
+    // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
+    void tbSkinButtonMenuClick(const QString& key, int item, const QString& text);
+    QAction* mnuEdgeMap = nullptr;
+    QAction* mnuWeatherState = nullptr;
+    std::array<QAction*, 31> mnuTexStyle{};
+    // The four working buffers and the frame every long pixel operation runs in.
+    render::RenderBuffers renderBuffers;
+    render::RenderJob& job();
+    // The effect settings as the controls hold them now.
+    textures::EffectSettings currentEffects() const;
+    render::RenderColors renderColors() const;
+    // The busy dialog and live preview of the render frame.
+    render::RenderView& renderView();
+    void showBusyDialog();
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
@@ -196,6 +224,12 @@ private:
     void firstRunSetUp();
     void buildPaletteBar();
     void buildToolbarControls();
+    void buildRenderMenu();
+    class RenderSteps;
+    std::unique_ptr<render::RenderJob> job_;
+    std::unique_ptr<render::RenderView> renderView_;
+    QMenu* buttonsMenu_ = nullptr;
+    qint64 renderStart_ = 0;
     void buildStatusBar();
     void runCommandLine(const QString& commandText);
     bool confirmDocumentsClose();

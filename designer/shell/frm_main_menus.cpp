@@ -37,16 +37,7 @@ void frmMain::buildMenus() {
 
     buildViewMenu();
 
-    QMenu* render = menuBar()->addMenu(QStringLiteral("&Render"));
-    QMenu* buttons = render->addMenu(QStringLiteral("&Buttons"));
-    const QStringList kinds{QStringLiteral("Use &Skin Buttons"), QStringLiteral("Use D&ome Buttons"),
-                            QStringLiteral("Use &Gel Buttons")};
-    for (int i = 0; i < 3; ++i) {
-        mnuUseButtons[static_cast<std::size_t>(i)] =
-            checkItem(buttons, kinds[i], "mnuUseButtons", i == 0);
-        mnuUseButtons[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("mnuUseButtons%1").arg(i));
-        connect(mnuUseButtons[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { mnuUseButtons_Click(i); });
-    }
+    buildRenderMenu();
 
     mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
     mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
@@ -106,6 +97,7 @@ void frmMain::buildToolsMenu() {
     mnuAutoTone = checkItem(tools, QStringLiteral("Auto-Tone &Skin"), "mnuAutoTone", false);
     mnuAutoTex = checkItem(tools, QStringLiteral("&Auto Texture"), "mnuAutoTex", true);
     mnuAutoWeather = checkItem(tools, QStringLiteral("A&uto Weather"), "mnuAutoWeather", false);
+    mnuWeatherState = checkItem(tools, QStringLiteral("Re&verse Weathering"), "mnuWeatherState", false);
     mnu3DText = checkItem(tools, QStringLiteral("&Render Text as Indented"), "mnu3DText", false);
     tools->addSeparator();
     mnuAutoTextDown = checkItem(tools, QStringLiteral("Auto Text &Down"), "mnuAutoTextDown", true);
