@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "designer/documents/frm_document.h"
+#include "designer/render/ui/wait_render_view.h"
 #include "designer/shell/control_tag.h"
 #include "designer/shell/program_info.h"
 #include "platform/screen.h"

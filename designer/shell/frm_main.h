@@ -26,6 +26,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+namespace render::ui {
+class RenderHost;
+}
+
 namespace tintforge {
 
 class frmDocument;
@@ -227,6 +231,8 @@ private:
     void buildRenderMenu();
     class RenderSteps;
     std::unique_ptr<render::RenderJob> job_;
+    // Declared before the view, which calls it: destroyed after it.
+    std::unique_ptr<render::ui::RenderHost> renderHost_;
     std::unique_ptr<render::RenderView> renderView_;
     QMenu* buttonsMenu_ = nullptr;
     qint64 renderStart_ = 0;
