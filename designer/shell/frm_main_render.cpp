@@ -1,0 +1,268 @@
+// The Render menu, Render Edge Map, the texture styles and the toolbar's render buttons.
+#include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "designer/documents/frm_document.h"
+#include "designer/render/edge_map.h"
+#include "designer/render/layers.h"
+#include "designer/render/render_job.h"
+#include "designer/render/render_pipeline.h"
+#include "designer/render/skin_surface.h"
+#include "designer/shell/control_tag.h"
+#include "designer/shell/frm_main.h"
+#include "designer/textures/tex_styles.h"
+#include "designer/textures/texture_context.h"
+#include "platform/events.h"
+#include "platform/random_source.h"
+
+namespace tintforge {
+namespace {
+
+// A document's layers as the render frame reads and writes them, copied back afterwards.
+struct DocumentLayers {
+    explicit DocumentLayers(frmDocument& d) : doc(d) {
+        for (int k = 1; k <= 3; ++k) {
+            pictures[static_cast<std::size_t>(k - 1)].image = d.Picture1(k);
+            pictures[static_cast<std::size_t>(k - 1)].picture = d.Picture1(k);
+        }
+    }
+    render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
+    // Puts the written layers back into the document.
+    void writeBack(std::initializer_list<int> layers) {
+        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
+    }
+    frmDocument& doc;
+    std::array<render::LayerPicture, 3> pictures;
+};
+
+}  // namespace
+
+// The steps of one render command on one document.
+class frmMain::RenderSteps final : public render::RenderPipeline {
+public:
+    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers) : w_(w), doc_(doc), layers_(layers) {}
+
+    bool autoTexture() const override { return w_.mnuAutoTex->isChecked(); }
+    bool autoWeather() const override { return w_.mnuAutoWeather->isChecked(); }
+    int buttonKind() const override { return w_.state.UseBtnType; }
+    bool killIt() const override { return w_.job().killIt(); }
+    void clearKillIt() override { w_.job().clearKillIt(); }
+    void pushUndo(int layerIndex) override { doc_.undoStacks.push(layerIndex, doc_.Picture1(layerIndex)); }
+    void selectLayerTab(int layerIndex) override { doc_.selectTab(layerIndex); }
+    void showBusyDialog() override { w_.showBusyDialog(); }
+    void setBusyButtonCaption(const QString& text) override { w_.job().view().setButtonCaption(text); }
+    void setStatusText(const QString& text) override { w_.sbStatusBarPanel1->setText(text); }
+    void hideZoomImage() override { w_.imgZoom->hide(); }
+    void showPreview() override {
+        w_.imgZoom->hide();
+        w_.PicPreview->show();
+    }
+    void pumpEvents() override { platform::pumpEvents(); }
+    void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
+    void finishRender() override { render::finishRender(w_.job(), layers_.set()); }
+    void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
+    void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
+    void buildEdgeMap() override {
+        if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
+                                  w_.currentEffects()))
+            w_.job().requestStop();
+    }
+    void renderSkinSurface(int mode) override {
+        render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
+    }
+    void generateTexture() override { w_.GenerateTexture(); }
+
+private:
+    frmMain& w_;
+    frmDocument& doc_;
+    DocumentLayers& layers_;
+};
+
+textures::EffectSettings frmMain::currentEffects() const {
+    textures::EffectSettings s = effectsData.effects;
+    s.mnuAutoTex = mnuAutoTex->isChecked();
+    s.mnuAutoWeather = mnuAutoWeather->isChecked();
+    s.mnuAutoTone = mnuAutoTone->isChecked();
+    s.mnu3DText = mnu3DText->isChecked();
+    s.mnuWeatherState = mnuWeatherState->isChecked();
+    s.mnuAutoTextDown = mnuAutoTextDown->isChecked();
+    s.mnuUseOpti = mnuUseOpti->isChecked();
+    return s;
+}
+
+render::RenderColors frmMain::renderColors() const {
+    render::RenderColors c;
+    c.keys = {static_cast<int32_t>(state.BACK_clr), static_cast<int32_t>(state.FLAT_clr), static_cast<int32_t>(state.BTN_clr),
+              static_cast<int32_t>(state.PANEL_clr), static_cast<int32_t>(state.TEXT_clr), static_cast<int32_t>(state.GLOW_clr)};
+    c.formArea = {state.BseRed, state.BseGrn, state.BseBlu};
+    c.buttons = {state.BtnRed, state.BtnGrn, state.BtnBlu};
+    c.text = {state.TxtRed, state.TxtGrn, state.TxtBlu};
+    return c;
+}
+
+render::RenderJob& frmMain::job() {
+    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers);
+    return *job_;
+}
+
+void frmMain::buildRenderMenu() {
+    QMenu* render = menuBar()->addMenu(QStringLiteral("&Render"));
+    const QStringList captions{"&Complete Skin", "-", "Form &Area", "&Buttons", "A&ccents", "&Display",
+                               "F&lat Area", "T&ext", "-", "Te&xture", "Texture &Weathering"};
+    for (int i = 0; i < captions.size(); ++i) {
+        if (captions[i] == QLatin1String("-")) {
+            render->addSeparator();
+            continue;
+        }
+        if (i == 3 || i == 4) {
+            QMenu* sub = render->addMenu(captions[i]);
+            sub->setObjectName(i == 3 ? QStringLiteral("mnuButtonsMenu") : QStringLiteral("mnuAccentsMenu"));
+            connect(sub, &QMenu::aboutToShow, this, [this, i] { mnuRender_Click(i); });
+            if (i == 3) buttonsMenu_ = sub;
+            continue;
+        }
+        QAction* item = render->addAction(captions[i]);
+        item->setObjectName(QStringLiteral("mnuRender%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { mnuRender_Click(i); });
+    }
+    const QStringList kinds{QStringLiteral("Use &Skin Buttons"), QStringLiteral("Use D&ome Buttons"),
+                            QStringLiteral("Use &Gel Buttons")};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = buttonsMenu_->addAction(kinds[i]);
+        a->setObjectName(QStringLiteral("mnuUseButtons%1").arg(i));
+        a->setCheckable(true);
+        a->setChecked(i == 0);
+        connect(a, &QAction::triggered, this, [this, i] { mnuUseButtons_Click(i); });
+        mnuUseButtons[static_cast<std::size_t>(i)] = a;
+    }
+    render->addSeparator();
+    mnuEdgeMap = render->addAction(QStringLiteral("&Render Edge Map"));
+    mnuEdgeMap->setObjectName(QStringLiteral("mnuEdgeMap"));
+    connect(mnuEdgeMap, &QAction::triggered, this, &frmMain::mnuEdgeMap_Click);
+
+    QMenu* texture = menuBar()->addMenu(QStringLiteral("Te&xture"));
+    texture->setObjectName(QStringLiteral("mnuTexture"));
+    for (std::size_t i = 0; i < textures::kTexStyleTable.size(); ++i) {
+        QAction* a = texture->addAction(QString::fromLatin1(textures::kTexStyleTable[i].caption));
+        a->setObjectName(QStringLiteral("mnuTexStyle%1").arg(i));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { mnuTexStyle_Click(static_cast<int>(i)); });
+        mnuTexStyle[i] = a;
+    }
+    // The design-time mark until a style is chosen or an effects file names one.
+    for (QAction* a : mnuTexStyle) a->setChecked(a->text() == QLatin1String("Brushed Steel"));
+}
+
+void frmMain::mnuTexStyle_Click(int Index) {
+    for (std::size_t i = 0; i < mnuTexStyle.size(); ++i) {
+        const bool on = static_cast<int>(i) == Index;
+        mnuTexStyle[i]->setChecked(on);
+        if (on) state.DoTexStyle = mnuTexStyle[i]->text();
+    }
+}
+
+void frmMain::GenerateTexture() {
+    textures::TextureContext ctx{renderBuffers.texturePixels, effectsData.effects, platform::randomSource(), job()};
+    const textures::EffectSettings settings = currentEffects();
+    textures::TextureContext withSettings{ctx.texture, settings, ctx.random, ctx.job};
+    textures::generateTexture(withSettings, state.DoTexStyle);
+}
+
+void frmMain::mnuRender_Click(int Index) {
+    frmDocument* doc = activeDocument();
+    if (!doc) return;
+    state.LastRender = static_cast<Integer>(Index);
+    if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
+    state.LastRenderSub = 0;
+    if (doc->model.ObjIndex > 0) {
+        state.CreatingShape = false;
+        doc->SelectNone();
+        platform::pumpEvents();
+    }
+    job().clearKillIt();
+    if (doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->model.TemplateType == 0) PrintScreen(1);
+    platform::pumpEvents();
+    txtCoord->setText(QStringLiteral("Rendering... "));
+    job().setOldStat(0);
+    DocumentLayers layers(*doc);
+    if (!render::loadPixelArrays(job(), layers.set())) return;
+    sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    renderStart_ = QDateTime::currentSecsSinceEpoch();
+    RenderSteps steps(*this, *doc, layers);
+    const render::RenderOutcome outcome = render::runRenderMenuPasses(Index, steps);
+    if (outcome == render::RenderOutcome::StoppedInEdgeMap) {
+        job().view().closeBusyDialog();
+        return;
+    }
+    job().view().closeBusyDialog();
+    layers.writeBack({2, 3});
+    if (doc->model.TemplateType == 1) {
+        renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
+        layers.writeBack({1});
+    }
+    activateWindow();
+    txtCoord->setText(QString::number(QDateTime::currentSecsSinceEpoch() - renderStart_) + QStringLiteral(" seconds"));
+}
+
+void frmMain::mnuEdgeMap_Click() {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->model.TemplateType == 0) PrintScreen(1);
+    platform::pumpEvents();
+    txtCoord->setText(QStringLiteral("Rendering... "));
+    job().setOldStat(0);
+    DocumentLayers layers(*doc);
+    if (!render::loadPixelArrays(job(), layers.set())) return;
+    sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    RenderSteps steps(*this, *doc, layers);
+    render::runRenderEdgeMap(steps);
+    layers.writeBack({3});
+}
+
+void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString& text) {
+    if (!activeDocument()) return;
+    QToolButton* button = findChild<QToolButton*>(key);
+    if (!button) return;
+    if (key == QLatin1String("SkinAll")) {
+        setTag(button, QString::number(item));
+        button->setToolTip(QStringLiteral("Render: ") + text);
+        platform::pumpEvents();
+        static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
+        if (item >= 1 && item <= 6 && target[item] >= 0) mnuRender_Click(target[item]);
+    } else if (key == QLatin1String("SkinBtn")) {
+        if (item <= 3) {
+            mnuUseButtons_Click(item - 1);
+            return;
+        }
+        setTag(button, QString::number(item - 5));
+        button->setToolTip(QStringLiteral("Render: ") + text);
+        mnuButtons_Click(item - 5);
+    } else if (key == QLatin1String("SkinTex")) {
+        setTag(button, QString::number(item));
+        mnuRender_Click(item + 8);
+        button->setToolTip(QStringLiteral("Render: ") + text);
+    }
+}
+
+void frmMain::mnuButtons_Click(int Index) {
+    // Rendering buttons in their states arrives with the button passes.
+    state.LastRenderSub = static_cast<Integer>(Index);
+}
+
+void frmMain::repeatLastRender() {
+    const render::RepeatCommand c = render::repeatLastRender(state.LastRender, state.LastRenderSub);
+    switch (c.target) {
+    case render::RepeatTarget::RenderMenu: mnuRender_Click(c.index); break;
+    case render::RepeatTarget::Buttons: mnuButtons_Click(c.index); break;
+    default: break;  // photo render and accents arrive with their passes
+    }
+}
+
+}  // namespace tintforge

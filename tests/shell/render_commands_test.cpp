@@ -1,0 +1,132 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/control_tag.h"
+#include "designer_fixture.h"
+
+using namespace tintforge;
+
+namespace {
+
+int distinctColours(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) seen.insert(img.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTheOutput) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    const QImage outputBefore = doc->Picture1(3);
+    const QImage textureBefore = doc->Picture1(2);
+    w.mnuAutoTex->setChecked(true);
+    w.mnuTexStyle_Click(25);  // Speckle
+    w.mnuRender_Click(0);
+    EXPECT_EQ(w.state.LastRender, 0);
+    EXPECT_EQ(doc->selectedTab(), 3);
+    EXPECT_NE(doc->Picture1(3), outputBefore);
+    EXPECT_NE(doc->Picture1(2), textureBefore) << "Auto Texture generates the texture first";
+    EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin, not flat colours";
+    EXPECT_TRUE(w.txtCoord->text().endsWith(" seconds"));
+    // Texture pushed before, Output after: the newest undo entry is the Output layer.
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->Picture1(3), outputBefore);
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->Picture1(2), textureBefore);
+}
+
+TEST_F(DesignerFixture, RenderEdgeMapShowsTheMapInTheOutputLayer) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.mnuEdgeMap_Click();
+    const QImage out = doc->Picture1(3);
+    for (int y = 0; y < out.height(); y += 7)
+        for (int x = 0; x < out.width(); x += 7) {
+            const QRgb p = out.pixel(x, y);
+            ASSERT_TRUE(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0)) << x << "," << y;
+        }
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->selectedTab(), 3);
+}
+
+TEST_F(DesignerFixture, TextureStylesAreChosenByName) {
+    frmMain& w = start();
+    ASSERT_EQ(w.mnuTexStyle.size(), 31u);
+    w.mnuTexStyle_Click(26);
+    EXPECT_EQ(w.state.DoTexStyle, "Storm Cloud");
+    int checked = 0;
+    for (QAction* a : w.mnuTexStyle) checked += a->isChecked();
+    EXPECT_EQ(checked, 1);
+    frmDocument* doc = w.activeDocument();
+    const QImage before = doc->Picture1(2);
+    w.mnuRender_Click(9);
+    EXPECT_EQ(doc->selectedTab(), 2);
+    EXPECT_NE(doc->Picture1(2), before);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
+}
+
+TEST_F(DesignerFixture, RenderDropDownsKeepTheirEntryAndTheRepeatButtonRunsIt) {
+    frmMain& w = start();
+    auto* skinTex = w.findChild<QToolButton*>("SkinTex");
+    ASSERT_TRUE(skinTex);
+    w.tbSkinButtonMenuClick("SkinTex", 1, "Texture");
+    EXPECT_EQ(tag(skinTex), "1");
+    EXPECT_EQ(skinTex->toolTip(), "Render: Texture");
+    EXPECT_EQ(w.state.LastRender, 9);
+    w.state.LastRender = 2;
+    w.tbToolBar_ButtonClick("Go");
+    EXPECT_EQ(w.state.LastRender, 2);
+    EXPECT_EQ(w.activeDocument()->selectedTab(), 3);
+    w.tbSkinButtonMenuClick("SkinBtn", 2, "Use Dome Buttons");
+    EXPECT_EQ(w.state.UseBtnType, 1);
+    // Separators and submenu headings only record the command.
+    w.mnuRender_Click(4);
+    EXPECT_EQ(w.state.LastRender, 4);
+}
+
+namespace {
+
+// Presses Cancel once a pass has let events run a few times.
+class CancellingPump final : public platform::EventPump {
+public:
+    explicit CancellingPump(frmMain& w) : w_(w) {}
+    int armedAfter = -1;
+    void pump() override {
+        QApplication::processEvents();
+        if (armedAfter >= 0 && --armedAfter == 0) w_.job().requestStop();
+    }
+
+private:
+    frmMain& w_;
+};
+
+}  // namespace
+
+TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.mnuAutoTex->setChecked(false);
+    const QImage outputBefore = doc->Picture1(3);
+    const QImage textureBefore = doc->Picture1(2);
+    CancellingPump pump(w);
+    platform::EventPump* previous = platform::installEventPump(&pump);
+    pump.armedAfter = 40;
+    w.mnuRender_Click(0);
+    platform::installEventPump(previous);
+    EXPECT_EQ(doc->Picture1(3), outputBefore);
+    EXPECT_EQ(doc->Picture1(2), textureBefore);
+    // Only the Texture entry pushed before the passes; no Output entry for a cancelled render.
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
+    EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
+}
