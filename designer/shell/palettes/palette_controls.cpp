@@ -1,0 +1,82 @@
+#include "palette_controls.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "designer/shell/control_tag.h"
+#include "designer/shell/palettes/palette_bar.h"
+#include "platform/screen.h"
+
+namespace tintforge {
+
+DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
+    DrawingPaletteControls c;
+    QWidget* block = bar.CoBlock[9];
+    const std::array<const char*, 2> captions{"Form Height", "Form Width"};
+    const std::array<int, 2> designMax{600, 800};
+    const std::array<const char*, 2> start{"120", "176"};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const int y = 20 + static_cast<int>(k) * 34;
+        auto* caption = new QLabel(QString::fromLatin1(captions[k]), block);
+        caption->setGeometry(4, y, 70, 14);
+        c.Label29[k] = new QLabel(QString::fromLatin1(start[k]), block);
+        c.Label29[k]->setObjectName(QStringLiteral("Label29_%1").arg(k));
+        c.Label29[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        c.Label29[k]->setGeometry(70, y, 40, 14);
+        c.Slider17[k] = new QSlider(Qt::Horizontal, block);
+        c.Slider17[k]->setObjectName(QStringLiteral("Slider17_%1").arg(k));
+        c.Slider17[k]->setRange(0, designMax[k]);
+        c.Slider17[k]->setPageStep(16);
+        c.Slider17[k]->setTickInterval(64);
+        c.Slider17[k]->setGeometry(2, y + 14, 109, 20);
+    }
+    auto* grid = new QLabel(QStringLiteral("Grid Spacing"), block);
+    grid->setGeometry(4, 88, 105, 14);
+    c.Slider16 = new QSlider(Qt::Horizontal, block);
+    c.Slider16->setObjectName(QStringLiteral("Slider16"));
+    c.Slider16->setRange(2, 24);
+    c.Slider16->setValue(4);
+    c.Slider16->setPageStep(5);
+    c.Slider16->setTickInterval(4);
+    c.Slider16->setToolTip(QStringLiteral("Spacinf in pixels"));
+    c.Slider16->setGeometry(2, 102, 109, 20);
+    return c;
+}
+
+ZoomPaletteControls buildZoomPalette(PaletteBar& bar) {
+    ZoomPaletteControls c;
+    QWidget* block = bar.CoBlock[11];
+    c.picZoom = new QLabel(block);
+    c.picZoom->setObjectName(QStringLiteral("picZoom"));
+    c.picZoom->setGeometry(11, 24, 91, 91);
+    c.picZoom->setAutoFillBackground(true);
+    QPalette pal = c.picZoom->palette();
+    pal.setColor(QPalette::Window, platform::screen().systemColor(platform::SystemColor::AppWorkspace));
+    pal.setColor(QPalette::WindowText, platform::screen().systemColor(platform::SystemColor::WindowText));
+    c.picZoom->setPalette(pal);
+    c.picZoom->setToolTip(QStringLiteral("Zoomed view of Skin/ Preview of Rendering"));
+    setTag(c.picZoom, QStringLiteral("C"));
+    c.imgZoom = new QLabel(c.picZoom);
+    c.imgZoom->setObjectName(QStringLiteral("imgZoom"));
+    c.imgZoom->setGeometry(0, 0, 89, 89);
+    c.PicPreview = new QLabel(c.picZoom);
+    c.PicPreview->setObjectName(QStringLiteral("PicPreview"));
+    c.PicPreview->setGeometry(c.picZoom->width(), 0, 89, 89);
+    c.PicPreview->hide();
+    c.Label40 = new QLabel(block);
+    c.Label40->setObjectName(QStringLiteral("Label40"));
+    c.Label40->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c.Label40->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.Label40->setGeometry(9, 22, 95, 95);
+    c.HScroll1 = new QScrollBar(Qt::Horizontal, block);
+    c.HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    c.HScroll1->setRange(2, 20);
+    c.HScroll1->setPageStep(4);
+    c.HScroll1->setSingleStep(1);
+    c.HScroll1->setValue(4);
+    c.HScroll1->setGeometry(8, 120, 97, 9);
+    return c;
+}
+
+}  // namespace tintforge

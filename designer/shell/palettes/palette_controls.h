@@ -1,0 +1,30 @@
+#pragma once
+// The controls of the Drawing and Zoom/ Preview palettes; their handlers stay with the main
+// window.
+#include <array>
+
+class QLabel;
+class QScrollBar;
+class QSlider;
+
+namespace tintforge {
+
+class PaletteBar;
+
+struct DrawingPaletteControls {
+    QSlider* Slider16 = nullptr;           // grid spacing, 2 to 24
+    std::array<QSlider*, 2> Slider17{};    // canvas height (0) and width (1)
+    std::array<QLabel*, 2> Label29{};      // their read-outs
+};
+DrawingPaletteControls buildDrawingPalette(PaletteBar& bar);
+
+struct ZoomPaletteControls {
+    QLabel* picZoom = nullptr;     // view box; its Tag "C" asks for a new source
+    QLabel* imgZoom = nullptr;     // the magnified square
+    QLabel* PicPreview = nullptr;  // live render preview, parked right of the view
+    QLabel* Label40 = nullptr;     // frame around the view
+    QScrollBar* HScroll1 = nullptr;  // zoom factor 2 to 20
+};
+ZoomPaletteControls buildZoomPalette(PaletteBar& bar);
+
+}  // namespace tintforge
