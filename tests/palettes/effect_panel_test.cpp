@@ -21,7 +21,8 @@ protected:
     platform::fakes::ScopedFixedScreen screen;
     platform::fakes::ScopedEventPump pump;
     palettetest::FakeBarHost host;
-    PaletteBar bar{host};
+    QWidget window;  // the main window's place for the bar
+    PaletteBar bar{host, &window};
     palettetest::ScriptedChooser chooser;
     EffectPanel panel{bar, chooser};
 };

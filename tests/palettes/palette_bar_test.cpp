@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         bar.SkinPaletteHeaders();
         bar.resize(10, 600);
-        bar.show();
+        window.show();
         palettetest::applyChecks(bar, host);
         bar.UTL_SizeConBar();
     }
@@ -29,7 +29,8 @@ protected:
     platform::fakes::ScopedFixedScreen screen;
     platform::fakes::ScopedEventPump pump;
     FakeBarHost host;
-    PaletteBar bar{host};
+    QWidget window;  // the main window's place for the bar
+    PaletteBar bar{host, &window};
 };
 
 }  // namespace

@@ -88,7 +88,8 @@ protected:
     platform::fakes::ScopedEventPump pump;
     platform::fakes::ScopedScriptedUi scripted;
     palettetest::FakeBarHost barHost;
-    PaletteBar bar{barHost};
+    QWidget window;
+    PaletteBar bar{barHost, &window};
     palettetest::ScriptedChooser chooser;
     SwatchPanel panel{bar, chooser};
     Host host{panel};
@@ -105,7 +106,7 @@ TEST_F(SwatchDocumentsTest, ColourChosenInTheDialogRecoloursButtonsOfEveryDrawnT
     ASSERT_EQ(buttonPixel(a), before);
     ASSERT_EQ(buttonPixel(b), before);
 
-    bar.show();
+    window.show();
     chooser.answers = {0x00204080};
     palettetest::click(panel.lblColor[2], Qt::RightButton);
     EXPECT_EQ(buttonPixel(a), qRgb(0x80, 0x40, 0x20));
@@ -120,7 +121,7 @@ TEST_F(SwatchDocumentsTest, ColourChosenInTheDialogRecoloursButtonsOfEveryDrawnT
 TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {
     frmDocument* a = openTemplate(QStringLiteral("Skin 1"));
     host.active = a;
-    bar.show();
+    window.show();
     palettetest::click(panel.lblColor[3]);
     const int i = a->model.ObjIndex;
     EXPECT_EQ(a->model.object(i).shpFill.fillSlot, documents::kSlotDisplay);

@@ -18,7 +18,7 @@ protected:
         QObject::connect(&panel, &SwatchPanel::swatchClicked, [this](int k) { events.push_back("click " + std::to_string(k)); });
         QObject::connect(&panel, &SwatchPanel::swatchColourChanged,
                          [this](int k) { events.push_back("colour " + std::to_string(k)); });
-        bar.show();
+        window.show();
     }
     QLabel* swatch(int k) { return panel.lblColor[static_cast<std::size_t>(k)]; }
 
@@ -26,7 +26,8 @@ protected:
     platform::fakes::ScopedEventPump pump;
     platform::fakes::ScopedScriptedUi scripted;
     palettetest::FakeBarHost host;
-    PaletteBar bar{host};
+    QWidget window;  // the main window's place for the bar
+    PaletteBar bar{host, &window};
     palettetest::ScriptedChooser chooser;
     SwatchPanel panel{bar, chooser};
     std::vector<std::string> events;
