@@ -62,6 +62,13 @@ public:
     void INI_Save();
     void EffectsFileLoad();
     void ShowPaletteColors();
+    void buildEffectsMenu();
+    void mnuEffectsSet_Click();
+    void mnuRevert_Click();
+    void mnuSaveEffects_Click();
+    void mnuFileSaveEffects_Click();
+    void mnuEffectsMRU_Click(int Index);
+    void SaveEffectsSettings(bool SaveAs);
     // The key and skin colour fields follow the swatches.
     void GetPaletteColors();
     // The effect settings, swatch colours, texture style and button kind the panel holds.

@@ -1,6 +1,8 @@
 // Effect settings and the colour swatches as the main window shows them.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
@@ -66,6 +68,100 @@ void frmMain::ShowPaletteColors() {
     setSwatchColour(lblColor[7], QColor(int(state.BtnRed), int(state.BtnGrn), int(state.BtnBlu)));
     setSwatchColour(lblColor[8], QColor(int(state.DgiRed), int(state.DgiGrn), int(state.DgiBlu)));
     setSwatchColour(lblColor[9], QColor(int(state.TxtRed), int(state.TxtGrn), int(state.TxtBlu)));
+}
+
+void frmMain::buildEffectsMenu() {
+    mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
+    mnuEffects->setObjectName(QStringLiteral("mnuEffectHead"));
+    auto item = [this](const QString& caption, const char* name, void (frmMain::*handler)()) {
+        QAction* a = mnuEffects->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    item(QStringLiteral("Open &Effects Settings..."), "mnuEffectsSet", &frmMain::mnuEffectsSet_Click);
+    item(QStringLiteral("&Revert to Defaults"), "mnuRevert", &frmMain::mnuRevert_Click);
+    mnuEffects->addSeparator();
+    item(QStringLiteral("Sa&ve Effect Settings"), "mnuSaveEffects", &frmMain::mnuSaveEffects_Click)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    item(QStringLiteral("Save E&ffects Settings As..."), "mnuFileSaveEffects", &frmMain::mnuFileSaveEffects_Click);
+    mnuEffects->addSeparator();
+    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
+    mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
+    mnuEffect0->setEnabled(false);
+}
+
+void frmMain::mnuEffectsSet_Click() {
+    if (!activeDocument()) NewSkinDocument(true);
+    platform::FileDialogRequest r;
+    r.title = QStringLiteral("Open Effects Settings");
+    r.folder = state.EFXDir;
+    r.filter = QStringLiteral("Effects Settings Files (*.efx)|*.efx");
+    const QString chosen = platform::ui().openFile(this, r);
+    if (chosen.isEmpty()) return;
+    state.EFXFile = chosen;
+    state.EFXDir = chosen.left(chosen.size() - textures::effectsFileName(chosen).size());
+    EffectsFileLoad();
+}
+
+void frmMain::mnuRevert_Click() {
+    state.EFXFile = textures::defaultEffectsPath(platform::programFolder());
+    EffectsFileLoad();
+}
+
+void frmMain::mnuSaveEffects_Click() { SaveEffectsSettings(false); }
+
+void frmMain::mnuFileSaveEffects_Click() { SaveEffectsSettings(true); }
+
+void frmMain::mnuEffectsMRU_Click(int Index) {
+    const QString path = MRUEffects.value(Index - 1);
+    if (path.isEmpty()) return;
+    state.EFXFile = path;
+    EffectsFileLoad();
+}
+
+void frmMain::SaveEffectsSettings(bool SaveAs) {
+    if (!activeDocument()) return;
+    const QString folder = platform::programFolder();
+    textures::EffectsFileState files{state.EFXFile, state.EFXDir, windowTitle()};
+    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, state.SaveAsOriginal, SaveAs);
+    QString path = plan.efxFile;
+    if (plan.askForName) {
+        platform::FileDialogRequest r;
+        r.title = QStringLiteral("Save Effects Settings");
+        r.fileName = plan.suggestedName;
+        r.folder = plan.efxDir;
+        r.filter = QStringLiteral("Effects Files (*.efx)|*.efx");
+        path = platform::ui().saveFile(this, r);
+        if (path.isEmpty()) {
+            textures::cancelEffectsSave(files, plan, folder);
+            state.EFXFile = files.efxFile;
+            state.EFXDir = files.efxDir;
+            return;
+        }
+    }
+    textures::EffectsFileData data = effectsData;
+    data.effects = currentEffects();
+    data.texStyle = state.DoTexStyle;
+    for (QAction* a : mnuTexStyle)
+        if (a && a->isChecked()) {
+            data.texStyle = a->text();
+            break;
+        }
+    data.UseBtnType = state.UseBtnType;
+    const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, state.SaveAsOriginal);
+    if (!written) {
+        // The file name and the caption keep their old values.
+        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + path +
+                                         QStringLiteral("\n") + written.error,
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        return;
+    }
+    effectsData = data;
+    state.EFXFile = files.efxFile;
+    state.EFXDir = files.efxDir;
+    setWindowTitle(files.caption);
+    LoadEffectsMenu();
 }
 
 void frmMain::LoadEffectsMenu() {

@@ -77,6 +77,7 @@ void frmMain::buildFileMenu() {
         mnuEffectsMRU[i] = file->addAction(QString());
         mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
         mnuEffectsMRU[i]->setVisible(false);
+        connect(mnuEffectsMRU[i], &QAction::triggered, this, [this, i] { mnuEffectsMRU_Click(static_cast<int>(i)); });
     }
     mnuFileBar7 = file->addSeparator();
     mnuFileBar7->setVisible(false);

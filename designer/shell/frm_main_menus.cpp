@@ -39,10 +39,7 @@ void frmMain::buildMenus() {
 
     buildRenderMenu();
 
-    mnuEffects = menuBar()->addMenu(QStringLiteral("E&ffects"));
-    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
-    mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
-    mnuEffect0->setEnabled(false);
+    buildEffectsMenu();
 
     buildToolsMenu();
 

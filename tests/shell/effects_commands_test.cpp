@@ -1,0 +1,61 @@
+#include <QAction>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "designer/documents/frm_document.h"
+#include "designer_fixture.h"
+
+using namespace tintforge;
+
+TEST_F(DesignerFixture, SavingDefaultEffectsAsksForANewName) {
+    frmMain& w = start();
+    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    scripted.ui.fileAnswers = {folder.file("Effects/mine.efx")};
+    w.mnuSaveEffects_Click();
+    ASSERT_EQ(scripted.ui.calls.size(), 1u);
+    EXPECT_EQ(scripted.ui.calls[0].request.title, "Save Effects Settings");
+    EXPECT_EQ(scripted.ui.calls[0].request.folder, folder.path() + "/Effects/");
+    EXPECT_EQ(testsupport::TempFolder::read(folder.file("default.efx")), shipped);
+    const QByteArray mine = testsupport::TempFolder::read(folder.file("Effects/mine.efx"));
+    EXPECT_TRUE(mine.startsWith("Tintforge Effects Setting File - 4.0.0\r\n"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
+    EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
+
+    // A plain save now writes there without asking.
+    scripted.ui.calls.clear();
+    w.mnuSaveEffects_Click();
+    EXPECT_TRUE(scripted.ui.calls.empty());
+}
+
+TEST_F(DesignerFixture, CancellingTheEffectsSaveWritesNothing) {
+    frmMain& w = start();
+    w.mnuSaveEffects_Click();  // the dialog answers Cancel
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+    EXPECT_TRUE(QDir(folder.file("Effects")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DesignerFixture, AFailedEffectsSaveKeepsTheFileNameAndCaption) {
+    frmMain& w = start();
+    const QString caption = w.windowTitle();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Effects/taken.efx"));
+    scripted.ui.fileAnswers = {folder.file("Effects/taken.efx")};
+    w.mnuFileSaveEffects_Click();
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+    EXPECT_EQ(w.windowTitle(), caption);
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+}
+
+TEST_F(DesignerFixture, OpeningAnEffectsFileLoadsItAndFilesItAsRecent) {
+    frmMain& w = start();
+    scripted.ui.fileAnswers = {folder.file("Effects/look.efx")};
+    w.mnuFileSaveEffects_Click();
+    ASSERT_TRUE(QFile::exists(folder.file("Effects/look.efx")));
+    w.mnuRevert_Click();
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+    scripted.ui.fileAnswers = {folder.file("Effects/look.efx")};
+    w.mnuEffectsSet_Click();
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/look.efx"));
+    EXPECT_EQ(w.MRUEffects.value(0), folder.file("Effects/look.efx"));
+    EXPECT_EQ(w.mnuEffectsMRU[1]->text(), "look.efx");
+    EXPECT_EQ(w.windowTitle(), "Tintforge - look.efx");
+}
