@@ -26,10 +26,12 @@ namespace {
 
 // A document's layers as the render frame reads and writes them, copied back afterwards.
 struct DocumentLayers {
-    explicit DocumentLayers(frmDocument& d) : doc(d) {
+    explicit DocumentLayers(frmDocument& d) : doc(d) { reload(); }
+    // Takes the document's pictures as they are now.
+    void reload() {
         for (int k = 1; k <= 3; ++k) {
-            pictures[static_cast<std::size_t>(k - 1)].image = d.Picture1(k);
-            pictures[static_cast<std::size_t>(k - 1)].picture = d.Picture1(k);
+            pictures[static_cast<std::size_t>(k - 1)].image = doc.Picture1(k);
+            pictures[static_cast<std::size_t>(k - 1)].picture = doc.Picture1(k);
         }
     }
     render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
@@ -40,6 +42,21 @@ struct DocumentLayers {
     frmDocument& doc;
     std::array<render::LayerPicture, 3> pictures;
 };
+
+// The start of every render command: the drawn template flattened, the layers read into the
+// buffers. False when the Template layer holds no picture.
+bool loadForRender(frmMain& w, DocumentLayers& layers) {
+    if (layers.doc.model.TemplateType == 0) {
+        w.PrintScreen(1);
+        layers.reload();
+    }
+    platform::pumpEvents();
+    w.txtCoord->setText(QStringLiteral("Rendering... "));
+    w.job().setOldStat(0);
+    if (!render::loadPixelArrays(w.job(), layers.set())) return false;
+    w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    return true;
+}
 
 }  // namespace
 
@@ -187,21 +204,14 @@ void frmMain::mnuRender_Click(int Index) {
     }
     job().clearKillIt();
     if (doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->model.TemplateType == 0) PrintScreen(1);
-    platform::pumpEvents();
-    txtCoord->setText(QStringLiteral("Rendering... "));
-    job().setOldStat(0);
     DocumentLayers layers(*doc);
-    if (!render::loadPixelArrays(job(), layers.set())) return;
-    sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    if (!loadForRender(*this, layers)) return;
     renderStart_ = QDateTime::currentSecsSinceEpoch();
     RenderSteps steps(*this, *doc, layers);
     const render::RenderOutcome outcome = render::runRenderMenuPasses(Index, steps);
-    if (outcome == render::RenderOutcome::StoppedInEdgeMap) {
-        job().view().closeBusyDialog();
-        return;
-    }
+    // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
+    if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
@@ -214,13 +224,8 @@ void frmMain::mnuRender_Click(int Index) {
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->model.TemplateType == 0) PrintScreen(1);
-    platform::pumpEvents();
-    txtCoord->setText(QStringLiteral("Rendering... "));
-    job().setOldStat(0);
     DocumentLayers layers(*doc);
-    if (!render::loadPixelArrays(job(), layers.set())) return;
-    sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
     render::runRenderEdgeMap(steps);
     layers.writeBack({3});

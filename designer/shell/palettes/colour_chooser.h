@@ -20,4 +20,10 @@ public:
     std::optional<int32_t> chooseColour(QWidget* parent, int32_t start) override;
 };
 
+// The chooser the program hands its panels: it asks whichever chooser is installed, the
+// desktop's dialog unless a test installed another.
+ColourChooser& programColourChooser();
+// Installs a chooser (nullptr restores the dialog); returns the one it replaces.
+ColourChooser* installColourChooser(ColourChooser* chooser);
+
 }  // namespace tintforge
