@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 // Fixed-width columns of the layout lines and the text conventions of the menu file.
 #include <QString>
 #include <optional>
@@ -29,5 +30,17 @@ QString bareName(const QString& name);
 
 // The pilcrow, character 182 of the code page.
 inline constexpr QChar kPilcrow{0x00B6};
+
+// Lines of a file read one after another; a read past the end gives an empty line.
+class LineReader {
+public:
+    explicit LineReader(const QStringList& lines) : lines_(lines) {}
+    QString next() { return pos_ < lines_.size() ? lines_.at(pos_++) : QString(); }
+    bool atEnd() const { return pos_ >= lines_.size(); }
+
+private:
+    const QStringList& lines_;
+    qsizetype pos_ = 0;
+};
 
 }  // namespace menufile

@@ -52,17 +52,6 @@ QString buttonLayoutLine(const ButtonRecord& b) {
            flagColumn(b.Restore);
 }
 
-// Lines of a file read one after another; a read past the end gives an empty line.
-class LineReader {
-public:
-    explicit LineReader(const QStringList& lines) : lines_(lines) {}
-    QString next() { return pos_ < lines_.size() ? lines_.at(pos_++) : QString(); }
-    bool atEnd() const { return pos_ >= lines_.size(); }
-
-private:
-    const QStringList& lines_;
-    qsizetype pos_ = 0;
-};
 
 template <class T>
 void setFrom(T& field, std::optional<int> v) {

@@ -14,16 +14,7 @@ namespace {
 
 using menufile::readColumns;
 
-class LineReader {
-public:
-    explicit LineReader(const QStringList& lines) : lines_(lines) {}
-    QString next() { return pos_ < lines_.size() ? lines_.at(pos_++) : QString(); }
-    bool atEnd() const { return pos_ >= lines_.size(); }
-
-private:
-    const QStringList& lines_;
-    qsizetype pos_ = 0;
-};
+using menufile::LineReader;
 
 // The local path of a file named in the menu: its bare name in the player's folder, matched
 // without regard to case; the exact name when it is not there.
