@@ -149,3 +149,12 @@ TEST_F(SwatchPanelTest, CaptionsTooltipsAndFields) {
     EXPECT_EQ(panel.colour(2), 0x00040506);
     EXPECT_EQ(panel.colour(9), 0x00030201);
 }
+
+TEST(ProgramColourChooser, AsksTheInstalledChooser) {
+    palettetest::ScriptedChooser scriptedChooser;
+    scriptedChooser.answers = {0x00010203};
+    ColourChooser* previous = installColourChooser(&scriptedChooser);
+    EXPECT_EQ(programColourChooser().chooseColour(nullptr, 7), std::optional<int32_t>(0x00010203));
+    EXPECT_EQ(scriptedChooser.starts, std::vector<int32_t>{7});
+    EXPECT_EQ(installColourChooser(previous), &scriptedChooser);
+}
