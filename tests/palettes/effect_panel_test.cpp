@@ -198,7 +198,8 @@ TEST_F(EffectPanelTest, HiddenShineResetAndGlowColour) {
     EXPECT_EQ(chooser.starts, std::vector<int32_t>{0x0001D8FE});
     EXPECT_EQ(panel.settings().Label38, 0x00ABCDEF);
     EXPECT_EQ(panel.Label38->palette().color(QPalette::Window), QColor(0xEF, 0xCD, 0xAB));
-    palettetest::click(panel.Label38);  // Cancel
+    palettetest::click(panel.Label38, Qt::RightButton);  // Cancel
+    EXPECT_EQ(chooser.starts.size(), 2u);
     EXPECT_EQ(panel.glowColour(), 0x00ABCDEF);
 
     int imports = 0;

@@ -343,7 +343,9 @@ void EffectPanel::setPhotoDescriptions(bool on) {
 bool EffectPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label38 && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Label38->rect().contains(mouse->position().toPoint())) {
+        // A label clicks for either button.
+        const bool button = mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
+        if (button && Label38->rect().contains(mouse->position().toPoint())) {
             Label38_Click();
             return true;
         }
