@@ -6,6 +6,7 @@
 #include <array>
 
 #include "designer/documents/document_host.h"
+#include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/run_state.h"
 #include "designer/render/key_colors.h"
 #include "designer/render/layers.h"
@@ -34,8 +35,11 @@ namespace tintforge {
 
 class frmDocument;
 struct DesignerSettings;
+class ColourChooser;
+class EffectPanel;
+class SwatchPanel;
 
-class frmMain : public QMainWindow, public DocumentHost {
+class frmMain : public QMainWindow, public DocumentHost, public PaletteBarHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -153,8 +157,20 @@ public:
     QComboBox* Combo1 = nullptr;  // font size
     QComboBox* Combo2 = nullptr;  // font name
     QWidget* ConBar = nullptr;    // tool-palette bar
+    PaletteBar* paletteBar = nullptr;
+    EffectPanel* effectPanel = nullptr;
+    SwatchPanel* swatchPanel = nullptr;
+    // PaletteBarHost
+    bool viewItemChecked(int position) const override;
+    void setViewItemChecked(int position, bool checked) override;
+    bool mainWindowMinimized() const override;
+    bool mainWindowVisible() const override;
+    int clientAreaHeightTwips() const override;
+    void restoreMaximizedChild() override;
+    void dockPaletteBar(int align) override;
+    void checkOrientationItem(int Index) override;
     std::array<QWidget*, 20> CoBlock{};
-    std::array<QToolButton*, 20> PalBtn{};
+    std::array<QWidget*, 20> PalBtn{};
     std::array<QLabel*, 20> PalTitle{};
     QStringList lstPalOrd;
     std::array<QAction*, 20> mnuView{};

@@ -8,6 +8,9 @@
 #include "designer/shell/frm_main.h"
 #include "designer/shell/program_info.h"
 #include "designer/shell/swatch_colour.h"
+#include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/palettes/swatch_documents.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "platform/folders.h"
 #include "platform/ui.h"
 
@@ -16,21 +19,16 @@ namespace tintforge {
 void frmMain::EffectsFileLoad() {
     textures::EffectsFileData& data = effectsData;
     // What the file does not set keeps the program's current values.
-    data.effects.mnuAutoTex = mnuAutoTex->isChecked();
-    data.effects.mnuAutoWeather = mnuAutoWeather->isChecked();
-    data.effects.mnuAutoTone = mnuAutoTone->isChecked();
-    data.effects.mnu3DText = mnu3DText->isChecked();
+    data.effects = effectPanel->settings();
+    data.lblColor = swatchPanel->colours();
     data.texStyle = state.DoTexStyle;
     data.UseBtnType = state.UseBtnType;
     const auto loaded = textures::loadEffectsFile(state.EFXFile, data);
     // A file that cannot be read changes nothing, so start-up goes on.
     if (!loaded) return;
 
-    for (std::size_t k = 0; k < data.lblColor.size(); ++k) setSwatchColour(lblColor[k], colourFromValue(data.lblColor[k]));
-    mnuAutoTex->setChecked(data.effects.mnuAutoTex);
-    mnuAutoWeather->setChecked(data.effects.mnuAutoWeather);
-    mnuAutoTone->setChecked(data.effects.mnuAutoTone);
-    mnu3DText->setChecked(data.effects.mnu3DText);
+    swatchPanel->setColours(data.lblColor);
+    effectPanel->setSettings(data.effects);
     state.DoTexStyle = data.texStyle;
     if (state.BrowseLoad != 1 && !data.effects.Text1.isEmpty())
         platform::ui().message(this, data.effects.Text1, platform::MsgButtons::Ok, platform::MsgIcon::Information,
@@ -39,35 +37,18 @@ void frmMain::EffectsFileLoad() {
     state.UseBtnType = static_cast<Integer>(data.UseBtnType);
     mnuUseButtons_Click(data.UseBtnType);
     GetPaletteColors();
-    for (frmDocument* doc : documents())
-        if (doc->model.TemplateType == 0) doc->redrawTemplate();
+    recolourOpenTemplates(documents());
     textures::addRecentEffectsFile(MRUEffects, state.EFXFile, platform::programFolder());
     refreshRecentMenus();
 }
 
 void frmMain::GetPaletteColors() {
-    const auto& c = effectsData.lblColor;
-    state.BACK_clr = c[0];
-    state.FLAT_clr = c[1];
-    state.BTN_clr = c[2];
-    state.PANEL_clr = c[3];
-    state.TEXT_clr = c[4];
-    state.GLOW_clr = c[5];
-    auto channel = [&c](std::size_t k, int shift) { return static_cast<Single>((static_cast<uint32_t>(c[k]) >> shift) & 0xFF); };
-    state.BseRed = channel(6, 0), state.BseGrn = channel(6, 8), state.BseBlu = channel(6, 16);
-    state.BtnRed = channel(7, 0), state.BtnGrn = channel(7, 8), state.BtnBlu = channel(7, 16);
-    state.DgiRed = channel(8, 0), state.DgiGrn = channel(8, 8), state.DgiBlu = channel(8, 16);
-    state.TxtRed = channel(9, 0), state.TxtGrn = channel(9, 8), state.TxtBlu = channel(9, 16);
+    swatchPanel->GetPaletteColors(state);
 }
 
 void frmMain::ShowPaletteColors() {
-    const std::array<double, 6> keys{state.BACK_clr, state.FLAT_clr, state.BTN_clr,
-                                     state.PANEL_clr, state.TEXT_clr, state.GLOW_clr};
-    for (std::size_t k = 0; k < keys.size(); ++k) setSwatchColour(lblColor[k], colourFromValue(keys[k]));
-    setSwatchColour(lblColor[6], QColor(int(state.BseRed), int(state.BseGrn), int(state.BseBlu)));
-    setSwatchColour(lblColor[7], QColor(int(state.BtnRed), int(state.BtnGrn), int(state.BtnBlu)));
-    setSwatchColour(lblColor[8], QColor(int(state.DgiRed), int(state.DgiGrn), int(state.DgiBlu)));
-    setSwatchColour(lblColor[9], QColor(int(state.TxtRed), int(state.TxtGrn), int(state.TxtBlu)));
+    swatchPanel->ShowPaletteColors(state);
+    effectPanel->refreshValueLabels();
 }
 
 void frmMain::buildEffectsMenu() {
@@ -142,6 +123,8 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     }
     textures::EffectsFileData data = effectsData;
     data.effects = currentEffects();
+    data.lblColor = swatchPanel->colours();
+    textures::skinFieldsFromSwatches(data);
     data.texStyle = state.DoTexStyle;
     for (QAction* a : mnuTexStyle)
         if (a && a->isChecked()) {

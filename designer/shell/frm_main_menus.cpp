@@ -63,14 +63,17 @@ void frmMain::buildViewMenu() {
         connect(mnuView[i], &QAction::triggered, this, [this, i] {
             // The palette's own button does the collapsing and keeps the check mark.
             mnuView[i]->setChecked(!mnuView[i]->isChecked());
-            bool ok = false;
-            const int palette = tag(mnuView[i]).toInt(&ok);
-            if (ok) PalBtn_Click(palette);
+            paletteBar->mnuView_Click(static_cast<int>(i));
         });
     }
     QMenu* orientation = view->addMenu(QStringLiteral("&Orientation"));
     mnuOrientation[1] = checkItem(orientation, QStringLiteral("&Horizontal"), "mnuOrientation1", false);
     mnuOrientation[2] = checkItem(orientation, QStringLiteral("&Vertical"), "mnuOrientation2", true);
+    for (int k = 1; k <= 2; ++k)
+        connect(mnuOrientation[static_cast<std::size_t>(k)], &QAction::triggered, this, [this, k] {
+            mnuOrientation[static_cast<std::size_t>(k)]->setChecked(!mnuOrientation[static_cast<std::size_t>(k)]->isChecked());
+            paletteBar->mnuOrientation_Click(k);
+        });
     view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
     connect(mnuViewToolBar, &QAction::triggered, this, [this] {

@@ -16,6 +16,7 @@
 #include "designer/render/skin_surface.h"
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/effect_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/texture_context.h"
 #include "platform/events.h"
@@ -102,15 +103,8 @@ private:
 };
 
 textures::EffectSettings frmMain::currentEffects() const {
-    textures::EffectSettings s = effectsData.effects;
-    s.mnuAutoTex = mnuAutoTex->isChecked();
-    s.mnuAutoWeather = mnuAutoWeather->isChecked();
-    s.mnuAutoTone = mnuAutoTone->isChecked();
-    s.mnu3DText = mnu3DText->isChecked();
-    s.mnuWeatherState = mnuWeatherState->isChecked();
-    s.mnuAutoTextDown = mnuAutoTextDown->isChecked();
-    s.mnuUseOpti = mnuUseOpti->isChecked();
-    return s;
+    // The panel and the Tools menu as they stand now.
+    return effectPanel->settings();
 }
 
 render::RenderColors frmMain::renderColors() const {

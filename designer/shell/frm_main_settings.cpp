@@ -150,16 +150,9 @@ void frmMain::refreshRecentMenus() {
     }
 }
 
-int frmMain::conBarAlign() const {
-    auto* dock = findChild<QDockWidget*>(QStringLiteral("ConBarDock"));
-    return dock && dockWidgetArea(dock) == Qt::BottomDockWidgetArea ? 2 : 4;
-}
+int frmMain::conBarAlign() const { return paletteBar->alignment(); }
 
-void frmMain::setConBarAlign(int align) {
-    auto* dock = findChild<QDockWidget*>(QStringLiteral("ConBarDock"));
-    if (!dock) return;
-    addDockWidget(align == 2 ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea, dock);
-}
+void frmMain::setConBarAlign(int align) { paletteBar->setAlignment(align); }
 
 void frmMain::mnuViewToolBar_Click() {
     mnuViewToolBar->setChecked(!mnuViewToolBar->isChecked());

@@ -7,6 +7,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/swatch_colour.h"
+#include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {
 
@@ -51,12 +52,7 @@ void frmMain::setCanvasSizeSliders(int height, int width) {
 }
 
 std::array<uint32_t, 24> frmMain::swatches() const {
-    std::array<uint32_t, 24> out{};
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const QColor c = lblColor[k]->palette().color(QPalette::Window);
-        out[k] = static_cast<uint32_t>(valueFromColour(c));
-    }
-    return out;
+    return swatchPanel->swatches();
 }
 
 QStringList frmMain::fontNames() const {

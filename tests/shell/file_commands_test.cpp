@@ -5,6 +5,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+#include "designer/shell/palettes/swatch_panel.h"
+
 #include "designer/documents/frm_document.h"
 #include "designer/shell/swatch_colour.h"
 #include "designer_fixture.h"
@@ -211,8 +213,8 @@ TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
     frmDocument* doc = w.activeDocument();
     const QColor keys[] = {QColor(255, 0, 255), QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 0),
                            QColor(255, 255, 255), QColor(0, 255, 255)};
-    for (int k = 0; k < 6; ++k) setSwatchColour(w.lblColor[k], keys[k]);
-    for (int k = 6; k < 24; ++k) setSwatchColour(w.lblColor[k], QColor(1, 2, 3));
+    for (int k = 0; k < 6; ++k) w.swatchPanel->setColour(k, tintforge::rgbValue(keys[k].red(), keys[k].green(), keys[k].blue()));
+    for (int k = 6; k < 24; ++k) w.swatchPanel->setColour(k, tintforge::rgbValue(1, 2, 3));
     doc->model.ShowGrid = 1;
     doc->model.GridBreed(8, {1280, 1024});
     doc->selectTab(3);

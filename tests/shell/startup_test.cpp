@@ -76,10 +76,11 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(s.UndoLevelsNext, s.UndoLevels);
     EXPECT_EQ(s.JPEGQuality, 90);
     // Each palette remembers its expanded height; those the first start keeps collapsed show their header only.
+    const int designed[20] = {225, 189, 109, 105, 97, 105, 129, 97, 121, 225, 137, 137, 189, 177, 137, 229, 166, 149, 209, 141};
     for (std::size_t p = 0; p < 20; ++p) {
         const int palette = tag(w.mnuView[p]).toInt();
-        EXPECT_EQ(tag(w.CoBlock[palette]), "96") << p;
-        EXPECT_EQ(w.CoBlock[palette]->height(), w.mnuView[p]->isChecked() ? 96 : 18) << p;
+        EXPECT_EQ(tag(w.CoBlock[palette]), QString::number(designed[palette])) << p;
+        EXPECT_EQ(w.CoBlock[palette]->height(), w.mnuView[p]->isChecked() ? designed[palette] : 18) << p;
     }
 }
 

@@ -1,0 +1,78 @@
+// The palettes in the running designer.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/palettes/colour_chooser.h"
+#include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/palettes/swatch_panel.h"
+#include "designer_fixture.h"
+
+using namespace tintforge;
+
+namespace {
+
+class ScriptedChooser : public ColourChooser {
+public:
+    std::optional<int32_t> answer;
+    int asked = 0;
+    std::optional<int32_t> chooseColour(QWidget*, int32_t) override {
+        ++asked;
+        return answer;
+    }
+};
+
+class ScopedChooser {
+public:
+    ScopedChooser() : previous_(installColourChooser(&chooser)) {}
+    ~ScopedChooser() { installColourChooser(previous_); }
+    ScriptedChooser chooser;
+
+private:
+    ColourChooser* previous_;
+};
+
+void rightClick(QWidget* w) {
+    const QPointF at(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// A button object (fill slot 2) at 20..80 x 20..60, made current.
+void addButton(frmDocument* doc) {
+    const int i = doc->model.NewObject();
+    doc->model.placeObject(i, 20, 80, 20, 60);
+    doc->model.object(i).shpFill.fillSlot = documents::kSlotButtons;
+    doc->model.ObjIndex = i;
+    doc->redrawTemplate();
+}
+
+}  // namespace
+
+TEST_F(DesignerFixture, SliderChangeShowsItsValueLabel) {
+    frmMain& w = start();
+    w.effectPanel->Slider(3)->setValue(17);
+    EXPECT_EQ(w.effectPanel->valueLabel(3)->text(), "17");
+    w.effectPanel->Slider(10)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(w.effectPanel->valueLabel(10)->text(),
+              QStringLiteral("If < %1% of White").arg(w.effectPanel->Slider(10)->value()));
+}
+
+TEST_F(DesignerFixture, SwatchColourFromTheDialogRecoloursButtonsOfEveryDrawnTemplate) {
+    frmMain& w = start();
+    w.NewSkinDocument(true);
+    const QList<frmDocument*> docs = w.documents();
+    ASSERT_EQ(docs.size(), 2);
+    for (frmDocument* d : docs) addButton(d);
+    ScopedChooser scoped;
+    scoped.chooser.answer = 0x00204080;
+    rightClick(w.lblColor[2]);
+    EXPECT_EQ(scoped.chooser.asked, 1);
+    for (frmDocument* d : docs) EXPECT_EQ(d->canvasView().pixel(50, 40), qRgb(0x80, 0x40, 0x20)) << d->Caption().toStdString();
+    EXPECT_EQ(w.state.BTN_clr, 0x00204080);
+    EXPECT_EQ(w.state.CurrentColor, 2);
+}
