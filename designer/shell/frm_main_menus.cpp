@@ -9,6 +9,8 @@
 
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
+#include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {
 namespace {
@@ -56,6 +58,13 @@ void frmMain::buildMenus() {
 void frmMain::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QMenu* palettes = view->addMenu(QStringLiteral("Tool &Palettes"));
+    const std::pair<const char*, const char*> all[] = {{"View All", "F11"}, {"Hide All", "F12"}};
+    for (int k = 0; k < 2; ++k) {
+        QAction* a = palettes->addAction(QString::fromLatin1(all[k].first));
+        a->setObjectName(QStringLiteral("mnuViewAll%1").arg(k));
+        a->setShortcut(QKeySequence(QString::fromLatin1(all[k].second)));
+        connect(a, &QAction::triggered, this, [this, k] { paletteBar->mnuViewAll_Click(k); });
+    }
     for (std::size_t i = 0; i < mnuView.size(); ++i) {
         mnuView[i] = palettes->addAction(QString());
         mnuView[i]->setObjectName(QStringLiteral("mnuView%1").arg(i));
@@ -101,6 +110,11 @@ void frmMain::buildToolsMenu() {
     mnu3DText = checkItem(tools, QStringLiteral("&Render Text as Indented"), "mnu3DText", false);
     tools->addSeparator();
     mnuAutoTextDown = checkItem(tools, QStringLiteral("Auto Text &Down"), "mnuAutoTextDown", true);
+    tools->addSeparator();
+    QMenu* renderTools = tools->addMenu(QStringLiteral("Render &Tools"));
+    QAction* midtone = renderTools->addAction(QStringLiteral("Set Colors to &Midtone"));
+    midtone->setObjectName(QStringLiteral("mnuAutoClrs"));
+    connect(midtone, &QAction::triggered, this, [this] { swatchPanel->mnuAutoClrs_Click(); });
     tools->addSeparator();
     QMenu* options = tools->addMenu(QStringLiteral("&Tintforge Options"));
     options->setObjectName(QStringLiteral("mnuTintforgeOptn"));
