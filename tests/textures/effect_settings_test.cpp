@@ -10,16 +10,16 @@ using namespace textures;
 TEST(EffectSettings, StartValuesAreThoseOfTheSliderTables) {
     const EffectSettings s;
     for (int n = 1; n <= 15; ++n) {
-        const SliderSpec& spec = kSliderSpecs[std::size_t(n - 1)];
-        EXPECT_EQ(s.slider(n), spec.start) << spec.control;
-        EXPECT_LE(spec.min, spec.start) << spec.control;
-        EXPECT_GE(spec.max, spec.start) << spec.control;
+        const SliderSpec& def = kSliderSpecs[std::size_t(n - 1)];
+        EXPECT_EQ(s.slider(n), def.start) << def.control;
+        EXPECT_LE(def.min, def.start) << def.control;
+        EXPECT_GE(def.max, def.start) << def.control;
     }
     for (int i = 0; i <= 20; ++i) {
-        const SliderSpec& spec = kSlider19Specs[std::size_t(i)];
-        EXPECT_EQ(s.Slider19[std::size_t(i)], spec.start) << spec.control;
-        EXPECT_LE(spec.min, spec.start) << spec.control;
-        EXPECT_GE(spec.max, spec.start) << spec.control;
+        const SliderSpec& def = kSlider19Specs[std::size_t(i)];
+        EXPECT_EQ(s.Slider19[std::size_t(i)], def.start) << def.control;
+        EXPECT_LE(def.min, def.start) << def.control;
+        EXPECT_GE(def.max, def.start) << def.control;
     }
     EXPECT_EQ(s.Text3, "315");
     EXPECT_EQ(s.Label38 & 0xFF, 254);

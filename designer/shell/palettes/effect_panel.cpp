@@ -69,15 +69,15 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const QString& name = {
     return label;
 }
 
-QSlider* makeSlider(const SliderSpec& spec, QWidget* parent) {
+QSlider* makeSlider(const SliderSpec& def, QWidget* parent) {
     auto* s = new QSlider(Qt::Horizontal, parent);
-    s->setObjectName(QString::fromLatin1(spec.control));
-    s->setRange(spec.min, spec.max);
+    s->setObjectName(QString::fromLatin1(def.control));
+    s->setRange(def.min, def.max);
     s->setSingleStep(1);
-    s->setPageStep(spec.largeStep);
-    s->setTickInterval(spec.ticks);
+    s->setPageStep(def.largeStep);
+    s->setTickInterval(def.ticks);
     s->setTickPosition(QSlider::TicksBelow);
-    s->setValue(spec.start);
+    s->setValue(def.start);
     return s;
 }
 
@@ -178,26 +178,26 @@ void EffectPanel::buildSliders() {
             const bool element = row >= kSlider19;
             const int index = element ? row - kSlider19 : row;
             if (element && index == 8) y += 14;  // under the " Grain " section title
-            const SliderSpec& spec = element ? kSlider19Specs[static_cast<std::size_t>(index)]
+            const SliderSpec& def = element ? kSlider19Specs[static_cast<std::size_t>(index)]
                                              : kSliderSpecs[static_cast<std::size_t>(index - 1)];
             QWidget* caption = nullptr;
             if (!element && index >= 11 && index <= 13) {
                 QCheckBox*& check = index == 11 ? Check8 : index == 12 ? Check9 : Check10;
-                check = makeCheck(QString::fromLatin1(spec.caption), spec.captionLabel, block);
+                check = makeCheck(QString::fromLatin1(def.caption), def.captionLabel, block);
                 check->setToolTip(index == 11 ? QStringLiteral("Adjust Red")
                                               : index == 12 ? QStringLiteral("Adjust Green") : QStringLiteral("Adjust Blue"));
                 caption = check;
             } else {
-                QLabel* label = plainLabel(QString::fromLatin1(spec.caption), block, QString::fromLatin1(spec.captionLabel));
-                captions_[QString::fromLatin1(spec.captionLabel)] = label;
+                QLabel* label = plainLabel(QString::fromLatin1(def.caption), block, QString::fromLatin1(def.captionLabel));
+                captions_[QString::fromLatin1(def.captionLabel)] = label;
                 caption = label;
             }
             caption->setGeometry(4, y, 80, 14);
-            QLabel* value = plainLabel(QString(), block, QString::fromLatin1(spec.valueLabel));
+            QLabel* value = plainLabel(QString(), block, QString::fromLatin1(def.valueLabel));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setGeometry(56, y, 54, 14);
             if (!element && index == 10) value->setGeometry(2, y + 14, 109, 14);
-            QSlider* slider = makeSlider(spec, block);
+            QSlider* slider = makeSlider(def, block);
             slider->setGeometry(2, y + 14, 109, 20);
             if (!element && index == 10) {
                 caption->setGeometry(4, y, 109, 14);
