@@ -1,5 +1,7 @@
 #include "edge_map.h"
 
+#include "designer/documents/model/shape_geometry.h"
+
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -31,30 +33,12 @@ void fillSpan(PixelBuffer& map, Span xs, Span ys, uint8_t value) {
 // Whole pixels, halves to even; NaN and values beyond 16 bits never reach a cast.
 int whole(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
 
-// Where the object painter draws an object: the hit box rounded to whole pixels ...
-QRect paintedBounds(const documents::ImgObject& img) {
-    const int x1 = whole(img.left);
-    const int y1 = whole(img.top);
-    const int x2 = whole(x1 + img.width);
-    const int y2 = whole(y1 + img.height);
-    return {x1, y1, x2 - x1, y2 - y1};
-}
-
-// ... and, for squares, circles and rounded squares, the centred square of the shorter side.
-QRect paintedShape(int shape, const QRect& bounds) {
-    using namespace documents;
-    if (shape != ShapeSquare && shape != ShapeCircle && shape != ShapeRoundedSquare) return bounds;
-    const int side = std::min(bounds.width(), bounds.height());
-    return {bounds.left() + (bounds.width() - side) / 2, bounds.top() + (bounds.height() - side) / 2, side, side};
-}
 
 bool isRound(int shape) { return shape == documents::ShapeOval || shape == documents::ShapeCircle; }
 bool isRounded(int shape) {
     return shape == documents::ShapeRoundedRectangle || shape == documents::ShapeRoundedSquare;
 }
 
-// The corner radius the painter gives a rounded shape of this size.
-double paintedCornerRadius(const QRect& shape) { return std::min(shape.width(), shape.height()) / 8.0; }
 
 // Clears a triangle in each corner of the rectangle, just inside its band, with legs of n
 // pixels: where the rounded outline leaves the straight edge.
@@ -84,8 +68,8 @@ void markObject(PixelBuffer& map, const documents::TemplateObject& o, int e, int
     if (!filled && !outlined) return;
 
     const int shape = o.shpBorder.shape;
-    const QRect bounds = paintedBounds(o.imgObject);
-    const QRect box = paintedShape(shape, bounds);
+    const QRect bounds = documents::objectBounds(o.imgObject);
+    const QRect box = documents::shapeBounds(shape, bounds);
     int left = box.left() + 1 - e;
     int top = box.top() + 1 - e;
     int width = box.width() + 2 * e;
@@ -104,7 +88,7 @@ void markObject(PixelBuffer& map, const documents::TemplateObject& o, int e, int
     }
     if (isRounded(shape)) {
         // One pixel beyond the painted radius covers the arc's rasterisation.
-        const int n = int(std::ceil(paintedCornerRadius(box))) + 1;
+        const int n = int(std::ceil(documents::cornerRadius(box))) + 1;
         clearCorners(map, n, band, left, top, width, height);
     }
     if (isRound(shape)) edgeMapRect(map, true, 0, 0, left, top, width, height);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/documents/model/shape_geometry.h"
 #include "platform/numeric.h"
 
 namespace documents {
@@ -37,14 +38,6 @@ QPen outlinePen(QRgb color, int style) {
     return pen;
 }
 
-// The rectangle a shape occupies inside its bounds: squares and circles take the shorter side,
-// centred.
-QRect shapeBounds(int shape, const QRect& bounds) {
-    if (shape != ShapeSquare && shape != ShapeCircle && shape != ShapeRoundedSquare) return bounds;
-    const int side = std::min(bounds.width(), bounds.height());
-    return {bounds.left() + (bounds.width() - side) / 2, bounds.top() + (bounds.height() - side) / 2, side, side};
-}
-
 // The outline path through the pixel centres of a shape occupying `r`.
 QPainterPath shapePath(int shape, const QRect& r) {
     QPainterPath path;
@@ -54,7 +47,7 @@ QPainterPath shapePath(int shape, const QRect& r) {
     case ShapeCircle: path.addEllipse(outline); break;
     case ShapeRoundedRectangle:
     case ShapeRoundedSquare: {
-        const double radius = std::min(r.width(), r.height()) / 8.0;
+        const double radius = cornerRadius(r);
         path.addRoundedRect(outline, radius, radius);
         break;
     }
@@ -93,14 +86,6 @@ void drawShape(QPainter& painter, int shape, const QRect& bounds, const QRgb* fi
 
 // Whole pixels, halves to even; NaN and values beyond 16 bits never reach a cast.
 int whole(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
-
-QRect objectBounds(const ImgObject& img) {
-    const int x1 = whole(img.left);
-    const int y1 = whole(img.top);
-    const int x2 = whole(x1 + img.width);
-    const int y2 = whole(y1 + img.height);
-    return {x1, y1, x2 - x1, y2 - y1};
-}
 
 void drawCaption(QPainter& painter, const LblText& label, QRgb color) {
     if (label.caption.isEmpty() || !(label.width >= 0) || !(label.height > 0)) return;
