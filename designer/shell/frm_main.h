@@ -2,6 +2,7 @@
 // The designer's main window: the MDI parent of every document and browser window, owner of
 // the run state, the menus, the toolbars and the tool-palette bar.
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -227,6 +228,8 @@ public:
     QStringList MRUFiles;
     QStringList MRUEffects;
     QString helpFile;
+    // The splash window while start-up runs: the first-start question lowers it.
+    QPointer<QWidget> splashWindow;
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }

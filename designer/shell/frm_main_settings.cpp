@@ -43,9 +43,17 @@ void frmMain::firstRunSetUp() {
         "font smoothing off for you while you are using the software, restoring the\r"
         "setting to it's original value again when you close the application.\r\r"
         "Would you like Tintforge to automatically switch off Font Smoothing for you?");
+    // The splash leaves the topmost layer so that the question comes in front of it.
+    auto setSplashTopmost = [this](bool on) {
+        if (!splashWindow) return;
+        splashWindow->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        splashWindow->show();
+    };
+    setSplashTopmost(false);
     const auto answer = platform::ui().message(this, QString(question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                                                platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                                                QStringLiteral("Screen Font Smoothing Control"));
+    setSplashTopmost(true);
     mnuTogFontSmt->setChecked(answer == platform::MsgResult::Yes);
     state.UndoLevelsNext = 5;
     state.JPEGQuality = 90;

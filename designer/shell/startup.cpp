@@ -20,6 +20,7 @@ Designer Main(const QString& commandText, int startupTimerMs) {
     platform::pumpEvents();
     d.main->helpFile = platform::joinPath(platform::programFolder(), QStringLiteral("Tintforge.html"));
     d.splash->raise();
+    d.main->splashWindow = d.splash.data();
     platform::pumpEvents();
     d.main->MDIForm_Load(commandText);
     platform::pumpEvents();

@@ -5,6 +5,7 @@ namespace platform::fakes {
 MsgResult ScriptedUi::message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                               const QString& title) {
     calls.push_back({UiCall::Message, text, title, buttons, icon, {}});
+    if (onCall) onCall(calls.back());
     if (messageAnswers.empty()) return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
     const MsgResult r = messageAnswers.front();
     messageAnswers.pop_front();

@@ -2,6 +2,7 @@
 // A Ui that answers from a script and records what it was asked.
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -23,6 +24,8 @@ public:
     std::deque<MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
     std::vector<UiCall> calls;
+    // Runs when a call arrives, before it is answered (to look at the program at that moment).
+    std::function<void(const UiCall&)> onCall;
 
     MsgResult message(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& title) override;

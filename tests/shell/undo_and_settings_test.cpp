@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
+#include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
 #include "platform/text_file.h"
 
@@ -102,7 +103,17 @@ TEST_F(DesignerFixture, ImageUndoOnTheOutputTabAndNoRedoWithoutLevels) {
 
 TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     scripted.ui.messageAnswers = {platform::MsgResult::Yes};
+    bool splashOnTopDuringQuestion = true;
+    scripted.ui.onCall = [&](const platform::fakes::UiCall&) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frmSplash")
+                splashOnTopDuringQuestion = top->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
     frmMain& w = start();
+    scripted.ui.onCall = nullptr;
+    EXPECT_FALSE(splashOnTopDuringQuestion) << "the question comes in front of the splash";
+    ASSERT_TRUE(designer.splash);
+    EXPECT_TRUE(designer.splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_EQ(startCalls.size(), 1u);
     EXPECT_EQ(startCalls[0].title, "Screen Font Smoothing Control");
     EXPECT_EQ(startCalls[0].buttons, platform::MsgButtons::YesNo);
