@@ -76,8 +76,6 @@ public:
     void SaveEffectsSettings(bool SaveAs);
     // The key and skin colour fields follow the swatches.
     void GetPaletteColors();
-    // The effect settings, swatch colours, texture style and button kind the panel holds.
-    textures::EffectsFileData effectsData;
     void LoadEffectsMenu();
     void BuildToolbars();
     void SkinPaletteHeaders();

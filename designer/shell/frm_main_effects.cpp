@@ -17,8 +17,8 @@
 namespace tintforge {
 
 void frmMain::EffectsFileLoad() {
-    textures::EffectsFileData& data = effectsData;
     // What the file does not set keeps the program's current values.
+    textures::EffectsFileData data;
     data.effects = effectPanel->settings();
     data.lblColor = swatchPanel->colours();
     data.texStyle = state.DoTexStyle;
@@ -121,7 +121,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
             return;
         }
     }
-    textures::EffectsFileData data = effectsData;
+    textures::EffectsFileData data;
     data.effects = currentEffects();
     data.lblColor = swatchPanel->colours();
     textures::skinFieldsFromSwatches(data);
@@ -140,7 +140,6 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
                                platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
         return;
     }
-    effectsData = data;
     state.EFXFile = files.efxFile;
     state.EFXDir = files.efxDir;
     setWindowTitle(files.caption);

@@ -179,10 +179,9 @@ void frmMain::mnuTexStyle_Click(int Index) {
 }
 
 void frmMain::GenerateTexture() {
-    textures::TextureContext ctx{renderBuffers.texturePixels, effectsData.effects, platform::randomSource(), job()};
     const textures::EffectSettings settings = currentEffects();
-    textures::TextureContext withSettings{ctx.texture, settings, ctx.random, ctx.job};
-    textures::generateTexture(withSettings, state.DoTexStyle);
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
+    textures::generateTexture(ctx, state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {
