@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "designer/documents/document_host.h"
 #include "designer/shell/palettes/palette_bar.h"
@@ -74,6 +75,12 @@ public:
     void mnuFileSaveEffects_Click();
     void mnuEffectsMRU_Click(int Index);
     void SaveEffectsSettings(bool SaveAs);
+    // Ticks the Effects-menu entry of the current effects file.
+    void MarkCurrentEffect();
+    void mnuEffect_Click(int Index);
+    std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
+    QAction* mnueffectbar2 = nullptr;
+    QAction* mnuLast30 = nullptr;
     // The key and skin colour fields follow the swatches.
     void GetPaletteColors();
     void LoadEffectsMenu();

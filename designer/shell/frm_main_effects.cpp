@@ -1,11 +1,14 @@
 // Effect settings and the colour swatches as the main window shows them.
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "designer/documents/frm_document.h"
+#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/textures/effects_menu.h"
 #include "designer/shell/program_info.h"
 #include "designer/shell/swatch_colour.h"
 #include "designer/shell/palettes/effect_panel.h"
@@ -23,6 +26,7 @@ void frmMain::EffectsFileLoad() {
     data.lblColor = swatchPanel->colours();
     data.texStyle = state.DoTexStyle;
     data.UseBtnType = state.UseBtnType;
+    MarkCurrentEffect();
     const auto loaded = textures::loadEffectsFile(state.EFXFile, data);
     // A file that cannot be read changes nothing, so start-up goes on.
     if (!loaded) return;
@@ -67,9 +71,55 @@ void frmMain::buildEffectsMenu() {
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     item(QStringLiteral("Save E&ffects Settings As..."), "mnuFileSaveEffects", &frmMain::mnuFileSaveEffects_Click);
     mnuEffects->addSeparator();
-    mnuEffect0 = mnuEffects->addAction(QStringLiteral("(none)"));
+    mnuEffect0 = mnuEffects->addAction(QString());
     mnuEffect0->setObjectName(QStringLiteral("mnuEffect0"));
-    mnuEffect0->setEnabled(false);
+    mnuEffect0->setCheckable(true);
+    mnuEffect0->setVisible(false);
+    connect(mnuEffect0, &QAction::triggered, this, [this] { mnuEffect_Click(0); });
+    mnuEffect.push_back(mnuEffect0);
+    mnueffectbar2 = mnuEffects->addSeparator();
+    mnueffectbar2->setVisible(false);
+    mnuLast30 = item(QStringLiteral("More Effect Settings..."), "mnuLast30", &frmMain::mnuEffectsSet_Click);
+    mnuLast30->setVisible(false);
+}
+
+void frmMain::LoadEffectsMenu() {
+    const auto listing = textures::effectsMenuListing(
+        textures::effectsFolderFiles(textures::effectsFolderPath(platform::programFolder())));
+    mnueffectbar2->setVisible(listing.more);
+    mnuLast30->setVisible(listing.more);
+    for (qsizetype i = 0; i < listing.names.size(); ++i) {
+        if (i >= static_cast<qsizetype>(mnuEffect.size())) {
+            QAction* entry = new QAction(mnuEffects);
+            entry->setObjectName(QStringLiteral("mnuEffect%1").arg(i));
+            entry->setCheckable(true);
+            mnuEffects->insertAction(mnueffectbar2, entry);
+            const int index = static_cast<int>(i);
+            connect(entry, &QAction::triggered, this, [this, index] { mnuEffect_Click(index); });
+            mnuEffect.push_back(entry);
+        }
+        mnuEffect[static_cast<std::size_t>(i)]->setText(listing.names[i]);
+        mnuEffect[static_cast<std::size_t>(i)]->setVisible(true);
+    }
+    // Entries of an earlier, longer listing name files no longer listed: they go.
+    for (std::size_t i = static_cast<std::size_t>(listing.names.size()); i < mnuEffect.size(); ++i)
+        mnuEffect[i]->setVisible(false);
+    setTag(mnuEffect0, QString::number(listing.names.size() - 1));
+}
+
+void frmMain::MarkCurrentEffect() {
+    const QString name = textures::effectsMenuName(state.EFXFile);
+    bool ok = false;
+    const int last = tag(mnuEffect0).toInt(&ok);
+    for (int i = 0; ok && i <= last && i < static_cast<int>(mnuEffect.size()); ++i)
+        mnuEffect[static_cast<std::size_t>(i)]->setChecked(mnuEffect[static_cast<std::size_t>(i)]->text() == name);
+}
+
+void frmMain::mnuEffect_Click(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(mnuEffect.size())) return;
+    state.EFXFile = textures::effectsFolderPath(platform::programFolder()) +
+                    mnuEffect[static_cast<std::size_t>(Index)]->text() + QStringLiteral(".efx");
+    EffectsFileLoad();
 }
 
 void frmMain::mnuEffectsSet_Click() {
@@ -97,6 +147,11 @@ void frmMain::mnuFileSaveEffects_Click() { SaveEffectsSettings(true); }
 void frmMain::mnuEffectsMRU_Click(int Index) {
     const QString path = MRUEffects.value(Index - 1);
     if (path.isEmpty()) return;
+    if (!QFileInfo::exists(path)) {
+        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
+                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        return;
+    }
     state.EFXFile = path;
     EffectsFileLoad();
 }
@@ -144,10 +199,8 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     state.EFXDir = files.efxDir;
     setWindowTitle(files.caption);
     LoadEffectsMenu();
+    MarkCurrentEffect();
 }
 
-void frmMain::LoadEffectsMenu() {
-    // The Effects menu lists the Effects folder once effects files are read.
-}
 
 }  // namespace tintforge

@@ -1,82 +1,133 @@
 #include "frm_tip.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "designer/shell/tips.h"
 #include "platform/folders.h"
 #include "platform/random_source.h"
-#include "platform/text_file.h"
+#include "platform/screen.h"
 
 namespace tintforge {
 
-frmTip::frmTip(QWidget* parent, short& showTips) : QDialog(parent) {
+void setUpHelpWindow(QDialog& window, QWidget* owner) {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setModal(false);
+    window.setSizeGripEnabled(false);
+    const int twips = platform::kTwipsPerPixel;
+    const QSize size(5175 / twips, 3480 / twips);
+    window.setFixedSize(size);
+    if (owner) window.setWindowIcon(owner->window()->windowIcon());
+    const QSize screen = platform::screen().sizePixels();
+    window.move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+void giveFocusTo(QWidget* window) {
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+}
+
+QLabel* makeCaptionBand(QWidget* parent, const QString& text, const QFont& font) {
+    auto* band = new QLabel(text, parent);
+    band->setTextFormat(Qt::PlainText);
+    band->setFont(font);
+    band->setAutoFillBackground(true);
+    band->setIndent(4);
+    QPalette colours = band->palette();
+    colours.setColor(QPalette::Window, platform::screen().systemColor(platform::SystemColor::ActiveTitle));
+    colours.setColor(QPalette::WindowText, platform::screen().systemColor(platform::SystemColor::TitleText));
+    band->setPalette(colours);
+    return band;
+}
+
+frmTip::frmTip(QWidget* parent, Integer& showTips) : QDialog(parent), showTips_(showTips) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Did you know..."), this);
-    lblTipText = new QLabel(this);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("picPanel"));
+    panel->setGeometry(8, 8, 329, 176);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(white);
+
+    imgIcon = new QLabel(panel);
+    imgIcon->setGeometry(8, 8, 32, 32);
+    QFont headingFont(QStringLiteral("Arial"));
+    headingFont.setPointSizeF(18);
+    headingFont.setItalic(true);
+    lblHeading = makeCaptionBand(panel, QStringLiteral("Did you know..."), headingFont);
+    lblHeading->setGeometry(48, 8, 273, 34);
+    lblTipText = new QLabel(panel);
+    lblTipText->setObjectName(QStringLiteral("lblTipText"));
     lblTipText->setTextFormat(Qt::PlainText);
     lblTipText->setWordWrap(true);
-    lblTipText->setMinimumSize(320, 120);
+    lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText->setGeometry(48, 50, 273, 118);
+
     chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
-    chkLoadTipsAtStartup->setChecked(showTips == 1);
-    connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, [&showTips](bool on) { showTips = on ? 1 : 0; });
-    auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(next, &QPushButton::clicked, this, &frmTip::showNextTip);
-    connect(ok, &QPushButton::clicked, this, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkLoadTipsAtStartup);
-    buttons->addStretch(1);
-    buttons->addWidget(next);
-    buttons->addWidget(ok);
-    layout->addWidget(heading);
-    layout->addWidget(lblTipText, 1);
-    layout->addLayout(buttons);
+    chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    chkLoadTipsAtStartup->setGeometry(8, 196, 160, 24);
+    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
+    cmdNextTip->setGeometry(176, 194, 80, 28);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(262, 194, 75, 28);
+    cmdOK->setDefault(true);  // Escape closes the dialog too: OK is the cancel button
 
-    const auto lines = platform::readTextLines(platform::joinPath(platform::programFolder(), QStringLiteral("TIPOFDAY.TXT")));
-    if (lines) {
-        for (const QString& line : *lines)
-            if (!line.trimmed().isEmpty()) tips_ << line;
-    }
-    if (tips_.isEmpty()) {
-        lblTipText->setText(QStringLiteral("That the TIPOFDAY.TXT file was not found? \r\n\r\nCreate a text file named "
-                                           "TIPOFDAY.TXT using NotePad with 1 tip per line. Then place it in the same "
-                                           "directory as the application. "));
-        return;
-    }
-    current_ = static_cast<int>(platform::randomSource().next() * tips_.size());
-    lblTipText->setText(tips_[current_]);
+    connect(chkLoadTipsAtStartup, &QCheckBox::toggled, this, &frmTip::chkLoadTipsAtStartup_Click);
+    connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::cmdNextTip_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTip::cmdOK_Click);
+
+    // Load.
+    setUpHelpWindow(*this, parent);
+    imgIcon->setPixmap(windowIcon().pixmap(32, 32));
+    chkLoadTipsAtStartup->setChecked(showTips_ == 1);
+    platform::randomSource().seedFromClock();
+    if (LoadTips(platform::joinPath(platform::programFolder(), QString::fromLatin1(kTipsFileName)))) return;
+    lblTipText->setText(shownLineText(missingTipsText()));
 }
 
-void frmTip::showNextTip() {
-    if (tips_.isEmpty()) return;
-    current_ = (current_ + 1) % static_cast<int>(tips_.size());
-    lblTipText->setText(tips_[current_]);
+bool frmTip::LoadTips(const QString& sFile) {
+    auto lines = readTipsFile(sFile);
+    if (!lines) return false;
+    tips_ = std::move(*lines);
+    currentTip_ = tipStartNumber(tips_.size(), platform::randomSource().next());
+    NextTip();
+    return true;
 }
 
-frmGetStart::frmGetStart(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmGetStart"));
-    setWindowTitle(QStringLiteral("Getting Started"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Getting Started..."), this);
-    auto* text = new QLabel(QStringLiteral("New to Tintforge? To get started just click the \"Next\" button below for a "
-                                           "quick understanding of Tintforge, how it works and how to use it!"),
-                            this);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-    layout->addWidget(heading);
-    layout->addWidget(text, 1);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    resize(345, 232);
+void frmTip::DisplayCurrentTip() {
+    if (tips_.isEmpty() || currentTip_ < 1 || currentTip_ > tips_.size()) return;
+    lblTipText->setText(shownLineText(tips_.at(currentTip_ - 1)));
+}
+
+void frmTip::NextTip() {
+    currentTip_ = nextTipNumber(currentTip_, tips_.size());
+    DisplayCurrentTip();
+}
+
+void frmTip::chkLoadTipsAtStartup_Click(bool checked) { showTips_ = checked ? 1 : 0; }
+
+void frmTip::cmdNextTip_Click() { NextTip(); }
+
+void frmTip::cmdOK_Click() { close(); }
+
+void frmTip::done(int result) {
+    QDialog::done(result);
+    Form_Unload();
+}
+
+void frmTip::Form_Unload() {
+    if (QWidget* owner = parentWidget()) giveFocusTo(owner->window());
 }
 
 }  // namespace tintforge

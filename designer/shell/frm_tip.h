@@ -1,31 +1,61 @@
 #pragma once
-// "Tip of the Day": one line of the tips file at a time.
+// "Tip of the Day": one line of the tips file at a time, from a random start.
 #include <QDialog>
 #include <QStringList>
 
+#include "designer/shell/vb_types.h"
+
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace tintforge {
 
 class frmTip : public QDialog {
     Q_OBJECT
 public:
-    // showTips is the switch the check box keeps (1 on, 0 off).
-    frmTip(QWidget* parent, short& showTips);
+    // showTips is the switch the check box keeps (1 on, 0 off); it must outlive the window.
+    frmTip(QWidget* parent, Integer& showTips);
+
+    // Reads the tips and shows a random first one; false when sFile is empty or names no file.
+    bool LoadTips(const QString& sFile);
+    // Shows the current tip when there is at least one.
+    void DisplayCurrentTip();
+
+    QLabel* imgIcon = nullptr;
+    QLabel* lblHeading = nullptr;
     QLabel* lblTipText = nullptr;
     QCheckBox* chkLoadTipsAtStartup = nullptr;
+    QPushButton* cmdNextTip = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    // Every way of closing the window ends here.
+    void done(int result) override;
 
 private:
-    void showNextTip();
+    void Form_Unload();
+    void NextTip();
+    void chkLoadTipsAtStartup_Click(bool checked);
+    void cmdNextTip_Click();
+    void cmdOK_Click();
+
+    Integer& showTips_;
     QStringList tips_;
-    int current_ = 0;
+    Long currentTip_ = 0;
 };
 
-class frmGetStart : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmGetStart(QWidget* parent);
-};
+}  // namespace tintforge
+
+namespace tintforge {
+
+// The frame the tip and guide windows share: fixed 5175 by 3480 twips, no minimise or
+// maximise box, the owner's icon, centred on the screen.
+void setUpHelpWindow(QDialog& window, QWidget* owner);
+
+// Brings a window to the front with the focus.
+void giveFocusTo(QWidget* window);
+
+// A heading on a band in the active-caption colours.
+QLabel* makeCaptionBand(QWidget* parent, const QString& text, const QFont& font);
 
 }  // namespace tintforge

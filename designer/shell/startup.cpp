@@ -2,6 +2,7 @@
 
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_splash.h"
+#include "designer/shell/frm_get_start.h"
 #include "designer/shell/frm_tip.h"
 #include "platform/events.h"
 #include "platform/folders.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
+#include "designer/shell/control_tag.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -58,4 +59,30 @@ TEST_F(DesignerFixture, OpeningAnEffectsFileLoadsItAndFilesItAsRecent) {
     EXPECT_EQ(w.MRUEffects.value(0), folder.file("Effects/look.efx"));
     EXPECT_EQ(w.mnuEffectsMRU[1]->text(), "look.efx");
     EXPECT_EQ(w.windowTitle(), "Tintforge - look.efx");
+}
+
+TEST_F(DesignerFixture, TheEffectsMenuListsTheFolderAndTicksTheCurrentFile) {
+    QDir(folder.path()).mkpath("Effects");
+    QFile::copy(folder.file("default.efx"), folder.file("Effects/Warm.efx"));
+    QFile::copy(folder.file("default.efx"), folder.file("Effects/cool.efx"));
+    frmMain& w = start();
+    ASSERT_GE(w.mnuEffect.size(), 2u);
+    EXPECT_EQ(w.mnuEffect[0]->text(), "cool");
+    EXPECT_EQ(w.mnuEffect[1]->text(), "Warm");
+    EXPECT_EQ(tag(w.mnuEffect0), "1");
+    EXPECT_FALSE(w.mnuLast30->isVisible());
+    w.mnuEffect_Click(1);
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Warm.efx"));
+    EXPECT_TRUE(w.mnuEffect[1]->isChecked());
+    EXPECT_FALSE(w.mnuEffect[0]->isChecked());
+    EXPECT_EQ(w.MRUEffects.value(0), folder.file("Effects/Warm.efx"));
+}
+
+TEST_F(DesignerFixture, AMissingRecentEffectsFileIsReported) {
+    frmMain& w = start();
+    w.MRUEffects = {folder.file("Effects/gone.efx")};
+    w.mnuEffectsMRU_Click(1);
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(scripted.ui.messages()[0].text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
 }

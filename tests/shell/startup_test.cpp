@@ -66,7 +66,7 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(s.EFXDir, folder.path() + "/Effects/");
     EXPECT_EQ(s.TempDir, platform::privateTempFolder());
     EXPECT_NE(QDir(s.TempDir).absolutePath(), QDir::tempPath());
-    EXPECT_EQ(tag(w.mnuEffect0), "0");
+    EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
     EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
     EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
     EXPECT_EQ(w.Combo1->currentText(), "8");

@@ -1,0 +1,31 @@
+#pragma once
+// The Effects menu's listing of the Effects folder.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace textures {
+
+struct EffectsFileEntry {
+    QString fileName;  // with its extension
+    QDate modified;
+};
+
+struct EffectsMenuListing {
+    QStringList names;  // without ".efx", alphabetical (ignoring case)
+    bool more = false;  // more files than the menu lists: "More Effect Settings..." shows
+};
+
+// The 30 most recently modified files, by day, alphabetically; among files of one day the
+// alphabetically later ones count as newer.
+EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files);
+
+// The *.efx files of a folder with their modification dates.
+std::vector<EffectsFileEntry> effectsFolderFiles(const QString& folder);
+
+// The name an entry shows for a file path: the part after the last '/' or '\' without its
+// last four characters.
+QString effectsMenuName(const QString& efxFile);
+
+}  // namespace textures

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "designer/textures/effects_menu.h"
+
+using namespace textures;
+
+TEST(EffectsMenuListing, NewestThirtyByDayShownAlphabetically) {
+    std::vector<EffectsFileEntry> files;
+    const QDate day0(2026, 1, 1);
+    for (int i = 0; i < 33; ++i)
+        files.push_back({QStringLiteral("f%1.efx").arg(i, 2, 10, QLatin1Char('0')), day0.addDays(i)});
+    const EffectsMenuListing l = effectsMenuListing(files);
+    EXPECT_TRUE(l.more);
+    ASSERT_EQ(l.names.size(), 30);
+    EXPECT_EQ(l.names.first(), "f03");  // the three oldest days drop out
+    EXPECT_EQ(l.names.last(), "f32");
+}
+
+TEST(EffectsMenuListing, OnOneDayTheAlphabeticallyLaterCountAsNewer) {
+    std::vector<EffectsFileEntry> files;
+    const QDate day(2026, 5, 5);
+    for (int i = 0; i < 31; ++i) files.push_back({QStringLiteral("n%1.efx").arg(i, 2, 10, QLatin1Char('0')), day});
+    files.push_back({"Apple.efx", day});
+    const EffectsMenuListing l = effectsMenuListing(files);
+    EXPECT_TRUE(l.more);
+    EXPECT_FALSE(l.names.contains("Apple"));
+    EXPECT_FALSE(l.names.contains("n00"));
+    EXPECT_TRUE(l.names.contains("n30"));
+}
+
+TEST(EffectsMenuListing, FewFilesAreAllListedIgnoringCase) {
+    const QDate d(2026, 2, 2);
+    const EffectsMenuListing l = effectsMenuListing({{"beta.efx", d}, {"Alpha.efx", d.addDays(3)}, {"gamma.EFX", d}});
+    EXPECT_FALSE(l.more);
+    EXPECT_EQ(l.names, (QStringList{"Alpha", "beta", "gamma"}));
+    EXPECT_TRUE(effectsMenuListing({}).names.isEmpty());
+    EXPECT_EQ(effectsMenuName("C:\\x\\Blue.efx"), "Blue");
+    EXPECT_EQ(effectsMenuName("/a/b/Red.efx"), "Red");
+}
