@@ -1,8 +1,8 @@
 #include "startup.h"
 
+#include "designer/shell/frm_get_start.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_splash.h"
-#include "designer/shell/frm_get_start.h"
 #include "designer/shell/frm_tip.h"
 #include "platform/events.h"
 #include "platform/folders.h"
