@@ -56,6 +56,9 @@ public:
     void mnuFileExit_Click();
     // The tick of the splash window's start-up timer, after the main window has loaded.
     void startupTimerTick();
+    // Help > "Tip of the &Day" and "&Getting Started".
+    void mnuHelpTip_Click();
+    void mnuGetStart_Click();
 
     // Documents.
     void NewSkinDocument(bool LoadDefault);

@@ -53,6 +53,14 @@ void frmMain::buildMenus() {
     connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
     auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));
     connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* tip = help->addAction(QStringLiteral("Tip of the &Day"));
+    tip->setObjectName(QStringLiteral("mnuHelpTip"));
+    connect(tip, &QAction::triggered, this, &frmMain::mnuHelpTip_Click);
+    QAction* guide = help->addAction(QStringLiteral("&Getting Started"));
+    guide->setObjectName(QStringLiteral("mnuGetStart"));
+    connect(guide, &QAction::triggered, this, &frmMain::mnuGetStart_Click);
 }
 
 void frmMain::buildViewMenu() {

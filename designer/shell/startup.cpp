@@ -30,18 +30,26 @@ Designer Main(const QString& commandText, int startupTimerMs) {
 }
 
 void frmMain::startupTimerTick() {
-    if (state.ShowTips == 1) {
-        auto* tip = new frmTip(this, state.ShowTips);
-        tip->setModal(false);
-        tip->show();
-    }
-    if (state.FirstRun) {
-        auto* guide = new frmGetStart(this);
-        guide->setModal(false);
-        guide->show();
-        guide->raise();
-    }
+    if (state.ShowTips == 1) mnuHelpTip_Click();
+    if (state.FirstRun) mnuGetStart_Click();
     if (mnuTogFontSmt->isChecked()) ScreenFontSmooth(2);
+}
+
+// An open window is brought to the front rather than opened twice.
+void frmMain::mnuHelpTip_Click() {
+    frmTip* tip = findChild<frmTip*>();
+    if (!tip) tip = new frmTip(this, state.ShowTips);
+    tip->setModal(false);
+    tip->show();
+    tip->raise();
+}
+
+void frmMain::mnuGetStart_Click() {
+    frmGetStart* guide = findChild<frmGetStart*>();
+    if (!guide) guide = new frmGetStart(this);
+    guide->setModal(false);
+    guide->show();
+    guide->raise();
 }
 
 }  // namespace tintforge

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -255,4 +256,14 @@ TEST_F(DesignerFixture, StartUpLoadsTheShippedEffectsIntoTheSwatches) {
     frmDocument* doc = w.activeDocument();
     EXPECT_EQ(doc->canvasView().pixel(5, 5), QColor::fromRgb(shipped.lblColor[0] & 0xFF, (shipped.lblColor[0] >> 8) & 0xFF,
                                                               (shipped.lblColor[0] >> 16) & 0xFF).rgb());
+}
+
+TEST_F(DesignerFixture, HelpOpensTheTipAndTheGuideOnceEach) {
+    frmMain& w = start();
+    w.mnuHelpTip_Click();
+    w.mnuHelpTip_Click();
+    w.mnuGetStart_Click();
+    w.mnuGetStart_Click();
+    EXPECT_EQ(w.findChildren<QDialog*>("frmTip").size(), 1);
+    EXPECT_EQ(w.findChildren<QDialog*>("frmGetStart").size(), 1);
 }
