@@ -10,6 +10,7 @@
 #include "designer/documents/document_host.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/run_state.h"
+#include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
 #include "designer/render/layers.h"
 #include "designer/render/render_job.h"
@@ -109,6 +110,8 @@ public:
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
     QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();
+    // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
+    void arrangeWindows(ArrangeMode mode);
     void setCanvasSizeSliders(int height, int width) override;
 
     // File commands.

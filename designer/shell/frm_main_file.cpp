@@ -89,6 +89,28 @@ void frmMain::mnuFileNew_Click() { NewSkinDocument(true); }
 
 void frmMain::mnuWindowNewWindow_Click() { NewSkinDocument(true); }
 
+void frmMain::arrangeWindows(ArrangeMode mode) {
+    switch (mode) {
+    case ArrangeMode::Cascade: mdi->cascadeSubWindows(); return;
+    case ArrangeMode::ArrangeIcons: {
+        // Minimised windows line up along the bottom of the area.
+        int x = 0;
+        for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder)) {
+            if (!sub->isMinimized()) continue;
+            sub->move(x, mdi->viewport()->height() - sub->height());
+            x += sub->width();
+        }
+        return;
+    }
+    default: break;
+    }
+    QList<QMdiSubWindow*> open;
+    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized()) open << sub;
+    const auto places = tiledPlaces(mode, static_cast<int>(open.size()), mdi->viewport()->size());
+    for (qsizetype i = 0; i < open.size(); ++i) open[i]->setGeometry(places[static_cast<std::size_t>(i)]);
+}
+
 void frmMain::mnuFileClose_Click() {
     if (QMdiSubWindow* sub = mdi->currentSubWindow()) sub->close();
 }

@@ -2,13 +2,16 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/window_arrange.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/swatch_panel.h"
 
@@ -49,12 +52,35 @@ void frmMain::buildMenus() {
     auto* newWindow = window->addAction(QStringLiteral("&New Window"));
     newWindow->setObjectName(QStringLiteral("mnuWindowNewWindow"));
     connect(newWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
-    auto* cascade = window->addAction(QStringLiteral("&Cascade"));
-    connect(cascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
-    auto* tile = window->addAction(QStringLiteral("Tile &Horizontal"));
-    connect(tile, &QAction::triggered, mdi, &QMdiArea::tileSubWindows);
+    const std::pair<const char*, const char*> arrange[] = {{"&Cascade", "mnuWindowCascade"},
+                                                           {"Tile &Horizontal", "mnuWindowTileHorizontal"},
+                                                           {"Tile &Vertical", "mnuWindowTileVertical"},
+                                                           {"&Arrange Icons", "mnuWindowArrangeIcons"}};
+    for (int mode = 0; mode < 4; ++mode) {
+        QAction* a = window->addAction(QString::fromLatin1(arrange[mode].first));
+        a->setObjectName(QString::fromLatin1(arrange[mode].second));
+        connect(a, &QAction::triggered, this, [this, mode] { arrangeWindows(static_cast<ArrangeMode>(mode)); });
+    }
+    // Below its items the menu lists the open child windows.
+    QAction* listStart = window->addSeparator();
+    connect(window, &QMenu::aboutToShow, this, [this, window, listStart] {
+        const QList<QAction*> actions = window->actions();
+        for (qsizetype i = actions.indexOf(listStart) + 1; i < actions.size(); ++i) window->removeAction(actions[i]);
+        int n = 0;
+        for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder)) {
+            QAction* a = window->addAction(QStringLiteral("&%1 ").arg(++n) + sub->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(sub == mdi->currentSubWindow());
+            connect(a, &QAction::triggered, this, [this, sub] { mdi->setActiveSubWindow(sub); });
+        }
+        listStart->setVisible(n > 0);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* whatsThis = help->addAction(QStringLiteral("What's &This?"));
+    whatsThis->setObjectName(QStringLiteral("mnuWhatsThis"));
+    whatsThis->setShortcut(QKeySequence(QStringLiteral("Shift+F1")));
+    connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     QAction* tip = help->addAction(QStringLiteral("Tip of the &Day"));
     tip->setObjectName(QStringLiteral("mnuHelpTip"));
     connect(tip, &QAction::triggered, this, &frmMain::mnuHelpTip_Click);

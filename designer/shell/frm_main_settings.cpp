@@ -174,6 +174,12 @@ void frmMain::mnuViewDrawing_Click() {
 
 void frmMain::mnuViewStatusBar_Click() {
     mnuViewStatusBar->setChecked(!mnuViewStatusBar->isChecked());
+    if (mnuViewStatusBar->isChecked() && conBarAlign() == 2) {
+        platform::ui().message(this,
+                               QStringLiteral("The StatusBar cannot be shown while the Tool Palette is aligned to the bottom. "
+                                              "It will be shown when the Tool Palette is aligned to the side again."),
+                               platform::MsgButtons::Ok, platform::MsgIcon::Information, kProgramTitle);
+    }
     statusBar()->setVisible(mnuViewStatusBar->isChecked() && conBarAlign() != 2);
 }
 
