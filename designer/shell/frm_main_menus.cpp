@@ -11,6 +11,7 @@
 
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/frm_splash.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -87,6 +88,10 @@ void frmMain::buildMenus() {
     QAction* guide = help->addAction(QStringLiteral("&Getting Started"));
     guide->setObjectName(QStringLiteral("mnuGetStart"));
     connect(guide, &QAction::triggered, this, &frmMain::mnuGetStart_Click);
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&About Tintforge..."));
+    about->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 }
 
 void frmMain::buildViewMenu() {
