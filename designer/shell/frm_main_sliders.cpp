@@ -6,7 +6,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/swatch_colour.h"
 #include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {

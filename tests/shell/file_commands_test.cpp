@@ -8,7 +8,6 @@
 #include "designer/shell/palettes/swatch_panel.h"
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/swatch_colour.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
