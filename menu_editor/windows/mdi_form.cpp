@@ -24,6 +24,7 @@ MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent)
     buildViewTools();
     statusBar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { SetDocStates(); });
+    mdi_->viewport()->installEventFilter(this);
     ReadSettings();
     toolsEnabled_ = true;
     ToolBarEnable(false);
@@ -123,7 +124,15 @@ void MDIForm1::fillWindowMenu(QMenu* menu) {
     menu->clear();
     mnuCascade = menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
     mnuTile = menu->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
-    mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), mdi_, &QMdiArea::tileSubWindows);
+    mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), this, [this] {
+        // Minimised menu windows line up along the bottom of the area.
+        int left = 0;
+        for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+            if (!sub->isMinimized()) continue;
+            sub->move(left, mdi_->viewport()->height() - sub->height());
+            left += sub->width();
+        }
+    });
     const auto windows = mdi_->subWindowList();
     if (!windows.isEmpty()) menu->addSeparator();
     for (QMdiSubWindow* sub : windows) {
@@ -202,6 +211,13 @@ void MDIForm1::message(const QString& text, bool exclamation) {
     platform::ui().message(this, text, platform::MsgButtons::Ok,
                            exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::Information,
                            QString::fromLatin1(kProgramTitle));
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the empty background drops the active menu's selection.
+    if (watched == mdi_->viewport() && event->type() == QEvent::MouseButtonPress)
+        if (frmDocument* d = activeDocument()) d->picBack_Click();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {

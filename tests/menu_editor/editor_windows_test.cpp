@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <deque>
 
 #include "menu_editor/menu_file.h"
@@ -73,7 +74,14 @@ protected:
         b.left = 40;
         b.top = 60;
         b.ExitMenu = 1;
+        b.AccText = "Plays";
+        b.AccImage = "btn.bmp";
         m.buttons = {b};
+        m.DefText = "Welcome";
+        m.textLeft = 10;
+        m.textTop = 200;
+        m.textWidth = 150;
+        m.textHeight = 60;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
         form = std::make_unique<MDIForm1>(
             EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
@@ -284,6 +292,113 @@ TEST_F(EditorWindowsTest, CopyAndPasteThroughTheEditMenu) {
     ASSERT_EQ(doc->document().menu.BtnCnt(), 2);
     EXPECT_EQ(doc->document().buttonRect(2).topLeft(), QPoint(48, 68));
     form->mnuCut->trigger();
+    EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
+}
+
+QColor pixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+TEST_F(EditorWindowsTest, WindowFitsItsPicture) {
+    frmDocument* doc = open("main.mnu");
+    EXPECT_EQ(doc->size(), QSize(400, 300));
+}
+
+TEST_F(EditorWindowsTest, FlashingSelectedButton) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    doc->SetFlashBord(false);
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
+    const QPoint inside(60, 75);
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow));
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::darkBlue)) << "the button vanishes into the background";
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow));
+    canvas->tick();
+    doc->SetFlashBord(true);
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow)) << "with the frame blinking the button stays";
+}
+
+TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);
+    EXPECT_EQ(doc->document().shownAccText(), "Plays");
+    EXPECT_TRUE(doc->document().accImageVisible);
+    sendMouse(canvas, QEvent::MouseMove, {300, 20}, Qt::NoButton);
+    EXPECT_EQ(doc->document().shownAccText(), "Welcome");
+    EXPECT_TRUE(doc->document().accImageVisible) << "the image keeps showing the last one";
+}
+
+TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {20, 210}, Qt::RightButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, {20, 210}, Qt::RightButton);
+    ASSERT_TRUE(canvas->isEditingText());
+    auto* editor = canvas->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText(), "Welcome");
+    editor->setPlainText("Line one\nLine two");
+    canvas->finishTextEditing();
+    EXPECT_FALSE(canvas->isEditingText());
+    EXPECT_EQ(doc->document().menu.DefText, "Line one\r\nLine two");
+    EXPECT_TRUE(doc->document().Dirty);
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.DefText, "Welcome");
+}
+
+TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {20, 210});
+    sendMouse(canvas, QEvent::MouseMove, {25, 200});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {25, 200});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 150, 60));
+    EXPECT_TRUE(doc->document().textBoxSelected);
+    // The right handle sits at (right - 2, middle): drag it far to the left.
+    sendMouse(canvas, QEvent::MouseButtonPress, {165, 220});
+    sendMouse(canvas, QEvent::MouseMove, {2, 220});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {2, 220});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 150, 60)) << "the right edge cannot pass the left";
+    sendMouse(canvas, QEvent::MouseButtonPress, {165, 220});
+    sendMouse(canvas, QEvent::MouseMove, {105, 220});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {105, 220});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 90, 60));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().textBoxRect().width(), 150);
+}
+
+TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
+    frmDocument* doc = open("main.mnu");
+    doc->document().selectButton(1);
+    form->mnuCopy->trigger();
+    form->mnuPaste->trigger();
+    ui.ui.messageAnswers = {MsgResult::Ok};
+    form->toolTabOrder->trigger();
+    EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
+    const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
+    sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());
+    EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(48, 68));
+    EXPECT_EQ(doc->document().TabNext(), 1);
+}
+
+TEST_F(EditorWindowsTest, DeleteKeyAndBackgroundClick) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
+    form->mnuCopy->trigger();
+    form->mnuPaste->trigger();
+    ASSERT_EQ(doc->document().SelBtn, 2);
+    QWidget* background = form->mdiArea()->viewport();
+    sendMouse(background, QEvent::MouseButtonPress, {background->width() - 5, background->height() - 5});
+    EXPECT_EQ(doc->document().SelBtn, kNoSelection);
+
+    doc->document().selectButton(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &del);
     EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
 }
 
