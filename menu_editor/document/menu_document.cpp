@@ -150,27 +150,26 @@ bool MenuDocument::undoMake() {
     return true;
 }
 
-void MenuDocument::undoUndo() {
-    if (undoCount_ == 0) return;
+// Moves one step from one side of the history to the other: the present menu becomes the newest
+// step of the other side and the newest step of this side is read back. A step that cannot be
+// read changes nothing.
+void MenuDocument::stepHistory(SnapshotKind from) {
+    int& fromCount = from == SnapshotKind::Undo ? undoCount_ : redoCount_;
+    int& toCount = from == SnapshotKind::Undo ? redoCount_ : undoCount_;
+    const SnapshotKind to = from == SnapshotKind::Undo ? SnapshotKind::Redo : SnapshotKind::Undo;
+    if (fromCount == 0) return;
     clearSelection();
-    const auto previous = readSnapshot(SnapshotKind::Undo, undoCount_);
-    if (!previous || !writeSnapshot(SnapshotKind::Redo, redoCount_ + 1)) return;
-    ++redoCount_;
-    applyLoaded(*previous);
-    --undoCount_;
+    const auto stored = readSnapshot(from, fromCount);
+    if (!stored || !writeSnapshot(to, toCount + 1)) return;
+    ++toCount;
+    applyLoaded(*stored);
+    --fromCount;
     Dirty = true;
 }
 
-void MenuDocument::undoRedo() {
-    if (redoCount_ == 0) return;
-    clearSelection();
-    const auto next = readSnapshot(SnapshotKind::Redo, redoCount_);
-    if (!next || !writeSnapshot(SnapshotKind::Undo, undoCount_ + 1)) return;
-    ++undoCount_;
-    applyLoaded(*next);
-    --redoCount_;
-    Dirty = true;
-}
+void MenuDocument::undoUndo() { stepHistory(SnapshotKind::Undo); }
+
+void MenuDocument::undoRedo() { stepHistory(SnapshotKind::Redo); }
 
 void MenuDocument::deleteUndoFiles() {
     deleteSnapshots(snapshotFolder_, docNo_);

@@ -112,6 +112,7 @@ private:
     void applyLoaded(const menufile::MenuModel& m);
     bool writeSnapshot(SnapshotKind kind, int step);
     std::optional<menufile::MenuModel> readSnapshot(SnapshotKind kind, int step);
+    void stepHistory(SnapshotKind from);
     void noSelectionMessage() const;
     void getPropsInner(PropertyDialogs& dialogs);
     QString snapshotPath(SnapshotKind kind, int step) const;
