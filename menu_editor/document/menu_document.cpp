@@ -109,6 +109,10 @@ QString MenuDocument::snapshotPath(SnapshotKind kind, int step) const {
 }
 
 bool MenuDocument::writeSnapshot(SnapshotKind kind, int step) {
+    if (snapshotFolder_.isEmpty()) {
+        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be written: no temporary folder."));
+        return false;
+    }
     const auto r = platform::writeFileSafely(snapshotPath(kind, step), menufile::menuFileBytes(menu));
     if (!r) notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be written: \n") + r.error);
     return r.ok;

@@ -61,6 +61,12 @@ void writeBitmap(const TempFolder& dir, const QString& name, QSize size, QColor 
     ASSERT_TRUE(img.save(dir.file(name), "BMP"));
 }
 
+void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 class EditorWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -125,6 +131,39 @@ TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
 
     form->start("\"\"");
     EXPECT_EQ(names.captions, QStringList{"start"});
+}
+
+TEST_F(EditorWindowsTest, OpenedAndSavedUnchangedIsByteIdentical) {
+    const QByteArray before = TempFolder::read(dir.file("main.mnu"));
+    open("main.mnu");
+    form->mnuSave->trigger();
+    EXPECT_EQ(TempFolder::read(dir.file("main.mnu")), before);
+    EXPECT_TRUE(ui.ui.messages().empty());
+}
+
+TEST_F(EditorWindowsTest, ClockLabelAndAccessoryImageDrags) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    doc->document().menu.timeShown = true;
+    doc->document().menu.timeLeft = 300;
+    doc->document().menu.timeTop = 10;
+    const QPoint grab = canvas->timeRect().topLeft() + QPoint(3, 3);
+    sendMouse(canvas, QEvent::MouseButtonPress, grab);
+    EXPECT_EQ(doc->document().SelBtn, kDraggingClock);
+    sendMouse(canvas, QEvent::MouseMove, grab + QPoint(-400, 20));
+    sendMouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(-400, 20));
+    EXPECT_EQ(QPoint(doc->document().menu.timeLeft, doc->document().menu.timeTop), QPoint(0, 30));
+    EXPECT_EQ(doc->document().SelBtn, kNoSelection);
+
+    sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);  // shows the button's image
+    const QPoint image = canvas->accImageRect().topLeft() + QPoint(2, 2);
+    sendMouse(canvas, QEvent::MouseButtonPress, image);
+    sendMouse(canvas, QEvent::MouseMove, image + QPoint(10, 5));
+    sendMouse(canvas, QEvent::MouseButtonRelease, image + QPoint(10, 5));
+    EXPECT_EQ(QPoint(doc->document().menu.accImageLeft, doc->document().menu.accImageTop), QPoint(10, 5));
+    EXPECT_EQ(doc->document().UndoCount(), 2);
+    sendMouse(canvas, QEvent::MouseButtonPress, image + QPoint(10, 5), Qt::RightButton);
+    EXPECT_FALSE(doc->document().accImageVisible) << "a right click hides the image";
 }
 
 TEST_F(EditorWindowsTest, AMissingMenuClosesItsWindowWithTheMessage) {
@@ -257,12 +296,6 @@ TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs
     EXPECT_FALSE(form->mnuMenuProps->isEnabled());
     EXPECT_FALSE(form->mnuBtnProps->isEnabled());
     EXPECT_FALSE(form->mnuInsertBtn->isEnabled());
-}
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
