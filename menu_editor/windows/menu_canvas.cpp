@@ -112,10 +112,10 @@ void MenuCanvas::paintEvent(QPaintEvent*) {
         p.drawLine(0, doc_.guides.y, width(), doc_.guides.y);
         p.drawLine(doc_.guides.x, 0, doc_.guides.x, height());
     }
-    if (doc_.SelBtn > 0 && doc_.FlashBord && flashPhase_) {
+    if (doc_.SelBtn > 0 && doc_.SelBtn <= m.BtnCnt() && doc_.FlashBord && flashPhase_) {
         const QRect r = doc_.buttonRect(doc_.SelBtn);
         p.setPen(QPen(Qt::white, 2));
-        p.drawRect(r.adjusted(0, 0, 0, 0));
+        p.drawRect(r);
         p.setPen(QPen(Qt::white, 1));
     }
     if (doc_.textBoxSelected) {

@@ -225,6 +225,21 @@ TEST_F(EditorWindowsTest, CloseQuestionAnswers) {
     EXPECT_FALSE(form->mnuUndo->isEnabled()) << "no menu window, no document tools";
 }
 
+TEST_F(EditorWindowsTest, ClosingAWindowDeletesOnlyItsOwnSnapshots) {
+    frmDocument* first = open("main.mnu");
+    frmDocument* second = open("main.mnu");
+    first->document().setDisplayPos(2);
+    second->document().setDisplayPos(3);
+    ASSERT_TRUE(QFile::exists(undo.file("UD001001.und")));
+    ASSERT_TRUE(QFile::exists(undo.file("UD002001.und")));
+    ui.ui.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(closeWindow(second));
+    EXPECT_FALSE(QFile::exists(undo.file("UD002001.und")));
+    EXPECT_TRUE(QFile::exists(undo.file("UD001001.und")));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(first->document().menu.DisplayPos, 0);
+}
+
 TEST_F(EditorWindowsTest, ExitAskedForEveryWindowAndCancelKeepsTheEditor) {
     open("main.mnu")->document().Dirty = true;
     ui.ui.messageAnswers = {MsgResult::Cancel};
