@@ -5,6 +5,7 @@
 #include "platform/desktop_registration.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
+#include "platform/medium.h"
 #include "platform/safe_file.h"
 #include "support/temp_folder.h"
 
@@ -79,4 +80,14 @@ TEST(DesktopRegistration, EntriesQuoteThePathAndEscapeTheirText) {
     ASSERT_TRUE(platform::registerDesktopProgram(dir.path(), program, QStringLiteral("/x")));
     EXPECT_EQ(testsupport::TempFolder::read(dir.file("mime/packages/demo.xml")), xml);
     EXPECT_TRUE(QFileInfo::exists(dir.file("applications/demo.desktop")));
+}
+
+TEST(Medium, RootIsTheMountPointHoldingTheFolderUnlessATestSetsIt) {
+    testsupport::TempFolder dir;
+    const QString root = platform::mediumRootOf(dir.path());
+    EXPECT_TRUE(dir.path().startsWith(root)) << root.toStdString();
+    platform::setMediumRootOverride(QStringLiteral("/media/cdrom"));
+    EXPECT_EQ(platform::mediumRootOf(dir.path()), "/media/cdrom");
+    platform::setMediumRootOverride(QString());
+    EXPECT_EQ(platform::mediumRootOf(dir.path()), root);
 }
