@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "designer/export/bitmap_writer.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 #include "test_pictures.h"
 
@@ -84,7 +85,7 @@ TEST_F(PictureFileWrite, BitmapReadsBackIdentical) {
         ASSERT_TRUE(savePictureFile(picture, path, 90).ok);
         QImage back(path, "BMP");
         ASSERT_FALSE(back.isNull());
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+        EXPECT_TRUE(testkit::imagesMatch(picture, back));
     }
 }
 
