@@ -12,12 +12,23 @@ QString menuNameFromCommandLine(const QString& commandLine) {
     return menufile::bareName(s);
 }
 
-QStringList menuFiles(const QString& folder) {
+namespace {
+
+QStringList filesMatching(const QString& folder, const QString& pattern) {
     QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.mnu")});
+    dir.setNameFilters({pattern});
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir.entryList();
+}
+
+}  // namespace
+
+QStringList menuFiles(const QString& folder) { return filesMatching(folder, QStringLiteral("*.mnu")); }
+
+QString firstBitmap(const QString& folder) {
+    const QStringList bitmaps = filesMatching(folder, QStringLiteral("*.bmp"));
+    return bitmaps.isEmpty() ? QString() : bitmaps.first();
 }
 
 QStringList menuList(const QString& folder) { return menuFiles(folder).mid(0, kMenuListLength); }

@@ -15,6 +15,9 @@ QStringList menuFiles(const QString& folder);
 inline constexpr int kMenuListLength = 20;
 QStringList menuList(const QString& folder);
 
+// The first bitmap (*.bmp, any case) of a folder in alphabetical order; empty when there is none.
+QString firstBitmap(const QString& folder);
+
 // Save writes over the window's own file when its name ends in ".mnu" (any case); otherwise it
 // runs Save As.
 bool saveNeedsSaveAs(const QString& menuName);

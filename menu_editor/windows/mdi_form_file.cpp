@@ -40,7 +40,14 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     doc->refresh();
     platform::pumpEvents();
     platform::pumpEvents();
-    if (withProperties) doc->GetformProps();
+    if (withProperties && env_.propertyDialogs) {
+        doc->GetformProps();
+    } else if (withProperties) {
+        // Without the menu properties dialog a new menu starts on the folder's first bitmap, as
+        // that dialog does when it is cancelled with no background chosen.
+        doc->document().menu.BackImage = firstBitmap(env_.editorFolder);
+        doc->refresh();
+    }
     doc->document().Dirty = true;
     SetDocStates();
     return doc;

@@ -108,6 +108,9 @@ TEST(MenuList, FirstTwentyInAlphabeticalOrder) {
     EXPECT_EQ(menuFiles(dir.path()).size(), 26);
     EXPECT_EQ(menuFiles(dir.path()).last(), "Upper.MNU");
     EXPECT_TRUE(menuList(dir.file("nothing-here")).isEmpty());
+    dir.write("Another.BMP", "x");
+    EXPECT_EQ(firstBitmap(dir.path()), "Another.BMP");
+    EXPECT_TRUE(firstBitmap(dir.file("nothing-here")).isEmpty());
 }
 
 }  // namespace

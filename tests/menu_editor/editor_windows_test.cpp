@@ -172,6 +172,16 @@ TEST_F(EditorWindowsTest, AMissingMenuClosesItsWindowWithTheMessage) {
     EXPECT_EQ(messageTexts(), QStringList{"Menu Definition File not found: \nnone.mnu"});
 }
 
+TEST_F(EditorWindowsTest, NewMenuStartsOnTheFirstBitmap) {
+    form->mnuNew->trigger();
+    frmDocument* doc = form->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
+    EXPECT_EQ(doc->size(), QSize(400, 300));
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(doc->windowTitle(), "Menu 1");
+}
+
 TEST_F(EditorWindowsTest, WindowNumbersAreNeverReused) {
     frmDocument* first = form->NewMenuWindow(false);
     frmDocument* second = form->NewMenuWindow(false);
