@@ -8,7 +8,7 @@ QString canvasSizeText(QSize canvas) {
     return QStringLiteral("Skin: %1 x %2  (Width x Height)").arg(canvas.width()).arg(canvas.height());
 }
 
-DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType) {
+DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType, int) {
     DocumentLayout l;
     int pw = canvas.width();
     int ph = canvas.height();
@@ -17,6 +17,7 @@ DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize clien
     pw = std::max(pw, 1);
     ph = std::max(ph, 1);
     l.canvas = {pw, ph};
+    l.view = l.canvas;
     const bool drawn = templateType == 0;
 
     int tabWidth = 246;

@@ -9,6 +9,7 @@ namespace tintforge {
 
 struct DocumentLayout {
     QSize canvas;        // the canvas size after fitting into the main window
+    QSize view;          // the part of the canvas the window shows
     QSize tabStrip;      // the tab strip holding the canvas
     QSize borderBox;     // the sunken frame around the canvas
     bool resizeBars = false;  // shown for a drawn template only
@@ -22,7 +23,8 @@ struct DocumentLayout {
 
 // canvasPos is the canvas's left and top; client is the main window's document area.
 // templateType 0 is a drawn template, 1 a picture.
-DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType);
+DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType,
+                                     int scrollBarExtent = 0);
 
 // "Skin: 400 x 300  (Width x Height)"
 QString canvasSizeText(QSize canvas);
