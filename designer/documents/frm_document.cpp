@@ -223,13 +223,21 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
 }
 
 void frmDocument::UndoObjMake(int ItemType, const QString&) {
-    if (Loadin == -1) return;
+    // A new edit ends what could be redone: a redo would put back a state the edit has left.
+    if (recordSnapshot(ItemType < 0 ? lstObjRedo : lstObjUndo) && ItemType >= 0) lstObjRedo.clear();
+}
+
+bool frmDocument::recordSnapshot(QStringList& list) {
+    const QString folder = host_.runState().TempDir;
+    // Without the private temporary folder there is nowhere safe to write.
+    if (Loadin == -1 || folder.isEmpty()) return false;
     const QString name = QStringLiteral("%1%2.tuf")
                              .arg(lblChild.toInt(), 4, 10, QLatin1Char('0'))
                              .arg(lstObjUndo.size(), 4, 10, QLatin1Char('0'));
     // A snapshot that could not be written is not listed: undoing to it would empty the template.
-    if (!host_.writeTemplateFile(*this, host_.runState().TempDir + name, false)) return;
-    (ItemType < 0 ? lstObjRedo : lstObjUndo) << name;
+    if (!host_.writeTemplateFile(*this, folder + name, false)) return false;
+    list << name;
+    return true;
 }
 
 void frmDocument::UndoObjNow(bool ReDo) {
@@ -237,7 +245,7 @@ void frmDocument::UndoObjNow(bool ReDo) {
     if (source.isEmpty()) return;
     host_.requestZoomRefresh();
     selList.clear();
-    UndoObjMake(ReDo ? 0 : -1, QStringLiteral("UndoObjNow"));
+    recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);
     const QString name = source.takeLast();
     Loadin = -1;
     LoadTemplate(host_.runState().TempDir + name);

@@ -87,7 +87,7 @@ public:
     void applyTemplate(const documents::TemplateFileContents& file);
 
     // Records a snapshot of the objects before an edit: in the redo list when ItemType is
-    // below 0, else in the undo list. Host names the edit.
+    // below 0, else in the undo list, which ends what could be redone. Host names the edit.
     void UndoObjMake(int ItemType, const QString& Host);
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
@@ -106,6 +106,8 @@ private:
     void Form_Load();
     void TabStrip1_Click();
     void KillUndoFiles();
+    // Writes an object snapshot and lists it; false when none was made.
+    bool recordSnapshot(QStringList& list);
     void showSelectedLayer();
 
     DocumentHost& host_;

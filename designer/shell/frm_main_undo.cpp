@@ -21,6 +21,14 @@ void frmMain::mnuEditUndo_Click() {
     if (r.layer) doc->setLayerPicture(r.layer, r.picture);
 }
 
+bool frmMain::undoWouldAct(bool redo) const {
+    if (redo && state.UndoLevels == 0) return false;
+    const frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return false;
+    if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return !(redo ? doc->lstObjRedo : doc->lstObjUndo).isEmpty();
+    return state.UndoLevels != 0 && (redo ? doc->undoStacks.imgReDo : doc->undoStacks.imgUndo)[0].layer() != 0;
+}
+
 void frmMain::mnuRedo_Click() {
     if (state.UndoLevels == 0) return;
     frmDocument* doc = activeDocument();
