@@ -136,7 +136,7 @@ TEST(SettingsFile, RecentPathsTheCodePageCannotHoldComeBackWhole) {
     const QString latin = QString::fromUtf8("/home/M\u00FCller/Stra\u00DFe \u20AC.tpl");
     const QString effects = QString::fromUtf8("/e/\u03A9mega 100%.efx");
     s.recentTemplates = QStringList{wide, latin, "/a/b.tpl", "", ""};
-    s.recentEffects = QStringList{effects, "", "", "", ""};
+    s.recentEffects = QStringList{effects, "/a/line\nbreak.efx", "utf-8:odd.efx", "", ""};
     ASSERT_TRUE(platform::writeTextLines(path, settingsLines(s)));
     const auto lines = platform::readTextLines(path);
     ASSERT_TRUE(lines);
@@ -146,7 +146,7 @@ TEST(SettingsFile, RecentPathsTheCodePageCannotHoldComeBackWhole) {
 
     // Every line the code page holds keeps its bytes.
     const QList<QByteArray> bytes = testsupport::TempFolder::read(path).split('\n');
-    ASSERT_GE(bytes.size(), 50);
+    ASSERT_EQ(bytes.size(), 51);  // 50 lines, each ended by CR LF
     EXPECT_EQ(bytes[40], QByteArray("/home/M\xFCller/Stra\xDF" "e \x80.tpl\r"));
     EXPECT_EQ(bytes[41], QByteArray("/a/b.tpl\r"));
     EXPECT_EQ(bytes[0], QByteArray("Tintforge INI File - 4.0.0\r"));
