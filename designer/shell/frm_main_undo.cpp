@@ -18,7 +18,7 @@ void frmMain::mnuEditUndo_Click() {
         return;
     }
     const auto r = doc->undoStacks.undo(doc->layers());
-    if (r.layer) doc->setLayerPicture(r.layer, r.picture);
+    if (r.layer) doc->restoreLayerPicture(r.layer, r.picture);
 }
 
 bool frmMain::undoWouldAct(bool redo) const {
@@ -38,7 +38,7 @@ void frmMain::mnuRedo_Click() {
         return;
     }
     const auto r = doc->undoStacks.redo(doc->layers());
-    if (r.layer) doc->setLayerPicture(r.layer, r.picture);
+    if (r.layer) doc->restoreLayerPicture(r.layer, r.picture);
 }
 
 }  // namespace tintforge

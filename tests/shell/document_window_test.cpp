@@ -202,6 +202,21 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     EXPECT_EQ(doc->Picture1(3), fitted(fitted(output, {640, 240}), {720, 240}));
 }
 
+TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->setLayerPicture(3, pattern(doc->canvasSize(), 2));
+    QSlider* height = w.Slider17[0];
+    height->setSliderDown(true);
+    for (int v : {400, 320, 248}) height->setSliderPosition(v);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
+    height->setSliderDown(false);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 248));
+    EXPECT_EQ(doc->lstObjUndo.size(), 1);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+}
+
 TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherLayers) {
     const QString path = folder.file("photo.bmp");
     ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
