@@ -12,6 +12,7 @@
 #include "platform/key_store.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
+#include "support/open_windows.h"
 #include "support/temp_folder.h"
 
 class DesignerFixture : public ::testing::Test {
@@ -31,6 +32,7 @@ protected:
             if (w != designer.main.get()) w->deleteLater();
         designer.main.reset();
         QApplication::processEvents();
+        testsupport::closeAllWindows();
         platform::setProgramFolder({});
         platform::KeyStore::setDefaultStoreFile({});
         tintforge::setDesktopDataFolder({});
