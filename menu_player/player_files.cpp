@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "menu_editor/menu_columns.h"
+#include "platform/command_text.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -53,9 +54,7 @@ QString playerFolderFrom(const QString& programFolder) {
 }
 
 QString pendingMenuFrom(const QStringList& arguments) {
-    QString line = arguments.mid(1).join(QLatin1Char(' '));
-    if (line.startsWith(QLatin1Char('"'))) line = line.mid(1, line.size() - 2);
-    return line;
+    return platform::withoutQuotes(arguments.mid(1).join(QLatin1Char(' ')));
 }
 
 QString firstMenuName(const QString& pendingMenu) {

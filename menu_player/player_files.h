@@ -12,7 +12,7 @@ inline constexpr auto kDefaultMenu = "brisvan.mnu";
 QString playerFolderFrom(const QString& programFolder);
 
 // The command line as one text (the arguments after the program, joined by spaces), with
-// surrounding double quotes removed: when it begins with one, its first and last characters go.
+// surrounding double quotes removed (a closing quote only when there is one).
 QString pendingMenuFrom(const QStringList& arguments);
 
 // The menu a window shows first: the bare name of the pending menu, else "brisvan.mnu".
