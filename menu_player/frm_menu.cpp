@@ -262,9 +262,7 @@ void frmMenu::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, background_);
 }
 
-void frmMenu::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) drag_.press(event->position().toPoint());
-}
+void frmMenu::mousePressEvent(QMouseEvent* event) { drag_.press(event->position().toPoint()); }
 
 void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
