@@ -11,6 +11,7 @@ struct CommandCase {
     CommandLineAction::Kind kind;
     const char* file;
 };
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineRule : public ::testing::TestWithParam<CommandCase> {};
 

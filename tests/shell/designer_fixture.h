@@ -26,6 +26,7 @@ protected:
         }
         platform::KeyStore::setDefaultStoreFile(folder.file("config/registry.json"));
         tintforge::setDesktopDataFolder(folder.file("share"));
+        tintforge::setDesktopCacheRefresh([this](const QString& f) { refreshedDesktopFolders << f; });
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -36,6 +37,7 @@ protected:
         platform::setProgramFolder({});
         platform::KeyStore::setDefaultStoreFile({});
         tintforge::setDesktopDataFolder({});
+        tintforge::setDesktopCacheRefresh({});
     }
 
     tintforge::frmMain& start(const QString& commandText = {}) {
@@ -51,4 +53,5 @@ protected:
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;
     std::vector<platform::fakes::UiCall> startCalls;
+    QStringList refreshedDesktopFolders;  // the desktop caches the designer asked to refresh
 };

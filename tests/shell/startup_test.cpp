@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/shell/control_tag.h"
@@ -142,6 +144,7 @@ struct OpenCase {
     bool opensTemplate;   // the document shows the file
     bool becomesEffects;  // the file becomes the effects file
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray contentBytes(Content c) {
     switch (c) {
@@ -199,7 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart,
                                            OpenCase{"picture.gif", false, Content::Gif, false, false},
                                            OpenCase{"look.efx", true, Content::EffectsHeader, false, true},
                                            OpenCase{"look.gif", false, Content::EffectsHeader, false, true},
-                                           OpenCase{"missing.tpl", false, Content::Missing, false, false}));
+                                           OpenCase{"missing.tpl", false, Content::Missing, false, false}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                             // "My Skin.TPL" is named My_Skin_TPL
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
     frmMain& w = start();
