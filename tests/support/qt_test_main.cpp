@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "open_windows.h"
+#include "qt_messages.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ class WindowLeakCheck : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    testsupport::silencePlatformNotices();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowLeakCheck);
