@@ -224,6 +224,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     box->setObjectName(QStringLiteral("picButton%1").arg(n));
     box->setCursor(Qt::PointingHandCursor);
     box->setFocusPolicy(Qt::StrongFocus);
+    box->setMouseTracking(true);
     const QPixmap up(b.UpImage);
     if (!up.isNull()) {
         box->setPixmap(up);

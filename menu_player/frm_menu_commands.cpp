@@ -119,11 +119,12 @@ void frmMenu::runMenuAction(int index) {
         platform::pumpEvents();
         if (!self) return;
         hide();
+        // The player ends once this window is gone; the end is queued, so say it first.
         ending_ = true;
+        emit playerEnds();
         setProperty("closing", true);
         close();
         platform::pumpEvents();
-        if (self) emit playerEnds();
         return;
     }
     if (b.Minimize == 1) showMinimized();
