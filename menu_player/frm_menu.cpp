@@ -187,7 +187,10 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         Timer4.start();
     else
         Timer4.stop();
-    if (const auto d = menu_.layout.DefBtn) picButton.at(*d)->setFocus();
+    if (const auto d = menu_.layout.DefBtn) {
+        picButton.at(*d)->setFocus();
+        FocusBtn = *d;
+    }
     IsReady = true;
     return LoadOutcome::Shown;
 }

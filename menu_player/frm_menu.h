@@ -128,6 +128,7 @@ private:
     int LastHover = -1;
     bool hoverBusy_ = false;
     bool suppressClick_ = false;
+    int pressedButton_ = -1;  // the button a mouse button is held on
 };
 
 }  // namespace brisvan

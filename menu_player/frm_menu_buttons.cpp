@@ -162,8 +162,10 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         if (IsReady) HoverButton(index);
         return true;
     case QEvent::MouseButtonPress:
+        pressedButton_ = index;
         platform::pumpEvents();
-        ShowButtonImage(index, 2, false);
+        // The release may have come and run the button among the events let through.
+        if (self && pressedButton_ == index) ShowButtonImage(index, 2, false);
         return true;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click runs nothing.
@@ -171,6 +173,7 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);
+        pressedButton_ = -1;
         ShowButtonImage(index, 1, false);
         const bool click = !suppressClick_ && me->button() == Qt::LeftButton && index < picButton.size() &&
                            picButton.at(index)->rect().contains(me->position().toPoint());

@@ -172,6 +172,26 @@ TEST_F(ButtonWindowTest, PressShowsTheDownImageAndTheReleaseRunsTheButton) {
     EXPECT_EQ(launchedTargets().size(), 1u);
 }
 
+TEST_F(ButtonWindowTest, AReleaseAlreadyWaitingLeavesTheButtonUpNotPressed) {
+    folder.menu("m.mnu", Layout().line(), {button("http://example.com/x")});
+    frmMenu* w = open("m.mnu");
+    QLabel* b = w->picButton[0];
+    // A quick click: the release is already queued when the press is handled.
+    QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(b->mapToGlobal(QPoint(1, 1))),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    send(b, QEvent::MouseButtonPress);
+    EXPECT_EQ(launchedTargets().size(), 1u);
+    EXPECT_EQ(pixelOf(b), kActive);
+}
+
+TEST_F(ButtonWindowTest, TheDefaultButtonHoldsTheFocusAfterLoading) {
+    Layout l;
+    l.defBtn = "01";
+    folder.menu("m.mnu", l.line(), {button("", 0), button("", 20)});
+    frmMenu* w = open("m.mnu");
+    EXPECT_EQ(w->focusButton(), 1);
+}
+
 TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
     folder.dir.write("click.wav", "RIFF");
     folder.menu("m.mnu", Layout().line(),
