@@ -100,11 +100,11 @@ DesktopLauncher::~DesktopLauncher() {
 LaunchResult DesktopLauncher::launch(const LaunchRequest& r) {
     reap();
     if (r.target.isEmpty()) return {LaunchStatus::NotFound, 0};
-    if (isAddress(r.target)) return spawn(opener_, {openerAddress(r.target)}, QString());
+    if (isAddress(r.target)) return open(openerAddress(r.target), QString());
 
     const QFileInfo fi(r.target);
     if (!fi.exists()) return {LaunchStatus::NotFound, 0};
-    if (fi.isDir()) return spawn(opener_, {fi.absoluteFilePath()}, QString());
+    if (fi.isDir()) return open(fi.absoluteFilePath(), QString());
     if (isForeignProgram(r.target)) return {LaunchStatus::NoProgram, 0};
     if (isRunnable(fi)) {
         QStringList args;
@@ -112,8 +112,12 @@ LaunchResult DesktopLauncher::launch(const LaunchRequest& r) {
         return spawn(fi.absoluteFilePath(), args, r.workingFolder);
     }
     if (probe_ && !probe_(fi.absoluteFilePath())) return {LaunchStatus::NoProgram, 0};
-    const LaunchResult opened = spawn(opener_, {fi.absoluteFilePath()}, r.workingFolder);
-    // Without an opener nothing here opens the document.
+    return open(fi.absoluteFilePath(), r.workingFolder);
+}
+
+LaunchResult DesktopLauncher::open(const QString& what, const QString& folder) {
+    const LaunchResult opened = spawn(opener_, {what}, folder);
+    // Without the opener nothing here opens what is there.
     if (opened.status == LaunchStatus::NotFound) return {LaunchStatus::NoProgram, 0};
     return opened;
 }

@@ -69,6 +69,7 @@ public:
 
 private:
     LaunchResult spawn(const QString& program, const QStringList& arguments, const QString& folder);
+    LaunchResult open(const QString& what, const QString& folder);
     void keepReaping();
 
     QString opener_;

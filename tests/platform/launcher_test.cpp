@@ -150,8 +150,11 @@ TEST(DesktopLauncher, DocumentsFoldersAndAddressesGoToTheOpener) {
 
     handled = false;
     EXPECT_EQ(l.launch({doc, {}, {}, false}).status, LaunchStatus::NoProgram);
+    // Without an opener, nothing opens what exists: no program, not a missing file.
     DesktopLauncher noOpener(dir.file("no-opener"), {});
     EXPECT_EQ(noOpener.launch({doc, {}, {}, false}).status, LaunchStatus::NoProgram);
+    EXPECT_EQ(noOpener.launch({dir.path() + "/", {}, {}, true}).status, LaunchStatus::NoProgram);
+    EXPECT_EQ(noOpener.launch({"http://example.com", {}, {}, false}).status, LaunchStatus::NoProgram);
 }
 
 TEST(Launcher, AddressesAndForeignProgramsAreToldApart) {
