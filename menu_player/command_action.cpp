@@ -118,7 +118,7 @@ CommandAction resolveCommand(const ButtonRun& b, const CommandContext& ctx) {
     }
     // A local file or folder starts in its own folder.
     if (r.target.startsWith(QLatin1Char('/'))) r.workingFolder = GetDir(r.target);
-    if (isSeparator(r.target.back())) {
+    if (!r.target.isEmpty() && isSeparator(r.target.back())) {
         r.explore = true;
         a.restore = 0;
     }

@@ -1,9 +1,11 @@
 // What a button's command means, decided from the command, its flags and a fixture medium.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <set>
 
 #include "menu_player/command_action.h"
+#include "support/temp_folder.h"
 
 using namespace brisvan;
 using platform::LaunchRequest;
@@ -142,4 +144,24 @@ TEST(CommandAction, SlashesAndFolders) {
     EXPECT_EQ(GetDir("E:\\Docs\\Manual.txt"), "E:\\Docs\\");
     EXPECT_EQ(GetDir("/media/cd/Docs/Manual.txt"), "/media/cd/Docs/");
     EXPECT_EQ(GetDir("Manual.txt"), "");
+}
+
+TEST(CommandAction, OnARealMediumPathsMatchWithoutCaseAndMissingFilesAreSearchedFor) {
+    testsupport::TempFolder medium;
+    QDir(medium.path()).mkpath("Docs/Old");
+    QDir(medium.path()).mkpath("menu");
+    medium.write("Docs/Manual.txt", "x");
+    medium.write("Docs/Old/Moved.pdf", "x");
+    const QString player = medium.file("menu");
+    const CommandContext context{player, medium.path(), mediumProbe(player, medium.path())};
+
+    const CommandAction manual = resolveCommand({"\\DOCS\\manual.TXT", "", 0, 0, 0}, context);
+    EXPECT_EQ(manual.launch.target, medium.file("Docs/Manual.txt"));
+    EXPECT_EQ(manual.launch.workingFolder, medium.file("Docs") + "/");
+
+    const CommandAction moved = resolveCommand({"\\Docs\\Moved.pdf", "", 0, 0, 0}, context);
+    EXPECT_EQ(moved.launch.target, medium.file("Docs/Old/Moved.pdf"));
+
+    const CommandAction up = resolveCommand({"%..\\Docs\\Manual.txt", "", 0, 0, 0}, context);
+    EXPECT_EQ(up.launch.target, medium.file("Docs/Manual.txt"));  // found by name, not by leaving the folder
 }
