@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <optional>
 
 #include "menu_editor/menu_columns.h"
@@ -45,12 +44,6 @@ QString pendingMenuFrom(const QStringList& arguments) {
 QString firstMenuName(const QString& pendingMenu) {
     if (pendingMenu.isEmpty()) return QString::fromLatin1(kDefaultMenu);
     return menufile::bareName(pendingMenu);
-}
-
-QString driveRootOf(const QString& folder) {
-    const QStorageInfo info(folder);
-    const QString root = info.isValid() ? info.rootPath() : QString();
-    return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
 MessageSwitches readMessageSwitches(const QString& folder) {

@@ -19,9 +19,6 @@ QString pendingMenuFrom(const QStringList& arguments);
 // The menu a window shows first: the bare name of the pending menu, else "brisvan.mnu".
 QString firstMenuName(const QString& pendingMenu);
 
-// The mount point of the file system holding folder: the player's "drive".
-QString driveRootOf(const QString& folder);
-
 // The three message switches of "err.txt"; -1 shows the messages, any other value hides them.
 struct MessageSwitches {
     int ShowNotFound = -1;

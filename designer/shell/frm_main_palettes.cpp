@@ -49,8 +49,11 @@ void frmMain::buildPaletteBar() {
     Slider16 = drawing.Slider16;
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
-    for (std::size_t k = 0; k < Slider17.size(); ++k)
+    for (std::size_t k = 0; k < Slider17.size(); ++k) {
+        // A drag changes the size once, where it is let go, as one edit with one undo step.
+        Slider17[k]->setTracking(false);
         connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
+    }
     const ZoomPaletteControls zoom = buildZoomPalette(*paletteBar);
     picZoom = zoom.picZoom;
     imgZoom = zoom.imgZoom;
