@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/service.h"
+
 extern char** environ;
 
 namespace platform {
@@ -32,25 +34,16 @@ bool isRunnable(const QFileInfo& fi) {
     return head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!");
 }
 
-Launcher& desktopLauncher() {
-    static DesktopLauncher desktop;
-    return desktop;
-}
-
-Launcher*& currentLauncher() {
-    static Launcher* l = &desktopLauncher();
-    return l;
+ServiceSlot<Launcher, DesktopLauncher>& slot() {
+    static ServiceSlot<Launcher, DesktopLauncher> current;
+    return current;
 }
 
 }  // namespace
 
-Launcher& launcher() { return *currentLauncher(); }
+Launcher& launcher() { return slot().get(); }
 
-Launcher* installLauncher(Launcher* l) {
-    Launcher* old = &launcher();
-    currentLauncher() = l ? l : &desktopLauncher();
-    return old;
-}
+Launcher* installLauncher(Launcher* l) { return slot().install(l); }
 
 bool isAddress(const QString& target) {
     const QString lower = target.toLower();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/launcher.h"
+#include "platform/service.h"
 
 namespace platform::fakes {
 
@@ -25,14 +26,10 @@ private:
 
 class ScopedLaunchRecorder {
 public:
-    ScopedLaunchRecorder() : previous_(installLauncher(&launcher)) {}
-    ~ScopedLaunchRecorder() { installLauncher(previous_); }
-    ScopedLaunchRecorder(const ScopedLaunchRecorder&) = delete;
-    ScopedLaunchRecorder& operator=(const ScopedLaunchRecorder&) = delete;
     LaunchRecorder launcher;
 
 private:
-    Launcher* previous_;
+    ScopedService<Launcher> installed_{installLauncher, &launcher};
 };
 
 }  // namespace platform::fakes
