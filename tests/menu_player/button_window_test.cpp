@@ -407,3 +407,45 @@ TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn
     // It started in its own folder and runs to its end.
     EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("done.txt")); }));
 }
+
+TEST_F(ButtonWindowTest, AMissingSubMenuGivesItsOpenerBackAndAnExitInASubMenuEndsThePlayer) {
+    folder.menu("brisvan.mnu", Layout().line(), {button("missing.mnu", 0), button("A.mnu", 20)});
+    folder.menu("A.mnu", Layout().line(), {button("", 0, buttonLine(0, 0, 0, 1))});
+    frmMenu* main = open("brisvan.mnu");
+    int ends = 0;
+    QObject::connect(main, &frmMenu::playerEnds, [&ends] { ++ends; });
+
+    main->RunButton(0);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_EQ(ui.ui.messages()[0].text, "Menu Definition File not found: \nmissing.mnu");
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(windowShowing("missing.mnu"), nullptr);
+
+    main->RunButton(1);
+    frmMenu* a = windowShowing("A.mnu");
+    ASSERT_TRUE(a);
+    a->RunButton(0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
+    folder.menu("m.mnu", Layout().line(), {button("http://example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    frmMenu* w = open("m.mnu");
+    w->RunButton(0);
+    ASSERT_TRUE(w->Timer5.isActive());
+    EXPECT_TRUE(w->isMinimized());
+    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(w->isMinimized());  // still running
+    launches->launcher.runningPids.erase(w->LaunchedProcess);
+    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(w->Timer5.isActive());
+    EXPECT_FALSE(w->isMinimized());
+
+    // Mail and folders are never watched.
+    folder.menu("mail.mnu", Layout().line(), {button("mailto:a@example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    frmMenu* mail = open("mail.mnu");
+    mail->RunButton(0);
+    EXPECT_FALSE(mail->Timer5.isActive());
+    EXPECT_EQ(mail->button(0)->Restore, 0);
+}
