@@ -2,6 +2,7 @@
 // The player's folder, its command line, its drive and the files it looks up there.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace brisvan {
 
@@ -31,6 +32,11 @@ MessageSwitches readMessageSwitches(const QString& folder);
 // A player file counts as present when it names a file; a path ending in '/' names a folder and
 // counts when that folder holds a file.
 bool playerFileExists(const QString& path);
+
+// The local path of a drive-less path ('\'-separated) on the drive mounted at root, each part
+// matched without regard to case; none when a part is missing or would leave the drive, or when
+// the path names nothing that counts as present (playerFileExists).
+std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess);
 
 // A drive-less command (beginning with '\') completed against the drive mounted at root: while
 // it names nothing and holds a further '\', its first folder is dropped. Folder and file names
