@@ -259,9 +259,9 @@ void frmMain::SaveTemplateFile(const QString& TemplateFile, bool* ok) {
 
 bool frmMain::writeTemplateFile(frmDocument& doc, const QString& path, bool reportFailure) {
     documents::TemplateSettings settings;
-    settings.gridSpacing = Slider16->value();
-    settings.height = Slider17[0]->value();
-    settings.width = Slider17[1]->value();
+    settings.gridSpacing = doc.model.GridSpac;
+    settings.height = doc.canvasSize().height();
+    settings.width = doc.canvasSize().width();
     settings.snapGrid = doc.model.SnapGrid;
     const platform::WriteResult written = documents::SaveTemplateFile(path, doc.model, settings);
     if (!written && reportFailure) {
