@@ -267,6 +267,11 @@ private:
     void buildToolbarControls();
     void buildRenderMenu();
     class RenderSteps;
+    // Marks a render command running for its whole length; a close asked for meanwhile
+    // stops the render and goes on once the last command running has ended.
+    class RenderRunning;
+    int rendersRunning_ = 0;
+    bool closeAfterRender_ = false;
     std::unique_ptr<render::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;

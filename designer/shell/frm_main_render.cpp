@@ -102,6 +102,22 @@ private:
     DocumentLayers& layers_;
 };
 
+class frmMain::RenderRunning {
+public:
+    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
+    ~RenderRunning() {
+        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
+        w_.closeAfterRender_ = false;
+        // The close asked for during the render, now that nothing works on the documents.
+        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+    }
+    RenderRunning(const RenderRunning&) = delete;
+    RenderRunning& operator=(const RenderRunning&) = delete;
+
+private:
+    frmMain& w_;
+};
+
 textures::EffectSettings frmMain::currentEffects() const {
     // The panel and the Tools menu as they stand now.
     return effectPanel->settings();
@@ -118,7 +134,7 @@ render::RenderColors frmMain::renderColors() const {
 }
 
 render::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers);
+    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers, state.KillIt);
     return *job_;
 }
 
@@ -187,6 +203,7 @@ void frmMain::GenerateTexture() {
 void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc) return;
+    const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
@@ -217,6 +234,7 @@ void frmMain::mnuRender_Click(int Index) {
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
