@@ -32,7 +32,11 @@ void frmMain::EffectsFileLoad() {
 
     swatchPanel->setColours(data.lblColor);
     effectPanel->setSettings(data.effects);
+    // The style the file names is ticked, every other one unticked; a line naming no style
+    // leaves none ticked and the style as it was.
     state.DoTexStyle = data.texStyle;
+    for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
+        mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
     if (state.BrowseLoad != 1 && !data.effects.Text1.isEmpty())
         platform::ui().message(this, data.effects.Text1, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));

@@ -86,3 +86,43 @@ TEST_F(DesignerFixture, AMissingRecentEffectsFileIsReported) {
     EXPECT_EQ(scripted.ui.messages()[0].text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
     EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
 }
+
+namespace {
+
+// The shipped default.efx as a user's file (no "Original " mark) with its style line
+// (line 51) replaced.
+QByteArray effectsWithStyle(const QByteArray& shipped, const QByteArray& style) {
+    QList<QByteArray> lines = shipped.split('\n');
+    if (lines[0].startsWith("Original ")) lines[0] = lines[0].mid(9);
+    lines[50] = style + '\r';
+    return lines.join('\n');
+}
+
+QByteArray line51(const QByteArray& file) { return file.split('\n').value(50).chopped(1); }
+
+}  // namespace
+
+TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
+    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/wood.efx", effectsWithStyle(shipped, "Wood Grain"));
+    folder.write("Effects/odd.efx", effectsWithStyle(shipped, "No Such Style"));
+    frmMain& w = start();
+    w.state.EFXFile = folder.file("Effects/wood.efx");
+    w.EffectsFileLoad();
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    QStringList ticked;
+    for (QAction* a : w.mnuTexStyle)
+        if (a->isChecked()) ticked << a->text();
+    EXPECT_EQ(ticked, QStringList{"Wood Grain"});
+    w.mnuSaveEffects_Click();
+    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/wood.efx"))), "Wood Grain");
+
+    // A line naming no style ticks none and keeps the style: the save writes it.
+    w.state.EFXFile = folder.file("Effects/odd.efx");
+    w.EffectsFileLoad();
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    for (QAction* a : w.mnuTexStyle) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    w.mnuSaveEffects_Click();
+    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
+}
