@@ -6,6 +6,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/control_tag.h"
+#include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -129,4 +130,16 @@ TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
+}
+
+TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
+    frmMain& w = start();
+    const auto style = textures::texStyleIndex(w.state.DoTexStyle);
+    ASSERT_TRUE(style) << w.state.DoTexStyle.toStdString();
+    EXPECT_NE(textures::kTexStyleTable[std::size_t(*style)].generator, nullptr) << w.state.DoTexStyle.toStdString();
+    EXPECT_TRUE(w.mnuTexStyle[std::size_t(*style)]->isChecked());
+    frmDocument* doc = w.activeDocument();
+    const QImage before = doc->Picture1(2);
+    w.mnuRender_Click(9);
+    EXPECT_NE(doc->Picture1(2), before);
 }
