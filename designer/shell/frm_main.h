@@ -82,6 +82,8 @@ public:
     // Ticks the Effects-menu entry of the current effects file.
     void MarkCurrentEffect();
     void mnuEffect_Click(int Index);
+    // "Tintforge could not find the file:" and the path.
+    void reportMissingEffectsFile(const QString& path);
     std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
     QAction* mnueffectbar2 = nullptr;
     QAction* mnuLast30 = nullptr;

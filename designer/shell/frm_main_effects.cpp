@@ -102,6 +102,7 @@ void frmMain::LoadEffectsMenu() {
             mnuEffect.push_back(entry);
         }
         mnuEffect[static_cast<std::size_t>(i)]->setText(listing.names[i]);
+        mnuEffect[static_cast<std::size_t>(i)]->setData(listing.fileNames[i]);
         mnuEffect[static_cast<std::size_t>(i)]->setVisible(true);
     }
     // Entries of an earlier, longer listing name files no longer listed: they go.
@@ -120,9 +121,21 @@ void frmMain::MarkCurrentEffect() {
 
 void frmMain::mnuEffect_Click(int Index) {
     if (Index < 0 || Index >= static_cast<int>(mnuEffect.size())) return;
-    state.EFXFile = textures::effectsFolderPath(platform::programFolder()) +
-                    mnuEffect[static_cast<std::size_t>(Index)]->text() + QStringLiteral(".efx");
+    // The listed file by its own name: the caption has lost the case of its extension.
+    const QString fileName = mnuEffect[static_cast<std::size_t>(Index)]->data().toString();
+    if (fileName.isEmpty()) return;
+    const QString path = textures::effectsFolderPath(platform::programFolder()) + fileName;
+    if (!QFileInfo::exists(path)) {
+        reportMissingEffectsFile(path);
+        return;
+    }
+    state.EFXFile = path;
     EffectsFileLoad();
+}
+
+void frmMain::reportMissingEffectsFile(const QString& path) {
+    platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
+                           platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
 }
 
 void frmMain::mnuEffectsSet_Click() {
@@ -151,8 +164,7 @@ void frmMain::mnuEffectsMRU_Click(int Index) {
     const QString path = MRUEffects.value(Index - 1);
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
-        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
-                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        reportMissingEffectsFile(path);
         return;
     }
     state.EFXFile = path;

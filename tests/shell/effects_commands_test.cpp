@@ -126,3 +126,27 @@ TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
     w.mnuSaveEffects_Click();
     EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
 }
+
+TEST_F(DesignerFixture, AnEffectsEntryOpensTheListedFileByItsOwnName) {
+    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/Loud.EFX", effectsWithStyle(shipped, "Wood Grain"));
+    folder.write("Effects/gone.efx", shipped);
+    frmMain& w = start();
+    ASSERT_GE(w.mnuEffect.size(), 2u);
+    ASSERT_EQ(w.mnuEffect[1]->text(), "Loud");
+    w.mnuEffect_Click(1);
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    EXPECT_EQ(w.windowTitle(), "Tintforge - Loud.EFX");
+    EXPECT_TRUE(w.mnuEffect[1]->isChecked());
+
+    // A file removed since the listing is reported and nothing is loaded.
+    const int messagesBefore = static_cast<int>(scripted.ui.messages().size());
+    ASSERT_EQ(w.mnuEffect[0]->text(), "gone");
+    QFile::remove(folder.file("Effects/gone.efx"));
+    w.mnuEffect_Click(0);
+    ASSERT_EQ(static_cast<int>(scripted.ui.messages().size()), messagesBefore + 1);
+    EXPECT_EQ(scripted.ui.messages().back().text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
+}
