@@ -15,6 +15,7 @@
 #include "designer/render/layers.h"
 #include "designer/render/render_job.h"
 #include "designer/textures/effects_file.h"
+#include "designer/textures/tex_styles.h"
 #include <memory>
 
 class QAction;
@@ -138,7 +139,8 @@ public:
     void mnuButtons_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
-    void GenerateTexture();
+    // NotAvailable when the style has no generator yet.
+    textures::GenerateResult GenerateTexture();
     void repeatLastRender();
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);

@@ -94,7 +94,12 @@ public:
     void renderSkinSurface(int mode) override {
         render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
     }
-    void generateTexture() override { w_.GenerateTexture(); }
+    void generateTexture() override {
+        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+    }
+
+    // The chosen texture style has no generator yet: nothing was generated.
+    bool textureUnavailable = false;
 
 private:
     frmMain& w_;
@@ -194,10 +199,10 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-void frmMain::GenerateTexture() {
+textures::GenerateResult frmMain::GenerateTexture() {
     const textures::EffectSettings settings = currentEffects();
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
-    textures::generateTexture(ctx, state.DoTexStyle);
+    return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {
@@ -222,6 +227,9 @@ void frmMain::mnuRender_Click(int Index) {
     // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
     if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
+    if (outcome == render::RenderOutcome::Finished && steps.textureUnavailable)
+        sbStatusBarPanel1->setText(QStringLiteral("The texture style ") + state.DoTexStyle +
+                                   QStringLiteral(" cannot be generated yet."));
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);

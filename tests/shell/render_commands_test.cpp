@@ -143,3 +143,17 @@ TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
     w.mnuRender_Click(9);
     EXPECT_NE(doc->Picture1(2), before);
 }
+
+// A style without a generator yet says so where a finished render says "Ready".
+TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
+    frmMain& w = start();
+    w.mnuTexStyle_Click(0);  // Brushed Steel
+    w.mnuRender_Click(9);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
+    w.mnuAutoTex->setChecked(true);
+    w.mnuRender_Click(0);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
+    w.mnuTexStyle_Click(25);  // Speckle
+    w.mnuRender_Click(9);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+}
