@@ -183,7 +183,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
         r.fileName = plan.suggestedName;
         r.folder = plan.efxDir;
         r.filter = QStringLiteral("Effects Files (*.efx)|*.efx");
-        path = platform::ui().saveFile(this, r);
+        path = platform::saveFileWithExtension(this, r, QStringLiteral(".efx"));
         if (path.isEmpty()) {
             textures::cancelEffectsSave(files, plan, folder);
             state.EFXFile = files.efxFile;

@@ -7,6 +7,7 @@
 #include "designer_fixture.h"
 
 using namespace tintforge;
+using platform::MsgResult;
 
 TEST_F(DesignerFixture, SavingDefaultEffectsAsksForANewName) {
     frmMain& w = start();
@@ -149,4 +150,26 @@ TEST_F(DesignerFixture, AnEffectsEntryOpensTheListedFileByItsOwnName) {
     ASSERT_EQ(static_cast<int>(scripted.ui.messages().size()), messagesBefore + 1);
     EXPECT_EQ(scripted.ui.messages().back().text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
+}
+
+TEST_F(DesignerFixture, EffectsSaveAsAddsTheExtensionAndAsksBeforeReplacing) {
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/mine.efx", "old");
+    frmMain& w = start();
+    scripted.ui.fileAnswers = {folder.file("Effects/mine")};
+    scripted.ui.messageAnswers = {MsgResult::No};
+    w.mnuFileSaveEffects_Click();  // No, then Cancel in the dialog shown again
+    EXPECT_EQ(testsupport::TempFolder::read(folder.file("Effects/mine.efx")), "old");
+    EXPECT_FALSE(QFile::exists(folder.file("Effects/mine")));
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+
+    scripted.ui.fileAnswers = {folder.file("Effects/mine")};
+    scripted.ui.messageAnswers = {MsgResult::Yes};
+    w.mnuFileSaveEffects_Click();
+    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Effects/mine.efx")).startsWith("Tintforge Effects Setting File"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
+    EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
+    ASSERT_FALSE(w.mnuEffect.empty());
+    EXPECT_EQ(w.mnuEffect[0]->text(), "mine");
+    EXPECT_TRUE(w.mnuEffect[0]->isChecked());
 }
