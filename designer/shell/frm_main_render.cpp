@@ -36,9 +36,19 @@ struct DocumentLayers {
         }
     }
     render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document.
+    // Puts the written layers back into the document. Pixels of the same size go in as they
+    // are, without a new layout of the window: the document area may have changed since the
+    // layout (scroll bars), and a new one would fit the Template canvas anew.
     void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
+        for (int k : layers) {
+            const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
+            if (k == 1 && image.size() == doc.Picture1(1).size()) {
+                doc.Picture1(1) = image.convertToFormat(QImage::Format_RGB32);
+                doc.redrawTemplate();
+            } else {
+                doc.setLayerPicture(k, image);
+            }
+        }
     }
     frmDocument& doc;
     std::array<render::LayerPicture, 3> pictures;

@@ -157,3 +157,26 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     w.mnuRender_Click(9);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
 }
+
+// A picture larger than the document area: opening it lets scroll bars into the area, so a
+// new layout of the window would fit the canvas smaller. Writing the render back must not lay
+// the window out again (which cropped the Template layer and blanked the other two).
+TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders) {
+    frmMain& w = start();
+    const int back = static_cast<int>(w.state.BACK_clr);
+    QImage big(2400, 1800, QImage::Format_RGB32);
+    big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    const QString path = folder.file("big.bmp");
+    ASSERT_TRUE(big.save(path, "BMP"));
+    w.state.LastFileName = path;
+    w.FNC_FileOpen(0);
+    frmDocument* doc = w.activeDocument();
+    ASSERT_EQ(doc->model.TemplateType, 1);
+    const QSize canvas = doc->canvasSize();
+    w.mnuAutoTex->setChecked(true);
+    w.mnuRender_Click(0);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
+    EXPECT_GT(distinctColours(doc->Picture1(2)), 20) << "the texture was generated";
+    EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin";
+}
