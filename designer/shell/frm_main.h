@@ -142,6 +142,8 @@ public:
     // NotAvailable when the style has no generator yet.
     textures::GenerateResult GenerateTexture();
     void repeatLastRender();
+    // The main window active and the keyboard focus on the document, after a render.
+    void focusDocument(frmDocument& doc);
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).

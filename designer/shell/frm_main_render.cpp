@@ -245,8 +245,15 @@ void frmMain::mnuRender_Click(int Index) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
         layers.writeBack({1});
     }
-    activateWindow();
+    focusDocument(*doc);
     txtCoord->setText(QString::number(QDateTime::currentSecsSinceEpoch() - renderStart_) + QStringLiteral(" seconds"));
+}
+
+void frmMain::focusDocument(frmDocument& doc) {
+    // The keys go to the document again, not to whichever control the window's enabling
+    // left the focus on.
+    activateWindow();
+    doc.setFocus();
 }
 
 void frmMain::mnuEdgeMap_Click() {
@@ -258,6 +265,7 @@ void frmMain::mnuEdgeMap_Click() {
     RenderSteps steps(*this, *doc, layers);
     render::runRenderEdgeMap(steps);
     layers.writeBack({3});
+    focusDocument(*doc);
 }
 
 void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString& text) {

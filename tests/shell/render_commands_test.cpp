@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
@@ -179,4 +180,26 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
     EXPECT_GT(distinctColours(doc->Picture1(2)), 20) << "the texture was generated";
     EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin";
+}
+
+// After a render the keys reach the document: Ctrl+Z undoes the render, and the status box,
+// locked against typing, keeps its text.
+TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
+    frmMain& w = start();
+    w.activateWindow();
+    frmDocument* doc = w.activeDocument();
+    const QImage outputBefore = doc->Picture1(3);
+    w.mnuAutoTex->setChecked(false);
+    w.mnuRender_Click(2);
+    QApplication::processEvents();
+    ASSERT_NE(doc->Picture1(3), outputBefore);
+    EXPECT_TRUE(w.txtCoord->isReadOnly());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
+    const QString readout = w.txtCoord->text();
+
+    QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(doc->Picture1(3), outputBefore) << "Ctrl+Z undid the render";
+    EXPECT_EQ(w.txtCoord->text(), readout);
 }
