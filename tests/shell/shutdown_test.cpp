@@ -89,6 +89,16 @@ private:
     platform::fakes::ScriptedUi& ui_;
 };
 
+// Complete Skin without Auto Texture on the active document, with the main window closed
+// while its passes run.
+void completeSkinClosedMidway(frmMain& w, ClosingPump& pump) {
+    w.mnuAutoTex->setChecked(false);
+    platform::EventPump* previous = platform::installEventPump(&pump);
+    pump.closeAfter = 40;
+    w.mnuRender_Click(0);
+    platform::installEventPump(previous);
+}
+
 }  // namespace
 
 TEST_F(DesignerFixture, ClosingDuringARenderStopsItThenAsksAndEnds) {
@@ -96,15 +106,10 @@ TEST_F(DesignerFixture, ClosingDuringARenderStopsItThenAsksAndEnds) {
     const int writesAtStart = w.settingsWriteCount();
     QPointer<frmDocument> doc = w.activeDocument();
     doc->Dirty = -1;
-    w.mnuAutoTex->setChecked(false);
     const QImage outputBefore = doc->Picture1(3);
     scripted.ui.messageAnswers = {MsgResult::No};
-
     ClosingPump pump(w, scripted.ui);
-    platform::EventPump* previous = platform::installEventPump(&pump);
-    pump.closeAfter = 40;
-    w.mnuRender_Click(0);
-    platform::installEventPump(previous);
+    completeSkinClosedMidway(w, pump);
 
     // The render stopped; the documents lived until it ended, and nothing was asked yet.
     ASSERT_TRUE(pump.closed);
@@ -131,13 +136,10 @@ TEST_F(DesignerFixture, CancelInTheQuestionAfterAStoppedRenderKeepsTheDesignerRe
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     doc->Dirty = -1;
-    w.mnuAutoTex->setChecked(false);
     scripted.ui.messageAnswers = {MsgResult::Cancel};
     ClosingPump pump(w, scripted.ui);
-    platform::EventPump* previous = platform::installEventPump(&pump);
-    pump.closeAfter = 40;
-    w.mnuRender_Click(0);
-    platform::installEventPump(previous);
+    completeSkinClosedMidway(w, pump);
+    ASSERT_TRUE(pump.closed);
     QApplication::processEvents();
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_TRUE(w.isVisible());
