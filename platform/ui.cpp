@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "service.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,25 +63,16 @@ private:
     }
 };
 
-DesktopUi& desktopUi() {
-    static DesktopUi u;
-    return u;
-}
-
-Ui*& currentUi() {
-    static Ui* u = &desktopUi();
-    return u;
+ServiceSlot<Ui, DesktopUi>& slot() {
+    static ServiceSlot<Ui, DesktopUi> current;
+    return current;
 }
 
 }  // namespace
 
-Ui& ui() { return *currentUi(); }
+Ui& ui() { return slot().get(); }
 
-Ui* installUi(Ui* u) {
-    Ui* old = currentUi();
-    currentUi() = u ? u : &desktopUi();
-    return old;
-}
+Ui* installUi(Ui* u) { return slot().install(u); }
 
 QString saveFileWithExtension(QWidget* parent, FileDialogRequest request, const QString& extension) {
     for (;;) {

@@ -13,6 +13,8 @@
 #include "designer/shell/vb_types.h"
 
 class QFrame;
+class QMdiSubWindow;
+class QScrollArea;
 class QTabBar;
 
 namespace tintforge {
@@ -50,9 +52,15 @@ public:
     // The layer pictures, index 1..3.
     QImage& Picture1(int index) { return layers_[static_cast<std::size_t>(index)]; }
     const std::array<QImage, 4>& layers() const { return layers_; }
+    // A new picture for a layer. The Template picture sets the canvas size: the Texture and Output
+    // keep what overlaps, and what they lose goes on the image undo stack. Another layer's picture
+    // is fitted to the canvas.
     void setLayerPicture(int index, const QImage& picture);
+    // Puts back a picture from the image undo or redo stack; a drawn canvas takes back its size.
+    void restoreLayerPicture(int index, const QImage& picture);
     QSize canvasSize() const { return layers_[1].size(); }
-    // Gives the Template canvas a new size; a drawn template is repainted on it.
+    // Gives the Template canvas a new size; a drawn template is repainted on it. The Texture and
+    // Output layers keep what overlaps, and what they lose goes on the image undo stack.
     void setCanvasSize(QSize size);
 
     // The selected tab (1..3) and selecting one.
@@ -87,7 +95,7 @@ public:
     void applyTemplate(const documents::TemplateFileContents& file);
 
     // Records a snapshot of the objects before an edit: in the redo list when ItemType is
-    // below 0, else in the undo list. Host names the edit.
+    // below 0, else in the undo list, which ends what could be redone. Host names the edit.
     void UndoObjMake(int ItemType, const QString& Host);
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
@@ -106,12 +114,20 @@ private:
     void Form_Load();
     void TabStrip1_Click();
     void KillUndoFiles();
+    // Writes an object snapshot and lists it; false when none was made.
+    bool recordSnapshot(QStringList& list);
     void showSelectedLayer();
+    void putLayerPicture(int index, const QImage& picture, bool recordUndo);
+    void resizeCanvas(QSize size, bool recordUndo);
+    // The Texture and Output layers take the canvas size, keeping what overlaps.
+    void fitLayersToCanvas(bool recordUndo);
+    static void keepInsideArea(QMdiSubWindow& sub);
 
     DocumentHost& host_;
     std::array<QImage, 4> layers_;
     QImage templateView_;  // the drawn template as the canvas shows it
     QTabBar* tabs_ = nullptr;
+    QScrollArea* canvasArea_ = nullptr;  // shows the canvas, scrolling when it is larger
     LayerCanvas* canvas_ = nullptr;
     // The canvas's resize bars: bottom, right and corner grip.
     QFrame* fraDragH_ = nullptr;

@@ -241,6 +241,8 @@ public:
     void Fnc_UndoMake(int OldImg);
     void mnuEditUndo_Click();
     void mnuRedo_Click();
+    // Whether Undo (or Redo) would change the active document now.
+    bool undoWouldAct(bool redo) const;
     void refreshRecentMenus();
     QStringList MRUFiles;
     QStringList MRUEffects;

@@ -13,6 +13,7 @@
 #include "designer/documents/model/template_file.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/program_info.h"
+#include "designer/shell/save_name.h"
 #include "designer/shell/settings_file.h"
 #include "designer/documents/model/template_painter.h"
 #include "platform/events.h"
@@ -288,10 +289,11 @@ void frmMain::SaveTemplate(int ask) {
         r.filter = QStringLiteral("Template Files (*.tpl)|*.tpl");
         r.fileName = doc->lblFileTitles[1];
         r.folder = state.TPLDir;
-        path = platform::ui().saveFile(this, r);
-        if (path.isEmpty()) return;
         // A name typed without an extension would not reopen as a template.
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tpl");
+        path = askSaveName(this, r, [](const QString& chosen) {
+            return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".tpl") : chosen;
+        });
+        if (path.isEmpty()) return;
     }
     bool ok = false;
     SaveTemplateFile(path, &ok);

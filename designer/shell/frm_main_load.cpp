@@ -26,7 +26,8 @@ namespace tintforge {
 
 void frmMain::MDIForm_Load(const QString& commandText) {
     const QString folder = platform::programFolder();
-    state.TempDir = platform::withTrailingSlash(platform::privateTempFolder());
+    // Empty when the folder could not be made: object undo then records nothing.
+    state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
     state.PalMax = 19;
     const double pi = 4.0 * std::atan(1.0);
