@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -73,22 +72,6 @@ ServiceSlot<Ui, DesktopUi>& slot() {
 Ui& ui() { return slot().get(); }
 
 Ui* installUi(Ui* u) { return slot().install(u); }
-
-QString saveFileWithExtension(QWidget* parent, FileDialogRequest request, const QString& extension) {
-    for (;;) {
-        QString path = ui().saveFile(parent, request);
-        if (path.isEmpty() || path.endsWith(extension, Qt::CaseInsensitive)) return path;
-        // The dialog asked about the name as typed; the name it becomes is asked about here.
-        path += extension;
-        const QFileInfo file(path);
-        if (!file.exists()) return path;
-        if (ui().message(parent, file.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                         MsgButtons::YesNo, MsgIcon::Exclamation, request.title) == MsgResult::Yes)
-            return path;
-        request.folder = file.absolutePath();
-        request.fileName = file.fileName();
-    }
-}
 
 QString qtNameFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

@@ -34,11 +34,6 @@ Ui& ui();
 // Installs a Ui (nullptr restores the desktop one); returns the one it replaces.
 Ui* installUi(Ui* u);
 
-// The save dialog for files of one extension (".efx"): a name that does not end in it (in any
-// letter case) gets it, and when the name so made is an existing file the user is asked before
-// it is replaced; No shows the dialog again. Empty on Cancel.
-QString saveFileWithExtension(QWidget* parent, FileDialogRequest request, const QString& extension);
-
 // "Text (*.txt)|*.txt|All (*.*)|*.*" as a Qt name filter list "Text (*.txt);;All (*.*)".
 QString qtNameFilters(const QString& pipeFilter);
 

@@ -10,6 +10,7 @@
 #include "designer/shell/frm_main.h"
 #include "designer/textures/effects_menu.h"
 #include "designer/shell/program_info.h"
+#include "designer/shell/save_name.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -183,7 +184,10 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
         r.fileName = plan.suggestedName;
         r.folder = plan.efxDir;
         r.filter = QStringLiteral("Effects Files (*.efx)|*.efx");
-        path = platform::saveFileWithExtension(this, r, QStringLiteral(".efx"));
+        // A name typed without ".efx" gets it, so that the Effects menu lists the file.
+        path = askSaveName(this, r, [](const QString& chosen) {
+            return chosen.endsWith(QStringLiteral(".efx"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".efx");
+        });
         if (path.isEmpty()) {
             textures::cancelEffectsSave(files, plan, folder);
             state.EFXFile = files.efxFile;

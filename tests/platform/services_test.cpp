@@ -5,7 +5,6 @@
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/ui.h"
-#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -27,43 +26,6 @@ TEST(UiService, ScriptedAnswersAndRecordsThenRestores) {
         EXPECT_EQ(scripted.ui.calls.size(), 4u);
     }
     EXPECT_EQ(&ui(), before);
-}
-
-// A name typed without the extension gets it; when the name so made is an existing file the
-// user is asked, and No shows the dialog again.
-TEST(UiService, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
-    testsupport::TempFolder folder;
-    folder.write("taken.efx", "old");
-    struct Case {
-        const char* name;
-        QStringList typed;
-        std::vector<MsgResult> answers;
-        QString expected;  // relative to the folder; empty for Cancel
-        int questions;
-    };
-    const Case cases[] = {
-        {"NewNameGetsTheExtension", {"fresh"}, {}, "fresh.efx", 0},
-        {"ExtensionInAnyCaseIsKept", {"Loud.EFX"}, {}, "Loud.EFX", 0},
-        {"ADottedNameStillGetsIt", {"v1.2"}, {}, "v1.2.efx", 0},
-        {"TypedWithTheExtensionTheDialogAskedAlready", {"taken.efx"}, {}, "taken.efx", 0},
-        {"YesReplaces", {"taken"}, {MsgResult::Yes}, "taken.efx", 1},
-        {"NoShowsTheDialogAgain", {"taken", "other"}, {MsgResult::No}, "other.efx", 1},
-        {"CancelInTheDialog", {}, {}, "", 0},
-    };
-    for (const Case& c : cases) {
-        fakes::ScopedScriptedUi scripted;
-        for (const QString& t : c.typed) scripted.ui.fileAnswers.push_back(folder.file(t));
-        scripted.ui.messageAnswers.assign(c.answers.begin(), c.answers.end());
-        const QString chosen = saveFileWithExtension(nullptr, {"Save Effects Settings", folder.path(), "", "", true}, ".efx");
-        EXPECT_EQ(chosen, c.expected.isEmpty() ? QString() : folder.file(c.expected)) << c.name;
-        const auto questions = scripted.ui.messages();
-        ASSERT_EQ(static_cast<int>(questions.size()), c.questions) << c.name;
-        if (c.questions) {
-            EXPECT_EQ(questions[0].text, "taken.efx already exists.\nDo you want to replace it?") << c.name;
-            EXPECT_EQ(questions[0].title, "Save Effects Settings") << c.name;
-            EXPECT_EQ(questions[0].buttons, MsgButtons::YesNo) << c.name;
-        }
-    }
 }
 
 TEST(UiService, PipeFiltersBecomeQtFilters) {
