@@ -64,8 +64,9 @@ public:
 
     // Documents.
     void NewSkinDocument(bool LoadDefault);
-    void LoadTemplate();
-    void FNC_FileOpen(int Prompt);
+    // Opens a template or picture: Prompt 1 asks for the file, 0 opens `path` in a new window,
+    // 2 and 3 read it into the active document (3: Reload).
+    void FNC_FileOpen(int Prompt, QString path = QString());
     QList<frmDocument*> documents() const;
 
     // Settings, effects and palettes.
@@ -97,7 +98,10 @@ public:
     void ScreenFontSmooth(int OnState);
 
     // DocumentHost
-    RunState& runState() override { return state; }
+    int undoLevels() const override { return state.UndoLevels; }
+    QString tempFolder() const override { return state.TempDir; }
+    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<Integer>(tool); }
+    bool endShapeCreation() override;
     void AssertDrawTools() override;
     void SaveImage() override;
     void setCoordText(const QString& text) override;
@@ -109,7 +113,7 @@ public:
     QStringList fontNames() const override;
     void setGridSpacingSlider(int spacing) override;
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
-    void zoomFollowed() override;
+    void zoomFollowed(int pane, float x, float y) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
     QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();

@@ -9,7 +9,7 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/textures/effects_menu.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/save_name.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"

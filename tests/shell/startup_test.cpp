@@ -37,7 +37,6 @@ TEST(RunStateStart, ValuesBeforeTheLoad) {
     EXPECT_EQ(s.LastRender, 0);
     EXPECT_EQ(s.PerCompl, 0);
     EXPECT_TRUE(s.StatTxt.isEmpty());
-    EXPECT_TRUE(s.LastFileName.isEmpty());
     EXPECT_EQ(s.documentCounter, 0);
     EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
     EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
@@ -55,7 +54,6 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     EXPECT_EQ(docs[0]->Loadin, 0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.state.LastFileName, folder.path() + "/default.tpl");
     EXPECT_EQ(w.state.EFXFile, folder.path() + "/default.efx");
     EXPECT_EQ(w.state.DefaultTemplateFile, folder.path() + "/default.tpl");
 }
@@ -183,10 +181,8 @@ TEST_P(CommandLineStart, EndsWithOneDocument) {
     if (c.opensTemplate) {
         EXPECT_EQ(doc->Caption(), QString("Skin - ") + c.name);
         EXPECT_EQ(doc->lblFileNames[1], path);
-        EXPECT_EQ(w.state.LastFileName, path);
     } else {
         EXPECT_EQ(doc->Caption(), "Skin 1");
-        EXPECT_EQ(w.state.LastFileName, folder.path() + "/default.tpl");
     }
     EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : folder.path() + "/default.efx");
     // Only a file that could not be read is reported.
