@@ -169,8 +169,7 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     const QString path = folder.file("big.bmp");
     ASSERT_TRUE(big.save(path, "BMP"));
-    w.state.LastFileName = path;
-    w.FNC_FileOpen(0);
+    w.FNC_FileOpen(0, path);
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);
     const QSize canvas = doc->canvasSize();
