@@ -36,9 +36,9 @@ struct DocumentLayers {
         }
     }
     render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document. Pixels of the same size go in as they
-    // are, without a new layout of the window: the document area may have changed since the
-    // layout (scroll bars), and a new one would fit the Template canvas anew.
+    // Puts the written layers back into the document. A Template picture of the same size goes
+    // in as it is: the window keeps its layout, which a render has no reason to redo (the
+    // document area may have changed since, with scroll bars).
     void writeBack(std::initializer_list<int> layers) {
         for (int k : layers) {
             const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
