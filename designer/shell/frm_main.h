@@ -15,6 +15,7 @@
 #include "designer/render/layers.h"
 #include "designer/render/render_job.h"
 #include "designer/textures/effects_file.h"
+#include "designer/textures/tex_styles.h"
 #include <memory>
 
 class QAction;
@@ -83,6 +84,8 @@ public:
     // Ticks the Effects-menu entry of the current effects file.
     void MarkCurrentEffect();
     void mnuEffect_Click(int Index);
+    // "Tintforge could not find the file:" and the path.
+    void reportMissingEffectsFile(const QString& path);
     std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
     QAction* mnueffectbar2 = nullptr;
     QAction* mnuLast30 = nullptr;
@@ -140,8 +143,11 @@ public:
     void mnuButtons_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
-    void GenerateTexture();
+    // NotAvailable when the style has no generator yet.
+    textures::GenerateResult GenerateTexture();
     void repeatLastRender();
+    // The main window active and the keyboard focus on the document, after a render.
+    void focusDocument(frmDocument& doc);
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
@@ -273,6 +279,11 @@ private:
     void buildToolbarControls();
     void buildRenderMenu();
     class RenderSteps;
+    // Marks a render command running for its whole length; a close asked for meanwhile
+    // stops the render and goes on once the last command running has ended.
+    class RenderRunning;
+    int rendersRunning_ = 0;
+    bool closeAfterRender_ = false;
     std::unique_ptr<render::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;

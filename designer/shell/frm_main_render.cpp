@@ -36,9 +36,19 @@ struct DocumentLayers {
         }
     }
     render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document.
+    // Puts the written layers back into the document. A Template picture of the same size goes
+    // in as it is: the window keeps its layout, which a render has no reason to redo (the
+    // document area may have changed since, with scroll bars).
     void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
+        for (int k : layers) {
+            const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
+            if (k == 1 && image.size() == doc.Picture1(1).size()) {
+                doc.Picture1(1) = image.convertToFormat(QImage::Format_RGB32);
+                doc.redrawTemplate();
+            } else {
+                doc.setLayerPicture(k, image);
+            }
+        }
     }
     frmDocument& doc;
     std::array<render::LayerPicture, 3> pictures;
@@ -94,12 +104,33 @@ public:
     void renderSkinSurface(int mode) override {
         render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
     }
-    void generateTexture() override { w_.GenerateTexture(); }
+    void generateTexture() override {
+        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+    }
+
+    // The chosen texture style has no generator yet: nothing was generated.
+    bool textureUnavailable = false;
 
 private:
     frmMain& w_;
     frmDocument& doc_;
     DocumentLayers& layers_;
+};
+
+class frmMain::RenderRunning {
+public:
+    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
+    ~RenderRunning() {
+        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
+        w_.closeAfterRender_ = false;
+        // The close asked for during the render, now that nothing works on the documents.
+        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+    }
+    RenderRunning(const RenderRunning&) = delete;
+    RenderRunning& operator=(const RenderRunning&) = delete;
+
+private:
+    frmMain& w_;
 };
 
 textures::EffectSettings frmMain::currentEffects() const {
@@ -118,7 +149,7 @@ render::RenderColors frmMain::renderColors() const {
 }
 
 render::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers);
+    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers, state.KillIt);
     return *job_;
 }
 
@@ -178,15 +209,16 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-void frmMain::GenerateTexture() {
+textures::GenerateResult frmMain::GenerateTexture() {
     const textures::EffectSettings settings = currentEffects();
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
-    textures::generateTexture(ctx, state.DoTexStyle);
+    return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc) return;
+    const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
@@ -205,23 +237,35 @@ void frmMain::mnuRender_Click(int Index) {
     // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
     if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
+    if (outcome == render::RenderOutcome::Finished && steps.textureUnavailable)
+        sbStatusBarPanel1->setText(QStringLiteral("The texture style ") + state.DoTexStyle +
+                                   QStringLiteral(" cannot be generated yet."));
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
         layers.writeBack({1});
     }
-    activateWindow();
+    focusDocument(*doc);
     txtCoord->setText(QString::number(QDateTime::currentSecsSinceEpoch() - renderStart_) + QStringLiteral(" seconds"));
+}
+
+void frmMain::focusDocument(frmDocument& doc) {
+    // The keys go to the document again, not to whichever control the window's enabling
+    // left the focus on.
+    activateWindow();
+    doc.setFocus();
 }
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
     render::runRenderEdgeMap(steps);
     layers.writeBack({3});
+    focusDocument(*doc);
 }
 
 void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString& text) {

@@ -97,6 +97,31 @@ TEST(RenderJob, AStopWaitsForTheNextChangedPercentage) {
     EXPECT_EQ(view.closes, 1);
 }
 
+// The flag belongs to the caller; a held stop (the program closing) is not cleared by the
+// passes that start after it, so the next pass ends after its first column.
+TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    bool killIt = false;
+    RenderJob job(view, buffers, killIt);
+    job.requestStop();
+    EXPECT_TRUE(killIt);
+    job.clearKillIt();
+    EXPECT_FALSE(killIt);
+
+    job.holdStop(true);
+    int columns = 0;
+    EXPECT_FALSE(runColumnPass(job, "Stage", 4, 1, [&](int, int) {
+        ++columns;
+        return false;
+    }));
+    EXPECT_EQ(columns, 1);
+    EXPECT_TRUE(killIt);
+    job.holdStop(false);
+    EXPECT_FALSE(killIt);
+    EXPECT_TRUE(runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
+}
+
 TEST(RenderJob, PassPlacesThePreviewAtTheTopMostRegionRow) {
     RenderBuffers buffers;
     fakes::RecordingRenderView view;

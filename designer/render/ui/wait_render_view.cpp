@@ -33,24 +33,34 @@ frmWait* WaitRenderView::busyDialog() const {
     return dialog_ && !dialog_->isUnloading() ? dialog_.data() : nullptr;
 }
 
-frmWait& WaitRenderView::loadedDialog() {
-    if (frmWait* dialog = busyDialog()) return *dialog;
-    dialog_ = new frmWait(host_.ownerWindow());
-    dialog_->onStop = [this] {
-        if (stopHandler_) stopHandler_();
-    };
-    return *dialog_;
-}
-
 void WaitRenderView::showBusyDialog() {
-    loadedDialog().show();
+    if (!busyDialog()) {
+        dialog_ = new frmWait(host_.ownerWindow());
+        dialog_->onStop = [this] {
+            if (stopHandler_) stopHandler_();
+        };
+        if (pending_.stage) dialog_->Label1->setText(*pending_.stage);
+        if (pending_.percent) dialog_->Label2->setText(*pending_.percent);
+        if (pending_.button) dialog_->Command1->setText(*pending_.button);
+        pending_ = {};
+    }
+    dialog_->show();
 }
 
-void WaitRenderView::setStageCaption(const QString& text) { loadedDialog().Label1->setText(text); }
+void WaitRenderView::setStageCaption(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Label1->setText(text);
+    else pending_.stage = text;
+}
 
-void WaitRenderView::setProgressText(const QString& text) { loadedDialog().Label2->setText(text); }
+void WaitRenderView::setProgressText(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Label2->setText(text);
+    else pending_.percent = text;
+}
 
-void WaitRenderView::setButtonCaption(const QString& text) { loadedDialog().Command1->setText(text); }
+void WaitRenderView::setButtonCaption(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Command1->setText(text);
+    else pending_.button = text;
+}
 
 void WaitRenderView::closeBusyDialog() {
     if (frmWait* dialog = busyDialog()) dialog->unload();

@@ -63,8 +63,8 @@ public:
     // Shows the live preview (the caller hides the zoom image).
     void showPreview();
 
-    // RenderView. Writing a caption or the percentage while the dialog is not loaded loads
-    // it without showing it: the main window stays disabled until closeBusyDialog().
+    // RenderView. A caption or percentage written while no dialog is loaded loads none and
+    // leaves the main window usable; the next dialog shown starts with it.
     void setStageCaption(const QString& text) override;
     void setProgressText(const QString& text) override;
     void setButtonCaption(const QString& text) override;
@@ -79,12 +79,17 @@ public:
     void showSizeReadout() override;
 
 private:
-    frmWait& loadedDialog();
     int zoomWidth() const;
+
+    // Texts written while no dialog was loaded; empty optionals leave the design texts.
+    struct PendingTexts {
+        std::optional<QString> stage, percent, button;
+    };
 
     RenderHost& host_;
     std::function<void()> stopHandler_;
     QPointer<frmWait> dialog_;
+    PendingTexts pending_;
 };
 
 }  // namespace render::ui
