@@ -12,8 +12,8 @@
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/textures/effects_file.h"
 #include "designer/textures/tex_styles.h"
 #include <memory>
@@ -156,13 +156,13 @@ public:
     QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
-    render::RenderBuffers renderBuffers;
-    render::RenderJob& job();
+    raster::RenderBuffers renderBuffers;
+    raster::RenderJob& job();
     // The effect settings as the controls hold them now.
-    textures::EffectSettings currentEffects() const;
+    raster::EffectSettings currentEffects() const;
     render::RenderColors renderColors() const;
     // The busy dialog and live preview of the render frame.
-    render::RenderView& renderView();
+    raster::RenderView& renderView();
     void showBusyDialog();
 
     // Drawing palette sliders.
@@ -284,10 +284,10 @@ private:
     class RenderRunning;
     int rendersRunning_ = 0;
     bool closeAfterRender_ = false;
-    std::unique_ptr<render::RenderJob> job_;
+    std::unique_ptr<raster::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;
-    std::unique_ptr<render::RenderView> renderView_;
+    std::unique_ptr<raster::RenderView> renderView_;
     QMenu* buttonsMenu_ = nullptr;
     qint64 renderStart_ = 0;
     void buildStatusBar();

@@ -10,8 +10,8 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/edge_map.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
 #include "designer/shell/control_tag.h"
@@ -35,7 +35,7 @@ struct DocumentLayers {
             pictures[static_cast<std::size_t>(k - 1)].picture = doc.Picture1(k);
         }
     }
-    render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
+    raster::LayerSet set() { return raster::LayerSet(pictures[0], pictures[1], pictures[2]); }
     // Puts the written layers back into the document. A Template picture of the same size goes
     // in as it is: the window keeps its layout, which a render has no reason to redo (the
     // document area may have changed since, with scroll bars).
@@ -51,7 +51,7 @@ struct DocumentLayers {
         }
     }
     frmDocument& doc;
-    std::array<render::LayerPicture, 3> pictures;
+    std::array<raster::LayerPicture, 3> pictures;
 };
 
 // The start of every render command: the drawn template flattened, the layers read into the
@@ -64,7 +64,7 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
     platform::pumpEvents();
     w.txtCoord->setText(QStringLiteral("Rendering... "));
     w.job().setOldStat(0);
-    if (!render::loadPixelArrays(w.job(), layers.set())) return false;
+    if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
     w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
     return true;
 }
@@ -93,7 +93,7 @@ public:
     }
     void pumpEvents() override { platform::pumpEvents(); }
     void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
-    void finishRender() override { render::finishRender(w_.job(), layers_.set()); }
+    void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
     void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
@@ -133,7 +133,7 @@ private:
     frmMain& w_;
 };
 
-textures::EffectSettings frmMain::currentEffects() const {
+raster::EffectSettings frmMain::currentEffects() const {
     // The panel and the Tools menu as they stand now.
     return effectPanel->settings();
 }
@@ -148,8 +148,8 @@ render::RenderColors frmMain::renderColors() const {
     return c;
 }
 
-render::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers, state.KillIt);
+raster::RenderJob& frmMain::job() {
+    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers, state.KillIt);
     return *job_;
 }
 
@@ -210,7 +210,7 @@ void frmMain::mnuTexStyle_Click(int Index) {
 }
 
 textures::GenerateResult frmMain::GenerateTexture() {
-    const textures::EffectSettings settings = currentEffects();
+    const raster::EffectSettings settings = currentEffects();
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }

@@ -12,7 +12,7 @@ namespace textures {
 namespace {
 
 // Stores a grey already clamped to 0..255, rounded halves to even, into red, green and blue.
-inline void storeGrey(render::PixelBuffer& texture, int x, int y, double v) {
+inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) {
     texture.setGrey(x, y, platform::roundClamped<uint8_t>(v, 0, 255));
 }
 
@@ -55,7 +55,7 @@ void TexWoodGrain(TextureContext& ctx) {
 }
 
 void TexCrazyPane(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
+    raster::RenderJob& job = ctx.job;
     job.clearKillIt();
     const float s = float(ctx.settings.Slider1);
     const int w = ctx.texture.width();
@@ -71,7 +71,7 @@ void TexCrazyPane(TextureContext& ctx) {
                                            : float((std::fabs(m) + std::fabs(n)) * k);
                     int xpos = platform::roundClamped<int>(x0 + m, -1, 1 << 30);
                     int ypos = platform::roundClamped<int>(y0 + n, -1, 1 << 30);
-                    render::clampCursor(xpos, ypos, w, h);
+                    raster::clampCursor(xpos, ypos, w, h);
                     storeGrey(ctx.texture, xpos, ypos, clamp255(v));
                 }
             }
@@ -79,7 +79,7 @@ void TexCrazyPane(TextureContext& ctx) {
         }
         flag = flag == 0 ? 1 : 0;
         job.previewX = x0;
-        job.updateProgress(render::columnPercent(int(x0), w));
+        job.updateProgress(raster::columnPercent(int(x0), w));
         if (job.killIt()) {
             job.cancelRender();
             return;

@@ -17,7 +17,7 @@ enum class WalkStyle {
 // frame's CancelRender has run).
 template <class Column>
 bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& column) {
-    render::RenderJob& job = ctx.job;
+    raster::RenderJob& job = ctx.job;
     job.clearKillIt();
     if (style == WalkStyle::RunIn) {
         job.setStage(kDevelopingTexture);
@@ -27,7 +27,7 @@ bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& colum
     const int w = ctx.texture.width();
     for (int x = first; x <= w; ++x) {
         column(x);
-        const int percent = render::columnPercent(x, w);
+        const int percent = raster::columnPercent(x, w);
         if (style != WalkStyle::RunIn) {
             if (!job.columnDone(percent, x)) return false;
             continue;

@@ -6,6 +6,7 @@
 
 #include "render_window_fixture.h"
 
+using namespace raster;
 using namespace render;
 using namespace render::ui;
 using namespace render::ui::testing;

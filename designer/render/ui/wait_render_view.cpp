@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "designer/render/pixel_buffer.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/pixel_buffer.h"
+#include "designer/raster/render_job.h"
 #include "frm_wait.h"
 #include "platform/events.h"
 
@@ -77,10 +77,10 @@ int WaitRenderView::zoomWidth() const {
     return preview && preview->parentWidget() ? preview->parentWidget()->width() : 0;
 }
 
-void WaitRenderView::drawPreview(const PixelBuffer& buffer, double previewX, double previewY) {
+void WaitRenderView::drawPreview(const raster::PixelBuffer& buffer, double previewX, double previewY) {
     QLabel* preview = host_.previewPicture();
     if (!preview) return;
-    const QPoint origin = previewOrigin(zoomWidth(), previewX, previewY);
+    const QPoint origin = raster::previewOrigin(zoomWidth(), previewX, previewY);
     if (buffer.isEmpty()) {
         preview->clear();
         preview->move(origin);
@@ -114,7 +114,7 @@ void WaitRenderView::setStatusText(const QString& text) { host_.setStatusText(te
 
 void WaitRenderView::showSizeReadout() {
     if (const std::optional<QSize> size = host_.templatePictureSize())
-        host_.setCoordText(sizeReadout(size->width(), size->height()));
+        host_.setCoordText(raster::sizeReadout(size->width(), size->height()));
 }
 
 }  // namespace render::ui

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "designer/render/render_view.h"
+#include "designer/raster/render_view.h"
 
 class QLabel;
 class QWidget;
@@ -44,7 +44,7 @@ public:
 // height equals that number; collapsed otherwise.
 bool paletteExpanded(const QWidget& palette);
 
-class WaitRenderView final : public RenderView {
+class WaitRenderView final : public raster::RenderView {
 public:
     explicit WaitRenderView(RenderHost& host);
     // Unloads a dialog still loaded.
@@ -71,7 +71,7 @@ public:
     void closeBusyDialog() override;
     bool previewWanted() const override;
     int selectedLayerTab() const override;
-    void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) override;
+    void drawPreview(const raster::PixelBuffer& buffer, double previewX, double previewY) override;
     void hidePreview() override;
     void resetPreview(int width, int height) override;
     void pumpEvents() override;

@@ -7,7 +7,7 @@
 
 #include "render_view.h"
 
-namespace render {
+namespace raster {
 
 class PixelBuffer;
 struct RenderBuffers;
@@ -117,4 +117,4 @@ bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&&
     return true;
 }
 
-}  // namespace render
+}  // namespace raster
