@@ -51,10 +51,6 @@ void frmMain::buildStatusBar() {
     statusBar()->addWidget(sbStatusBarPanel1, 1);
 }
 
-void frmMain::AssertDrawTools() {
-    // The toolbars and formatting boxes follow the active document once they exist.
-}
-
 void frmMain::setCoordText(const QString& text) {
     if (txtCoord) txtCoord->setText(text);
 }

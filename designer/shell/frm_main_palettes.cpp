@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -45,10 +46,16 @@ void frmMain::buildPaletteBar() {
         applySwatchClickToDocument(activeDocument(), k);
     });
 
+    effectPanel->onImportTexture = [this] { mnuImportTex_Click(); };
     const DrawingPaletteControls drawing = buildDrawingPalette(*paletteBar);
     Slider16 = drawing.Slider16;
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
+    Slider18 = drawing.Slider18;
+    Label33 = drawing.Label33;
+    Text2 = drawing.Text2;
+    connect(Slider18, &QSlider::valueChanged, this, &frmMain::Slider18_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
     for (std::size_t k = 0; k < Slider17.size(); ++k)
         connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
     const ZoomPaletteControls zoom = buildZoomPalette(*paletteBar);

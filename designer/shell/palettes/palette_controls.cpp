@@ -1,6 +1,7 @@
 #include "palette_controls.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -41,6 +42,27 @@ DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
     c.Slider16->setTickInterval(4);
     c.Slider16->setToolTip(QStringLiteral("Spacinf in pixels"));
     c.Slider16->setGeometry(2, 102, 109, 20);
+
+    auto* margin = new QLabel(QStringLiteral("Text Margin"), block);
+    margin->setGeometry(4, 124, 70, 14);
+    c.Label33 = new QLabel(QStringLiteral("8"), block);
+    c.Label33->setObjectName(QStringLiteral("Label33"));
+    c.Label33->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.Label33->setGeometry(70, 124, 40, 14);
+    c.Slider18 = new QSlider(Qt::Horizontal, block);
+    c.Slider18->setObjectName(QStringLiteral("Slider18"));
+    c.Slider18->setRange(0, 32);
+    c.Slider18->setValue(8);
+    c.Slider18->setPageStep(5);
+    c.Slider18->setTickInterval(4);
+    c.Slider18->setGeometry(2, 138, 109, 20);
+
+    auto* caption = new QLabel(QStringLiteral("Shape Caption"), block);
+    caption->setGeometry(4, 162, 105, 14);
+    c.Text2 = new QLineEdit(block);
+    c.Text2->setObjectName(QStringLiteral("Text2"));
+    setTag(c.Text2, QStringLiteral("U"));
+    c.Text2->setGeometry(4, 177, 105, 22);
     return c;
 }
 

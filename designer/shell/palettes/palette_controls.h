@@ -4,6 +4,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 class QSlider;
 
@@ -15,6 +16,9 @@ struct DrawingPaletteControls {
     QSlider* Slider16 = nullptr;           // grid spacing, 2 to 24
     std::array<QSlider*, 2> Slider17{};    // canvas height (0) and width (1)
     std::array<QLabel*, 2> Label29{};      // their read-outs
+    QSlider* Slider18 = nullptr;           // text margin, 0 to 32
+    QLabel* Label33 = nullptr;             // its read-out
+    QLineEdit* Text2 = nullptr;            // shape caption
 };
 DrawingPaletteControls buildDrawingPalette(PaletteBar& bar);
 
