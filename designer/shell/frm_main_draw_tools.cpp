@@ -109,7 +109,7 @@ void frmMain::applyCommandAvailability() {
         if (!bar) continue;
         for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString key = b->objectName();
-            if (key.isEmpty()) continue;  // the toolbar's own extension button
+            if (key.isEmpty() || key.startsWith(QLatin1String("qt_"))) continue;  // the toolbar's own extension button
             if (key == QLatin1String("SkinBtn")) {
                 // Its list holds the button kinds, which always work: while the state in its Tag
                 // cannot be rendered, a click opens the list.

@@ -218,6 +218,7 @@ void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc) return;
     state.LastRender = static_cast<Integer>(Index);
+    applyCommandAvailability();
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
     if (doc->model.ObjIndex > 0) {
@@ -286,6 +287,7 @@ void frmMain::mnuButtons_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
     state.LastRenderSub = static_cast<Integer>(Index);
+    applyCommandAvailability();
     if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
