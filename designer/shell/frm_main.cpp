@@ -39,6 +39,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildToolbarControls();
     buildStatusBar();
     buildPaletteBar();
+    assignWhatsThis();
 }
 
 frmMain::~frmMain() = default;

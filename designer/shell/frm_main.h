@@ -263,6 +263,8 @@ public:
     QLineEdit* Text2 = nullptr;   // Shape Caption
     QSlider* Slider18 = nullptr;  // Text Margin
     QLabel* Label33 = nullptr;    // its read-out
+    // Gives every control, palette and menu item without a What's This topic its topic.
+    void assignWhatsThis();
     // Texture > Import Texture and the Texture Rendering palette's button.
     void mnuImportTex_Click();
     QAction* mnuShowPhoto = nullptr;

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
@@ -272,4 +273,35 @@ TEST_F(ToolbarCommands, FontBoxesEditTheCurrentObject) {
     w.Slider18->setValue(3);
     EXPECT_EQ(doc->model.object(1).lblText.margin, 3);
     EXPECT_EQ(w.Label33->text(), "3");
+}
+
+TEST_F(ToolbarCommands, EveryControlAndMenuItemHasAWhatsThisTopic) {
+    frmMain& w = start();
+    for (QAction* a : menuItems(w)) {
+        if (a->text().isEmpty()) continue;
+        EXPECT_FALSE(a->whatsThis().isEmpty()) << a->objectName().toStdString() << " " << a->text().toStdString();
+    }
+    int controls = 0;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        // Unnamed parts of Qt's own widgets (scroll bars of a scroll area) and the parts of a
+        // document window show the topic of the widget that holds them.
+        if (name.isEmpty() || name.startsWith("qt_")) continue;
+        bool inDocument = false;
+        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget()) inDocument |= qobject_cast<frmDocument*>(p) != nullptr;
+        if (inDocument) continue;
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QPlainTextEdit*>(c) || name.startsWith("lblColor") ||
+                             name.startsWith("CoBlock") || name.startsWith("Label1_");
+        if (!control || (c->parentWidget() && qobject_cast<QComboBox*>(c->parentWidget()))) continue;
+        ++controls;
+        EXPECT_FALSE(c->whatsThis().isEmpty()) << name.toStdString() << " " << c->metaObject()->className() << " in "
+                                               << c->parentWidget()->objectName().toStdString();
+    }
+    EXPECT_GT(controls, 150);
+    EXPECT_EQ(button(w, "Go")->whatsThis(), "Repeat Last Render: runs the last render command again.");
+    EXPECT_EQ(w.findChild<QWidget*>("Slider19(0)")->whatsThis(),
+              "Reflection, on the Surface Shine palette: drag to set the value; the number beside the caption shows it.");
+    EXPECT_FALSE(w.activeDocument()->whatsThis().isEmpty());
 }
