@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
@@ -22,7 +23,12 @@ namespace tintforge {
 void frmMain::buildPaletteBar() {
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("ConBarDock"));
-    dock->setTitleBarWidget(new QWidget(dock));
+    // No title: an empty bar of no height. A bare widget has no size hint, which the dock would
+    // take for a height of -1.
+    auto* noTitle = new QWidget(dock);
+    auto* noTitleLayout = new QVBoxLayout(noTitle);
+    noTitleLayout->setContentsMargins(0, 0, 0, 0);
+    dock->setTitleBarWidget(noTitle);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     paletteBar = new PaletteBar(*this, dock);
     ConBar = paletteBar;

@@ -305,3 +305,46 @@ TEST_F(ToolbarCommands, EveryControlAndMenuItemHasAWhatsThisTopic) {
               "Reflection, on the Surface Shine palette: drag to set the value; the number beside the caption shows it.");
     EXPECT_FALSE(w.activeDocument()->whatsThis().isEmpty());
 }
+
+namespace {
+
+// Qt's warnings while it is installed.
+class WarningCatcher {
+public:
+    WarningCatcher() { previous_ = qInstallMessageHandler(&WarningCatcher::handle); }
+    ~WarningCatcher() { qInstallMessageHandler(previous_); }
+    static QStringList& caught() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        // The offscreen platform's own notice is no fault of the program.
+        if (type >= QtWarningMsg && !text.contains("propagateSizeHints")) caught() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+}  // namespace
+
+TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
+    frmMain& w = start();
+    w.show();
+    QApplication::processEvents();
+    WarningCatcher catcher;
+    WarningCatcher::caught().clear();
+    for (int i : {3, 1, 11, 9, 3, 16}) {
+        w.PalBtn_Click(i);
+        QApplication::processEvents();
+    }
+    w.paletteBar->mnuViewAll_Click(1);
+    QApplication::processEvents();
+    w.paletteBar->mnuViewAll_Click(0);
+    QApplication::processEvents();
+    w.paletteBar->mnuOrientation_Click(1);
+    QApplication::processEvents();
+    w.paletteBar->mnuOrientation_Click(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(WarningCatcher::caught().isEmpty()) << WarningCatcher::caught().join("\n").toStdString();
+}
