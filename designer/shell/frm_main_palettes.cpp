@@ -70,6 +70,7 @@ void frmMain::buildPaletteBar() {
     PicPreview = zoom.PicPreview;
     HScroll1 = zoom.HScroll1;
 
+    fitPaletteTexts(*paletteBar);
     dock->setWidget(paletteBar);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }

@@ -348,3 +348,38 @@ TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(WarningCatcher::caught().isEmpty()) << WarningCatcher::caught().join("\n").toStdString();
 }
+
+TEST_F(ToolbarCommands, PaletteCaptionsFitTheirLabels) {
+    frmMain& w = start();
+    int checked = 0;
+    for (QWidget* block : w.CoBlock) {
+        const QList<QWidget*> children = block->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* c : children) {
+            if (c->isHidden()) continue;
+            QString text;
+            int room = c->width();
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                text = label->text();
+                // A value read-out on the same row, right of the caption: the caption stops short of
+                // the widest value it shows.
+                for (QWidget* other : children) {
+                    auto* value = qobject_cast<QLabel*>(other);
+                    if (!value || value == label || !(value->alignment() & Qt::AlignRight)) continue;
+                    if (value->x() <= label->x() || value->y() != label->y()) continue;
+                    const int valueStart = value->geometry().right() - QFontMetrics(value->font()).horizontalAdvance("000");
+                    room = std::min(room, valueStart - label->x() - 2);
+                }
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                text = button->text().remove('&');
+                const int advance = QFontMetrics(button->font()).horizontalAdvance(text);
+                room = c->width() - (button->sizeHint().width() - advance);
+            }
+            if (text.trimmed().isEmpty()) continue;
+            const QFontMetrics fm(c->font());
+            ++checked;
+            EXPECT_LE(fm.horizontalAdvance(text), room) << text.toStdString();
+            EXPECT_LE(fm.height(), c->height() + 1) << text.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 80);
+}

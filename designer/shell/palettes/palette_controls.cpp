@@ -1,5 +1,7 @@
 #include "palette_controls.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -7,6 +9,7 @@
 
 #include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/palette_bar.h"
+#include "designer/shell/palettes/palette_text_fit.h"
 #include "platform/screen.h"
 
 namespace tintforge {
@@ -99,6 +102,67 @@ ZoomPaletteControls buildZoomPalette(PaletteBar& bar) {
     c.HScroll1->setValue(4);
     c.HScroll1->setGeometry(8, 120, 97, 9);
     return c;
+}
+
+}  // namespace tintforge
+
+namespace tintforge {
+namespace {
+
+// The row's value read-out right of a caption, if there is one.
+QLabel* valueBeside(const QLabel* caption, const QList<QWidget*>& row) {
+    for (QWidget* other : row) {
+        auto* value = qobject_cast<QLabel*>(other);
+        if (!value || value == caption || !(value->alignment() & Qt::AlignRight)) continue;
+        if (value->x() > caption->x() && value->y() == caption->y()) return value;
+    }
+    return nullptr;
+}
+
+struct Caption {
+    QWidget* widget;
+    QString text;
+    int extra;  // room the control needs beside its text (a check box's box)
+    QLabel* value;
+};
+
+std::vector<Caption> captionsOf(PaletteBar& bar) {
+    std::vector<Caption> out;
+    for (QWidget* block : bar.CoBlock) {
+        const QList<QWidget*> row = block->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* c : row) {
+            if (c->isHidden()) continue;
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                if (!label->text().trimmed().isEmpty()) out.push_back({c, label->text(), 0, valueBeside(label, row)});
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                const QString text = button->text().remove(QLatin1Char('&'));
+                if (text.trimmed().isEmpty()) continue;
+                const int advance = QFontMetrics(button->font()).horizontalAdvance(text);
+                out.push_back({c, text, button->sizeHint().width() - advance, nullptr});
+            }
+        }
+    }
+    return out;
+}
+
+int roomOf(const Caption& c, const QFontMetrics& fm) {
+    int room = c.widget->width() - c.extra;
+    if (c.value) room = std::min(room, c.value->geometry().right() - fm.horizontalAdvance(QStringLiteral("000")) - c.widget->x() - 2);
+    return room;
+}
+
+}  // namespace
+
+void fitPaletteTexts(PaletteBar& bar) {
+    const std::vector<Caption> captions = captionsOf(bar);
+    const QFontMetrics fm(bar.font());
+    std::vector<TextRoom> rooms;
+    for (const Caption& c : captions) rooms.push_back({c.text, roomOf(c, fm), c.widget->height()});
+    bar.setFont(fittingFont(bar.font(), rooms));
+    // A caption ends where its value read-out's widest text begins.
+    const QFontMetrics fitted(bar.font());
+    for (const Caption& c : captions)
+        if (c.value) c.widget->resize(roomOf(c, fitted), c.widget->height());
 }
 
 }  // namespace tintforge

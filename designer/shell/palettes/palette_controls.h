@@ -31,4 +31,8 @@ struct ZoomPaletteControls {
 };
 ZoomPaletteControls buildZoomPalette(PaletteBar& bar);
 
+// Gives the palette bar a font in which every caption on its palettes fits its label, and ends
+// each slider caption where its value read-out begins.
+void fitPaletteTexts(PaletteBar& bar);
+
 }  // namespace tintforge
