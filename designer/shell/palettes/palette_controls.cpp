@@ -14,6 +14,34 @@
 
 namespace tintforge {
 
+namespace {
+
+// A slider across the palette, below its caption row.
+QSlider* drawingSlider(QWidget* block, const QString& name, int min, int max, int value, int page, int ticks, int y) {
+    auto* s = new QSlider(Qt::Horizontal, block);
+    s->setObjectName(name);
+    s->setRange(min, max);
+    s->setValue(value);
+    s->setPageStep(page);
+    s->setTickInterval(ticks);
+    s->setGeometry(2, y, 109, 20);
+    return s;
+}
+
+// A caption at the left of a row and, when `value` is given, the value read-out at its right.
+QLabel* captionRow(QWidget* block, const QString& caption, int y, const QString& valueName = {}, const QString& value = {}) {
+    auto* label = new QLabel(caption, block);
+    label->setGeometry(4, y, valueName.isEmpty() ? 105 : 70, 14);
+    if (valueName.isEmpty()) return nullptr;
+    auto* readOut = new QLabel(value, block);
+    readOut->setObjectName(valueName);
+    readOut->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    readOut->setGeometry(70, y, 40, 14);
+    return readOut;
+}
+
+}  // namespace
+
 DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
     DrawingPaletteControls c;
     QWidget* block = bar.CoBlock[9];
@@ -22,43 +50,15 @@ DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
     const std::array<const char*, 2> start{"120", "176"};
     for (std::size_t k = 0; k < 2; ++k) {
         const int y = 20 + static_cast<int>(k) * 34;
-        auto* caption = new QLabel(QString::fromLatin1(captions[k]), block);
-        caption->setGeometry(4, y, 70, 14);
-        c.Label29[k] = new QLabel(QString::fromLatin1(start[k]), block);
-        c.Label29[k]->setObjectName(QStringLiteral("Label29_%1").arg(k));
-        c.Label29[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c.Label29[k]->setGeometry(70, y, 40, 14);
-        c.Slider17[k] = new QSlider(Qt::Horizontal, block);
-        c.Slider17[k]->setObjectName(QStringLiteral("Slider17_%1").arg(k));
-        c.Slider17[k]->setRange(0, designMax[k]);
-        c.Slider17[k]->setPageStep(16);
-        c.Slider17[k]->setTickInterval(64);
-        c.Slider17[k]->setGeometry(2, y + 14, 109, 20);
+        c.Label29[k] = captionRow(block, QString::fromLatin1(captions[k]), y, QStringLiteral("Label29_%1").arg(k),
+                                  QString::fromLatin1(start[k]));
+        c.Slider17[k] = drawingSlider(block, QStringLiteral("Slider17_%1").arg(k), 0, designMax[k], 0, 16, 64, y + 14);
     }
-    auto* grid = new QLabel(QStringLiteral("Grid Spacing"), block);
-    grid->setGeometry(4, 88, 105, 14);
-    c.Slider16 = new QSlider(Qt::Horizontal, block);
-    c.Slider16->setObjectName(QStringLiteral("Slider16"));
-    c.Slider16->setRange(2, 24);
-    c.Slider16->setValue(4);
-    c.Slider16->setPageStep(5);
-    c.Slider16->setTickInterval(4);
+    captionRow(block, QStringLiteral("Grid Spacing"), 88);
+    c.Slider16 = drawingSlider(block, QStringLiteral("Slider16"), 2, 24, 4, 5, 4, 102);
     c.Slider16->setToolTip(QStringLiteral("Spacinf in pixels"));
-    c.Slider16->setGeometry(2, 102, 109, 20);
-
-    auto* margin = new QLabel(QStringLiteral("Text Margin"), block);
-    margin->setGeometry(4, 124, 70, 14);
-    c.Label33 = new QLabel(QStringLiteral("8"), block);
-    c.Label33->setObjectName(QStringLiteral("Label33"));
-    c.Label33->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.Label33->setGeometry(70, 124, 40, 14);
-    c.Slider18 = new QSlider(Qt::Horizontal, block);
-    c.Slider18->setObjectName(QStringLiteral("Slider18"));
-    c.Slider18->setRange(0, 32);
-    c.Slider18->setValue(8);
-    c.Slider18->setPageStep(5);
-    c.Slider18->setTickInterval(4);
-    c.Slider18->setGeometry(2, 138, 109, 20);
+    c.Label33 = captionRow(block, QStringLiteral("Text Margin"), 124, QStringLiteral("Label33"), QStringLiteral("8"));
+    c.Slider18 = drawingSlider(block, QStringLiteral("Slider18"), 0, 32, 8, 5, 4, 138);
 
     auto* caption = new QLabel(QStringLiteral("Shape Caption"), block);
     caption->setGeometry(4, 162, 105, 14);
