@@ -97,6 +97,24 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.showEdgeMap();
 }
 
+bool buttonRenderBuilt(int buttonKind, int index) { return buttonKind == 0 && (index == 0 || index == 1); }
+
+RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
+    if (!buttonRenderBuilt(steps.buttonKind(), index)) return RenderOutcome::NotARender;
+    steps.selectLayerTab(3);
+    steps.pushUndo(3);
+    steps.showBusyDialog();
+    steps.buildEdgeMap();
+    if (steps.killIt()) return RenderOutcome::StoppedInEdgeMap;
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    steps.renderSkinSurface(index + 1);
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.finishRender();
+    return RenderOutcome::Finished;
+}
+
 RepeatCommand repeatLastRender(int lastRender, int lastRenderSub) {
     if (lastRender == 3 || lastRender == 53) {
         if (lastRenderSub < 50) return {RepeatTarget::Buttons, lastRenderSub};

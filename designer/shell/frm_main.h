@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "designer/documents/document_host.h"
@@ -148,6 +149,10 @@ public:
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);
+    // Whether the command a repeat with these codes runs has its passes built.
+    bool renderCommandBuilt(int lastRender, int lastRenderSub) const;
+    // Render > Photo Render > "Photo Control Descriptions".
+    void mnuShowPhoto_Click();
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
@@ -254,6 +259,28 @@ public:
     // The splash window while start-up runs: the first-start question lowers it.
     QPointer<QWidget> splashWindow;
 
+    // The toolbar button of a key, on either toolbar; null when none has it.
+    QToolButton* toolButton(const QString& key) const;
+    // A render drop-down's button shows the chosen entry's picture and names it in its tip.
+    void setDropDownChoice(const QString& key, int entry, const QString& text);
+    // Enables each command whose work is built and that the tool synchronisation allows.
+    void applyCommandAvailability();
+    // Whether the toolbar button or menu item of this name has its command built.
+    bool commandBuilt(const QString& name) const;
+    // Font boxes, caption box and margin slider: they edit the current object.
+    void Combo1_Change();
+    void Combo2_Click();
+    void Text2_Change();
+    void Slider18_Change();
+    QLineEdit* Text2 = nullptr;   // Shape Caption
+    QSlider* Slider18 = nullptr;  // Text Margin
+    QLabel* Label33 = nullptr;    // its read-out
+    // Gives every control, palette and menu item without a What's This topic its topic.
+    void assignWhatsThis();
+    // Texture > Import Texture and the Texture Rendering palette's button.
+    void mnuImportTex_Click();
+    QAction* mnuShowPhoto = nullptr;
+
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
     QList<int> fontSmoothCalls() const { return fontSmoothCalls_; }
@@ -278,6 +305,7 @@ private:
     void buildPaletteBar();
     void buildToolbarControls();
     void buildRenderMenu();
+    void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
     // Marks a render command running for its whole length; a close asked for meanwhile
     // stops the render and goes on once the last command running has ended.
@@ -294,6 +322,11 @@ private:
     void runCommandLine(const QString& commandText);
     bool confirmDocumentsClose();
     void MDIForm_Unload();
+
+    void EnableDocumentTools(bool on);
+    bool drawToolsBusy_ = false;
+    // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
+    std::map<QString, bool> syncEnabled_;
 
     int settingsWrites_ = 0;
     QList<int> fontSmoothCalls_;

@@ -190,6 +190,7 @@ void frmMain::mnuUseButtons_Click(int Index) {
         mnuUseButtons[static_cast<std::size_t>(k)]->setChecked(k == Index);
         if (k < entries.size()) entries[k]->setEnabled(k != Index);
     }
+    applyCommandAvailability();
 }
 
 void frmMain::mnuUseOpti_Click() {

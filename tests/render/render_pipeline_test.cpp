@@ -158,3 +158,37 @@ TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
         EXPECT_EQ(got, r.want) << r.last << "/" << r.sub << " gave " << int(got.target) << " " << got.index;
     }
 }
+
+TEST(ButtonRenderPasses, SkinButtonsRenderTheirStateAndStopWhereAsked) {
+    struct Row {
+        int index;
+        const char* stopAt;
+        RenderOutcome outcome;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin 1;finish"},
+        {1, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin 2;finish"},
+        {0, "edgemap", RenderOutcome::StoppedInEdgeMap, "tab 3;undo 3;busy;edgemap"},
+        {1, "skin 2", RenderOutcome::Cancelled, "tab 3;undo 3;busy;edgemap;skin 2"},
+    };
+    for (const Row& r : rows) {
+        RecordingPipeline p;
+        p.stopAt = QString::fromLatin1(r.stopAt);
+        EXPECT_EQ(runButtonRenderPasses(r.index, p), r.outcome) << r.index << " " << r.stopAt;
+        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), r.expected) << r.index << " " << r.stopAt;
+    }
+}
+
+TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
+    for (int kind = 0; kind <= 2; ++kind)
+        for (int index = 0; index <= 3; ++index) {
+            const bool built = kind == 0 && index <= 1;
+            EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
+            if (built) continue;
+            RecordingPipeline p;
+            p.kind = kind;
+            EXPECT_EQ(runButtonRenderPasses(index, p), RenderOutcome::NotARender);
+            EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
+        }
+}
