@@ -74,10 +74,7 @@ void frmMain::activateDocument(frmDocument* document) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
 }
 
-void frmMain::zoomFollowed(int pane, float x, float y) {
-    state.ZoomSourcePane = static_cast<Single>(pane);
-    state.PreviewX = x;
-    state.PreviewY = y;
+void frmMain::zoomFollowed(int, float, float) {
     Timer1->start(1);
 }
 

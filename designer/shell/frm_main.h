@@ -101,7 +101,7 @@ public:
     // DocumentHost
     int undoLevels() const override { return state.UndoLevels; }
     QString tempFolder() const override { return state.TempDir; }
-    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<Integer>(tool); }
+    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<platform::Integer>(tool); }
     bool endShapeCreation() override;
     void AssertDrawTools() override;
     void SaveImage() override;

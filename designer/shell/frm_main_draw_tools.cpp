@@ -18,8 +18,12 @@
 #include "designer/shell/draw_tool_sync.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/toolbar_table.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::kFalse;
+using platform::kTrue;
 namespace {
 
 DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument* doc) {

@@ -16,8 +16,11 @@
 #include "designer/shell/palettes/swatch_panel.h"
 #include "platform/folders.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 
 void frmMain::EffectsFileLoad() {
     // What the file does not set keeps the program's current values.

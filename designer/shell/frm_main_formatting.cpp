@@ -13,8 +13,11 @@
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::kTrue;
 namespace {
 
 // The active drawn document, or null for none or a browser.

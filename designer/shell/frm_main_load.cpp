@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QSlider>
 #include <QToolButton>
-#include <cmath>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/command_line.h"
@@ -29,14 +28,8 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     // Empty when the folder could not be made: object undo then records nothing.
     state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
-    state.PalMax = 19;
-    const double pi = 4.0 * std::atan(1.0);
-    state.RadToDeg = 180.0 / pi;
-    state.DegToRad = pi / 180.0;
-    state.PiVal = pi;
-    state.TwoPi = 2.0 * pi;
     setTag(mnuEffect0, QStringLiteral("0"));
-    for (int i = 0; i <= state.PalMax; ++i) setTag(CoBlock[i], QString::number(CoBlock[i]->height()));
+    for (std::size_t i = 0; i < CoBlock.size(); ++i) setTag(CoBlock[i], QString::number(CoBlock[i]->height()));
 
     lstPalOrd = paletteOrderRows();
     const auto items = paletteMenuItems(lstPalOrd);
@@ -68,11 +61,8 @@ void frmMain::MDIForm_Load(const QString& commandText) {
                                 QStringLiteral(" in"));
     imgZoom->setToolTip(picZoom->toolTip());
 
-    state.NewBorderStyle = 1;
-    state.NewFillStyle = 1;
     state.NewShapeKind = 0;
     state.DoTexStyle = QStringLiteral("Speckle");
-    state.ExportNameBy = 1;
 
     // Restored placement just inside the screen; the window itself opens maximised.
     const int inset = std::max(1, 8 / std::max<int>(1, state.TwipsPerPixel));
@@ -86,7 +76,6 @@ void frmMain::MDIForm_Load(const QString& commandText) {
         if (!QFileInfo(path).isDir()) QDir().mkpath(path);
     }
     state.DrawTool = 1;
-    state.DomeDownDefault = true;
 
     BuildToolbars();
     SkinPaletteHeaders();
@@ -95,7 +84,6 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     sbStatusBarPanel1->setText(QStringLiteral("Welcome - ") + kProgramTitle + QStringLiteral(" Ver. ") +
                                QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor));
     state.EFXFile = platform::joinPath(folder, QStringLiteral("default.efx"));
-    state.DefaultTemplateFile = platform::joinPath(folder, QStringLiteral("default.tpl"));
     EffectsFileLoad();
     ShowPaletteColors();
     PicPreview->move(picZoom->width(), PicPreview->y());

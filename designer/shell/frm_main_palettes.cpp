@@ -53,7 +53,6 @@ void frmMain::buildPaletteBar() {
         mirrorSwatch(state, k, swatchPanel->colour(k));
     });
     connect(swatchPanel, &SwatchPanel::swatchClicked, this, [this](int k) {
-        state.CurrentColor = static_cast<Integer>(k);
         applySwatchClickToDocument(activeDocument(), k);
     });
 

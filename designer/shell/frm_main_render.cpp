@@ -23,8 +23,11 @@
 #include "designer/textures/texture_context.h"
 #include "platform/events.h"
 #include "platform/random_source.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 namespace {
 
 // A document's layers as the render frame reads and writes them, copied back afterwards.

@@ -14,8 +14,11 @@
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 namespace {
 
 QString settingsPath() {
@@ -133,7 +136,6 @@ void frmMain::applySettings(const DesignerSettings& s) {
     if (s.jpegQuality) state.JPEGQuality = static_cast<Integer>(*s.jpegQuality);
     if (s.autoToggleFontSmoothing) mnuTogFontSmt->setChecked(*s.autoToggleFontSmoothing);
     if (s.useRenderOptimizations) mnuUseOpti->setChecked(*s.useRenderOptimizations);
-    state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
     MRUFiles = s.recentTemplates;
     MRUEffects = s.recentEffects;
     state.UseBtnType = static_cast<Integer>(s.useBtnType);
@@ -195,7 +197,6 @@ void frmMain::mnuUseButtons_Click(int Index) {
 
 void frmMain::mnuUseOpti_Click() {
     mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
-    state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
 }
 
 void frmMain::mnuLevs_Click(int Index) {

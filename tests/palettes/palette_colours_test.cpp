@@ -5,8 +5,10 @@
 
 #include "designer/shell/palettes/palette_colours.h"
 #include "platform/testing/fakes.h"
+#include "platform/basic_types.h"
 
 using namespace tintforge;
+using platform::Single;
 
 namespace {
 

@@ -61,7 +61,6 @@ protected:
             mirrorSwatch(host.state, k, panel.colour(k));
         });
         QObject::connect(&panel, &SwatchPanel::swatchClicked, [this](int k) {
-            host.state.CurrentColor = static_cast<Integer>(k);
             applySwatchClickToDocument(host.active, k);
         });
     }
@@ -119,7 +118,7 @@ TEST_F(SwatchDocumentsTest, ColourChosenInTheDialogRecoloursButtonsOfEveryDrawnT
     // Recolouring is no edit; the click that followed gave the object the slot it had.
     EXPECT_EQ(a->Dirty, 0);
     EXPECT_EQ(b->Dirty, 0);
-    EXPECT_EQ(host.state.CurrentColor, 2);
+    EXPECT_EQ(panel.CurrentColor(), 2);
 }
 
 TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {

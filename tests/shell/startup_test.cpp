@@ -22,26 +22,16 @@ using namespace tintforge;
 
 TEST(RunStateStart, ValuesBeforeTheLoad) {
     const RunState s;
-    EXPECT_EQ(s.PalMax, 19);
     EXPECT_EQ(s.ShowTips, 1);
     EXPECT_EQ(s.DrawTool, 1);
     EXPECT_EQ(s.NewShapeKind, 0);
-    EXPECT_EQ(s.NewFillStyle, 1);
-    EXPECT_EQ(s.NewBorderStyle, 1);
-    EXPECT_EQ(s.ExportNameBy, 1);
     EXPECT_EQ(s.DoTexStyle, "Speckle");
-    EXPECT_TRUE(s.DomeDownDefault);
     EXPECT_FALSE(s.KillIt);
     EXPECT_FALSE(s.FirstRun);
     EXPECT_FALSE(s.SaveAsOriginal);
     EXPECT_EQ(s.LastRender, 0);
-    EXPECT_EQ(s.PerCompl, 0);
-    EXPECT_TRUE(s.StatTxt.isEmpty());
     EXPECT_EQ(s.documentCounter, 0);
-    EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
-    EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
-    EXPECT_DOUBLE_EQ(s.DegToRad * 180.0, s.PiVal);
-    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.PreviewX) == 4);
+    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.BseRed) == 4);
 }
 
 TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
@@ -55,7 +45,6 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(w.state.EFXFile, folder.path() + "/default.efx");
-    EXPECT_EQ(w.state.DefaultTemplateFile, folder.path() + "/default.tpl");
 }
 
 TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {

@@ -7,8 +7,11 @@
 #include "designer/documents/model/template_document.h"
 #include "platform/numeric.h"
 #include "platform/screen.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Single;
 
 int swatchRed(int32_t v) { return static_cast<int>(static_cast<uint32_t>(v) & 0xFF); }
 int swatchGreen(int32_t v) { return static_cast<int>((static_cast<uint32_t>(v) >> 8) & 0xFF); }
