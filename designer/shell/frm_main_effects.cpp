@@ -54,11 +54,11 @@ void frmMain::EffectsFileLoad() {
 }
 
 void frmMain::GetPaletteColors() {
-    swatchPanel->GetPaletteColors(state);
+    swatchPanel->GetPaletteColors();
 }
 
 void frmMain::ShowPaletteColors() {
-    swatchPanel->ShowPaletteColors(state);
+    swatchPanel->ShowPaletteColors();
     effectPanel->refreshValueLabels();
 }
 

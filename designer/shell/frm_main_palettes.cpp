@@ -48,9 +48,8 @@ void frmMain::buildPaletteBar() {
     swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;
-    connect(swatchPanel, &SwatchPanel::swatchColourChanged, this, [this](int k) {
+    connect(swatchPanel, &SwatchPanel::swatchColourChanged, this, [this] {
         recolourOpenTemplates(documents());
-        mirrorSwatch(state, k, swatchPanel->colour(k));
     });
     connect(swatchPanel, &SwatchPanel::swatchClicked, this, [this](int k) {
         applySwatchClickToDocument(activeDocument(), k);

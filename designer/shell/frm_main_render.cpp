@@ -17,6 +17,7 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/toolbar_icons.h"
 #include "designer/shell/toolbar_table.h"
 #include "designer/textures/tex_styles.h"
@@ -145,11 +146,12 @@ raster::EffectSettings frmMain::currentEffects() const {
 
 render::RenderColors frmMain::renderColors() const {
     render::RenderColors c;
-    c.keys = {static_cast<int32_t>(state.BACK_clr), static_cast<int32_t>(state.FLAT_clr), static_cast<int32_t>(state.BTN_clr),
-              static_cast<int32_t>(state.PANEL_clr), static_cast<int32_t>(state.TEXT_clr), static_cast<int32_t>(state.GLOW_clr)};
-    c.formArea = {state.BseRed, state.BseGrn, state.BseBlu};
-    c.buttons = {state.BtnRed, state.BtnGrn, state.BtnBlu};
-    c.text = {state.TxtRed, state.TxtGrn, state.TxtBlu};
+    const ColourFields& f = swatchPanel->colourFields();
+    c.keys = {static_cast<int32_t>(f.BACK_clr), static_cast<int32_t>(f.FLAT_clr), static_cast<int32_t>(f.BTN_clr),
+              static_cast<int32_t>(f.PANEL_clr), static_cast<int32_t>(f.TEXT_clr), static_cast<int32_t>(f.GLOW_clr)};
+    c.formArea = {f.BseRed, f.BseGrn, f.BseBlu};
+    c.buttons = {f.BtnRed, f.BtnGrn, f.BtnBlu};
+    c.text = {f.TxtRed, f.TxtGrn, f.TxtBlu};
     return c;
 }
 

@@ -30,16 +30,6 @@ struct RunState {
     QString DoTexStyle = QStringLiteral("Speckle");
     bool KillIt = false;
     bool SaveAsOriginal = false;
-    platform::Single BseRed = 0, BseGrn = 0, BseBlu = 0;  // skin colour, form area
-    platform::Single TxtRed = 0, TxtGrn = 0, TxtBlu = 0;  // skin colour, text
-    platform::Single DgiRed = 0, DgiGrn = 0, DgiBlu = 0;  // skin colour, display
-    platform::Single BtnRed = 0, BtnGrn = 0, BtnBlu = 0;  // skin colour, buttons
-    double FLAT_clr = 0;  // key colours as RGB values
-    double PANEL_clr = 0;
-    double GLOW_clr = 0;
-    double TEXT_clr = 0;
-    double BTN_clr = 0;
-    double BACK_clr = 0;
     QString BMPDir;
     QString EFXDir;
     QString TPLDir;

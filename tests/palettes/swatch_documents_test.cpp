@@ -7,7 +7,6 @@
 
 #include "designer/documents/document_host.h"
 #include "designer/documents/frm_document.h"
-#include "designer/shell/run_state.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -24,7 +23,6 @@ namespace {
 class Host : public DocumentHost {
 public:
     explicit Host(const SwatchPanel& panel) : panel_(panel) {}
-    RunState state;  // the fields the swatches mirror into
     QString temp;
     frmDocument* active = nullptr;
     int undoLevels() const override { return 0; }
@@ -56,9 +54,8 @@ protected:
         host.temp = temp.path() + QLatin1Char('/');
         for (int k = 0; k < kSwatchCount; ++k) panel.setColour(k, 0x00010101 * (k + 1));
         // What the main window connects.
-        QObject::connect(&panel, &SwatchPanel::swatchColourChanged, [this](int k) {
+        QObject::connect(&panel, &SwatchPanel::swatchColourChanged, [this] {
             recolourOpenTemplates(documents());
-            mirrorSwatch(host.state, k, panel.colour(k));
         });
         QObject::connect(&panel, &SwatchPanel::swatchClicked, [this](int k) {
             applySwatchClickToDocument(host.active, k);
@@ -114,7 +111,7 @@ TEST_F(SwatchDocumentsTest, ColourChosenInTheDialogRecoloursButtonsOfEveryDrawnT
     palettetest::click(panel.lblColor[2], Qt::RightButton);
     EXPECT_EQ(buttonPixel(a), qRgb(0x80, 0x40, 0x20));
     EXPECT_EQ(buttonPixel(b), qRgb(0x80, 0x40, 0x20));
-    EXPECT_EQ(host.state.BTN_clr, 0x00204080);
+    EXPECT_EQ(panel.colourFields().BTN_clr, 0x00204080);
     // Recolouring is no edit; the click that followed gave the object the slot it had.
     EXPECT_EQ(a->Dirty, 0);
     EXPECT_EQ(b->Dirty, 0);

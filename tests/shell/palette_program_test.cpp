@@ -87,6 +87,6 @@ TEST_F(DesignerFixture, SwatchColourFromTheDialogRecoloursButtonsOfEveryDrawnTem
     rightClick(w.lblColor[2]);
     EXPECT_EQ(scoped.chooser.asked, 1);
     for (frmDocument* d : docs) EXPECT_EQ(d->canvasView().pixel(50, 40), qRgb(0x80, 0x40, 0x20)) << d->Caption().toStdString();
-    EXPECT_EQ(w.state.BTN_clr, 0x00204080);
+    EXPECT_EQ(w.swatchPanel->colourFields().BTN_clr, 0x00204080);
     EXPECT_EQ(w.swatchPanel->CurrentColor(), 2);
 }

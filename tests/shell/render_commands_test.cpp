@@ -7,6 +7,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/control_tag.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 
@@ -164,7 +165,7 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
 // the window out again (which cropped the Template layer and blanked the other two).
 TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders) {
     frmMain& w = start();
-    const int back = static_cast<int>(w.state.BACK_clr);
+    const int back = static_cast<int>(w.swatchPanel->colourFields().BACK_clr);
     QImage big(2400, 1800, QImage::Format_RGB32);
     big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     const QString path = folder.file("big.bmp");

@@ -15,6 +15,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/shell/control_tag.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
 
@@ -31,7 +32,7 @@ TEST(RunStateStart, ValuesBeforeTheLoad) {
     EXPECT_FALSE(s.SaveAsOriginal);
     EXPECT_EQ(s.LastRender, 0);
     EXPECT_EQ(s.documentCounter, 0);
-    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.BseRed) == 4);
+    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.TwipsPerPixel) == 2);
 }
 
 TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
@@ -248,10 +249,10 @@ TEST_F(DesignerFixture, StartUpLoadsTheShippedEffectsIntoTheSwatches) {
     frmMain& w = start();
     // The shipped file's form area is grey 192 (line 20), its buttons blue (line 22), and its
     // base colour has red 96 (line 26: 9203808).
-    EXPECT_EQ(w.state.BACK_clr, 12632256);
-    EXPECT_EQ(w.state.BTN_clr, 16711680);
+    EXPECT_EQ(w.swatchPanel->colourFields().BACK_clr, 12632256);
+    EXPECT_EQ(w.swatchPanel->colourFields().BTN_clr, 16711680);
     EXPECT_EQ(w.swatches()[2], 16711680u);
-    EXPECT_EQ(w.state.BseRed, 96.0f);
+    EXPECT_EQ(w.swatchPanel->colourFields().BseRed, 96.0f);
     EXPECT_EQ(w.windowTitle(), "Tintforge - Untitled Effects Settings");
     EXPECT_TRUE(w.MRUEffects.join("").isEmpty()) << "default.efx is never a recent file";
     // The template shows in the key colours the file gave.
