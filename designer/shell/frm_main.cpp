@@ -114,7 +114,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::MDIForm_Click() {
     frmDocument* doc = activeDocument();
-    if (doc && doc->Tag != QStringLiteral("Prevu")) doc->SelectNone();
+    if (doc && !doc->isBrowser) doc->SelectNone();
 }
 
 }  // namespace tintforge

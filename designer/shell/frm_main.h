@@ -199,12 +199,10 @@ public:
     std::array<QWidget*, 20> CoBlock{};
     std::array<QWidget*, 20> PalBtn{};
     std::array<QLabel*, 20> PalTitle{};
-    QStringList lstPalOrd;
     std::array<QAction*, 20> mnuView{};
     std::array<QLabel*, 24> lblColor{};
     std::array<QLabel*, 10> lblClrText{};
     std::array<QSlider*, 2> Slider17{};  // canvas height (0) and width (1)
-    QString Slider17Tag;                 // "A" while a size change is applied
     QLabel* picZoom = nullptr;
     QLabel* imgZoom = nullptr;
     QLabel* PicPreview = nullptr;
@@ -325,6 +323,7 @@ private:
 
     void EnableDocumentTools(bool on);
     bool drawToolsBusy_ = false;
+    bool applyingCanvasSize_ = false;  // a canvas size slider's change is being applied (Slider17 Tag "A")
     // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
     std::map<QString, bool> syncEnabled_;
 

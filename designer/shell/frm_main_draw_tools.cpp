@@ -29,7 +29,7 @@ namespace {
 DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument* doc) {
     DrawToolInput in;
     if (!sub) return in;
-    if (!doc || doc->Tag == QLatin1String("Prevu")) {
+    if (!doc || doc->isBrowser) {
         in.child = ActiveChild::Browser;
         return in;
     }

@@ -29,15 +29,13 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
     setTag(mnuEffect0, QStringLiteral("0"));
-    for (std::size_t i = 0; i < CoBlock.size(); ++i) setTag(CoBlock[i], QString::number(CoBlock[i]->height()));
+    paletteBar->recordExpandedHeights();
 
-    lstPalOrd = paletteOrderRows();
-    const auto items = paletteMenuItems(lstPalOrd);
+    paletteBar->applyPaletteOrder(paletteOrderRows());
+    const auto items = paletteMenuItems(paletteBar->lstPalOrd);
     for (std::size_t i = 0; i < items.size() && i < mnuView.size(); ++i) {
         if (items[i].palette < 0) continue;
-        setTag(mnuView[i], QString::number(items[i].palette));
         mnuView[i]->setProperty("HelpContextID", 114);
-        setTag(PalBtn[static_cast<std::size_t>(items[i].palette)], QString::number(i));
         mnuView[i]->setText(items[i].caption);
         mnuView[i]->setChecked(items[i].checked);
     }

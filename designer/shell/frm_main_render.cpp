@@ -264,7 +264,7 @@ void frmMain::mnuRender_Click(int Index) {
         platform::pumpEvents();
     }
     job().clearKillIt();
-    if (doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->isBrowser) return;
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     renderStart_ = QDateTime::currentSecsSinceEpoch();
@@ -294,7 +294,7 @@ void frmMain::focusDocument(frmDocument& doc) {
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
@@ -334,7 +334,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
 void frmMain::mnuButtons_Click(int Index) {
     job().clearKillIt();
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
     if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;

@@ -21,7 +21,7 @@ public:
         if (!doc) return std::nullopt;
         return doc->canvasSize();
     }
-    bool zoomPaletteExpanded() const override { return render::ui::paletteExpanded(*w_.CoBlock[11]); }
+    bool zoomPaletteExpanded() const override { return w_.paletteBar->paletteExpanded(11); }
     QLabel* previewPicture() override { return w_.PicPreview; }
     int selectedLayerTab() const override {
         const frmDocument* doc = w_.activeDocument();

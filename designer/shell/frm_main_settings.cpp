@@ -60,7 +60,7 @@ void frmMain::firstRunSetUp() {
     mnuTogFontSmt->setChecked(answer == platform::MsgResult::Yes);
     state.UndoLevelsNext = 5;
     state.JPEGQuality = 90;
-    setTag(ConBar, QString::number(200 * state.TwipsPerPixel));
+    paletteBar->setRememberedHeightTwips(200 * state.TwipsPerPixel);
     state.SkinHideOnLoad = 1;
     state.SkinShowDesc = 1;
     state.TplHideOnLoad = 1;
@@ -75,9 +75,7 @@ DesignerSettings frmMain::currentSettings() const {
     for (std::size_t p = 0; p < mnuView.size(); ++p) s.paletteExpanded[p] = mnuView[p]->isChecked();
     s.standardToolbar = mnuViewToolBar->isChecked();
     s.drawingToolbar = mnuViewDrawing->isChecked();
-    bool ok = false;
-    const int barTag = tag(ConBar).toInt(&ok);
-    s.conBarTag = ok ? barTag : 200 * state.TwipsPerPixel;
+    s.conBarTag = paletteBar->hasRememberedHeight() ? paletteBar->rememberedHeightTwips() : 200 * state.TwipsPerPixel;
     s.conBarAlign = conBarAlign();
     s.statusBar = mnuViewStatusBar->isChecked();
     s.undoLevels = state.UndoLevelsNext;
@@ -108,15 +106,14 @@ void frmMain::applySettings(const DesignerSettings& s) {
     for (std::size_t p = 0; p < mnuView.size(); ++p) {
         mnuView[p]->setChecked(true);
         if (s.paletteExpanded[p]) continue;
-        bool ok = false;
-        const int palette = tag(mnuView[p]).toInt(&ok);
-        if (ok) PalBtn_Click(palette);
+        const int palette = paletteBar->paletteAtPosition(static_cast<int>(p));
+        if (palette >= 0) PalBtn_Click(palette);
     }
     UTL_SizeConBar();
     // Both toolbars are shown here, so each View command hides the one the file turns off.
     if (!s.standardToolbar) mnuViewToolBar_Click();
     if (!s.drawingToolbar) mnuViewDrawing_Click();
-    setTag(ConBar, QString::number(s.conBarTag));
+    paletteBar->setRememberedHeightTwips(s.conBarTag);
     if (s.conBarAlign) setConBarAlign(*s.conBarAlign);
     if (!s.conBarAlign || *s.conBarAlign == 2) {
         mnuOrientation[1]->setChecked(true);

@@ -164,9 +164,9 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("SkinTex")) {
         mnuRender_Click(tagOf() + 8);
     } else if (key == QLatin1String("SnapToGrid")) {
-        if (doc->Tag != QLatin1String("Prevu")) doc->model.SnapGrid = static_cast<int>(pressedOf());
+        if (!doc->isBrowser) doc->model.SnapGrid = static_cast<int>(pressedOf());
     } else if (key == QLatin1String("ShowGrid")) {
-        if (doc->Tag != QLatin1String("Prevu")) {
+        if (!doc->isBrowser) {
             doc->model.ShowGrid = static_cast<int>(pressedOf());
             const int spacing = doc->model.GridSpac > 0 ? doc->model.GridSpac : Slider16->value();
             doc->model.GridBreed(spacing, platform::screen().sizePixels());

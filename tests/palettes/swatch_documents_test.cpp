@@ -133,10 +133,10 @@ TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {
     EXPECT_EQ(a->Dirty, 0);
 
     // A browser window and a picture template are left alone.
-    a->Tag = QStringLiteral("Prevu");
+    a->isBrowser = true;
     palettetest::click(panel.lblColor[1]);
     EXPECT_EQ(a->model.object(i).shpFill.fillSlot, documents::kSlotDisplay);
-    a->Tag.clear();
+    a->isBrowser = false;
     a->model.TemplateType = 1;
     EXPECT_FALSE(applySwatchClickToDocument(a, 1));
     EXPECT_EQ(a->Dirty, 0);

@@ -101,7 +101,7 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     // Five undo levels at a first start: slots 0 to 5.
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
-    EXPECT_TRUE(doc->Tag.isEmpty());
+    EXPECT_FALSE(doc->isBrowser);
     EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
 }
 

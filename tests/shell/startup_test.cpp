@@ -74,7 +74,8 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     const int designed[20] = {225, 189, 109, 105, 97, 105, 129, 97, 121, 225, 137, 137, 189, 177, 137, 229, 166, 149, 209, 141};
     const int shown[20] = {18, 189, 109, 18, 18, 18, 129, 97, 18, 18, 18, 137, 18, 18, 18, 18, 166, 18, 18, 141};
     for (std::size_t palette = 0; palette < 20; ++palette) {
-        EXPECT_EQ(tag(w.CoBlock[palette]), QString::number(designed[palette])) << palette;
+        EXPECT_EQ(w.paletteBar->expandedHeight(static_cast<int>(palette)), designed[palette]) << palette;
+        EXPECT_EQ(w.paletteBar->paletteExpanded(static_cast<int>(palette)), designed[palette] == shown[palette]) << palette;
         EXPECT_EQ(w.CoBlock[palette]->height(), shown[palette]) << palette;
     }
 }
@@ -92,11 +93,11 @@ TEST_F(DesignerFixture, PaletteMenuAndTagsFollowTheOrderTable) {
     frmMain& w = start();
     EXPECT_EQ(w.mnuView[0]->text(), "Skin Rendering");
     EXPECT_TRUE(w.mnuView[0]->isChecked());
-    EXPECT_EQ(tag(w.mnuView[0]), "1");
-    EXPECT_EQ(tag(w.PalBtn[1]), "0");
+    EXPECT_EQ(w.paletteBar->paletteAtPosition(0), 1);
+    EXPECT_EQ(w.paletteBar->positionOfPalette(1), 0);
     EXPECT_EQ(w.mnuView[8]->text(), "Color Variance");
     EXPECT_FALSE(w.mnuView[8]->isChecked());
-    EXPECT_EQ(tag(w.PalBtn[0]), "8");
+    EXPECT_EQ(w.paletteBar->positionOfPalette(0), 8);
     EXPECT_EQ(w.mnuView[19]->text(), "Effects Notes");
     EXPECT_EQ(w.mnuView[19]->property("HelpContextID").toInt(), 114);
 }

@@ -30,8 +30,7 @@ public:
     // The size in pixels of the active child window's Template picture, read now; none
     // without a child window (the size read-out is then left as it is).
     virtual std::optional<QSize> templatePictureSize() const = 0;
-    // True when the Zoom/ Preview palette stands at its expanded height: paletteExpanded()
-    // of that palette.
+    // True when the Zoom/ Preview palette stands at its expanded height.
     virtual bool zoomPaletteExpanded() const = 0;
     // PicPreview; its parent widget is picZoom, whose width places the preview.
     virtual QLabel* previewPicture() = 0;
@@ -39,10 +38,6 @@ public:
     // when it has none.
     virtual int selectedLayerTab() const = 0;
 };
-
-// A palette is expanded when its "Tag" property holds its expanded height as text and its
-// height equals that number; collapsed otherwise.
-bool paletteExpanded(const QWidget& palette);
 
 class WaitRenderView final : public raster::RenderView {
 public:
