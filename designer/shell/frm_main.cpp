@@ -14,7 +14,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
-#include "designer/shell/control_tag.h"
 #include "designer/program_info.h"
 #include "platform/screen.h"
 
@@ -84,9 +83,8 @@ bool frmMain::endShapeCreation() {
     return true;
 }
 
-void frmMain::requestZoomRefresh() {
-    if (picZoom) setTag(picZoom, QStringLiteral("C"));
-}
+// The zoom view draws no source of its own yet, so there is nothing to renew.
+void frmMain::requestZoomRefresh() {}
 
 QList<frmDocument*> frmMain::documents() const {
     QList<frmDocument*> out;

@@ -87,7 +87,7 @@ public:
     void mnuEffect_Click(int Index);
     // "Tintforge could not find the file:" and the path.
     void reportMissingEffectsFile(const QString& path);
-    std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
+    std::vector<QAction*> mnuEffect;  // the Effects-folder entries
     QAction* mnueffectbar2 = nullptr;
     QAction* mnuLast30 = nullptr;
     // The key and skin colour fields follow the swatches.
@@ -259,6 +259,8 @@ public:
 
     // The toolbar button of a key, on either toolbar; null when none has it.
     QToolButton* toolButton(const QString& key) const;
+    // The entry a render drop-down's button runs (its Tag); 0 when none was chosen.
+    int dropDownEntry(const QString& key) const;
     // A render drop-down's button shows the chosen entry's picture and names it in its tip.
     void setDropDownChoice(const QString& key, int entry, const QString& text);
     // Enables each command whose work is built and that the tool synchronisation allows.
@@ -323,7 +325,9 @@ private:
 
     void EnableDocumentTools(bool on);
     bool drawToolsBusy_ = false;
-    bool applyingCanvasSize_ = false;  // a canvas size slider's change is being applied (Slider17 Tag "A")
+    bool applyingCanvasSize_ = false;
+    std::map<QString, int> dropDownEntry_;  // by toolbar key
+    int lastEffectEntry_ = -1;              // the highest Effects-folder entry in use (mnuEffect0's Tag)  // a canvas size slider's change is being applied (Slider17 Tag "A")
     // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
     std::map<QString, bool> syncEnabled_;
 

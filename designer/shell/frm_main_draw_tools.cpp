@@ -14,7 +14,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/render_pipeline.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/draw_tool_sync.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/toolbar_table.h"
@@ -94,8 +93,7 @@ QStringList switchedMenuItems() {
 bool frmMain::commandBuilt(const QString& name) const {
     if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
     if (name == QLatin1String("SkinBtn")) {
-        const QToolButton* b = toolButton(name);
-        return b && render::buttonRenderBuilt(state.UseBtnType, tag(b).toInt());
+        return toolButton(name) && render::buttonRenderBuilt(state.UseBtnType, dropDownEntry(name));
     }
     if (name.startsWith(QLatin1String("SkinBtnEntry")))
         return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5);

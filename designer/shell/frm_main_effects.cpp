@@ -6,7 +6,6 @@
 #include <QMenuBar>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/textures/effects_menu.h"
 #include "designer/program_info.h"
@@ -112,14 +111,12 @@ void frmMain::LoadEffectsMenu() {
     // Entries of an earlier, longer listing name files no longer listed: they go.
     for (std::size_t i = static_cast<std::size_t>(listing.names.size()); i < mnuEffect.size(); ++i)
         mnuEffect[i]->setVisible(false);
-    setTag(mnuEffect0, QString::number(listing.names.size() - 1));
+    lastEffectEntry_ = static_cast<int>(listing.names.size()) - 1;
 }
 
 void frmMain::MarkCurrentEffect() {
     const QString name = textures::effectsMenuName(state.EFXFile);
-    bool ok = false;
-    const int last = tag(mnuEffect0).toInt(&ok);
-    for (int i = 0; ok && i <= last && i < static_cast<int>(mnuEffect.size()); ++i)
+    for (int i = 0; i <= lastEffectEntry_ && i < static_cast<int>(mnuEffect.size()); ++i)
         mnuEffect[static_cast<std::size_t>(i)]->setChecked(mnuEffect[static_cast<std::size_t>(i)]->text() == name);
 }
 

@@ -11,7 +11,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/command_line.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palette_order.h"
 #include "designer/program_info.h"
@@ -28,7 +27,7 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     // Empty when the folder could not be made: object undo then records nothing.
     state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
-    setTag(mnuEffect0, QStringLiteral("0"));
+    lastEffectEntry_ = 0;
     paletteBar->recordExpandedHeights();
 
     paletteBar->applyPaletteOrder(paletteOrderRows());

@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_splash.h"
 #include "designer/shell/window_arrange.h"

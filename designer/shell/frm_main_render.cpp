@@ -14,7 +14,6 @@
 #include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -309,7 +308,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
     QToolButton* button = findChild<QToolButton*>(key);
     if (!button) return;
     if (key == QLatin1String("SkinAll")) {
-        setTag(button, QString::number(item));
+        dropDownEntry_[key] = item;
         setDropDownChoice(key, item, text);
         platform::pumpEvents();
         static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
@@ -319,12 +318,12 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
             mnuUseButtons_Click(item - 1);
             return;
         }
-        setTag(button, QString::number(item - 5));
+        dropDownEntry_[key] = item - 5;
         setDropDownChoice(key, item, text);
         applyCommandAvailability();
         mnuButtons_Click(item - 5);
     } else if (key == QLatin1String("SkinTex")) {
-        setTag(button, QString::number(item));
+        dropDownEntry_[key] = item;
         if (const int image = dropDownEntryImage(key, item)) button->setIcon(QPixmap::fromImage(toolbarIcon(image)));
         mnuRender_Click(item + 8);
         button->setToolTip(QStringLiteral("Render: ") + text);

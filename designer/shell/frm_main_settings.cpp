@@ -6,7 +6,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "designer/shell/control_tag.h"
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -70,7 +69,7 @@ TEST_F(DesignerFixture, TheEffectsMenuListsTheFolderAndTicksTheCurrentFile) {
     ASSERT_GE(w.mnuEffect.size(), 2u);
     EXPECT_EQ(w.mnuEffect[0]->text(), "cool");
     EXPECT_EQ(w.mnuEffect[1]->text(), "Warm");
-    EXPECT_EQ(tag(w.mnuEffect0), "1");
+    EXPECT_EQ(std::count_if(w.mnuEffect.begin(), w.mnuEffect.end(), [](const QAction* a) { return a->isVisible(); }), 2);
     EXPECT_FALSE(w.mnuLast30->isVisible());
     w.mnuEffect_Click(1);
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Warm.efx"));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
@@ -82,7 +81,7 @@ TEST_F(DesignerFixture, RenderDropDownsKeepTheirEntryAndTheRepeatButtonRunsIt) {
     auto* skinTex = w.findChild<QToolButton*>("SkinTex");
     ASSERT_TRUE(skinTex);
     w.tbSkinButtonMenuClick("SkinTex", 1, "Texture");
-    EXPECT_EQ(tag(skinTex), "1");
+    EXPECT_EQ(w.dropDownEntry("SkinTex"), 1);
     EXPECT_EQ(skinTex->toolTip(), "Render: Texture");
     EXPECT_EQ(w.state.LastRender, 9);
     w.state.LastRender = 2;

@@ -14,7 +14,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
@@ -60,7 +59,7 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(QFile::permissions(s.TempDir) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
         << "a folder of this process only";
     EXPECT_NE(QDir(s.TempDir).absolutePath(), QDir::tempPath());
-    EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
+    for (const QAction* entry : w.mnuEffect) EXPECT_FALSE(entry->isVisible()) << "an empty Effects folder lists nothing";
     EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
     EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
     // The toolbars follow the first document: the size of the shipped template's prototype.

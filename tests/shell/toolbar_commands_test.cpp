@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
 
@@ -149,7 +148,7 @@ TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
     frmDocument* doc = w.activeDocument();
     QImage before = doc->Picture1(3);
     w.tbSkinButtonMenuClick("SkinBtn", 6, "Active Buttons");
-    EXPECT_EQ(tag(button(w, "SkinBtn")), "1");
+    EXPECT_EQ(w.dropDownEntry("SkinBtn"), 1);
     EXPECT_EQ(button(w, "SkinBtn")->toolTip(), "Render: Active Buttons");
     EXPECT_NE(doc->Picture1(3), before);
     // Opening Render > Buttons records 3: the repeat renders the last buttons state again.
