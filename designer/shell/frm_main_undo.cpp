@@ -26,7 +26,7 @@ bool frmMain::undoWouldAct(bool redo) const {
     const frmDocument* doc = activeDocument();
     if (!doc || doc->isBrowser) return false;
     if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return !(redo ? doc->lstObjRedo : doc->lstObjUndo).isEmpty();
-    return state.UndoLevels != 0 && (redo ? doc->undoStacks.imgReDo : doc->undoStacks.imgUndo)[0].layer() != 0;
+    return state.UndoLevels != 0 && (redo ? doc->undoStacks.imgReDo : doc->undoStacks.imgUndo)[0].layer != 0;
 }
 
 void frmMain::mnuRedo_Click() {

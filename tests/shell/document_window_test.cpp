@@ -100,7 +100,7 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->DownX, -1);
     // Five undo levels at a first start: slots 0 to 5.
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0);
     EXPECT_FALSE(doc->isBrowser);
     EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
 }
@@ -182,8 +182,8 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     EXPECT_EQ(doc->canvasSize(), QSize(640, 240));
     EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
     EXPECT_EQ(doc->Picture1(3), fitted(output, {640, 240}));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
 
     // Undo brings back the Output and the size it had, then the Texture.
     w.mnuEditUndo_Click();
@@ -217,8 +217,8 @@ TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
     height->setSliderDown(false);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 248));
     EXPECT_EQ(doc->lstObjUndo.size(), 1);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0);
 }
 
 TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherLayers) {
@@ -226,7 +226,7 @@ TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherL
     ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
     frmMain& w = start('"' + path + '"');
     frmDocument* doc = w.activeDocument();
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N") << "opening pushes nothing";
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0) << "opening pushes nothing";
     const QImage output = pattern({64, 48}, 4);
     doc->setLayerPicture(3, output);
     ASSERT_TRUE(pattern({32, 60}, 5).save(path, "BMP"));
@@ -234,9 +234,9 @@ TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherL
     EXPECT_EQ(doc->canvasSize(), QSize(32, 60));
     EXPECT_EQ(doc->Picture1(1), pattern({32, 60}, 5));
     EXPECT_EQ(doc->Picture1(3), fitted(output, {32, 60}));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, output);
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N") << "the blank Texture had nothing to lose";
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0) << "the blank Texture had nothing to lose";
 }
 
 TEST_F(DesignerFixture, NewWindowsOpenWhereTheyCanBeSeen) {

@@ -208,7 +208,7 @@ TEST_F(FileCommands, ReloadKeepsTheWindowItsOtherLayersAndItsUndo) {
     EXPECT_EQ(doc->model.ObjCnt(), 2);
     EXPECT_TRUE(doc->model.isLive(1));
     EXPECT_EQ(doc->Picture1(3).pixel(0, 0), QColor(Qt::blue).rgb());
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
 
     // An unreadable file keeps the drawing.
     QFile::remove(path);

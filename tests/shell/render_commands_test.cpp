@@ -38,8 +38,8 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin, not flat colours";
     EXPECT_TRUE(w.txtCoord->text().endsWith(" seconds"));
     // Texture pushed before, Output after: the newest undo entry is the Output layer.
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->Picture1(3), outputBefore);
     w.mnuEditUndo_Click();
@@ -56,7 +56,7 @@ TEST_F(DesignerFixture, RenderEdgeMapShowsTheMapInTheOutputLayer) {
             const QRgb p = out.pixel(x, y);
             ASSERT_TRUE(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0)) << x << "," << y;
         }
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(doc->selectedTab(), 3);
 }
 
@@ -73,7 +73,7 @@ TEST_F(DesignerFixture, TextureStylesAreChosenByName) {
     w.mnuRender_Click(9);
     EXPECT_EQ(doc->selectedTab(), 2);
     EXPECT_NE(doc->Picture1(2), before);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
 }
 
 TEST_F(DesignerFixture, RenderDropDownsKeepTheirEntryAndTheRepeatButtonRunsIt) {
@@ -127,8 +127,8 @@ TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     EXPECT_EQ(doc->Picture1(3), outputBefore);
     EXPECT_EQ(doc->Picture1(2), textureBefore);
     // Only the Texture entry pushed before the passes; no Output entry for a cancelled render.
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
 }

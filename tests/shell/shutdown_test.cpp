@@ -118,7 +118,7 @@ TEST_F(DesignerFixture, ClosingDuringARenderStopsItThenAsksAndEnds) {
     EXPECT_TRUE(scripted.ui.messages().empty()) << "the questions wait for the render to end";
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
     EXPECT_EQ(doc->Picture1(3), outputBefore);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2") << "no Output undo image for a stopped render";
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2) << "no Output undo image for a stopped render";
 
     // Then the close goes on: the question, the settings, the end.
     QApplication::processEvents();

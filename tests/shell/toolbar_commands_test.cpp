@@ -127,7 +127,7 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     w.findChild<QAction*>("mnuButtons0")->trigger();
     EXPECT_NE(doc->Picture1(3), before) << "the buttons are rendered into the Output layer";
     EXPECT_EQ(doc->selectedTab(), 3);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(w.state.LastRenderSub, 0);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     const QImage texture = doc->Picture1(2);
     EXPECT_EQ(texture.pixel(70, 70), tile.pixel(6, 6));
     EXPECT_EQ(texture.pixel(3, 130), tile.pixel(3, 2));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
     EXPECT_FALSE(w.mnuAutoTex->isChecked());
     ASSERT_EQ(scripted.ui.calls.size(), 2u);
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Import Texture");
@@ -194,7 +194,7 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     w.findChild<QAction*>("mnuImportTex")->trigger();
     EXPECT_EQ(scripted.ui.calls.size(), 1u);
     EXPECT_EQ(doc->Picture1(2), texture);
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
 }
 
 TEST_F(ToolbarCommands, PhotoControlDescriptionsRelabelThePalettes) {
