@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <cstring>
 
-#include "designer/documents/document_host.h"
+#include "designer/hosts/document_host.h"
 #include "designer/documents/document_layout.h"
 #include "designer/documents/layer_canvas.h"
 #include "designer/documents/model/template_file.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "designer/documents/document_host.h"
+#include "designer/hosts/document_host.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "designer/documents/document_host.h"
+#include "designer/hosts/document_host.h"
 #include "designer/documents/frm_document.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
