@@ -55,6 +55,8 @@ void frmMain::setCoordText(const QString& text) {
     if (txtCoord) txtCoord->setText(text);
 }
 
+void frmMain::setStatusText(const QString& text) { sbStatusBarPanel1->setText(text); }
+
 QSize frmMain::clientSizePixels() const {
     const QSize viewport = mdi->viewport()->size();
     // Before the window is shown its area has no size yet: use the screen's.

@@ -10,6 +10,7 @@
 
 #include "designer/hosts/document_host.h"
 #include "designer/shell/palettes/palette_bar.h"
+#include "designer/shell/main_controls.h"
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
@@ -44,7 +45,9 @@ class ColourChooser;
 class EffectPanel;
 class SwatchPanel;
 
-class frmMain : public QMainWindow, public DocumentHost, public PaletteBarHost {
+// The controls are a private base, as a form's generated controls are: the window's own
+// routines read them by name, nothing else can.
+class frmMain : public QMainWindow, public DocumentHost, public PaletteBarHost, private MainControls {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -87,9 +90,6 @@ public:
     void mnuEffect_Click(int Index);
     // "Tintforge could not find the file:" and the path.
     void reportMissingEffectsFile(const QString& path);
-    std::vector<QAction*> mnuEffect;  // the Effects-folder entries
-    QAction* mnueffectbar2 = nullptr;
-    QAction* mnuLast30 = nullptr;
     // The key and skin colour fields follow the swatches.
     void GetPaletteColors();
     void LoadEffectsMenu();
@@ -106,6 +106,8 @@ public:
     void AssertDrawTools() override;
     void SaveImage() override;
     void setCoordText(const QString& text) override;
+    // Status bar panel 1.
+    void setStatusText(const QString& text);
     QSize clientSizePixels() const override;
     frmDocument* activeDocument() const override;
     void activateDocument(frmDocument* document) override;
@@ -116,7 +118,6 @@ public:
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
     void zoomFollowed(int pane, float x, float y) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
-    QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();
     // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
     void arrangeWindows(ArrangeMode mode);
@@ -157,9 +158,6 @@ public:
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
     void tbSkinButtonMenuClick(const QString& key, int item, const QString& text);
-    QAction* mnuEdgeMap = nullptr;
-    QAction* mnuWeatherState = nullptr;
-    std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
     raster::RenderBuffers renderBuffers;
     raster::RenderJob& job();
@@ -172,21 +170,7 @@ public:
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
-    QSlider* Slider16 = nullptr;                // grid spacing
-    std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
-    // Controls other parts read by name.
-    QMdiArea* mdi = nullptr;
-    QLabel* sbStatusBarPanel1 = nullptr;
-    QToolBar* tbToolBar = nullptr;
-    QLineEdit* txtCoord = nullptr;
-    QToolBar* tbDrawing = nullptr;
-    QComboBox* Combo1 = nullptr;  // font size
-    QComboBox* Combo2 = nullptr;  // font name
-    QWidget* ConBar = nullptr;    // tool-palette bar
-    PaletteBar* paletteBar = nullptr;
-    EffectPanel* effectPanel = nullptr;
-    SwatchPanel* swatchPanel = nullptr;
     // PaletteBarHost
     bool viewItemChecked(int position) const override;
     void setViewItemChecked(int position, bool checked) override;
@@ -196,41 +180,6 @@ public:
     void restoreMaximizedChild() override;
     void dockPaletteBar(int align) override;
     void checkOrientationItem(int Index) override;
-    std::array<QWidget*, 20> CoBlock{};
-    std::array<QWidget*, 20> PalBtn{};
-    std::array<QLabel*, 20> PalTitle{};
-    std::array<QAction*, 20> mnuView{};
-    std::array<QLabel*, 24> lblColor{};
-    std::array<QLabel*, 10> lblClrText{};
-    std::array<QSlider*, 2> Slider17{};  // canvas height (0) and width (1)
-    QLabel* picZoom = nullptr;
-    QLabel* imgZoom = nullptr;
-    QLabel* PicPreview = nullptr;
-    QMenu* mnuEffects = nullptr;
-    QAction* mnuEffect0 = nullptr;
-    QAction* mnuFileExit = nullptr;
-    std::array<QAction*, 6> mnuFileMRU{};     // 1..5
-    QAction* mnuFileBar5 = nullptr;
-    std::array<QAction*, 6> mnuEffectsMRU{};  // 1..5
-    QAction* mnuFileBar7 = nullptr;
-    QAction* mnuEditUndo = nullptr;
-    QAction* mnuRedo = nullptr;
-    QAction* mnuViewToolBar = nullptr;
-    QAction* mnuViewDrawing = nullptr;
-    QAction* mnuViewStatusBar = nullptr;
-    std::array<QAction*, 3> mnuOrientation{};  // 1 Horizontal, 2 Vertical
-    std::array<QAction*, 3> mnuUseButtons{};   // 0 skin, 1 dome, 2 gel
-    QMenu* SkinBtnMenu = nullptr;              // drop-down of the SkinBtn toolbar button
-    QAction* mnuAutoTone = nullptr;
-    QAction* mnuAutoTex = nullptr;
-    QAction* mnuAutoWeather = nullptr;
-    QAction* mnu3DText = nullptr;
-    QAction* mnuAutoTextDown = nullptr;
-    QAction* mnuTogFontSmt = nullptr;
-    QAction* mnuScrFntSmt = nullptr;
-    QAction* mnuUseOpti = nullptr;
-    std::array<QAction*, 11> mnuLevs{};
-    QScrollBar* HScroll1 = nullptr;  // zoom factor 2..20
     // Where the palette bar lies: 4 right edge, 2 bottom edge.
     int conBarAlign() const;
     void setConBarAlign(int align);
@@ -272,14 +221,10 @@ public:
     void Combo2_Click();
     void Text2_Change();
     void Slider18_Change();
-    QLineEdit* Text2 = nullptr;   // Shape Caption
-    QSlider* Slider18 = nullptr;  // Text Margin
-    QLabel* Label33 = nullptr;    // its read-out
     // Gives every control, palette and menu item without a What's This topic its topic.
     void assignWhatsThis();
     // Texture > Import Texture and the Texture Rendering palette's button.
     void mnuImportTex_Click();
-    QAction* mnuShowPhoto = nullptr;
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
@@ -307,6 +252,7 @@ private:
     void buildRenderMenu();
     void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
+    class MainRenderHost;
     // Marks a render command running for its whole length; a close asked for meanwhile
     // stops the render and goes on once the last command running has ended.
     class RenderRunning;

@@ -25,7 +25,8 @@ using platform::kFalse;
 using platform::kTrue;
 namespace {
 
-DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument* doc) {
+DrawToolInput readActiveChild(const RunState& state, const QComboBox& fontNames, const QComboBox& fontSizes,
+                              QMdiSubWindow* sub, frmDocument* doc) {
     DrawToolInput in;
     if (!sub) return in;
     if (!doc || doc->isBrowser) {
@@ -51,10 +52,10 @@ DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument*
     in.object.shape = o.shpFill.shape;
     in.object.backStyle = o.shpFill.backStyle;
     in.object.borderStyle = o.shpBorder.borderStyle;
-    in.drawTool = w.state.DrawTool;
-    in.newShapeKind = w.state.NewShapeKind;
-    for (int i = 0; i < w.Combo2->count(); ++i) in.fontNames << w.Combo2->itemText(i);
-    for (int i = 0; i < w.Combo1->count(); ++i) in.fontSizes << w.Combo1->itemText(i);
+    in.drawTool = state.DrawTool;
+    in.newShapeKind = state.NewShapeKind;
+    for (int i = 0; i < fontNames.count(); ++i) in.fontNames << fontNames.itemText(i);
+    for (int i = 0; i < fontSizes.count(); ++i) in.fontSizes << fontSizes.itemText(i);
     return in;
 }
 
@@ -148,7 +149,7 @@ void frmMain::AssertDrawTools() {
     if (drawToolsBusy_) return;
     QMdiSubWindow* sub = mdi->currentSubWindow();
     frmDocument* doc = activeDocument();
-    const DrawToolChanges c = drawToolChanges(readActiveChild(*this, sub, doc));
+    const DrawToolChanges c = drawToolChanges(readActiveChild(state, *Combo2, *Combo1, sub, doc));
     if (!c.documentSync) {
         if (c.documentTools) EnableDocumentTools(*c.documentTools);
         return;

@@ -67,10 +67,10 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
         layers.reload();
     }
     platform::pumpEvents();
-    w.txtCoord->setText(QStringLiteral("Rendering... "));
+    w.setCoordText(QStringLiteral("Rendering... "));
     w.job().setOldStat(0);
     if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
-    w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    w.setStatusText(render::kRenderingPleaseWait);
     return true;
 }
 

@@ -8,9 +8,8 @@
 #include "designer/shell/frm_main.h"
 
 namespace tintforge {
-namespace {
 
-class MainRenderHost final : public render::ui::RenderHost {
+class frmMain::MainRenderHost final : public render::ui::RenderHost {
 public:
     explicit MainRenderHost(frmMain& w) : w_(w) {}
     QWidget* ownerWindow() override { return &w_; }
@@ -31,8 +30,6 @@ public:
 private:
     frmMain& w_;
 };
-
-}  // namespace
 
 raster::RenderView& frmMain::renderView() {
     if (!renderView_) {

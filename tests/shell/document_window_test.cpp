@@ -13,6 +13,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 
@@ -102,7 +103,7 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0);
     EXPECT_FALSE(doc->isBrowser);
-    EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Skin: 200 x 160  (Width x Height)");
 }
 
 TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
@@ -114,8 +115,8 @@ TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
     frmDocument* second = w.activeDocument();
     w.activateDocument(first);
     QApplication::processEvents();
-    EXPECT_EQ(w.Slider17[0]->value(), 300);
-    EXPECT_EQ(w.Slider17[1]->value(), 400);
+    EXPECT_EQ(mainui::Slider17(w, 0)->value(), 300);
+    EXPECT_EQ(mainui::Slider17(w, 1)->value(), 400);
     EXPECT_EQ(first->Dirty, 0);
     EXPECT_EQ(second->Dirty, 0);
     EXPECT_TRUE(first->lstObjUndo.isEmpty());
@@ -126,11 +127,11 @@ TEST_F(DesignerFixture, MouseOverTheActiveCanvasFeedsTheZoomView) {
     frmDocument* doc = w.activeDocument();
     doc->selectTab(3);
     doc->ZoomFollow(3, 12, 34);
-    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(mainui::Timer1(w)->isActive());
     w.NewSkinDocument(true);
-    w.Timer1->stop();
+    mainui::Timer1(w)->stop();
     doc->ZoomFollow(1, 1, 1);  // no longer the active child: nothing
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(mainui::Timer1(w)->isActive());
 }
 
 TEST_F(DesignerFixture, ResizeBarsStandBesideADrawnCanvasOnly) {
@@ -178,7 +179,7 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     doc->setLayerPicture(3, output);
     doc->selectTab(3);
 
-    w.Slider17[0]->setValue(240);
+    mainui::Slider17(w, 0)->setValue(240);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 240));
     EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
     EXPECT_EQ(doc->Picture1(3), fitted(output, {640, 240}));
@@ -190,8 +191,8 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     EXPECT_EQ(doc->Picture1(3), output);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
     EXPECT_EQ(doc->Picture1(2).size(), QSize(640, 480));
-    EXPECT_EQ(w.Slider17[0]->value(), 480);
-    EXPECT_EQ(w.Label29[0]->text(), "480");
+    EXPECT_EQ(mainui::Slider17(w, 0)->value(), 480);
+    EXPECT_EQ(mainui::Label29(w, 0)->text(), "480");
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->Picture1(2), texture);
     // Redo walks forward again.
@@ -202,7 +203,7 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
 
     // Growing keeps every pixel and fills the new part white.
-    w.Slider17[1]->setValue(720);
+    mainui::Slider17(w, 1)->setValue(720);
     EXPECT_EQ(doc->Picture1(3), fitted(fitted(output, {640, 240}), {720, 240}));
 }
 
@@ -210,7 +211,7 @@ TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     doc->setLayerPicture(3, pattern(doc->canvasSize(), 2));
-    QSlider* height = w.Slider17[0];
+    QSlider* height = mainui::Slider17(w, 0);
     height->setSliderDown(true);
     for (int v : {400, 320, 248}) height->setSliderPosition(v);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
@@ -243,8 +244,8 @@ TEST_F(DesignerFixture, NewWindowsOpenWhereTheyCanBeSeen) {
     frmMain& w = start();
     for (int i = 0; i < 6; ++i) w.NewSkinDocument(true);
     QApplication::processEvents();
-    const QRect area(QPoint(0, 0), w.mdi->viewport()->size());
-    for (QMdiSubWindow* sub : w.mdi->subWindowList()) {
+    const QRect area(QPoint(0, 0), mainui::mdi(w)->viewport()->size());
+    for (QMdiSubWindow* sub : mainui::mdi(w)->subWindowList()) {
         const QRect g = sub->geometry();
         EXPECT_GE(g.left(), 0);
         EXPECT_GE(g.top(), 0);
@@ -277,9 +278,9 @@ TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
     for (const Case& c : cases) {
         w.activateDocument(c.doc);
         QApplication::processEvents();
-        EXPECT_EQ(w.txtCoord->text(), c.coords);
-        EXPECT_EQ(w.Label29[0]->text(), c.height);
-        EXPECT_EQ(w.Label29[1]->text(), c.width);
+        EXPECT_EQ(mainui::txtCoord(w)->text(), c.coords);
+        EXPECT_EQ(mainui::Label29(w, 0)->text(), c.height);
+        EXPECT_EQ(mainui::Label29(w, 1)->text(), c.width);
     }
     EXPECT_EQ(drawn->canvasSize(), QSize(400, 304));
     EXPECT_EQ(picture->canvasSize(), QSize(64, 48));
