@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "designer/hosts/document_host.h"
-#include "designer/shell/palettes/palette_bar.h"
+#include "designer/hosts/palette_bar_host.h"
 #include "designer/shell/main_controls.h"
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"

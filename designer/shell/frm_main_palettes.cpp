@@ -11,6 +11,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/palette_controls.h"

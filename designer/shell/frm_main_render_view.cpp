@@ -6,6 +6,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 
 namespace tintforge {
 

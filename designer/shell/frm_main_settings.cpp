@@ -8,6 +8,7 @@
 
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 #include "designer/program_info.h"
 #include "designer/shell/settings_file.h"
 #include "platform/folders.h"
