@@ -20,17 +20,8 @@
 #include "designer/textures/tex_styles.h"
 #include <memory>
 
-class QAction;
 class QImage;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMdiArea;
 class QMenu;
-class QScrollBar;
-class QSlider;
-class QTimer;
-class QToolBar;
 class QToolButton;
 
 namespace render::ui {
@@ -41,9 +32,6 @@ namespace tintforge {
 
 class frmDocument;
 struct DesignerSettings;
-class ColourChooser;
-class EffectPanel;
-class SwatchPanel;
 
 // The controls are a private base, as a form's generated controls are: the window's own
 // routines read them by name, nothing else can.
