@@ -16,8 +16,8 @@ const QSize kCanvas(1024, 768);
 // Arguments: optimisations (0 off, 1 on), Edge Width.
 void BM_CompleteSkinPasses(benchmark::State& state) {
     raster::EffectSettings settings;
-    settings.mnuUseOpti = state.range(0) != 0;
-    settings.Slider3 = int(state.range(1));
+    settings.useRenderOptimizations = state.range(0) != 0;
+    settings.edgeWidth = int(state.range(1));
     const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
     const render::RenderColors colors = render::samples::sampleColors();
     raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);

@@ -241,25 +241,25 @@ float lightAngleRadians(const QString& text) {
 SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const RenderColors& colors, int mode) {
     using raster::clampSlider;
     SkinSurfaceParams p;
-    p.reach = clampSlider(3, s.Slider3);
+    p.reach = clampSlider(3, s.edgeWidth);
     p.D = p.reach;
     const double half = p.D * p.D / 2.0;
-    p.depth = clampSlider(4, s.Slider4) / 5.0 / half;
-    p.c = float(clampSlider(2, s.Slider2) / 200.0);
-    p.bright = float(clampSlider(5, s.Slider5) / 50.0);
-    p.thr = float(clampSlider(10, s.Slider10) / 100.0 * 255.0);
-    p.lvR = level(clampSlider(11, s.Slider11));
-    p.lvG = level(clampSlider(12, s.Slider12));
-    p.lvB = level(clampSlider(13, s.Slider13));
-    p.gA = float(clampSlider(14, s.Slider14) / 50.0 / half);
-    p.gD = float(clampSlider(15, s.Slider15) / 50.0 / half);
-    const int cR = s.Check8 == 1;
-    const int cG = s.Check9 == 1;
-    const int cB = s.Check10 == 1;
-    if (s.Check1 == 1 && (cR || cG || cB)) p.A = (float(cR) * p.lvR + float(cG) * p.lvG + float(cB) * p.lvB) * 192.0f;
-    p.L = lightAngleRadians(s.Text3);
-    p.indent = s.mnu3DText;
-    if (s.mnuAutoTone) {
+    p.depth = clampSlider(4, s.edgeDepth) / 5.0 / half;
+    p.c = float(clampSlider(2, s.textureContrast) / 200.0);
+    p.bright = float(clampSlider(5, s.brightness) / 50.0);
+    p.thr = float(clampSlider(10, s.textureThreshold) / 100.0 * 255.0);
+    p.lvR = level(clampSlider(11, s.redLevel));
+    p.lvG = level(clampSlider(12, s.greenLevel));
+    p.lvB = level(clampSlider(13, s.blueLevel));
+    p.gA = float(clampSlider(14, s.activeButton) / 50.0 / half);
+    p.gD = float(clampSlider(15, s.mouseDown) / 50.0 / half);
+    const int cR = s.adjustRed == 1;
+    const int cG = s.adjustGreen == 1;
+    const int cB = s.adjustBlue == 1;
+    if (s.autolevelOut == 1 && (cR || cG || cB)) p.A = (float(cR) * p.lvR + float(cG) * p.lvG + float(cB) * p.lvB) * 192.0f;
+    p.L = lightAngleRadians(s.lightAngleText);
+    p.indent = s.indentedText;
+    if (s.autoTone) {
         const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;
         p.clrDamp = double(384.0f / (skin.red + skin.green + skin.blue));
     }
@@ -361,9 +361,9 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 double r = double(I * skin.red);
                 double gr = double(I * skin.green);
                 double b = double(I * skin.blue);
-                if (float(tex(3, x, y)) < p.thr && settings.Check8 == 1) r = double(p.lvR) * r;
-                if (float(tex(2, x, y)) < p.thr && settings.Check9 == 1) gr = double(p.lvG) * gr;
-                if (float(tex(1, x, y)) < p.thr && settings.Check10 == 1) b = double(p.lvB) * b;
+                if (float(tex(3, x, y)) < p.thr && settings.adjustRed == 1) r = double(p.lvR) * r;
+                if (float(tex(2, x, y)) < p.thr && settings.adjustGreen == 1) gr = double(p.lvG) * gr;
+                if (float(tex(1, x, y)) < p.thr && settings.adjustBlue == 1) b = double(p.lvB) * b;
                 if (glowing && g > 0) {
                     r += double(g * txt.red);
                     gr += double(g * txt.green);

@@ -38,8 +38,8 @@ void frmMain::EffectsFileLoad() {
     state.DoTexStyle = data.texStyle;
     for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
         mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
-    if (state.BrowseLoad != 1 && !data.effects.Text1.isEmpty())
-        platform::ui().message(this, data.effects.Text1, platform::MsgButtons::Ok, platform::MsgIcon::Information,
+    if (state.BrowseLoad != 1 && !data.effects.notes.isEmpty())
+        platform::ui().message(this, data.effects.notes, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));
     setWindowTitle(textures::effectsLoadCaption(state.EFXFile));
     state.UseBtnType = static_cast<Integer>(data.UseBtnType);

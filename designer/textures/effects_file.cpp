@@ -65,7 +65,7 @@ void readColor(const std::optional<QString>& line, int32_t& color) {
 }
 
 void readSlider19(const std::optional<QString>& line, raster::EffectSettings& e, int index) {
-    if (const auto v = wholeNumber(line)) e.Slider19[std::size_t(index)] = raster::clampSlider19(index, *v);
+    if (const auto v = wholeNumber(line)) e.slider19(index) = raster::clampSlider19(index, *v);
 }
 
 }  // namespace
@@ -91,22 +91,22 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     lines << (saveAsOriginal ? QStringLiteral("Original ") : QString()) + kEffectsTitle + kEffectsHeaderMark +
                  kEffectsVersion;
     for (int n = 1; n <= 15; ++n) lines << QString::number(e.slider(n));
-    lines << QString::number(e.Check8) << QString::number(e.Check9) << QString::number(e.Check10);
+    lines << QString::number(e.adjustRed) << QString::number(e.adjustGreen) << QString::number(e.adjustBlue);
     for (int i = 0; i <= 18; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
     for (int v : data.skin) lines << QString::number(v);
     lines << singleLine(data.texStyle);
-    lines << truthMinusOne(e.mnuAutoTex) << truthMinusOne(e.mnuAutoWeather) << truthMinusOne(e.mnuAutoTone);
-    lines << notesToLine(e.Text1);
-    lines << QString::number(e.Check1);
-    for (int i = 0; i <= 8; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
-    lines << QString::number(e.Check2);
-    lines << QString::number(e.Label38);
-    lines << truthWord(e.mnu3DText) << truthWord(e.mnuWeatherState);
+    lines << truthMinusOne(e.autoTexture) << truthMinusOne(e.autoWeather) << truthMinusOne(e.autoTone);
+    lines << notesToLine(e.notes);
+    lines << QString::number(e.autolevelOut);
+    for (int i = 0; i <= 8; ++i) lines << QString::number(e.slider19(i));
+    lines << QString::number(e.fadeShine);
+    lines << QString::number(e.glowColour);
+    lines << truthWord(e.indentedText) << truthWord(e.reverseWeathering);
     lines << QString::number(data.UseBtnType);
-    for (int i = 9; i <= 20; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
+    for (int i = 9; i <= 20; ++i) lines << QString::number(e.slider19(i));
     for (int i = 19; i <= 23; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
-    lines << singleLine(e.Text3);
-    lines << QString::number(e.Check4);
+    lines << singleLine(e.lightAngleText);
+    lines << QString::number(e.renderGelText);
     lines << QString();
     return lines;
 }
@@ -147,7 +147,7 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     };
     raster::EffectSettings& e = data.effects;
     EffectsLoadResult result;
-    e.Check1 = 1;
+    e.autolevelOut = 1;
     result.version = effectsFileVersion(line(1).value_or(QString()));
     const bool before3 = result.version < 3;
 
@@ -158,12 +158,12 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
         e.slider(n) = raster::clampSlider(n, *v);
     }
     if (before3) {
-        e.Slider4 = 10;
-        e.Slider7 = 10;
+        e.edgeDepth = 10;
+        e.shadowDensity = 10;
     }
-    readCheck(line(17), e.Check8);
-    readCheck(line(18), e.Check9);
-    readCheck(line(19), e.Check10);
+    readCheck(line(17), e.adjustRed);
+    readCheck(line(18), e.adjustGreen);
+    readCheck(line(19), e.adjustBlue);
     for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.lblColor[std::size_t(i)]);
     for (int i = 0; i < 12; ++i)
         if (const auto v = wholeNumber(line(39 + i))) data.skin[std::size_t(i)] = *v;
@@ -171,31 +171,31 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     result.tickedStyle = texStyleOfEffectsLine(line(51).value_or(QString()));
     if (result.tickedStyle) data.texStyle = QLatin1String(kTexStyleTable[std::size_t(*result.tickedStyle)].caption);
 
-    readTruth(line(52), e.mnuAutoTex);
-    readTruth(line(53), e.mnuAutoWeather);
-    readTruth(line(54), e.mnuAutoTone);
-    if (const auto notes = line(55)) e.Text1 = notesFromLine(*notes);
-    if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.Check1);
+    readTruth(line(52), e.autoTexture);
+    readTruth(line(53), e.autoWeather);
+    readTruth(line(54), e.autoTone);
+    if (const auto notes = line(55)) e.notes = notesFromLine(*notes);
+    if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.autolevelOut);
     for (int i = 0; i <= 8; ++i) readSlider19(line(57 + i), e, i);
-    readCheck(line(66), e.Check2);
-    readColor(line(67), e.Label38);
-    readTruth(line(68), e.mnu3DText);
-    readTruth(line(69), e.mnuWeatherState);
+    readCheck(line(66), e.fadeShine);
+    readColor(line(67), e.glowColour);
+    readTruth(line(68), e.indentedText);
+    readTruth(line(69), e.reverseWeathering);
     if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.UseBtnType = *kind;
 
     result.extended = lines.size() > 70;
     if (result.extended) {
         for (int i = 9; i <= 20; ++i) readSlider19(line(62 + i), e, i);
         for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.lblColor[std::size_t(i)]);
-        if (const auto angle = line(88)) e.Text3 = *angle;
-        readCheck(line(89), e.Check4);
+        if (const auto angle = line(88)) e.lightAngleText = *angle;
+        readCheck(line(89), e.renderGelText);
     }
 
     skinFieldsFromSwatches(data);
     if (result.version < 4) {
-        e.Slider19[0] = 20;
-        e.Slider19[1] = 3;
-        e.Slider19[2] = 3;
+        e.shineReflection = 20;
+        e.shineReflectionWidth = 3;
+        e.shineReflectionOffset = 3;
     }
     return result;
 }
