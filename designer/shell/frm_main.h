@@ -145,7 +145,7 @@ public:
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
-    textures::GenerateResult GenerateTexture();
+    textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);

@@ -73,13 +73,15 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
 
 }  // namespace
 
-// The steps of one render command on one document.
+// The steps of one render command on one document. The effect settings and colours are
+// read once, when the command starts, and every pass of the command shares them.
 class frmMain::RenderSteps final : public render::RenderPipeline {
 public:
-    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers) : w_(w), doc_(doc), layers_(layers) {}
+    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
+        : w_(w), doc_(doc), layers_(layers), effects_(w.currentEffects()), colors_(w.renderColors()) {}
 
-    bool autoTexture() const override { return w_.mnuAutoTex->isChecked(); }
-    bool autoWeather() const override { return w_.mnuAutoWeather->isChecked(); }
+    bool autoTexture() const override { return effects_.autoTexture; }
+    bool autoWeather() const override { return effects_.autoWeather; }
     int buttonKind() const override { return w_.state.UseBtnType; }
     bool killIt() const override { return w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
@@ -100,14 +102,14 @@ public:
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
         if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
-                                  w_.currentEffects()))
+                                  effects_))
             w_.job().requestStop();
     }
     void renderSkinSurface(int mode) override {
-        render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
+        render::renderSkinSurface(w_.job(), w_.renderBuffers, effects_, colors_, mode);
     }
     void generateTexture() override {
-        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(effects_) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
 
     // The chosen texture style has no generator yet: nothing was generated.
@@ -117,6 +119,8 @@ private:
     frmMain& w_;
     frmDocument& doc_;
     DocumentLayers& layers_;
+    const raster::EffectSettings effects_;
+    const render::RenderColors colors_;
 };
 
 class frmMain::RenderRunning {
@@ -239,8 +243,7 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-textures::GenerateResult frmMain::GenerateTexture() {
-    const raster::EffectSettings settings = currentEffects();
+textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
