@@ -25,8 +25,8 @@ void BM_CompleteSkinPasses(benchmark::State& state) {
     raster::RenderJob job(view, buffers);
     for (auto _ : state) {
         render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
-        render::renderSkinSurface(job, buffers, settings, colors, 0);
-        render::renderSkinSurface(job, buffers, settings, colors, 1);
+        render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 0);
+        render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 1);
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }

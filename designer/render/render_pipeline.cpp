@@ -19,10 +19,10 @@ RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
     steps.startClock();
     switch (index) {
     case 0: renderCompleteSkin(steps); break;
-    case 2: steps.renderSkinSurface(0); break;
-    case 5: steps.renderDisplayArea(0); break;
-    case 6: steps.renderFlatArea(); break;
-    case 7: steps.renderText(); break;
+    case 2: steps.runPass(Pass::FormArea); break;
+    case 5: steps.runPass(Pass::Display); break;
+    case 6: steps.runPass(Pass::FlatArea); break;
+    case 7: steps.runPass(Pass::Text); break;
     case 9: steps.generateTexture(); break;
     case 10: steps.weatherTexture(); break;
     default: break;
@@ -56,29 +56,29 @@ void renderCompleteSkin(RenderPipeline& steps) {
     steps.showPreview();
     if (steps.killIt()) return;
     steps.selectLayerTab(3);
-    steps.renderSkinSurface(0);
+    steps.runPass(Pass::FormArea);
     if (steps.killIt()) return;
-    steps.renderDisplayArea(0);
+    steps.runPass(Pass::Display);
     if (steps.killIt()) return;
-    steps.renderFlatArea();
+    steps.runPass(Pass::FlatArea);
     if (steps.killIt()) return;
     // Each pass clears KillIt when it starts: a stop is read after every pass, so that a
     // later pass never overrides it.
     switch (steps.buttonKind()) {
     case 0:
-        steps.renderSkinSurface(1);
+        steps.runPass(Pass::SkinButtonsUp);
         if (steps.killIt()) return;
-        steps.renderText();
+        steps.runPass(Pass::Text);
         break;
     case 1:
-        steps.renderDomeButtons(0);
+        steps.runPass(Pass::DomeButtonsUp);
         if (steps.killIt()) return;
-        steps.renderText();
+        steps.runPass(Pass::Text);
         break;
     case 2:
-        steps.renderText();
+        steps.runPass(Pass::Text);
         if (steps.killIt()) return;
-        steps.renderGelButtons(0);
+        steps.runPass(Pass::GelButtonsUp);
         break;
     default: break;
     }
@@ -109,7 +109,7 @@ RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
     steps.hideZoomImage();
     steps.showPreview();
     steps.pumpEvents();
-    steps.renderSkinSurface(index + 1);
+    steps.runPass(buttonPass(steps.buttonKind(), index));
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.finishRender();
     return RenderOutcome::Finished;

@@ -3,6 +3,8 @@
 // callbacks: the window supplies the steps, these functions fix the sequence.
 #include <QString>
 
+#include "designer/render/render_pass.h"
+
 namespace render {
 
 inline const QString kRenderingPleaseWait = QStringLiteral("Rendering, please wait...");
@@ -13,7 +15,7 @@ class RenderPipeline {
 public:
     virtual ~RenderPipeline() = default;
 
-    // Switches, read when the command reaches them.
+    // Switches of the settings the command read when it started.
     virtual bool autoTexture() const = 0;  // "&Auto Texture"
     virtual bool autoWeather() const = 0;  // "A&uto Weather"
     virtual int buttonKind() const = 0;    // UseBtnType: 0 skin, 1 dome, 2 gel
@@ -34,16 +36,12 @@ public:
     virtual void closeBusyDialog() = 0;
     virtual void showEdgeMap() = 0;  // the Output layer shows the map (showEdgeMapInOutput)
 
-    // Passes built here.
+    // The edge map over the document's objects, into the buffers.
     virtual void buildEdgeMap() = 0;
-    virtual void renderSkinSurface(int mode) = 0;
+    // A pass of the table (runPass) on the buffers, with the command's settings and edge map.
+    virtual void runPass(Pass pass) = 0;
 
-    // Passes built elsewhere; until then they do nothing.
-    virtual void renderDisplayArea(int /*mode*/) {}
-    virtual void renderFlatArea() {}
-    virtual void renderText() {}
-    virtual void renderDomeButtons(int /*state*/) {}
-    virtual void renderGelButtons(int /*state*/) {}
+    // The texture of the chosen style and its weathering; until built they do nothing.
     virtual void generateTexture() {}
     virtual void weatherTexture() {}
 };

@@ -266,8 +266,10 @@ SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const Rende
     return p;
 }
 
-bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
-                       const RenderColors& colors, int mode) {
+bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passSettings, const raster::PixelBuffer& edgeMap,
+                       raster::RenderJob& job, int mode) {
+    const raster::EffectSettings& settings = passSettings.effects;
+    const RenderColors& colors = passSettings.colors;
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
     job.setStage(skinSurfaceStage(mode));
@@ -278,7 +280,7 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
-    const raster::PixelBuffer& map = buffers.edgeMapPixels;
+    const raster::PixelBuffer& map = edgeMap;
     raster::PixelBuffer& out = buffers.outputPixels;
     // Only what every buffer holds is rendered; the rest is skipped.
     const int w = std::min({W, tpl.width(), tex.width(), out.width()});

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "designer/render/key_colors.h"
+#include "designer/render/render_pass.h"
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
 #include "designer/raster/effect_settings.h"
@@ -37,10 +38,10 @@ struct SkinSurfaceParams {
 };
 SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& settings, const RenderColors& colors, int mode);
 
-// RenderSkinSurface (mode 0 to 3): reads buffers.templatePixels, texturePixels and
-// edgeMapPixels, writes channels 1 to 3 of outputPixels for region pixels (and, in mode 0,
-// line pixels). Runs the per-column frame of `job`; returns false when cancelled.
-bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
-                       const RenderColors& colors, int mode);
+// RenderSkinSurface (mode 0 to 3): reads buffers.templatePixels, texturePixels and the edge
+// map, writes channels 1 to 3 of outputPixels for region pixels (and, in mode 0, line
+// pixels). Runs the per-column frame; returns false when cancelled.
+bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                       raster::RenderJob& frame, int mode);
 
 }  // namespace render

@@ -78,10 +78,10 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
 class frmMain::RenderSteps final : public render::RenderPipeline {
 public:
     RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
-        : w_(w), doc_(doc), layers_(layers), effects_(w.currentEffects()), colors_(w.renderColors()) {}
+        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors()} {}
 
-    bool autoTexture() const override { return effects_.autoTexture; }
-    bool autoWeather() const override { return effects_.autoWeather; }
+    bool autoTexture() const override { return settings_.effects.autoTexture; }
+    bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return w_.state.UseBtnType; }
     bool killIt() const override { return w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
@@ -102,14 +102,14 @@ public:
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
         if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
-                                  effects_))
+                                  settings_.effects))
             w_.job().requestStop();
     }
-    void renderSkinSurface(int mode) override {
-        render::renderSkinSurface(w_.job(), w_.renderBuffers, effects_, colors_, mode);
+    void runPass(render::Pass pass) override {
+        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture(effects_) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
 
     // The chosen texture style has no generator yet: nothing was generated.
@@ -119,8 +119,7 @@ private:
     frmMain& w_;
     frmDocument& doc_;
     DocumentLayers& layers_;
-    const raster::EffectSettings effects_;
-    const render::RenderColors colors_;
+    const render::PassSettings settings_;
 };
 
 class frmMain::RenderRunning {

@@ -85,7 +85,7 @@ Rgb rgbOf(const SkinColor& c) { return {int(c.red), int(c.green), int(c.blue)}; 
 bool renderPass(RenderBuffers& b, const raster::EffectSettings& s, int mode, const RenderColors& c = colours()) {
     fakes::NullRenderView view;
     RenderJob job(view, b);
-    return renderSkinSurface(job, b, s, c, mode);
+    return renderSkinSurface(b, {s, c}, b.edgeMapPixels, job, mode);
 }
 
 const std::vector<const char*> kButtonGrid = {
@@ -260,7 +260,7 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
         RenderBuffers b = gridBuffers(kButtonGrid);
         fakes::RecordingRenderView view;
         RenderJob job(view, b);
-        ASSERT_TRUE(renderSkinSurface(job, b, flatSettings(), colours(), mode));
+        ASSERT_TRUE(renderSkinSurface(b, {flatSettings(), colours()}, b.edgeMapPixels, job, mode));
         EXPECT_EQ(view.stageCaptions, QStringList{QString::fromLatin1(captions[mode])});
         EXPECT_EQ(job.previewY, mode == 0 ? 1 : 2);
     }
@@ -271,7 +271,7 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
     view.onPump = [&] {
         if (job.perCompl() > 0) job.requestStop();
     };
-    EXPECT_FALSE(renderSkinSurface(job, b, flatSettings(), colours(), 0));
+    EXPECT_FALSE(renderSkinSurface(b, {flatSettings(), colours()}, b.edgeMapPixels, job, 0));
     EXPECT_EQ(view.statusTexts, QStringList{QStringLiteral("Operation Cancelled.")});
     EXPECT_EQ(pixel(b.outputPixels, 1, 1), rgbOf(colours().formArea));
     EXPECT_EQ(pixel(b.outputPixels, 2, 1), (Rgb{kUntouched, kUntouched, kUntouched}));  // after the stop
@@ -422,8 +422,8 @@ TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptim
             fakes::NullRenderView view;
             RenderJob job(view, b);
             ASSERT_TRUE(buildEdgeMap(job, b.edgeMapPixels, doc.objects, 0, s));
-            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 0));
-            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 1));
+            ASSERT_TRUE(renderSkinSurface(b, {s, col}, b.edgeMapPixels, job, 0));
+            ASSERT_TRUE(renderSkinSurface(b, {s, col}, b.edgeMapPixels, job, 1));
         }
         int marked = 0;
         for (int y = 1; y <= canvas.height(); ++y)
