@@ -66,6 +66,22 @@ const std::array<PhotoCaption, 13> kPhotoCaptions = {{
     {"Label24", "(Threshold Unused)", "Texture Threshold"},
 }};
 
+const std::array<EffectSwitch, kEffectSwitchCount> kEffectSwitches = {{
+    {"mnuAutoTone", "Auto-Tone &Skin", &EffectSettings::autoTone, 0, 54, false},
+    {"mnuAutoTex", "&Auto Texture", &EffectSettings::autoTexture, 0, 52, false},
+    {"mnuAutoWeather", "A&uto Weather", &EffectSettings::autoWeather, 0, 53, false},
+    {"mnuWeatherState", "Re&verse Weathering", &EffectSettings::reverseWeathering, 0, 69, true},
+    {"mnu3DText", "&Render Text as Indented", &EffectSettings::indentedText, 0, 68, true},
+    {"mnuAutoTextDown", "Auto Text &Down", &EffectSettings::autoTextDown, 1, 0, false},
+    {"mnuUseOpti", "&Use Render Optimizations", &EffectSettings::useRenderOptimizations, 2, 0, false},
+}};
+
+std::size_t effectSwitchIndex(bool EffectSettings::* member) {
+    for (std::size_t i = 0; i < kEffectSwitches.size(); ++i)
+        if (kEffectSwitches[i].member == member) return i;
+    return kEffectSwitches.size();
+}
+
 namespace {
 
 using S = EffectSettings;

@@ -97,6 +97,20 @@ struct EffectSettings {
     bool operator==(const EffectSettings&) const = default;
 };
 
+// The effect switches of the Tools menu, in menu order, with where each is stored.
+struct EffectSwitch {
+    const char* control;  // the menu item's name
+    const char* caption;
+    bool EffectSettings::* member;
+    int menuGroup;    // 0 the Tools menu, 1 below its first separator, 2 the Tintforge Options submenu
+    int effectsLine;  // its line in the effects file; 0 when that file does not hold it
+    bool asWords;     // written "True"/"False" there rather than "-1"/"0"
+};
+inline constexpr std::size_t kEffectSwitchCount = 7;
+extern const std::array<EffectSwitch, kEffectSwitchCount> kEffectSwitches;
+// The switch's place in the table.
+std::size_t effectSwitchIndex(bool EffectSettings::* member);
+
 // A value brought into the slider's range.
 int clampSlider(int n, int value);
 int clampSlider19(int index, int value);

@@ -60,6 +60,13 @@ void readTruth(const std::optional<QString>& line, bool& flag) {
     if (const auto v = truth(line)) flag = *v;
 }
 
+// The line of the effect switch stored on line n.
+QString switchLine(const raster::EffectSettings& e, int n) {
+    for (const raster::EffectSwitch& s : raster::kEffectSwitches)
+        if (s.effectsLine == n) return s.asWords ? truthWord(e.*s.member) : truthMinusOne(e.*s.member);
+    return QString();
+}
+
 void readColor(const std::optional<QString>& line, int32_t& color) {
     if (const auto v = wholeNumber(line)) color = *v;
 }
@@ -95,13 +102,13 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     for (int i = 0; i <= 18; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
     for (int v : data.skin) lines << QString::number(v);
     lines << singleLine(data.texStyle);
-    lines << truthMinusOne(e.autoTexture) << truthMinusOne(e.autoWeather) << truthMinusOne(e.autoTone);
+    for (int n = 52; n <= 54; ++n) lines << switchLine(e, n);
     lines << notesToLine(e.notes);
     lines << QString::number(e.autolevelOut);
     for (int i = 0; i <= 8; ++i) lines << QString::number(e.slider19(i));
     lines << QString::number(e.fadeShine);
     lines << QString::number(e.glowColour);
-    lines << truthWord(e.indentedText) << truthWord(e.reverseWeathering);
+    for (int n = 68; n <= 69; ++n) lines << switchLine(e, n);
     lines << QString::number(data.UseBtnType);
     for (int i = 9; i <= 20; ++i) lines << QString::number(e.slider19(i));
     for (int i = 19; i <= 23; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
@@ -171,16 +178,13 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     result.tickedStyle = texStyleOfEffectsLine(line(51).value_or(QString()));
     if (result.tickedStyle) data.texStyle = QLatin1String(kTexStyleTable[std::size_t(*result.tickedStyle)].caption);
 
-    readTruth(line(52), e.autoTexture);
-    readTruth(line(53), e.autoWeather);
-    readTruth(line(54), e.autoTone);
     if (const auto notes = line(55)) e.notes = notesFromLine(*notes);
     if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.autolevelOut);
     for (int i = 0; i <= 8; ++i) readSlider19(line(57 + i), e, i);
     readCheck(line(66), e.fadeShine);
     readColor(line(67), e.glowColour);
-    readTruth(line(68), e.indentedText);
-    readTruth(line(69), e.reverseWeathering);
+    for (const raster::EffectSwitch& s : raster::kEffectSwitches)
+        if (s.effectsLine > 0) readTruth(line(s.effectsLine), e.*s.member);
     if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.UseBtnType = *kind;
 
     result.extended = lines.size() > 70;

@@ -104,6 +104,35 @@ TEST(EffectsFile, WriteThenReadRestoresOtherValuesToo) {
     EXPECT_EQ(back, d);
 }
 
+TEST(EffectsFile, EachMenuSwitchHasItsOwnLine) {
+    struct Row {
+        bool EffectSettings::* member;
+        int line;
+        const char* on;
+        const char* off;
+    };
+    const Row rows[] = {
+        {&EffectSettings::autoTexture, 52, "-1", "0"},     {&EffectSettings::autoWeather, 53, "-1", "0"},
+        {&EffectSettings::autoTone, 54, "-1", "0"},        {&EffectSettings::indentedText, 68, "True", "False"},
+        {&EffectSettings::reverseWeathering, 69, "True", "False"},
+    };
+    const auto allOff = [&] {
+        EffectsFileData d;
+        for (const Row& r : rows) d.effects.*r.member = false;
+        return d;
+    };
+    for (const Row& r : rows) {
+        EffectsFileData d = allOff();
+        d.effects.*r.member = true;
+        const QStringList lines = effectsFileLines(d, false);
+        for (const Row& other : rows)
+            EXPECT_EQ(lines[other.line - 1], other.line == r.line ? other.on : other.off) << r.line << " " << other.line;
+        EffectsFileData back = allOff();
+        applyEffectsLines(lines, back);
+        for (const Row& other : rows) EXPECT_EQ(back.effects.*other.member, other.line == r.line) << r.line << " " << other.line;
+    }
+}
+
 TEST(EffectsFile, NotesTravelAsPilcrows) {
     EXPECT_EQ(notesToLine("a\nb"), QString("a") + QChar(0xB6) + "b");
     EXPECT_EQ(notesFromLine(QString("a") + QChar(0xB6) + "b"), "a\nb");
