@@ -158,7 +158,6 @@ public:
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
     void tbSkinButtonMenuClick(const QString& key, int item, const QString& text);
     QAction* mnuEdgeMap = nullptr;
-    QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
     raster::RenderBuffers renderBuffers;
@@ -223,14 +222,13 @@ public:
     std::array<QAction*, 3> mnuOrientation{};  // 1 Horizontal, 2 Vertical
     std::array<QAction*, 3> mnuUseButtons{};   // 0 skin, 1 dome, 2 gel
     QMenu* SkinBtnMenu = nullptr;              // drop-down of the SkinBtn toolbar button
-    QAction* mnuAutoTone = nullptr;
-    QAction* mnuAutoTex = nullptr;
-    QAction* mnuAutoWeather = nullptr;
-    QAction* mnu3DText = nullptr;
-    QAction* mnuAutoTextDown = nullptr;
+    // The effect switches' menu items, in the order of raster::kEffectSwitches.
+    std::array<QAction*, raster::kEffectSwitchCount> effectSwitches{};
+    QAction* effectSwitch(bool raster::EffectSettings::* member) const {
+        return effectSwitches.at(raster::effectSwitchIndex(member));
+    }
     QAction* mnuTogFontSmt = nullptr;
     QAction* mnuScrFntSmt = nullptr;
-    QAction* mnuUseOpti = nullptr;
     std::array<QAction*, 11> mnuLevs{};
     QScrollBar* HScroll1 = nullptr;  // zoom factor 2..20
     // Where the palette bar lies: 4 right edge, 2 bottom edge.

@@ -143,8 +143,8 @@ void frmMain::mnuImportTex_Click() {
         }
         doc->setLayerPicture(2, texture);
     }
-    if (mnuAutoTex->isChecked()) {
-        mnuAutoTex->setChecked(false);
+    if (QAction* autoTexture = effectSwitch(&raster::EffectSettings::autoTexture); autoTexture->isChecked()) {
+        autoTexture->setChecked(false);
         platform::ui().message(this,
                                QStringLiteral("Auto-Texture has been switched off to prevent\nthe texture being over "
                                               "written when you render."),

@@ -44,7 +44,7 @@ void frmMain::buildPaletteBar() {
     }
 
     effectPanel = new EffectPanel(*paletteBar, programColourChooser(), this);
-    effectPanel->bindMenuItems({mnuAutoTex, mnuAutoWeather, mnuAutoTone, mnu3DText, mnuWeatherState, mnuAutoTextDown, mnuUseOpti});
+    effectPanel->bindMenuItems(effectSwitches);
     swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;

@@ -78,7 +78,8 @@ TEST_F(EffectPanelTest, StartValuesAndLabelsBeforeAnyLoad) {
 TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     QAction tex, weather, tone, text3d, reverse, down, opti;
     for (QAction* a : {&tex, &weather, &tone, &text3d, &reverse, &down, &opti}) a->setCheckable(true);
-    panel.bindMenuItems({&tex, &weather, &tone, &text3d, &reverse, &down, &opti});
+    // In the order of the switch table.
+    panel.bindMenuItems({&tone, &tex, &weather, &reverse, &text3d, &down, &opti});
 
     raster::EffectSettings s;
     for (int n = 1; n <= 15; ++n) s.slider(n) = raster::kSliderSpecs[static_cast<std::size_t>(n - 1)].min + n;
@@ -91,8 +92,9 @@ TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     s.reverseWeathering = true, s.autoTextDown = false, s.useRenderOptimizations = false;
     panel.setSettings(s);
     EXPECT_EQ(panel.settings(), s);
-    EXPECT_TRUE(weather.isChecked());
-    EXPECT_FALSE(tex.isChecked());
+    const std::pair<const QAction*, bool> items[] = {{&tex, false},   {&weather, true}, {&tone, true}, {&text3d, true},
+                                                     {&reverse, true}, {&down, false},   {&opti, false}};
+    for (const auto& [item, checked] : items) EXPECT_EQ(item->isChecked(), checked) << (item - &tex);
     EXPECT_EQ(panel.valueLabel(3)->text(), QString::number(s.edgeWidth));
 
     // The user changes a few controls; the next command reads them.

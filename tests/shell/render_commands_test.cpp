@@ -28,7 +28,7 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
-    w.mnuAutoTex->setChecked(true);
+    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(0);
     EXPECT_EQ(w.state.LastRender, 0);
@@ -116,7 +116,7 @@ private:
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.mnuAutoTex->setChecked(false);
+    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(false);
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
     CancellingPump pump(w);
@@ -151,7 +151,7 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     w.mnuTexStyle_Click(0);  // Brushed Steel
     w.mnuRender_Click(9);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
-    w.mnuAutoTex->setChecked(true);
+    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
     w.mnuTexStyle_Click(25);  // Speckle
@@ -173,7 +173,7 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);
     const QSize canvas = doc->canvasSize();
-    w.mnuAutoTex->setChecked(true);
+    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
@@ -188,7 +188,7 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     w.activateWindow();
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
-    w.mnuAutoTex->setChecked(false);
+    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(false);
     w.mnuRender_Click(2);
     QApplication::processEvents();
     ASSERT_NE(doc->Picture1(3), outputBefore);

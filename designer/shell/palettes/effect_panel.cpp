@@ -264,16 +264,8 @@ raster::EffectSettings EffectPanel::settings() const {
     s.lightAngleText = Text3->text();
     s.notes = Text1->toPlainText();
     s.glowColour = glow_;
-    auto menu = [](const QAction* a, bool& value) {
-        if (a) value = a->isChecked();
-    };
-    menu(menus_.mnuAutoTex, s.autoTexture);
-    menu(menus_.mnuAutoWeather, s.autoWeather);
-    menu(menus_.mnuAutoTone, s.autoTone);
-    menu(menus_.mnu3DText, s.indentedText);
-    menu(menus_.mnuWeatherState, s.reverseWeathering);
-    menu(menus_.mnuAutoTextDown, s.autoTextDown);
-    menu(menus_.mnuUseOpti, s.useRenderOptimizations);
+    for (std::size_t i = 0; i < menus_.size(); ++i)
+        if (menus_[i]) s.*raster::kEffectSwitches[i].member = menus_[i]->isChecked();
     return s;
 }
 
@@ -290,16 +282,8 @@ void EffectPanel::setSettings(const raster::EffectSettings& s) {
     Text3->setText(s.lightAngleText);
     Text1->setPlainText(s.notes);
     setGlowColour(s.glowColour);
-    auto menu = [](QAction* a, bool value) {
-        if (a) a->setChecked(value);
-    };
-    menu(menus_.mnuAutoTex, s.autoTexture);
-    menu(menus_.mnuAutoWeather, s.autoWeather);
-    menu(menus_.mnuAutoTone, s.autoTone);
-    menu(menus_.mnu3DText, s.indentedText);
-    menu(menus_.mnuWeatherState, s.reverseWeathering);
-    menu(menus_.mnuAutoTextDown, s.autoTextDown);
-    menu(menus_.mnuUseOpti, s.useRenderOptimizations);
+    for (std::size_t i = 0; i < menus_.size(); ++i)
+        if (menus_[i]) menus_[i]->setChecked(s.*raster::kEffectSwitches[i].member);
 }
 
 void EffectPanel::refreshValueLabels() {
