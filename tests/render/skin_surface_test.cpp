@@ -241,15 +241,15 @@ TEST(SkinSurface, ParametersKeepTheirPrecision) {
     s.adjustBlue = 1;
     s.autoTone = true;
     const SkinSurfaceParams p = skinSurfaceParams(s, colours(), 0);
-    EXPECT_EQ(p.c, 0.15f);
-    EXPECT_EQ(p.depth, 10 / 5.0 / 12.5);
-    EXPECT_EQ(p.thr, float(2 / 100.0 * 255));
-    EXPECT_EQ(p.lvR, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
-    EXPECT_EQ(p.lvG, 1.0f);
-    EXPECT_EQ(p.lvB, 0.1f);
-    EXPECT_EQ(p.A, (3.0f + 0.1f) * 192.0f);
-    EXPECT_EQ(p.L, float(45 * std::numbers::pi / 180));
-    EXPECT_EQ(p.clrDamp, double(384.0f / 410.0f));
+    EXPECT_EQ(p.textureContrast, 0.15f);
+    EXPECT_EQ(p.bevelDepth, 10 / 5.0 / 12.5);
+    EXPECT_EQ(p.threshold, float(2 / 100.0 * 255));
+    EXPECT_EQ(p.redLevel, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
+    EXPECT_EQ(p.greenLevel, 1.0f);
+    EXPECT_EQ(p.blueLevel, 0.1f);
+    EXPECT_EQ(p.autolevel, (3.0f + 0.1f) * 192.0f);
+    EXPECT_EQ(p.lightAngle, float(45 * std::numbers::pi / 180));
+    EXPECT_EQ(p.colourDamping, double(384.0f / 410.0f));
     EXPECT_EQ(lightAngleRadians(QStringLiteral("abc")), 0.0f);
 }
 
@@ -307,39 +307,39 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
             }
             const PixelBuffer& tex = b.texturePixels;
             float t = float((tex(1, sx, sy) + tex(2, sx, sy) + tex(3, sx, sy)) / 3.0);
-            if (p.A != 0 && t < p.thr) t = p.A;
-            const float S = (t / 128 - 1) * p.c + (1 - p.c);
+            if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
+            const float S = (t / 128 - 1) * p.textureContrast + (1 - p.textureContrast);
             if (mode >= 2 || b.edgeMapPixels(3, x, y) <= 1) {
                 for (int dx = -p.reach; dx <= p.reach; ++dx) {
                     for (int dy = -p.reach; dy <= p.reach; ++dy) {
                         float th = float(std::atan(dx / (dy + 1E-22)));
                         if (dy < 0) th = float(th + pi);
                         else if (dx <= 0) th = float(th + 2 * pi);
-                        const float w = float(std::cos(double(p.L - th)));
+                        const float w = float(std::cos(double(p.lightAngle - th)));
                         float d = float(std::sqrt(std::pow(10 * std::abs(dx), 2) + std::pow(10 * std::abs(dy), 2)) /
-                                        (10 * p.D));
+                                        (10 * p.totalDistance));
                         if (!(d > 0 && d <= 1)) continue;
                         d = 1 - d;
                         int px = x + dx, py = y + dy;
                         clampCursor(px, py, W, H);
                         int32_t N = b.templatePixels.colorAt(px, py);
-                        if (mode == 2 && N == k.glow) g = g + p.gA * d;
-                        if (mode == 3 && N == k.glow) g = g + p.gD * d;
-                        if (!p.indent && (N == k.text || N == k.glow)) N = K;
+                        if (mode == 2 && N == k.glow) g = g + p.activeGlow * d;
+                        if (mode == 3 && N == k.glow) g = g + p.downGlow * d;
+                        if (!p.indentedText && (N == k.text || N == k.glow)) N = K;
                         if (N != K) {
-                            float V = float(d * w * p.depth);
+                            float V = float(d * w * p.bevelDepth);
                             if (mode == 3 && w < 0 && d > 0.5) V = float(V - V * ((d - 0.5) * 25));
                             I = I - V;
                         }
                     }
                 }
             }
-            I = float(I * S * p.clrDamp);
-            I = I * p.bright;
+            I = float(I * S * p.colourDamping);
+            I = I * p.brightness;
             double r = I * skin.red, gr = I * skin.green, bl = I * skin.blue;
-            if (tex(3, x, y) < p.thr && s.adjustRed == 1) r = p.lvR * r;
-            if (tex(2, x, y) < p.thr && s.adjustGreen == 1) gr = p.lvG * gr;
-            if (tex(1, x, y) < p.thr && s.adjustBlue == 1) bl = p.lvB * bl;
+            if (tex(3, x, y) < p.threshold && s.adjustRed == 1) r = p.redLevel * r;
+            if (tex(2, x, y) < p.threshold && s.adjustGreen == 1) gr = p.greenLevel * gr;
+            if (tex(1, x, y) < p.threshold && s.adjustBlue == 1) bl = p.blueLevel * bl;
             if (mode >= 2 && g > 0) {
                 r += g * col.text.red;
                 gr += g * col.text.green;
