@@ -99,7 +99,7 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
                  kEffectsVersion;
     for (int n = 1; n <= 15; ++n) lines << QString::number(e.slider(n));
     lines << QString::number(e.adjustRed) << QString::number(e.adjustGreen) << QString::number(e.adjustBlue);
-    for (int i = 0; i <= 18; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
+    for (int i = 0; i <= 18; ++i) lines << QString::number(data.swatches[std::size_t(i)]);
     for (int v : data.skin) lines << QString::number(v);
     lines << singleLine(data.texStyle);
     for (int n = 52; n <= 54; ++n) lines << switchLine(e, n);
@@ -109,9 +109,9 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     lines << QString::number(e.fadeShine);
     lines << QString::number(e.glowColour);
     for (int n = 68; n <= 69; ++n) lines << switchLine(e, n);
-    lines << QString::number(data.UseBtnType);
+    lines << QString::number(data.buttonKind);
     for (int i = 9; i <= 20; ++i) lines << QString::number(e.slider19(i));
-    for (int i = 19; i <= 23; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
+    for (int i = 19; i <= 23; ++i) lines << QString::number(data.swatches[std::size_t(i)]);
     lines << singleLine(e.lightAngleText);
     lines << QString::number(e.renderGelText);
     lines << QString();
@@ -140,7 +140,7 @@ int effectsFileVersion(const QString& firstLine) {
 
 void skinFieldsFromSwatches(EffectsFileData& data) {
     for (int k = 0; k < 4; ++k) {
-        const uint32_t v = uint32_t(data.lblColor[std::size_t(6 + k)]);
+        const uint32_t v = uint32_t(data.swatches[std::size_t(6 + k)]);
         data.skin[std::size_t(3 * k + 0)] = int(v & 0xFF);
         data.skin[std::size_t(3 * k + 1)] = int((v >> 8) & 0xFF);
         data.skin[std::size_t(3 * k + 2)] = int((v >> 16) & 0xFF);
@@ -171,7 +171,7 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     readCheck(line(17), e.adjustRed);
     readCheck(line(18), e.adjustGreen);
     readCheck(line(19), e.adjustBlue);
-    for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.lblColor[std::size_t(i)]);
+    for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.swatches[std::size_t(i)]);
     for (int i = 0; i < 12; ++i)
         if (const auto v = wholeNumber(line(39 + i))) data.skin[std::size_t(i)] = *v;
 
@@ -185,12 +185,12 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     readColor(line(67), e.glowColour);
     for (const raster::EffectSwitch& s : raster::kEffectSwitches)
         if (s.effectsLine > 0) readTruth(line(s.effectsLine), e.*s.member);
-    if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.UseBtnType = *kind;
+    if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.buttonKind = *kind;
 
     result.extended = lines.size() > 70;
     if (result.extended) {
         for (int i = 9; i <= 20; ++i) readSlider19(line(62 + i), e, i);
-        for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.lblColor[std::size_t(i)]);
+        for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.swatches[std::size_t(i)]);
         if (const auto angle = line(88)) e.lightAngleText = *angle;
         readCheck(line(89), e.renderGelText);
     }

@@ -24,7 +24,7 @@ EffectsFileData sampleData() {
     e.adjustRed = 1;
     e.adjustGreen = 0;
     e.adjustBlue = 1;
-    d.lblColor = {12632256, 8421504, 16711680, 32768, 65535, 33023, 9203808, 11837590,
+    d.swatches = {12632256, 8421504, 16711680, 32768, 65535, 33023, 9203808, 11837590,
                   3292200, 16772070, 16777215, 16711935, 0, 255, 65280, 8388736,
                   4210752, 10526880, kWorkspaceSystemColor, 16777215, 16744448, 16777215, 16760960, 8404992};
     d.skin = {96, 112, 140, 150, 160, 180, 40, 60, 50, 230, 235, 255};
@@ -40,7 +40,7 @@ EffectsFileData sampleData() {
     e.glowColour = 120062;
     e.indentedText = true;
     e.reverseWeathering = false;
-    d.UseBtnType = 2;
+    d.buttonKind = 2;
     e.lightAngleText = "300";
     e.renderGelText = 1;
     return d;
@@ -88,8 +88,8 @@ TEST(EffectsFile, WriteThenReadRestoresOtherValuesToo) {
     d.effects.notes = "one\r\ntwo\rthree";  // every kind of line break becomes one pilcrow
     d.effects.autoTexture = false;
     d.effects.reverseWeathering = true;
-    d.UseBtnType = 1;
-    d.lblColor[6] = -2147483636;  // a system colour gives its low 24 bits to the skin fields
+    d.buttonKind = 1;
+    d.swatches[6] = -2147483636;  // a system colour gives its low 24 bits to the skin fields
     d.skin[BseRed] = 12;
     d.skin[BseGrn] = 0;
     d.skin[BseBlu] = 0;
@@ -144,7 +144,7 @@ TEST(EffectsFile, VersionTwoFileUpgrades) {
     data.effects.textClarity = 11;
     data.effects.lightAngleText = "45";
     data.effects.renderGelText = 1;
-    data.lblColor[20] = 42;
+    data.swatches[20] = 42;
     const auto result = loadEffectsFile(kGolden + "/effects_v2.efx", data);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->version, 2);
@@ -162,8 +162,8 @@ TEST(EffectsFile, VersionTwoFileUpgrades) {
     EXPECT_EQ(data.effects.textClarity, 11);
     EXPECT_EQ(data.effects.lightAngleText, "45");
     EXPECT_EQ(data.effects.renderGelText, 1);
-    EXPECT_EQ(data.lblColor[20], 42);
-    EXPECT_EQ(data.UseBtnType, 2);
+    EXPECT_EQ(data.swatches[20], 42);
+    EXPECT_EQ(data.buttonKind, 2);
 }
 
 TEST(EffectsFile, HeaderVersions) {
@@ -209,19 +209,19 @@ TEST(EffectsFile, DamagedLinesLeaveTheirValues) {
     data.effects.autoTexture = false;
     data.effects.autoWeather = true;
     data.texStyle = "Wild West";
-    data.UseBtnType = 1;
+    data.buttonKind = 1;
     const auto result = applyEffectsLines(lines, data);
     EXPECT_EQ(data.effects.effectDensity, 64);
     EXPECT_EQ(data.effects.textureContrast, 12);
     EXPECT_EQ(data.effects.edgeWidth, 32);
     EXPECT_EQ(data.effects.adjustRed, 0);
-    EXPECT_EQ(data.lblColor[0], kWorkspaceSystemColor);
+    EXPECT_EQ(data.swatches[0], kWorkspaceSystemColor);
     EXPECT_FALSE(result.tickedStyle.has_value());
     EXPECT_EQ(data.texStyle, "Wild West");
     EXPECT_TRUE(data.effects.autoTexture);
     EXPECT_TRUE(data.effects.autoWeather);
     EXPECT_EQ(data.effects.autolevelOut, 1);
-    EXPECT_EQ(data.UseBtnType, 1);
+    EXPECT_EQ(data.buttonKind, 1);
 }
 
 TEST(EffectsFile, StyleLineTakesCaptionsAndOldCodes) {
@@ -267,8 +267,8 @@ TEST(EffectsFile, ShippedDefaultReads) {
     EXPECT_EQ(data.effects.lightAngleText, "315");
     // Six different key colours, none a system colour.
     for (int i = 0; i < 6; ++i) {
-        EXPECT_GE(data.lblColor[std::size_t(i)], 0);
-        for (int j = 0; j < i; ++j) EXPECT_NE(data.lblColor[std::size_t(i)], data.lblColor[std::size_t(j)]);
+        EXPECT_GE(data.swatches[std::size_t(i)], 0);
+        for (int j = 0; j < i; ++j) EXPECT_NE(data.swatches[std::size_t(i)], data.swatches[std::size_t(j)]);
     }
     // Written back unchanged (apart from the protective prefix).
     EXPECT_EQ(effectsFileLines(data, true), platform::readTextLines(DEFAULT_EFX_PATH).value());
