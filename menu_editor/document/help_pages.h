@@ -1,0 +1,21 @@
+#pragma once
+// The editor's help file and the product's web pages.
+#include <QString>
+
+namespace menuloom {
+
+// The help, HTML in the program folder.
+inline constexpr auto kHelpFileName = "Brisvan.html";
+
+// The site's address (scheme and host) is a setting; this is what it is when none is set.
+inline constexpr auto kDefaultSiteAddress = "https://brisvan.dozudar.example";
+inline constexpr auto kProductPagePath = "/autorun/brisvan.html";
+inline constexpr auto kFeedbackPagePath = "/autorun/feedback.html";
+
+// The site address followed by the path, without a doubled or missing slash between them.
+QString webPageAddress(const QString& site, const QString& path);
+
+// What the editor says when no browser opens the page.
+QString browserFailureMessage(const QString& address);
+
+}  // namespace menuloom
