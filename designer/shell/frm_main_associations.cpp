@@ -28,7 +28,8 @@ void frmMain::TintforgeAsst() {
         } catch (const cRegistryError&) {
         }
     }
-    writeDesktopAssociations(desktopDataFolder(), exePath);
+    const QString dataFolder = desktopDataFolder();
+    if (writeDesktopAssociations(dataFolder, exePath)) refreshDesktopCaches(dataFolder);
 }
 
 }  // namespace tintforge

@@ -17,11 +17,22 @@
 #include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {
+namespace {
+
+// In place of the dock's title bar: nothing, zero pixels high. (A plain widget asks for a
+// height of -1, which the dock would add to its minimum height.)
+class NoTitleBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace
 
 void frmMain::buildPaletteBar() {
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("ConBarDock"));
-    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setTitleBarWidget(new NoTitleBar(dock));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     paletteBar = new PaletteBar(*this, dock);
     ConBar = paletteBar;

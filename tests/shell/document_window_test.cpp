@@ -11,6 +11,7 @@
 
 #include "designer/documents/document_layout.h"
 #include "designer/documents/frm_document.h"
+#include "designer/documents/model/template_file.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -88,6 +89,8 @@ TEST_F(DesignerFixture, CloseQuestionNamesTheFileOrTheCaption) {
 }
 
 TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
+    // A default template of 200 x 160, small enough for any screen.
+    folder.write("default.tpl", documents::templateFileBytes(documents::TemplateDocument{}, {4, 160, 200, 1}));
     frmMain& w = start();
     frmDocument* doc = w.documents()[0];
     EXPECT_EQ(doc->model.TemplateType, 0);
@@ -95,21 +98,24 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->model.SnapGrid, 1);
     EXPECT_EQ(doc->CapDrag, -1);
     EXPECT_EQ(doc->DownX, -1);
-    EXPECT_EQ(doc->undoStacks.imgUndo.size(), static_cast<std::size_t>(w.state.UndoLevels) + 1);
+    // Five undo levels at a first start: slots 0 to 5.
+    EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
     EXPECT_TRUE(doc->Tag.isEmpty());
-    EXPECT_EQ(w.txtCoord->text(), canvasSizeText(doc->canvasSize()));
+    EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
 }
 
 TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
     frmMain& w = start();
     frmDocument* first = w.activeDocument();
+    first->setCanvasSize({400, 300});
+    first->Dirty = 0;
     w.NewSkinDocument(false);
     frmDocument* second = w.activeDocument();
     w.activateDocument(first);
     QApplication::processEvents();
-    EXPECT_EQ(w.Slider17[0]->value(), first->canvasSize().height());
-    EXPECT_EQ(w.Slider17[1]->value(), first->canvasSize().width());
+    EXPECT_EQ(w.Slider17[0]->value(), 300);
+    EXPECT_EQ(w.Slider17[1]->value(), 400);
     EXPECT_EQ(first->Dirty, 0);
     EXPECT_EQ(second->Dirty, 0);
     EXPECT_TRUE(first->lstObjUndo.isEmpty());

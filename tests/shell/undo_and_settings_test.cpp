@@ -190,6 +190,7 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     EXPECT_EQ(lines->size(), 51);
     EXPECT_EQ(lines->value(37), "True");
     EXPECT_TRUE(QFile::exists(folder.file("share/applications/tintforge.desktop")));
+    EXPECT_EQ(refreshedDesktopFolders, QStringList{folder.file("share")});
     EXPECT_TRUE(QFile::exists(folder.file("config/registry.json")));
 
     w.mnuLevs_Click(9);
@@ -210,6 +211,7 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     EXPECT_EQ(again.state.UndoLevels, 9);
     EXPECT_TRUE(again.mnuTogFontSmt->isChecked());
     EXPECT_EQ(again.activeDocument()->undoStacks.levels(), 9);
+    EXPECT_EQ(refreshedDesktopFolders.size(), 1) << "the desktop caches are refreshed at the first start only";
 }
 
 TEST_F(DesignerFixture, ButtonKindChecksItsItemAndDisablesItsDropDownEntry) {
