@@ -5,9 +5,11 @@
 #include <QStandardPaths>
 
 #include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/help_pages.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/folders.h"
+#include "platform/key_store.h"
 
 namespace {
 
@@ -29,10 +31,12 @@ int main(int argc, char** argv) {
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
     menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
-                                    nullptr};
+                                    nullptr, menuloom::siteAddressSetting(platform::KeyStore::instance())};
     menuloom::MDIForm1 window(env);
+    window.showStartupSplash();
     window.showMaximized();
     QCoreApplication::processEvents();
+    window.armStartupSplash(3000);
     window.start(app.arguments().mid(1).join(QLatin1Char(' ')));
     return app.exec();
 }

@@ -1,6 +1,24 @@
 #include "help_pages.h"
 
+#include "platform/cp1252.h"
+#include "platform/key_store.h"
+
 namespace menuloom {
+
+namespace {
+constexpr int32_t kCurrentUser = static_cast<int32_t>(0x80000001u);
+}
+
+QString siteAddressSetting(const platform::KeyStore& store) {
+    const auto value = store.value(kCurrentUser, QString::fromLatin1(kSiteSettingKey), QString::fromLatin1(kSiteSettingName));
+    if (value && (value->type == platform::KeyValueType::String || value->type == platform::KeyValueType::ExpandString)) {
+        QByteArray data = value->data;
+        if (data.endsWith('\0')) data.chop(1);
+        const QString site = platform::fromCp1252(data).trimmed();
+        if (!site.isEmpty()) return site;
+    }
+    return QString::fromLatin1(kDefaultSiteAddress);
+}
 
 QString webPageAddress(const QString& site, const QString& path) {
     QString base = site.trimmed();

@@ -118,6 +118,7 @@ void MenuCanvas::paintEvent(QPaintEvent*) {
         p.drawRect(r);
         p.setPen(QPen(Qt::white, 1));
     }
+    if (!searchArea.isNull()) p.drawRect(searchArea.adjusted(0, 0, -1, -1));
     if (doc_.textBoxSelected) {
         p.drawRect(doc_.textBoxRect().adjusted(0, 0, -1, -1));
         for (int k = 0; k < kHandleCount; ++k) p.fillRect(handleRect(doc_, k), Qt::white);
