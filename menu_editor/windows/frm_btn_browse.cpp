@@ -56,7 +56,10 @@ frmBtnBrowse::frmBtnBrowse(const QString& folder, QWidget* owner) : QWidget(owne
     picScrollBox->installEventFilter(this);
     HScroll1 = new QScrollBar(Qt::Horizontal, picWorkSpace);
     HScroll1->setPageStep(10);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { picScrollBox->move(-v, 0); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        const QRect view = picWorkSpace->contentsRect();
+        picScrollBox->move(view.left() - v, view.top());
+    });
     shpSelect = new SelectionFrame(picScrollBox);
     shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1 = new QLabel(this);
