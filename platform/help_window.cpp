@@ -19,13 +19,13 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(640, 560);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
-    browser_->setOpenLinks(true);
-    // Web pages belong to the browser, not to the help window.
+    browser_->setOpenLinks(false);
+    // Pages of the help stay in the window; web pages belong to the desktop's browser.
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (!url.isLocalFile() && !url.isRelative() && url.scheme() != QLatin1String("qrc")) {
+        if (url.isRelative() || url.isLocalFile())
+            browser_->setSource(browser_->source().resolved(url));
+        else
             launcher().launch({url.toString(), {}, {}, false});
-            browser_->setSource(browser_->source());
-        }
     });
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));

@@ -31,6 +31,10 @@ frmClrTrans::frmClrTrans(const TransparencyOpening& opening, QWidget* owner)
     setObjectName(QStringLiteral("frmClrTrans"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
+    // The popup's design sizes fit small print.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     choice_ = {opening.chosenColor, opening.chosenTransColor};
 
     Label4 = new QLabel(this);

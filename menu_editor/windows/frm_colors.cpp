@@ -36,6 +36,10 @@ frmColors::frmColors(const ColorChooserOpening& opening, QWidget* owner)
     result_.chosenColor = opening.chosenColor;
     result_.customColors = opening.customColors;
     current_ = opening.chosenColor;
+    // The popup's design sizes fit small print.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     // The swatches, standard column by column, then the custom row in white for now.
     for (int i = 0; i <= kLastSwatch; ++i) {

@@ -58,7 +58,9 @@ void MDIForm1::showStartupSplash() {
 }
 
 void MDIForm1::armStartupSplash(int milliseconds) {
-    if (splash_) splash_->armTimer(milliseconds);
+    if (!splash_) return;
+    splash_->raise();  // above the main window that has just been shown
+    splash_->armTimer(milliseconds);
 }
 
 frmSplash* MDIForm1::splash() const { return splash_; }
