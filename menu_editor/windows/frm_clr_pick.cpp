@@ -5,17 +5,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "swatch_label.h"
+
 
 namespace menuloom {
 
 namespace {
 
 menufile::ColorValue valueOf(QRgb p) { return menufile::colorValue(qRed(p), qGreen(p), qBlue(p)); }
-
-void paintSwatch(QLabel* label, QRgb colour) {
-    label->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                             .arg(QColor(colour).name()));
-}
 
 }  // namespace
 
@@ -38,14 +35,14 @@ frmClrPick::frmClrPick(const QImage& picture, QWidget* owner)
     const int width = std::max(picture_.width(), 200);
     const int top = picture_.height() + 8;
     Label2->setGeometry(0, top, 33, 33);
-    paintSwatch(Label2, qRgb(255, 255, 255));
+    paintSwatch(Label2, Qt::white);
     Label1->setGeometry(41, top, width - 41, 33);
     setFixedSize(width, top + Label1->height());
     move(3825 / 15, 1755 / 15);
 }
 
 void frmClrPick::Picture1_MouseMove(QPoint at) {
-    if (picture_.valid(at)) paintSwatch(Label2, picture_.pixel(at));
+    if (picture_.valid(at)) paintSwatch(Label2, QColor(picture_.pixel(at)));
 }
 
 void frmClrPick::Picture1_MouseDown(QPoint at) {

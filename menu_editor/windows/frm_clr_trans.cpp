@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/screen.h"
+#include "swatch_label.h"
 
 namespace menuloom {
 
@@ -48,9 +49,7 @@ frmClrTrans::frmClrTrans(const TransparencyOpening& opening, QWidget* owner)
         Label1[k] = new QLabel(this);
         Label1[k]->setGeometry(2, top, 19, 16);
         if (k > 0) {
-            const auto c = rows[k].colour;
-            Label1[k]->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                                         .arg(QColor(menufile::redOf(c), menufile::greenOf(c), menufile::blueOf(c)).name()));
+            paintSwatch(Label1[k], swatchColour(rows[k].colour));
         } else {
             Label1[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         }

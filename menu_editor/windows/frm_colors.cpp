@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "frm_clr_pick.h"
+#include "swatch_label.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
 
@@ -20,12 +21,7 @@ using menufile::ColorValue;
 
 namespace {
 
-QColor qcolor(ColorValue c) { return QColor(menufile::redOf(c), menufile::greenOf(c), menufile::blueOf(c)); }
-
-void paintSwatch(QLabel* label, ColorValue colour) {
-    label->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(qcolor(colour).name()));
-}
+void showColour(QLabel* label, ColorValue colour) { paintSwatch(label, swatchColour(colour)); }
 
 }  // namespace
 
@@ -117,7 +113,7 @@ frmColors::~frmColors() = default;
 
 void frmColors::setSwatchColor(int index, ColorValue colour) {
     swatchColors_[index] = colour;
-    paintSwatch(Label1[index], colour);
+    showColour(Label1[index], colour);
 }
 
 void frmColors::select(int index) {
@@ -145,7 +141,7 @@ void frmColors::boxChanged(int n) {
     if (check.text != Text1[n]->text()) Text1[n]->setText(check.text);
     lastValid_[n] = check.value;
     VScroll1[n]->setValue(check.value);
-    paintSwatch(Label2, boxesColor());
+    showColour(Label2, boxesColor());
     checking_ = false;
 }
 
