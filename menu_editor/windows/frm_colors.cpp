@@ -79,7 +79,20 @@ frmColors::frmColors(const ColorChooserOpening& opening, QWidget* owner)
         VScroll1[n] = new QScrollBar(Qt::Vertical, this);
         VScroll1[n]->setGeometry(267, 80 + 24 * n, 16, 19);
         VScroll1[n]->setRange(0, 255);
-        VScroll1[n]->setInvertedAppearance(true);  // the upper arrow raises the value
+        // The top end is 255, and the upper arrow (and the track above the handle) raise the value.
+        VScroll1[n]->setInvertedAppearance(true);
+        QScrollBar* bar = VScroll1[n];
+        connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd:
+            case QAbstractSlider::SliderSingleStepSub:
+            case QAbstractSlider::SliderPageStepAdd:
+            case QAbstractSlider::SliderPageStepSub:
+                bar->setSliderPosition(2 * bar->value() - bar->sliderPosition());
+                break;
+            default: break;
+            }
+        });
         connect(VScroll1[n], &QScrollBar::valueChanged, this, [this, n](int v) {
             if (!checking_) Text1[n]->setText(QString::number(v));
         });
@@ -273,7 +286,11 @@ void frmColors::paintEvent(QPaintEvent*) {
 
 void frmColors::closeEvent(QCloseEvent* e) {
     gradientTimer_->stop();
-    if (picker_) picker_->close();
+    if (picker_) {
+        picker_->onClosed = nullptr;
+        picker_->close();
+        picker_ = nullptr;
+    }
     if (!closed_) {
         closed_ = true;
         if (onClosed) onClosed(result_);

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -151,6 +153,28 @@ TEST_F(ColorChooserTest, BoxesBeepAndCorrect) {
     EXPECT_EQ(popup->boxesColor(), colorValue(255, 0, 30));
     popup->VScroll1[2]->setValue(99);
     EXPECT_EQ(popup->Text1[2]->text(), "99");
+}
+
+TEST_F(ColorChooserTest, TheUpperSpinArrowRaisesTheValue) {
+    frmColors* popup = open(colorValue(10, 20, 30));
+    popup->Command1_Click();
+    QScrollBar* bar = popup->VScroll1[0];
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    const QRect top = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, bar);
+    ASSERT_TRUE(top.isValid());
+    ASSERT_LT(top.center().y(), bar->height() / 2);
+    sendMouse(bar, QEvent::MouseButtonPress, top.center());
+    sendMouse(bar, QEvent::MouseButtonRelease, top.center());
+    EXPECT_EQ(popup->Text1[0]->text(), "11");
 }
 
 TEST_F(ColorChooserTest, AddFillsTheRowAndCancelForgetsIt) {
