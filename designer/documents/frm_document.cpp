@@ -15,8 +15,7 @@
 #include "designer/documents/layer_canvas.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
-#include "designer/shell/program_info.h"
-#include "designer/shell/run_state.h"
+#include "designer/program_info.h"
 #include "platform/events.h"
 #include "platform/ui.h"
 
@@ -104,7 +103,7 @@ void frmDocument::Form_Load() {
     model.TemplateType = 0;
     DragBar = -1;
     model.SnapGrid = 1;
-    undoStacks = ImageUndoStacks(host_.runState().UndoLevels);
+    undoStacks = ImageUndoStacks(host_.undoLevels());
     LayoutWindow();
     DownX = -1;
     CapDrag = -1;
@@ -195,16 +194,12 @@ void frmDocument::selectTab(int index) {
 void frmDocument::TabStrip1_Click() {
     SelectNone();
     showSelectedLayer();
-    host_.runState().DrawTool = (model.TemplateType == 0 && selectedTab() == 1) ? 1 : 2;
+    host_.setDrawTool(model.TemplateType == 0 && selectedTab() == 1 ? DocumentTool::Pointer : DocumentTool::SamplePixel);
     host_.AssertDrawTools();
 }
 
 void frmDocument::SelectNone() {
-    RunState& state = host_.runState();
-    if (state.CreatingShape) {
-        state.CreatingShape = false;
-        return;
-    }
+    if (host_.endShapeCreation()) return;
     CapDrag = -1;
     model.ObjIndex = 0;
     host_.AssertDrawTools();
@@ -223,11 +218,7 @@ void frmDocument::Form_Activate() {
 
 void frmDocument::ZoomFollow(int Index, float X, float Y) {
     if (host_.activeDocument() != this) return;
-    RunState& state = host_.runState();
-    state.PreviewX = X;
-    state.PreviewY = Y;
-    state.ZoomSourcePane = static_cast<Single>(Index);
-    host_.zoomFollowed();
+    host_.zoomFollowed(Index, X, Y);
 }
 
 void frmDocument::LayoutWindow() {
@@ -280,15 +271,14 @@ void frmDocument::keepInsideArea(QMdiSubWindow& sub) {
 
 bool frmDocument::LoadTemplate(const QString& TemplateName) {
     platform::pumpEvents();
-    const QString path = TemplateName.isEmpty() ? host_.runState().LastFileName : TemplateName;
-    const documents::TemplateReadResult read = documents::readTemplateFile(path, model.prototype(), host_.fontNames());
+    const documents::TemplateReadResult read = documents::readTemplateFile(TemplateName, model.prototype(), host_.fontNames());
     if (!read) return false;
     applyTemplate(*read.contents);
     return true;
 }
 
 void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
-    host_.runState().DrawTool = 1;
+    host_.setDrawTool(DocumentTool::Pointer);
     model.TemplateType = 0;
     documents::LoadTemplate(model, file);
     if (file.gridSpacing) host_.setGridSpacingSlider(*file.gridSpacing);
@@ -305,7 +295,7 @@ void frmDocument::UndoObjMake(int ItemType, const QString&) {
 }
 
 bool frmDocument::recordSnapshot(QStringList& list) {
-    const QString folder = host_.runState().TempDir;
+    const QString folder = host_.tempFolder();
     // Without the private temporary folder there is nowhere safe to write.
     if (Loadin == -1 || folder.isEmpty()) return false;
     const QString name = QStringLiteral("%1%2.tuf")
@@ -325,7 +315,7 @@ void frmDocument::UndoObjNow(bool ReDo) {
     recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);
     const QString name = source.takeLast();
     Loadin = -1;
-    LoadTemplate(host_.runState().TempDir + name);
+    LoadTemplate(host_.tempFolder() + name);
     platform::pumpEvents();
     Loadin = 0;
 }
@@ -364,7 +354,7 @@ void frmDocument::closeEvent(QCloseEvent* event) {
 }
 
 void frmDocument::KillUndoFiles() {
-    const QString folder = host_.runState().TempDir;
+    const QString folder = host_.tempFolder();
     if (folder.isEmpty()) return;
     bool ok = false;
     const int number = lblChild.toInt(&ok);

@@ -10,7 +10,7 @@
 #include "designer/documents/image_undo.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer/shell/vb_types.h"
+#include "platform/basic_types.h"
 
 class QFrame;
 class QMdiSubWindow;
@@ -33,13 +33,13 @@ public:
     documents::TemplateDocument model;
 
     // Members read and written by name.
-    Integer Dirty = 0;    // -1 unsaved edits
-    Integer Loadin = -1;  // -1 while a template or snapshot is read
-    Integer GridRes = 0;
-    Integer UndoState = 0;
-    Integer DragBar = -1;
-    Integer CapDrag = -1, DownX = -1;
-    Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
+    platform::Integer Dirty = 0;    // -1 unsaved edits
+    platform::Integer Loadin = -1;  // -1 while a template or snapshot is read
+    platform::Integer GridRes = 0;
+    platform::Integer UndoState = 0;
+    platform::Integer DragBar = -1;
+    platform::Integer CapDrag = -1, DownX = -1;
+    platform::Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
     QString Tag;       // empty for a document; browsers carry "Prevu"
     QString lblChild;  // the document number
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
@@ -87,10 +87,10 @@ public:
     // The canvas as shown: the drawn template with its grid, or the shown layer's picture.
     QImage canvasView() const;
 
-    // Reads a template file (LastFileName when the name is empty) in place of the objects.
+    // Reads a template file in place of the objects.
     // The file is read in full first: one that cannot be read changes nothing. Returns whether
     // it was read.
-    bool LoadTemplate(const QString& TemplateName = {});
+    bool LoadTemplate(const QString& TemplateName);
     // Puts a template file that was read in full in place of the objects.
     void applyTemplate(const documents::TemplateFileContents& file);
 

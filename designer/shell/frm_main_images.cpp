@@ -5,7 +5,7 @@
 #include "designer/export/frm_jpeg_comp.h"
 #include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/save_name.h"
 #include "designer/shell/settings_file.h"
 #include "platform/ui.h"
@@ -60,8 +60,7 @@ void frmMain::SaveImageFile(int AskName) {
     }
     if (sel == 1) {
         doc->Dirty = 0;
-        state.LastFileName = doc->lblFileNames[1];
-        AddRecentTemplate(state.LastFileName);
+        AddRecentTemplate(doc->lblFileNames[1]);
     }
 }
 

@@ -132,6 +132,11 @@ void frmMain::buildViewMenu() {
             paletteBar->mnuOrientation_Click(k);
         });
     view->addSeparator();
+    // The browsers: listed, and enabled when their windows exist.
+    checkItem(view, QStringLiteral("&Effects Browser"), "mnuEFXBrowse", false);
+    checkItem(view, QStringLiteral("Te&xture Browser"), "mnuTexBrowse", false);
+    view->addAction(QStringLiteral("Template &Browser"))->setObjectName(QStringLiteral("mnuBrowse"));
+    view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
     connect(mnuViewToolBar, &QAction::triggered, this, [this] {
         mnuViewToolBar->setChecked(!mnuViewToolBar->isChecked());

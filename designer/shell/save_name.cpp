@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 
 namespace tintforge {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "platform/cp1252.h"
 #include "platform/numeric.h"
 

@@ -282,7 +282,6 @@ TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
     EXPECT_NEAR(qRed(back.pixel(30, 20)), 200, 6);
     EXPECT_EQ(doc->Caption(), "Skin - photo.jpg");
     EXPECT_EQ(doc->Dirty, 0);
-    EXPECT_EQ(w.state.LastFileName, folder.file("photo.jpg"));
     EXPECT_EQ(w.MRUFiles.value(0), folder.file("photo.jpg"));
 }
 

@@ -37,7 +37,6 @@ TEST(RunStateStart, ValuesBeforeTheLoad) {
     EXPECT_EQ(s.LastRender, 0);
     EXPECT_EQ(s.PerCompl, 0);
     EXPECT_TRUE(s.StatTxt.isEmpty());
-    EXPECT_TRUE(s.LastFileName.isEmpty());
     EXPECT_EQ(s.documentCounter, 0);
     EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
     EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
@@ -55,7 +54,6 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     EXPECT_EQ(docs[0]->Loadin, 0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.state.LastFileName, folder.path() + "/default.tpl");
     EXPECT_EQ(w.state.EFXFile, folder.path() + "/default.efx");
     EXPECT_EQ(w.state.DefaultTemplateFile, folder.path() + "/default.tpl");
 }
@@ -75,7 +73,8 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
     EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
     EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
-    EXPECT_EQ(w.Combo1->currentText(), "8");
+    // The toolbars follow the first document: the size of the shipped template's prototype.
+    EXPECT_EQ(w.Combo1->currentText(), "12");
     // No settings file yet: a first start.
     EXPECT_TRUE(s.FirstRun);
     EXPECT_EQ(s.UndoLevels, 5);
@@ -183,10 +182,8 @@ TEST_P(CommandLineStart, EndsWithOneDocument) {
     if (c.opensTemplate) {
         EXPECT_EQ(doc->Caption(), QString("Skin - ") + c.name);
         EXPECT_EQ(doc->lblFileNames[1], path);
-        EXPECT_EQ(w.state.LastFileName, path);
     } else {
         EXPECT_EQ(doc->Caption(), "Skin 1");
-        EXPECT_EQ(w.state.LastFileName, folder.path() + "/default.tpl");
     }
     EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : folder.path() + "/default.efx");
     // Only a file that could not be read is reported.

@@ -2,7 +2,7 @@
 
 #include "render_job.h"
 
-namespace render {
+namespace raster {
 
 namespace {
 
@@ -109,4 +109,4 @@ void finishTexture(RenderJob& job, const LayerSet& layers) {
     view.hidePreview();
 }
 
-}  // namespace render
+}  // namespace raster

@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
+#include "designer/raster/testing/recording_render_view.h"
 
-using namespace render;
+using namespace raster;
 
 namespace {
 

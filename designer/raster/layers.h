@@ -6,7 +6,7 @@
 
 #include "pixel_buffer.h"
 
-namespace render {
+namespace raster {
 
 class RenderJob;
 
@@ -82,4 +82,4 @@ void finishFromSnapshot(RenderJob& job, const LayerSet& layers);
 // "Ready", size read-out, preview hidden. The busy dialog stays.
 void finishTexture(RenderJob& job, const LayerSet& layers);
 
-}  // namespace render
+}  // namespace raster

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace textures {
+namespace raster {
 
 struct SliderSpec {
     const char* control;       // "Slider1" or "Slider19(4)"
@@ -98,4 +98,4 @@ struct PhotoCaption {
 };
 extern const std::array<PhotoCaption, 13> kPhotoCaptions;
 
-}  // namespace textures
+}  // namespace raster

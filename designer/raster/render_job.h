@@ -7,7 +7,7 @@
 
 #include "render_view.h"
 
-namespace render {
+namespace raster {
 
 class PixelBuffer;
 struct RenderBuffers;
@@ -23,15 +23,33 @@ int columnPercent(int x, int w);
 
 class RenderJob {
 public:
-    RenderJob(RenderView& view, RenderBuffers& buffers) : view_(view), buffers_(buffers) {}
+    // The job keeps its own stop flag.
+    RenderJob(RenderView& view, RenderBuffers& buffers) : RenderJob(view, buffers, ownKillIt_) {}
+    // The stop flag is killIt, owned by the caller (the main window's run state) and
+    // outliving the job.
+    RenderJob(RenderView& view, RenderBuffers& buffers, bool& killIt)
+        : view_(view), buffers_(buffers), killIt_(killIt) {}
+    RenderJob(const RenderJob&) = delete;
+    RenderJob& operator=(const RenderJob&) = delete;
 
     RenderView& view() { return view_; }
     RenderBuffers& buffers() { return buffers_; }
 
-    // KillIt: set by the busy dialog's button and by closing the main window.
+    // KillIt: set by the busy dialog's button and by closing the main window; every pass
+    // clears it when it starts and reads it after each column.
     bool killIt() const { return killIt_; }
     void requestStop() { killIt_ = true; }
-    void clearKillIt() { killIt_ = false; }
+    // Leaves the flag set while a stop is held.
+    void clearKillIt() {
+        if (!stopHeld_) killIt_ = false;
+    }
+    // A held stop (the program is closing) sets the flag and keeps it set until released,
+    // so that no pass started later clears it. Releasing clears the flag.
+    void holdStop(bool held) {
+        stopHeld_ = held;
+        killIt_ = held;
+    }
+    bool stopHeld() const { return stopHeld_; }
 
     int perCompl() const { return perCompl_; }
     int oldStat() const { return oldStat_; }
@@ -59,9 +77,11 @@ public:
     void cancelRender();
 
 private:
+    bool ownKillIt_ = false;  // before killIt_, which may refer to it
     RenderView& view_;
     RenderBuffers& buffers_;
-    bool killIt_ = false;
+    bool& killIt_;
+    bool stopHeld_ = false;
     int perCompl_ = 0;
     int oldStat_ = 0;
     int previewCounter_ = 0;
@@ -97,4 +117,4 @@ bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&&
     return true;
 }
 
-}  // namespace render
+}  // namespace raster

@@ -3,7 +3,7 @@
 #include "layers.h"
 #include "platform/numeric.h"
 
-namespace render {
+namespace raster {
 
 QString progressText(int perCompl) {
     if (perCompl < 0) return QStringLiteral("Pre-rendering...");
@@ -61,4 +61,4 @@ void RenderJob::cancelRender() {
     view_.hidePreview();
 }
 
-}  // namespace render
+}  // namespace raster

@@ -3,7 +3,7 @@
 // preview, the status line and the event pump. The main window implements it; tests record it.
 #include <QString>
 
-namespace render {
+namespace raster {
 
 class PixelBuffer;
 
@@ -40,4 +40,4 @@ public:
     virtual void showSizeReadout() = 0;
 };
 
-}  // namespace render
+}  // namespace raster

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace render {
+namespace raster {
 
 class PixelBuffer {
 public:
@@ -72,4 +72,4 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-}  // namespace render
+}  // namespace raster

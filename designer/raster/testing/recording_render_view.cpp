@@ -1,8 +1,8 @@
 #include "recording_render_view.h"
 
-#include "designer/render/pixel_buffer.h"
+#include "designer/raster/pixel_buffer.h"
 
-namespace render::fakes {
+namespace raster::fakes {
 
 void RecordingRenderView::setStageCaption(const QString& text) {
     stageCaptions.append(text);
@@ -54,4 +54,4 @@ void RecordingRenderView::showSizeReadout() {
     log.append(QStringLiteral("size"));
 }
 
-}  // namespace render::fakes
+}  // namespace raster::fakes

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
+#include "designer/raster/testing/recording_render_view.h"
 
-using namespace render;
+using namespace raster;
 
 namespace {
 
@@ -95,6 +95,31 @@ TEST(RenderJob, AStopWaitsForTheNextChangedPercentage) {
     EXPECT_FALSE(done);
     EXPECT_EQ(columns, 3);
     EXPECT_EQ(view.closes, 1);
+}
+
+// The flag belongs to the caller; a held stop (the program closing) is not cleared by the
+// passes that start after it, so the next pass ends after its first column.
+TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    bool killIt = false;
+    RenderJob job(view, buffers, killIt);
+    job.requestStop();
+    EXPECT_TRUE(killIt);
+    job.clearKillIt();
+    EXPECT_FALSE(killIt);
+
+    job.holdStop(true);
+    int columns = 0;
+    EXPECT_FALSE(runColumnPass(job, "Stage", 4, 1, [&](int, int) {
+        ++columns;
+        return false;
+    }));
+    EXPECT_EQ(columns, 1);
+    EXPECT_TRUE(killIt);
+    job.holdStop(false);
+    EXPECT_FALSE(killIt);
+    EXPECT_TRUE(runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
 }
 
 TEST(RenderJob, PassPlacesThePreviewAtTheTopMostRegionRow) {

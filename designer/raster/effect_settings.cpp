@@ -6,7 +6,7 @@
 
 #include "platform/numeric.h"
 
-namespace textures {
+namespace raster {
 
 const std::array<SliderSpec, 15> kSliderSpecs = {{
     {"Slider1", " Texture Rendering", "Label12", "Effect Density", "Label13", 1, 255, 64, 8, 16},
@@ -144,4 +144,4 @@ std::optional<float> lightAngleFromText(const QString& text) {
     return reduceLightAngle(degrees);
 }
 
-}  // namespace textures
+}  // namespace raster

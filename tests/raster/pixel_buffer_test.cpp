@@ -3,9 +3,9 @@
 #include <QImage>
 #include <cstring>
 
-#include "designer/render/pixel_buffer.h"
+#include "designer/raster/pixel_buffer.h"
 
-using render::PixelBuffer;
+using raster::PixelBuffer;
 
 namespace {
 

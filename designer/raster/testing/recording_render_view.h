@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "designer/render/render_view.h"
+#include "designer/raster/render_view.h"
 
-namespace render::fakes {
+namespace raster::fakes {
 
 class RecordingRenderView : public RenderView {
 public:
@@ -66,4 +66,4 @@ public:
     void showSizeReadout() override {}
 };
 
-}  // namespace render::fakes
+}  // namespace raster::fakes

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace render {
+namespace raster {
 
 PixelBuffer::PixelBuffer(int w, int h)
     : w_(std::max(w, 0)), h_(std::max(h, 0)), bytes_(std::size_t(w_) * std::size_t(h_) * 4, 0) {}
@@ -43,4 +43,4 @@ void PixelBuffer::writeInto(QImage& image) const {
 
 void PixelBuffer::fill(uint8_t value) { std::fill(bytes_.begin(), bytes_.end(), value); }
 
-}  // namespace render
+}  // namespace raster

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "designer/textures/effect_settings.h"
+#include "designer/raster/effect_settings.h"
 
-using namespace textures;
+using namespace raster;
 
 TEST(EffectSettings, StartValuesAreThoseOfTheSliderTables) {
     const EffectSettings s;
