@@ -24,6 +24,7 @@
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
+#include "platform/help.h"
 #include "platform/help_window.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/help_recorder.h"
@@ -605,6 +606,28 @@ TEST(HelpWindow, OpensTheFileAndFinds) {
     EXPECT_TRUE(w.findNext());  // from the top again
     w.searchField()->setText("nowhere");
     EXPECT_FALSE(w.findNext());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopHelp, MissingFileIsReportedAndAPresentOneShown) {
+    ScopedScriptedUi ui;
+    TempFolder dir;
+    EXPECT_FALSE(platform::help().show(nullptr, dir.file("Brisvan.html"), platform::HelpCommand::Contents));
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.ui.messages()[0].text.contains("Brisvan.html"));
+    const QString file = dir.write("Brisvan.html", "<html><body><p>Help</p></body></html>");
+    EXPECT_TRUE(platform::help().show(nullptr, file, platform::HelpCommand::Search));
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<platform::HelpWindow*>(w); h && h->isVisible() && h->file() == file) {
+            shown = true;
+            h->close();
+        }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
