@@ -8,6 +8,8 @@
 #include "menu_editor/document/image_browser_layout.h"
 #include "menu_editor/document/image_seek.h"
 #include "menu_editor/menu_file.h"
+#include "platform/cp1252.h"
+#include "platform/key_store.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -174,6 +176,23 @@ TEST(HelpPages, AddressesJoinSiteAndPath) {
     EXPECT_EQ(webPageAddress("https://example.org", kProductPagePath), "https://example.org/autorun/brisvan.html");
     EXPECT_EQ(webPageAddress("https://example.org/ ", kFeedbackPagePath), "https://example.org/autorun/feedback.html");
     EXPECT_TRUE(browserFailureMessage("http://x/y").endsWith(":\r\rhttp://x/y"));
+}
+
+TEST(HelpPages, SiteAddressIsASetting) {
+    platform::KeyStore store;  // in memory
+    EXPECT_EQ(siteAddressSetting(store), kDefaultSiteAddress);
+    const int32_t user = static_cast<int32_t>(0x80000001u);
+    const QString key = QString::fromLatin1(kSiteSettingKey);
+    ASSERT_TRUE(store.createKey(user, key));
+    auto set = [&](const QString& site) {
+        platform::KeyValue v;
+        v.data = platform::toCp1252(site) + QByteArray(1, '\0');
+        ASSERT_TRUE(store.setValue(user, key, QString::fromLatin1(kSiteSettingName), v));
+    };
+    set(" https://mirror.example ");
+    EXPECT_EQ(siteAddressSetting(store), "https://mirror.example");
+    set("");
+    EXPECT_EQ(siteAddressSetting(store), kDefaultSiteAddress);
 }
 
 }  // namespace
