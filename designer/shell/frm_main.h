@@ -172,6 +172,7 @@ public:
     // Drawing palette sliders.
     void Slider17_Change(int Index);
     QSlider* Slider16 = nullptr;                // grid spacing
+    QLabel* Label20 = nullptr;                  // its read-out
     std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
     // Controls other parts read by name.
@@ -270,6 +271,7 @@ public:
     void Combo2_Click();
     void Text2_Change();
     void Slider18_Change();
+    void Slider16_Change();
     QLineEdit* Text2 = nullptr;   // Shape Caption
     QSlider* Slider18 = nullptr;  // Text Margin
     QLabel* Label33 = nullptr;    // its read-out

@@ -12,6 +12,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
 
 namespace tintforge {
@@ -92,6 +93,17 @@ void frmMain::Text2_Change() {
     m.object(k).lblText.caption = documents::sanitizeCaption(Text2->text());
     doc->Dirty = kTrue;
     refitCurrentObject(*doc);
+}
+
+void frmMain::Slider16_Change() {
+    Label20->setText(QString::number(Slider16->value()));
+    frmDocument* doc = editedDocument(*this);
+    if (!doc) return;
+    doc->model.GridSpac = Slider16->value();
+    if (doc->model.ShowGrid == 1) {
+        doc->model.GridBreed(Slider16->value(), platform::screen().sizePixels());
+        doc->redrawTemplate();
+    }
 }
 
 void frmMain::Slider18_Change() {
