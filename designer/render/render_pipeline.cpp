@@ -97,7 +97,11 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.showEdgeMap();
 }
 
-bool buttonRenderBuilt(int buttonKind, int index) { return buttonKind == 0 && (index == 0 || index == 1); }
+bool buttonRenderBuilt(int buttonKind, int index) {
+    // Down buttons first move the template's text down (Auto Text Down), which is not built.
+    if (buttonKind < 0 || buttonKind > 2 || index < 0 || index > 3 || index == 2) return false;
+    return passBuilt(buttonPass(buttonKind, index));
+}
 
 RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
     if (!buttonRenderBuilt(steps.buttonKind(), index)) return RenderOutcome::NotARender;

@@ -72,7 +72,7 @@ void renderCompleteSkin(RenderPipeline& steps);
 void runRenderEdgeMap(RenderPipeline& steps);
 
 // Whether Render > Buttons can render state `index` (0 Up, 1 Active, 2 Down, 3 Blank) of the
-// button kind (0 skin, 1 dome, 2 gel) with the passes built so far.
+// button kind (0 skin, 1 dome, 2 gel): its pass stands built in the pass table.
 bool buttonRenderBuilt(int buttonKind, int index);
 
 // Render > Buttons from the undo push on: Output tab, Output layer onto the undo stack, busy
