@@ -60,7 +60,7 @@ void readTruth(const std::optional<QString>& line, bool& flag) {
     if (const auto v = truth(line)) flag = *v;
 }
 
-// The line of the effect switch stored on line n.
+// Line n of the file: the effect switch stored there.
 QString switchLine(const raster::EffectSettings& e, int n) {
     for (const raster::EffectSwitch& s : raster::kEffectSwitches)
         if (s.effectsLine == n) return s.asWords ? truthWord(e.*s.member) : truthMinusOne(e.*s.member);
