@@ -87,7 +87,7 @@ namespace {
 using S = EffectSettings;
 
 constexpr int S::* kSliderMembers[15] = {
-    &S::effectDensity, &S::textureContrast, &S::edgeWidth,    &S::edgeDepth,         &S::brightness,
+    &S::effectDensity, &S::textureContrast, &S::edgeWidth,    &S::edgeDepth,         &S::skinBrightness,
     &S::shadowDepth,   &S::shadowDensity,   &S::weatherReach, &S::weatherSmoothness, &S::textureThreshold,
     &S::redLevel,      &S::greenLevel,      &S::blueLevel,    &S::activeButton,      &S::mouseDown,
 };

@@ -32,7 +32,7 @@ struct EffectSettings {
     int textureContrast = 30;    // Slider2, "Tex. Contrast"
     int edgeWidth = 5;           // Slider3
     int edgeDepth = 10;          // Slider4
-    int brightness = 50;         // Slider5, skin brightness
+    int skinBrightness = 50;     // Slider5, Skin Rendering "Brightness"
     int shadowDepth = 9;         // Slider6
     int shadowDensity = 18;      // Slider7
     int weatherReach = 15;       // Slider8, Weathering "Reach"

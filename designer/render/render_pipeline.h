@@ -41,7 +41,7 @@ public:
     // A pass of the table (runPass) on the buffers, with the command's settings and edge map.
     virtual void runPass(Pass pass) = 0;
 
-    // The texture of the chosen style and its weathering; until built they do nothing.
+    // The texture of the chosen style and its weathering; weathering does nothing until built.
     virtual void generateTexture() {}
     virtual void weatherTexture() {}
 };

@@ -246,7 +246,7 @@ SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const Rende
     const double half = p.totalDistance * p.totalDistance / 2.0;
     p.bevelDepth = clampSlider(4, s.edgeDepth) / 5.0 / half;
     p.textureContrast = float(clampSlider(2, s.textureContrast) / 200.0);
-    p.brightness = float(clampSlider(5, s.brightness) / 50.0);
+    p.brightness = float(clampSlider(5, s.skinBrightness) / 50.0);
     p.threshold = float(clampSlider(10, s.textureThreshold) / 100.0 * 255.0);
     p.redLevel = level(clampSlider(11, s.redLevel));
     p.greenLevel = level(clampSlider(12, s.greenLevel));

@@ -67,7 +67,7 @@ raster::EffectSettings flatSettings() {
     raster::EffectSettings s;
     s.textureContrast = 0;
     s.edgeDepth = 0;
-    s.brightness = 50;
+    s.skinBrightness = 50;
     s.activeButton = 0;
     s.mouseDown = 0;
     s.autolevelOut = s.adjustRed = s.adjustGreen = s.adjustBlue = 0;

@@ -151,7 +151,7 @@ TEST(EffectsFile, VersionTwoFileUpgrades) {
     EXPECT_FALSE(result->extended);
     EXPECT_EQ(data.effects.edgeWidth, 5);
     EXPECT_EQ(data.effects.edgeDepth, 10);
-    EXPECT_EQ(data.effects.brightness, 50);
+    EXPECT_EQ(data.effects.skinBrightness, 50);
     EXPECT_EQ(data.effects.shadowDepth, 1);
     EXPECT_EQ(data.effects.shadowDensity, 10);
     EXPECT_EQ(data.effects.shineReflection, 20);  // Surface Shine reset
