@@ -2,6 +2,16 @@
 
 namespace render {
 
+std::optional<Pass> renderMenuPass(int index) {
+    switch (index) {
+    case 2: return Pass::FormArea;
+    case 5: return Pass::Display;
+    case 6: return Pass::FlatArea;
+    case 7: return Pass::Text;
+    default: return std::nullopt;
+    }
+}
+
 RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
     if (index == 1 || index == 3 || index == 4 || index == 8) return RenderOutcome::NotARender;
     const bool textureCommand = index == 9 || index == 10;
@@ -17,16 +27,10 @@ RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
     steps.showPreview();
     steps.pumpEvents();
     steps.startClock();
-    switch (index) {
-    case 0: renderCompleteSkin(steps); break;
-    case 2: steps.runPass(Pass::FormArea); break;
-    case 5: steps.runPass(Pass::Display); break;
-    case 6: steps.runPass(Pass::FlatArea); break;
-    case 7: steps.runPass(Pass::Text); break;
-    case 9: steps.generateTexture(); break;
-    case 10: steps.weatherTexture(); break;
-    default: break;
-    }
+    if (const auto pass = renderMenuPass(index)) steps.runPass(*pass);
+    else if (index == 0) renderCompleteSkin(steps);
+    else if (index == 9) steps.generateTexture();
+    else if (index == 10) steps.weatherTexture();
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.pushUndo(index > 7 ? 2 : 3);
     steps.finishRender();

@@ -2,6 +2,7 @@
 // The order in which the Render menu's commands run their passes, and the repeat rule, over
 // callbacks: the window supplies the steps, these functions fix the sequence.
 #include <QString>
+#include <optional>
 
 #include "designer/render/render_pass.h"
 
@@ -52,6 +53,10 @@ enum class RenderOutcome {
     Cancelled,         // a pass stopped; it has called CancelRender
     StoppedInEdgeMap,  // stopped while the edge map was built: the command ends at once
 };
+
+// The one pass of the Render menu commands that run one: 2 Form Area, 5 Display, 6 Flat Area,
+// 7 Text.
+std::optional<Pass> renderMenuPass(int index);
 
 // The Render menu command from the undo push before the passes to FinishRender: undo image
 // (Complete Skin), layer tab, busy dialog, edge map (index below 7), preview, the passes of

@@ -352,7 +352,10 @@ void frmMain::mnuButtons_Click(int Index) {
 bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
-    case render::RepeatTarget::RenderMenu: return c.index == 0 || c.index == 2 || c.index == 9;
+    case render::RepeatTarget::RenderMenu: {
+        const auto pass = render::renderMenuPass(c.index);
+        return pass ? render::passBuilt(*pass) : c.index == 0 || c.index == 9;
+    }
     case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index);
     default: return false;
     }
