@@ -9,7 +9,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/control_tag.h"
-#include "designer/shell/palettes/effect_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 
@@ -31,7 +30,7 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(0);
     EXPECT_EQ(w.state.LastRender, 0);
@@ -119,7 +118,7 @@ private:
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
     CancellingPump pump(w);
@@ -154,7 +153,7 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     w.mnuTexStyle_Click(0);  // Brushed Steel
     w.mnuRender_Click(9);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
     w.mnuTexStyle_Click(25);  // Speckle
@@ -176,7 +175,7 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);
     const QSize canvas = doc->canvasSize();
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
@@ -191,7 +190,7 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     w.activateWindow();
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     w.mnuRender_Click(2);
     QApplication::processEvents();
     ASSERT_NE(doc->Picture1(3), outputBefore);
@@ -235,11 +234,11 @@ private:
 TEST_F(DesignerFixture, ARenderKeepsTheSettingsItStartedWith) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     w.mnuRender_Click(2);
     const QImage reference = doc->Picture1(3);
     {
-        OnBusyDialog darken([&] { w.effectPanel->Slider(5)->setValue(0); });
+        OnBusyDialog darken([&] { w.findChild<QSlider*>("Slider5")->setValue(0); });
         w.mnuRender_Click(2);
         ASSERT_GT(darken.fired, 0);
     }

@@ -177,14 +177,14 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     ASSERT_TRUE(tile.save(path, "BMP"));
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.effectSwitch(&raster::EffectSettings::autoTexture)->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     scripted.ui.fileAnswers = {path};
     w.effectPanel->Command9->click();
     const QImage texture = doc->Picture1(2);
     EXPECT_EQ(texture.pixel(70, 70), tile.pixel(6, 6));
     EXPECT_EQ(texture.pixel(3, 130), tile.pixel(3, 2));
     EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
-    EXPECT_FALSE(w.effectSwitch(&raster::EffectSettings::autoTexture)->isChecked());
+    EXPECT_FALSE(w.findChild<QAction*>("mnuAutoTex")->isChecked());
     ASSERT_EQ(scripted.ui.calls.size(), 2u);
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Import Texture");
     EXPECT_EQ(scripted.ui.calls[1].text,
