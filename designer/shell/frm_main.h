@@ -134,7 +134,7 @@ public:
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
-    textures::GenerateResult GenerateTexture();
+    textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);
@@ -209,6 +209,7 @@ public:
     void Combo2_Click();
     void Text2_Change();
     void Slider18_Change();
+    void Slider16_Change();
     // Gives every control, palette and menu item without a What's This topic its topic.
     void assignWhatsThis();
     // Texture > Import Texture and the Texture Rendering palette's button.

@@ -12,6 +12,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
 #include "platform/basic_types.h"
 
@@ -97,6 +98,17 @@ void frmMain::Text2_Change() {
     refitCurrentObject(*doc);
 }
 
+void frmMain::Slider16_Change() {
+    Label20->setText(QString::number(Slider16->value()));
+    frmDocument* doc = editedDocument(*this);
+    if (!doc) return;
+    doc->model.GridSpac = Slider16->value();
+    if (doc->model.ShowGrid == 1) {
+        doc->model.GridBreed(Slider16->value(), platform::screen().sizePixels());
+        doc->redrawTemplate();
+    }
+}
+
 void frmMain::Slider18_Change() {
     frmDocument* doc = editedDocument(*this);
     if (!doc) return;
@@ -146,8 +158,8 @@ void frmMain::mnuImportTex_Click() {
         }
         doc->setLayerPicture(2, texture);
     }
-    if (mnuAutoTex->isChecked()) {
-        mnuAutoTex->setChecked(false);
+    if (QAction* autoTexture = effectSwitch(&raster::EffectSettings::autoTexture); autoTexture->isChecked()) {
+        autoTexture->setChecked(false);
         platform::ui().message(this,
                                QStringLiteral("Auto-Texture has been switched off to prevent\nthe texture being over "
                                               "written when you render."),

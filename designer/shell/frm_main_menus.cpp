@@ -155,13 +155,18 @@ void frmMain::buildViewMenu() {
 
 void frmMain::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuAutoTone = checkItem(tools, QStringLiteral("Auto-Tone &Skin"), "mnuAutoTone", false);
-    mnuAutoTex = checkItem(tools, QStringLiteral("&Auto Texture"), "mnuAutoTex", true);
-    mnuAutoWeather = checkItem(tools, QStringLiteral("A&uto Weather"), "mnuAutoWeather", false);
-    mnuWeatherState = checkItem(tools, QStringLiteral("Re&verse Weathering"), "mnuWeatherState", false);
-    mnu3DText = checkItem(tools, QStringLiteral("&Render Text as Indented"), "mnu3DText", false);
+    // The effect switches of one group of the table, checked as the settings start.
+    const auto addEffectSwitches = [this](QMenu* menu, int group) {
+        const raster::EffectSettings start;
+        for (std::size_t i = 0; i < raster::kEffectSwitches.size(); ++i) {
+            const raster::EffectSwitch& s = raster::kEffectSwitches[i];
+            if (s.menuGroup == group)
+                effectSwitches[i] = checkItem(menu, QString::fromLatin1(s.caption), s.control, start.*s.member);
+        }
+    };
+    addEffectSwitches(tools, 0);
     tools->addSeparator();
-    mnuAutoTextDown = checkItem(tools, QStringLiteral("Auto Text &Down"), "mnuAutoTextDown", true);
+    addEffectSwitches(tools, 1);
     tools->addSeparator();
     QMenu* renderTools = tools->addMenu(QStringLiteral("Render &Tools"));
     QAction* midtone = renderTools->addAction(QStringLiteral("Set Colors to &Midtone"));
@@ -183,8 +188,9 @@ void frmMain::buildToolsMenu() {
         mnuScrFntSmt->setChecked(!mnuScrFntSmt->isChecked());
         mnuScrFntSmt_Click();
     });
-    mnuUseOpti = checkItem(options, QStringLiteral("&Use Render Optimizations"), "mnuUseOpti", true);
-    connect(mnuUseOpti, &QAction::triggered, this, [this] {
+    addEffectSwitches(options, 2);
+    QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
+    connect(mnuUseOpti, &QAction::triggered, this, [this, mnuUseOpti] {
         mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
         mnuUseOpti_Click();
     });

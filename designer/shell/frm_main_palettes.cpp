@@ -45,7 +45,7 @@ void frmMain::buildPaletteBar() {
     }
 
     effectPanel = new EffectPanel(*paletteBar, programColourChooser(), this);
-    effectPanel->bindMenuItems({mnuAutoTex, mnuAutoWeather, mnuAutoTone, mnu3DText, mnuWeatherState, mnuAutoTextDown, mnuUseOpti});
+    effectPanel->bindMenuItems(effectSwitches);
     swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;
@@ -59,6 +59,8 @@ void frmMain::buildPaletteBar() {
     effectPanel->onImportTexture = [this] { mnuImportTex_Click(); };
     const DrawingPaletteControls drawing = buildDrawingPalette(*paletteBar);
     Slider16 = drawing.Slider16;
+    Label20 = drawing.Label20;
+    connect(Slider16, &QSlider::valueChanged, this, &frmMain::Slider16_Change);
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
     Slider18 = drawing.Slider18;

@@ -76,13 +76,15 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
 
 }  // namespace
 
-// The steps of one render command on one document.
+// The steps of one render command on one document. The effect settings and colours are
+// read once, when the command starts, and every pass of the command shares them.
 class frmMain::RenderSteps final : public render::RenderPipeline {
 public:
-    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers) : w_(w), doc_(doc), layers_(layers) {}
+    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
+        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors()} {}
 
-    bool autoTexture() const override { return w_.mnuAutoTex->isChecked(); }
-    bool autoWeather() const override { return w_.mnuAutoWeather->isChecked(); }
+    bool autoTexture() const override { return settings_.effects.autoTexture; }
+    bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return w_.state.UseBtnType; }
     bool killIt() const override { return w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
@@ -103,14 +105,14 @@ public:
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
         if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
-                                  w_.currentEffects()))
+                                  settings_.effects))
             w_.job().requestStop();
     }
-    void renderSkinSurface(int mode) override {
-        render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
+    void runPass(render::Pass pass) override {
+        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
 
     // The chosen texture style has no generator yet: nothing was generated.
@@ -120,6 +122,7 @@ private:
     frmMain& w_;
     frmDocument& doc_;
     DocumentLayers& layers_;
+    const render::PassSettings settings_;
 };
 
 class frmMain::RenderRunning {
@@ -243,8 +246,7 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-textures::GenerateResult frmMain::GenerateTexture() {
-    const raster::EffectSettings settings = currentEffects();
+textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
@@ -354,7 +356,10 @@ void frmMain::mnuButtons_Click(int Index) {
 bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
-    case render::RepeatTarget::RenderMenu: return c.index == 0 || c.index == 2 || c.index == 9;
+    case render::RepeatTarget::RenderMenu: {
+        const auto pass = render::renderMenuPass(c.index);
+        return pass ? render::passBuilt(*pass) : c.index == 0 || c.index == 9;
+    }
     case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index);
     default: return false;
     }

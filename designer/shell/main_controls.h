@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "designer/raster/effect_settings.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -46,6 +48,7 @@ struct MainControls {
     std::array<QLabel*, 24> lblColor{};
     std::array<QLabel*, 10> lblClrText{};
     QSlider* Slider16 = nullptr;          // grid spacing
+    QLabel* Label20 = nullptr;            // its read-out
     std::array<QSlider*, 2> Slider17{};   // canvas height (0) and width (1)
     std::array<QLabel*, 2> Label29{};     // canvas height and width read-outs
     QLineEdit* Text2 = nullptr;           // Shape Caption
@@ -81,20 +84,17 @@ struct MainControls {
 
     // Render and Texture menus.
     QAction* mnuEdgeMap = nullptr;
-    QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     std::array<QAction*, 3> mnuUseButtons{};  // 0 skin, 1 dome, 2 gel
     QAction* mnuShowPhoto = nullptr;
 
-    // Tools menu.
-    QAction* mnuAutoTone = nullptr;
-    QAction* mnuAutoTex = nullptr;
-    QAction* mnuAutoWeather = nullptr;
-    QAction* mnu3DText = nullptr;
-    QAction* mnuAutoTextDown = nullptr;
+    // Tools menu. The effect switches' items, in the order of raster::kEffectSwitches.
+    std::array<QAction*, raster::kEffectSwitchCount> effectSwitches{};
+    QAction* effectSwitch(bool raster::EffectSettings::* member) const {
+        return effectSwitches.at(raster::effectSwitchIndex(member));
+    }
     QAction* mnuTogFontSmt = nullptr;
     QAction* mnuScrFntSmt = nullptr;
-    QAction* mnuUseOpti = nullptr;
     std::array<QAction*, 11> mnuLevs{};
 };
 

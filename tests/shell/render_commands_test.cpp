@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QSlider>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -203,4 +205,46 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     QApplication::processEvents();
     EXPECT_EQ(doc->Picture1(3), outputBefore) << "Ctrl+Z undid the render";
     EXPECT_EQ(mainui::txtCoord(w)->text(), readout);
+}
+
+namespace {
+
+// Runs an action when the render's busy dialog shows, while the command is under way.
+class OnBusyDialog : public QObject {
+public:
+    explicit OnBusyDialog(std::function<void()> action) : action_(std::move(action)) { qApp->installEventFilter(this); }
+    ~OnBusyDialog() override { qApp->removeEventFilter(this); }
+    int fired = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmWait")) {
+            ++fired;
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+// A command renders with the settings it started with: a slider moved while it runs counts
+// from the next command on.
+TEST_F(DesignerFixture, ARenderKeepsTheSettingsItStartedWith) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
+    w.mnuRender_Click(2);
+    const QImage reference = doc->Picture1(3);
+    {
+        OnBusyDialog darken([&] { w.findChild<QSlider*>("Slider5")->setValue(0); });
+        w.mnuRender_Click(2);
+        ASSERT_GT(darken.fired, 0);
+    }
+    EXPECT_EQ(doc->Picture1(3), reference);
+    w.mnuRender_Click(2);
+    EXPECT_NE(doc->Picture1(3), reference) << "the next command reads the moved slider";
 }

@@ -53,7 +53,7 @@ DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
                                   QString::fromLatin1(start[k]));
         c.Slider17[k] = drawingSlider(block, QStringLiteral("Slider17_%1").arg(k), 0, designMax[k], 0, 16, 64, y + 14);
     }
-    captionRow(block, QStringLiteral("Grid Spacing"), 88);
+    c.Label20 = captionRow(block, QStringLiteral("Grid Spacing"), 88, QStringLiteral("Label20"), QStringLiteral("4"));
     c.Slider16 = drawingSlider(block, QStringLiteral("Slider16"), 2, 24, 4, 5, 4, 102);
     c.Slider16->setToolTip(QStringLiteral("Spacinf in pixels"));
     c.Label33 = captionRow(block, QStringLiteral("Text Margin"), 124, QStringLiteral("Label33"), QStringLiteral("8"));

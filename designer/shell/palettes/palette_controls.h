@@ -14,6 +14,7 @@ class PaletteBar;
 
 struct DrawingPaletteControls {
     QSlider* Slider16 = nullptr;           // grid spacing, 2 to 24
+    QLabel* Label20 = nullptr;             // its read-out
     std::array<QSlider*, 2> Slider17{};    // canvas height (0) and width (1)
     std::array<QLabel*, 2> Label29{};      // their read-outs
     QSlider* Slider18 = nullptr;           // text margin, 0 to 32
