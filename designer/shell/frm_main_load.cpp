@@ -13,7 +13,7 @@
 #include "designer/shell/command_line.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/palette_bar.h"
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "designer/program_info.h"
 #include "designer/textures/effects_file.h"
 #include "platform/events.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 
