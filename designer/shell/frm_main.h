@@ -261,6 +261,9 @@ private:
     void EnableDocumentTools(bool on);
     bool drawToolsBusy_ = false;
     bool applyingCanvasSize_ = false;
+    platform::Long documentCounter_ = 0;  // number of the last document NewSkinDocument opened
+    platform::Integer browseLoad_ = 0;    // 1 while a browser loads an effects file
+    bool saveAsOriginal_ = false;         // Save Effects writes over default.efx itself
     std::map<QString, int> dropDownEntry_;  // by toolbar key
     int lastEffectEntry_ = -1;              // the highest Effects-folder entry in use (mnuEffect0's Tag)  // a canvas size slider's change is being applied (Slider17 Tag "A")
     // Enabled states the tool synchronisation asks for, by control name; absent means enabled.

@@ -40,7 +40,7 @@ void frmMain::EffectsFileLoad() {
     state.DoTexStyle = data.texStyle;
     for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
         mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
-    if (state.BrowseLoad != 1 && !data.effects.notes.isEmpty())
+    if (browseLoad_ != 1 && !data.effects.notes.isEmpty())
         platform::ui().message(this, data.effects.notes, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));
     setWindowTitle(textures::effectsLoadCaption(state.EFXFile));
@@ -176,7 +176,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     if (!activeDocument()) return;
     const QString folder = platform::programFolder();
     textures::EffectsFileState files{state.EFXFile, state.EFXDir, windowTitle()};
-    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, state.SaveAsOriginal, SaveAs);
+    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, saveAsOriginal_, SaveAs);
     QString path = plan.efxFile;
     if (plan.askForName) {
         platform::FileDialogRequest r;
@@ -206,7 +206,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
             break;
         }
     data.buttonKind = state.UseBtnType;
-    const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, state.SaveAsOriginal);
+    const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, saveAsOriginal_);
     if (!written) {
         // The file name and the caption keep their old values.
         platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + path +

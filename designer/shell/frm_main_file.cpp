@@ -120,7 +120,7 @@ void frmMain::mnuFileClose_Click() {
 void frmMain::mnuFileOpen_Click() { FNC_FileOpen(1); }
 
 void frmMain::NewSkinDocument(bool LoadDefault) {
-    ++state.documentCounter;
+    ++documentCounter_;
     auto* doc = new frmDocument(*this);
     doc->setWhatsThis(documentWindowTopic());
     QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -128,8 +128,8 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->show();
     mdi->setActiveSubWindow(sub);
-    doc->Caption(QStringLiteral("Skin ") + QString::number(state.documentCounter));
-    doc->lblChild = QString::number(state.documentCounter);
+    doc->Caption(QStringLiteral("Skin ") + QString::number(documentCounter_));
+    doc->lblChild = QString::number(documentCounter_);
     doc->LayoutWindow();
     platform::pumpEvents();
     platform::pumpEvents();

@@ -158,7 +158,7 @@ render::RenderColors frmMain::renderColors() const {
 }
 
 raster::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers, state.KillIt);
+    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers);
     return *job_;
 }
 

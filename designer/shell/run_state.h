@@ -20,7 +20,6 @@ struct RunState {
     platform::Integer DrawTool = 1;        // 1 Pointer, 2 SamplePixel, 4 DrawBox, 5 DrawLine, 6 DrawPixel, 7 DrawBox on a picture
     bool CreatingShape = false;
     platform::Integer NewShapeKind = 0;    // 0 rectangle, 2 ellipse, 4 rounded rectangle (Shift: 1, 3, 5)
-    platform::Integer BrowseLoad = 0;      // 1 while a browser loads an effects file
     platform::Integer JPEGQuality = 0;
     platform::Integer SkinShowDesc = 0;
     platform::Integer SkinHideOnLoad = 0;
@@ -28,13 +27,10 @@ struct RunState {
     platform::Integer TplHideOnLoad = 0;
     QString TempDir;                       // private temporary folder, ending in '/'
     QString DoTexStyle = QStringLiteral("Speckle");
-    bool KillIt = false;
-    bool SaveAsOriginal = false;
     QString BMPDir;
     QString EFXDir;
     QString TPLDir;
     platform::Integer UseBtnType = 0;  // 0 skin, 1 dome, 2 gel
-    platform::Long documentCounter = 0;  // number of the last document NewSkinDocument opened
 };
 
 }  // namespace tintforge

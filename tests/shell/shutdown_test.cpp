@@ -23,7 +23,7 @@ TEST_F(DesignerFixture, CancelInASaveQuestionStopsTheShutdown) {
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.documents().size(), 2);  // the first one answered No but nothing closed
-    EXPECT_FALSE(w.state.KillIt);
+    EXPECT_FALSE(w.job().killIt());
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart);
     ASSERT_EQ(scripted.ui.messages().size(), 2u);
     EXPECT_EQ(scripted.ui.messages()[0].text, "Do you want to save the changes you made to Skin 1?");
@@ -43,7 +43,7 @@ TEST_F(DesignerFixture, ExitAsksOnlyChangedDocumentsThenStopsAndWritesSettingsOn
     mainui::mnuFileExit(w)->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.state.KillIt);
+    EXPECT_TRUE(w.job().killIt());
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart + 1);
     EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Tintforge.ini")).startsWith("Tintforge INI File - 4.0.0\r\n"));
     EXPECT_EQ(w.fontSmoothCalls(), QList<int>{1});
@@ -126,7 +126,7 @@ TEST_F(DesignerFixture, ClosingDuringARenderStopsItThenAsksAndEnds) {
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(scripted.ui.messages()[0].text, "Do you want to save the changes you made to Skin 1?");
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.state.KillIt);
+    EXPECT_TRUE(w.job().killIt());
     EXPECT_TRUE(w.job().killIt()) << "one stop flag";
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart + 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,7 +144,7 @@ TEST_F(DesignerFixture, CancelInTheQuestionAfterAStoppedRenderKeepsTheDesignerRe
     QApplication::processEvents();
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.state.KillIt);
+    EXPECT_FALSE(w.job().killIt());
 
     // The stop held for the close is gone: the next render runs to its end.
     const QImage outputBefore = doc->Picture1(3);

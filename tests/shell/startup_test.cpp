@@ -27,12 +27,9 @@ TEST(RunStateStart, ValuesBeforeTheLoad) {
     EXPECT_EQ(s.DrawTool, 1);
     EXPECT_EQ(s.NewShapeKind, 0);
     EXPECT_EQ(s.DoTexStyle, "Speckle");
-    EXPECT_FALSE(s.KillIt);
     EXPECT_FALSE(s.FirstRun);
-    EXPECT_FALSE(s.SaveAsOriginal);
     EXPECT_EQ(s.LastRender, 0);
-    EXPECT_EQ(s.documentCounter, 0);
-    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.TwipsPerPixel) == 2);
+    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.BMPDir) == sizeof(QString) && sizeof(s.TwipsPerPixel) == 2);
 }
 
 TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
