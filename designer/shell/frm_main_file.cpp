@@ -129,7 +129,7 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     doc->show();
     mdi->setActiveSubWindow(sub);
     doc->Caption(QStringLiteral("Skin ") + QString::number(documentCounter_));
-    doc->lblChild = QString::number(documentCounter_);
+    doc->documentNumber = documentCounter_;
     doc->LayoutWindow();
     platform::pumpEvents();
     platform::pumpEvents();

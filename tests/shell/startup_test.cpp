@@ -37,7 +37,7 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     const auto docs = w.documents();
     ASSERT_EQ(docs.size(), 1);
     EXPECT_EQ(docs[0]->Caption(), "Skin 1");
-    EXPECT_EQ(docs[0]->lblChild, "1");
+    EXPECT_EQ(docs[0]->documentNumber, 1);
     EXPECT_EQ(docs[0]->Dirty, 0);
     EXPECT_EQ(docs[0]->Loadin, 0);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Welcome - Tintforge Ver. 4.0");

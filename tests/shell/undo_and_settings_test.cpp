@@ -42,7 +42,7 @@ TEST_F(DesignerFixture, ObjectUndoWritesNamedSnapshotsAndWalksBothLists) {
     frmMain& w = start();
     for (int i = 2; i <= 7; ++i) w.NewSkinDocument(true);
     frmDocument* doc = w.activeDocument();
-    ASSERT_EQ(doc->lblChild, "7");
+    ASSERT_EQ(doc->documentNumber, 7);
     ASSERT_GE(doc->model.ObjCnt(), 1) << "the shipped default template has objects";
     const int start = doc->model.object(1).imgObject.left;
     for (int k = 0; k < 3; ++k) moveObject(doc, 1, 10);
