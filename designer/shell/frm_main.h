@@ -127,6 +127,8 @@ public:
     void SaveTemplate(int ask);
     void SaveImageFile(int AskName);
     void mnuJPEGQual_Click();
+    // Tools > "Export to Dozudar &Brisvan...".
+    void mnuBrisvan_Click();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);
@@ -134,6 +136,7 @@ public:
     // Render commands.
     void mnuRender_Click(int Index);
     void mnuButtons_Click(int Index);
+    void mnuAccents_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     void GenerateTexture();
@@ -262,6 +265,7 @@ private:
     void buildFileMenu();
     void buildViewMenu();
     void buildToolsMenu();
+    void addExportCommands(QMenu* tools);
     void applySettings(const DesignerSettings& settings);
     DesignerSettings currentSettings() const;
     void firstRunSetUp();

@@ -254,6 +254,10 @@ void frmMain::mnuButtons_Click(int Index) {
     state.LastRenderSub = static_cast<Integer>(Index);
 }
 
+void frmMain::mnuAccents_Click(int /*Index*/) {
+    // The accents arrive with their passes; until then the Output layer stays as it is.
+}
+
 void frmMain::repeatLastRender() {
     const render::RepeatCommand c = render::repeatLastRender(state.LastRender, state.LastRenderSub);
     switch (c.target) {
