@@ -129,6 +129,8 @@ public:
     void mnuJPEGQual_Click();
     // Tools > "Export to Dozudar &Brisvan...".
     void mnuBrisvan_Click();
+    // Tools > Tintforge Options > "&Export Button Images...".
+    void FNC_ExportButtons();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);

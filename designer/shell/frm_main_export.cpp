@@ -1,9 +1,12 @@
 // Tools > "Export to Dozudar &Brisvan...": the menu export over the active document.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include "designer/documents/frm_document.h"
+#include "designer/export/button_export.h"
 #include "designer/export/frm_brisvan.h"
+#include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
 #include "designer/shell/frm_main.h"
 #include "platform/events.h"
@@ -100,9 +103,28 @@ private:
     int keptTab_ = 3;
 };
 
+// The busy dialog of the button export.
+class BusyButtonProgress final : public imageout::ButtonExportProgress {
+public:
+    explicit BusyButtonProgress(frmMain& w) : w_(w) {}
+    bool startButton(int n) override {
+        w_.job().setStage(QStringLiteral("Exporting Button ") + QString::number(n) + QStringLiteral("..."));
+        platform::pumpEvents();
+        return !w_.job().killIt();
+    }
+
+private:
+    frmMain& w_;
+};
+
 }  // namespace
 
 void frmMain::addExportCommands(QMenu* tools) {
+    if (QMenu* options = tools->findChild<QMenu*>(QStringLiteral("mnuTintforgeOptn"))) {
+        QAction* buttons = options->addAction(QStringLiteral("&Export Button Images..."));
+        buttons->setObjectName(QStringLiteral("mnuExportBtns"));
+        connect(buttons, &QAction::triggered, this, &frmMain::FNC_ExportButtons);
+    }
     tools->addSeparator();
     QAction* brisvan = tools->addAction(QStringLiteral("Export to Dozudar &Brisvan..."));
     brisvan->setObjectName(QStringLiteral("mnuBrisvan"));
@@ -124,6 +146,40 @@ void frmMain::mnuBrisvan_Click() {
     host.dialog = &dialog;
     dialog.exec();
     job().clearKillIt();
+}
+
+void frmMain::FNC_ExportButtons() {
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->model.TemplateType == 1) {
+        platform::ui().message(this, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                               QStringLiteral("Tintforge"));
+        return;
+    }
+    imageout::ButtonExportOptions options{state.ExportPrefix, state.ExportSuffix, state.ExportNameBy, state.ExportAsJpeg};
+    {
+        imageout::frmExportButtons dialog(this, options);
+        dialog.exec();
+    }
+    state.ExportPrefix = options.prefix;
+    state.ExportSuffix = options.suffix;
+    state.ExportNameBy = static_cast<Integer>(options.nameBy);
+    state.ExportAsJpeg = static_cast<Integer>(options.asJpeg);
+    platform::pumpEvents();
+    if (options.cancelled()) return;
+    job().clearKillIt();
+    sbStatusBarPanel1->setText(QStringLiteral("Exporting, please wait..."));
+    showBusyDialog();
+    DocumentExportHost host(*this, *doc);
+    BusyButtonProgress progress(*this);
+    const imageout::ButtonExportResult result = imageout::exportButtonImages(
+        host.objects(), doc->Picture1(3), options, platform::joinPath(platform::programFolder(), QStringLiteral("Exports")),
+        state.JPEGQuality, progress);
+    job().view().closeBusyDialog();
+    activateWindow();
+    platform::ui().message(this, imageout::buttonExportMessage(result), platform::MsgButtons::Ok,
+                           result.failed.isEmpty() ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation,
+                           QStringLiteral("Tintforge"));
 }
 
 }  // namespace tintforge

@@ -10,6 +10,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/export/exported_menu_file.h"
 #include "designer/export/frm_brisvan.h"
+#include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
 #include "designer_fixture.h"
 #include "menu_player/player_menu.h"
@@ -138,4 +139,52 @@ TEST_F(ExportCommand, TheCommandSitsAtTheEndOfTheToolsMenu) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(), "Export to Dozudar &Brisvan...");
     EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+M"));
+}
+
+TEST_F(ExportCommand, ButtonImagesGoToTheExportsFolderNamedByNumber) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.mnuRender_Click(0);
+    int buttons = 0;
+    for (int i = 1; i <= doc->model.ObjCnt(); ++i)
+        if (doc->model.object(i).isLive() && doc->model.object(i).shpFill.fillSlot == 2) ++buttons;
+    QDir(folder.path()).rmdir("Exports");  // gone since the start: made again
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<imageout::frmExportButtons*>(QApplication::activeModalWidget());
+        if (!dialog || shown) return;
+        shown = true;
+        dialog->Text1[0]->setText("btn ");
+        dialog->Command1->click();
+    });
+    poll.start(1);
+    w.findChild<QAction*>("mnuExportBtns")->trigger();
+    ASSERT_TRUE(shown);
+    QStringList expected;
+    for (int n = 1; n <= buttons; ++n) expected << QStringLiteral("btn %1.bmp").arg(n);
+    expected.sort();
+    EXPECT_EQ(QDir(folder.file("Exports")).entryList(QDir::Files, QDir::Name), expected);
+    ASSERT_FALSE(scripted.ui.messages().empty());
+    EXPECT_EQ(scripted.ui.messages().back().text, QString::number(buttons) + " Buttons exported.");
+    EXPECT_EQ(w.state.ExportNameBy, 0);
+    EXPECT_EQ(w.state.ExportPrefix, "btn ");
+}
+
+TEST_F(ExportCommand, ACancelledButtonExportWritesNothing) {
+    frmMain& w = start();
+    QTimer poll;
+    bool shown = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<imageout::frmExportButtons*>(QApplication::activeModalWidget());
+        if (!dialog || shown) return;
+        shown = true;
+        dialog->close();
+    });
+    poll.start(1);
+    w.FNC_ExportButtons();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(w.state.ExportNameBy, 11);
+    EXPECT_TRUE(QDir(folder.file("Exports")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(scripted.ui.messages().empty());
 }
