@@ -14,10 +14,6 @@ struct WriteResult {
 
 WriteResult writeFileSafely(const QString& path, const QByteArray& bytes);
 
-}  // namespace platform
-
-namespace platform {
-
 // Copies a file through the same safe replace; the copy keeps the source's permissions, an
 // executable stays executable.
 WriteResult copyFileSafely(const QString& from, const QString& to);

@@ -117,6 +117,19 @@ private:
     frmMain& w_;
 };
 
+// The active document when it is a drawn template; none for no document or a browser, and none
+// with a notice for a picture template.
+frmDocument* nativeTemplate(frmMain& w) {
+    frmDocument* doc = w.activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return nullptr;
+    if (doc->model.TemplateType == 1) {
+        platform::ui().message(&w, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                               QStringLiteral("Tintforge"));
+        return nullptr;
+    }
+    return doc;
+}
+
 }  // namespace
 
 void frmMain::addExportCommands(QMenu* tools) {
@@ -133,13 +146,8 @@ void frmMain::addExportCommands(QMenu* tools) {
 }
 
 void frmMain::mnuBrisvan_Click() {
-    frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->model.TemplateType == 1) {
-        platform::ui().message(this, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                               QStringLiteral("Tintforge"));
-        return;
-    }
+    frmDocument* doc = nativeTemplate(*this);
+    if (!doc) return;
     DocumentExportHost host(*this, *doc);
     imageout::frmBrisvan dialog(this, swatches()[8], platform::joinPath(platform::programFolder(), QStringLiteral("brisvan")),
                                 [&host](const imageout::MenuExportOptions& o) { return imageout::runMenuExport(o, host); });
@@ -149,13 +157,8 @@ void frmMain::mnuBrisvan_Click() {
 }
 
 void frmMain::FNC_ExportButtons() {
-    frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    if (doc->model.TemplateType == 1) {
-        platform::ui().message(this, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                               QStringLiteral("Tintforge"));
-        return;
-    }
+    frmDocument* doc = nativeTemplate(*this);
+    if (!doc) return;
     imageout::ButtonExportOptions options{state.ExportPrefix, state.ExportSuffix, state.ExportNameBy, state.ExportAsJpeg};
     {
         imageout::frmExportButtons dialog(this, options);
