@@ -7,6 +7,7 @@
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
+#include "menu_editor/windows/property_dialogs.h"
 #include "platform/folders.h"
 
 namespace {
@@ -28,9 +29,11 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Menuloom"));
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
+    menuloom::StandardPropertyDialogs propertyDialogs(folder);
     menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
-                                    nullptr};
+                                    &propertyDialogs};
     menuloom::MDIForm1 window(env);
+    propertyDialogs.setParent(&window);
     window.showMaximized();
     QCoreApplication::processEvents();
     window.start(app.arguments().mid(1).join(QLatin1Char(' ')));

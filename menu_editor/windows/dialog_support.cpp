@@ -1,0 +1,63 @@
+#include "dialog_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QWidget>
+
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+namespace menuloom {
+
+bool UiPrompts::askYesNo(const QString& text) {
+    return platform::ui().message(parent_, text, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                                  QString::fromLatin1(kProgramTitle)) == platform::MsgResult::Yes;
+}
+
+void UiPrompts::tell(const Notice& n) {
+    platform::ui().message(parent_, n.text, platform::MsgButtons::Ok,
+                           n.icon == Notice::Icon::Exclamation ? platform::MsgIcon::Exclamation
+                                                               : platform::MsgIcon::Information,
+                           QString::fromLatin1(kProgramTitle));
+}
+
+void placeDialog(QWidget* dialog, double leftDivisor) {
+    const QSize screen = platform::screen().sizePixels();
+    const QSize size = dialog->frameGeometry().size();
+    dialog->move(static_cast<int>((screen.width() - size.width()) / leftDivisor),
+                 static_cast<int>((screen.height() - size.height()) / 6.0));
+}
+
+QStringList filesIn(const QString& folder, const QStringList& patterns) {
+    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void refillKeepingText(QComboBox* box, const QStringList& entries) {
+    const QString text = box->currentText();
+    box->blockSignals(true);
+    box->clear();
+    box->addItems(entries);
+    box->setCurrentIndex(entries.indexOf(text));
+    box->setEditText(text);
+    box->blockSignals(false);
+}
+
+bool userMovedFocus(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+QString boxText(const QString& stored) {
+    QString t = stored;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString storedText(const QString& boxText) {
+    QString t = boxText;
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+}  // namespace menuloom

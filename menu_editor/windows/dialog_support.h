@@ -1,0 +1,41 @@
+#pragma once
+// What the editor's property dialogs share: the prompts through the Ui service, their place on
+// the screen, the picture lists of the editor folder and the text boxes' line breaks.
+#include <QString>
+#include <QStringList>
+#include <qnamespace.h>
+
+#include "menu_editor/document/dialog_rules.h"
+
+class QComboBox;
+class QWidget;
+
+namespace menuloom {
+
+class UiPrompts final : public DialogPrompts {
+public:
+    explicit UiPrompts(QWidget* parent) : parent_(parent) {}
+    bool askYesNo(const QString& text) override;
+    void tell(const Notice& notice) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Left = (screen width - width) / divisor, top = (screen height - height) / 6.
+void placeDialog(QWidget* dialog, double leftDivisor);
+
+// The files of the folder matching the patterns, sorted by name without regard to case.
+QStringList filesIn(const QString& folder, const QStringList& patterns);
+
+// Fills an editable box's list and keeps its text.
+void refillKeepingText(QComboBox* box, const QStringList& entries);
+
+// The user moved on to another control (not a popup, another window or the program itself).
+bool userMovedFocus(Qt::FocusReason reason);
+
+// Stored line breaks are CR LF; a text box holds LF.
+QString boxText(const QString& stored);
+QString storedText(const QString& boxText);
+
+}  // namespace menuloom
