@@ -6,6 +6,7 @@
 
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/tooltip_rules.h"
 
 class QAction;
 class QActionGroup;
@@ -14,8 +15,11 @@ class QMenu;
 
 namespace menuloom {
 
+class EditorToolbar;
 class frmDocument;
+class frmToolTip;
 class MenuNameDialogs;
+class StatusLine;
 class PropertyDialogs;
 
 // Where the editor finds its files and who answers its dialogs.
@@ -61,18 +65,32 @@ public:
     QMenu* mnuScrPos;
     std::array<QAction*, 11> mnuScreenPos{};
     QAction *mnuCascade, *mnuTile, *mnuArrIcons;
-    // Interim view toggles of the menu windows.
-    QAction *toolShowGuides, *toolFlash, *toolTabOrder;
+
+    // The picture toolbar with the text format row, the status line and the floating tooltip.
+    EditorToolbar* Picture1;
+    StatusLine* Picture2;
+    frmToolTip* toolTip() const { return toolTip_; }
+    int LastToolIndex = 0;
+    QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
+
+    void Image1_Click(int index);
+    void ToolBarEnable(bool on);
+    void SetDocStates();
+    void SetAlignmentButtons(int alignment, int index);
+    // Shows help text `index` in the status line and, as the switches allow, the floating tooltip.
+    void SetToolTip(int index, const QString& locX = {}, const QString& locY = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
-    void buildViewTools();
-    void ToolBarEnable(bool on);
-    void SetDocStates();
+    void BuildToolbar();
+    void fontNameChanged();
+    void fontNameLeft();
+    void fontSizeChanged();
     void mnuOpen_Click();
     void mnuSave_Click();
     void fillWindowMenu(QMenu* menu);
@@ -85,6 +103,9 @@ private:
     int menuCount_ = 0;
     bool toolsEnabled_ = false;
     QActionGroup* screenPosGroup_ = nullptr;
+    frmToolTip* toolTip_ = nullptr;
+    HelpTexts helpTexts_;
+    int fontIndex_ = -1;  // the font list entry remembered when the box got the focus
 };
 
 }  // namespace menuloom

@@ -325,7 +325,7 @@ TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs
 
 TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
     frmDocument* doc = open("main.mnu");
-    form->toolShowGuides->trigger();
+    form->Image1_Click(12);
     ASSERT_TRUE(doc->document().guides.shown);
     MenuCanvas* canvas = doc->picBack();
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
@@ -434,7 +434,7 @@ TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
     form->mnuCopy->trigger();
     form->mnuPaste->trigger();
     ui.ui.messageAnswers = {MsgResult::Ok};
-    form->toolTabOrder->trigger();
+    form->Image1_Click(26);
     EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
     const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
     sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());
