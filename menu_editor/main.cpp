@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
                                     &propertyDialogs};
     menuloom::MDIForm1 window(env);
     propertyDialogs.setParent(&window);
+    propertyDialogs.help = [&window](int index, QPoint anchor) {
+        if (index >= 0) window.TipAnchor = anchor;
+        window.SetToolTip(index);
+    };
     window.showMaximized();
     QCoreApplication::processEvents();
     window.start(app.arguments().mid(1).join(QLatin1Char(' ')));

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
+#include <QGroupBox>
 #include <QWidget>
 
 #include "platform/screen.h"
@@ -40,6 +42,53 @@ void refillKeepingText(QComboBox* box, const QStringList& entries) {
     box->setCurrentIndex(entries.indexOf(text));
     box->setEditText(text);
     box->blockSignals(false);
+}
+
+namespace {
+
+class HoverHelpFilter final : public QObject {
+public:
+    HoverHelpFilter(QWidget* dialog, HoverHelp help) : QObject(dialog), dialog_(dialog), help_(std::move(help)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) return false;
+        const QEvent::Type t = event->type();
+        const bool tagged = w->property("helpIndex").isValid();
+        if ((t == QEvent::Enter || t == QEvent::MouseMove) && tagged) {
+            const int index = w->property("helpIndex").toInt();
+            if (index != last_) help_(index, w->mapToGlobal(QPoint(0, w->height())));
+            last_ = index;
+        } else if ((t == QEvent::Enter || t == QEvent::MouseMove) && !tagged) {
+            if (last_ != -1) help_(-1, {});
+            last_ = -1;
+        } else if (w == dialog_ && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
+            help_(-1, {});
+            last_ = -1;
+        }
+        return false;
+    }
+
+private:
+    QWidget* dialog_;
+    HoverHelp help_;
+    int last_ = 0;
+};
+
+}  // namespace
+
+void installHoverHelp(QWidget* dialog, const HoverHelp& help) {
+    if (!help) return;
+    auto* filter = new HoverHelpFilter(dialog, help);
+    dialog->setMouseTracking(true);
+    dialog->installEventFilter(filter);
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        const bool frame = qobject_cast<QGroupBox*>(w) != nullptr;
+        if (!frame && !w->property("helpIndex").isValid()) continue;
+        w->setMouseTracking(true);
+        w->installEventFilter(filter);
+    }
 }
 
 bool userMovedFocus(Qt::FocusReason reason) {

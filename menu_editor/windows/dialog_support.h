@@ -2,7 +2,9 @@
 // What the editor's property dialogs share: the prompts through the Ui service, their place on
 // the screen, the picture lists of the editor folder and the text boxes' line breaks.
 #include <QString>
+#include <QPoint>
 #include <QStringList>
+#include <functional>
 #include <qnamespace.h>
 
 #include "menu_editor/document/dialog_rules.h"
@@ -33,6 +35,12 @@ void refillKeepingText(QComboBox* box, const QStringList& entries);
 
 // The user moved on to another control (not a popup, another window or the program itself).
 bool userMovedFocus(Qt::FocusReason reason);
+
+// Hover help of a dialog: a control tagged with a help index ("helpIndex") asks for its text
+// with the control's lower-left corner on the screen; the dialog's background, its frames, its
+// losing the focus and its closing ask for -1.
+using HoverHelp = std::function<void(int index, QPoint anchor)>;
+void installHoverHelp(QWidget* dialog, const HoverHelp& help);
 
 // Stored line breaks are CR LF; a text box holds LF.
 QString boxText(const QString& stored);

@@ -105,7 +105,8 @@ private:
     QActionGroup* screenPosGroup_ = nullptr;
     frmToolTip* toolTip_ = nullptr;
     HelpTexts helpTexts_;
-    int fontIndex_ = -1;  // the font list entry remembered when the box got the focus
+    int fontIndex_ = -1;
+    bool fontBoxBusy_ = false;  // a font box's own change: SetDocStates leaves the boxes alone  // the font list entry remembered when the box got the focus
 };
 
 }  // namespace menuloom

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -178,10 +179,12 @@ void MDIForm1::SetDocStates() {
     Picture1->FuncBtnPal(27, rgbOf(s.transparency));
     SetAlignmentButtons(static_cast<int>(s.align), -1);
     // Showing the window's values takes no undo step.
-    for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(true);
-    Picture1->Combo2->setEditText(s.fontName);
-    Picture1->Combo1->setEditText(QString::number(s.fontSize));
-    for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(false);
+    if (!fontBoxBusy_) {
+        for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(true);
+        Picture1->Combo2->setEditText(s.fontName);
+        Picture1->Combo1->setEditText(QString::number(s.fontSize));
+        for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(false);
+    }
     QPalette swatch = Picture1->Label2->palette();
     swatch.setColor(QPalette::Window, QColor(rgbOf(fontClassColor(fontClass(s.fontName)))));
     Picture1->Label2->setPalette(swatch);
@@ -194,7 +197,10 @@ void MDIForm1::fontNameChanged() {
     QComboBox* box = Picture1->Combo2;
     const QString text = box->currentText();
     if (box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-        if (frmDocument* d = activeDocument()) d->changeMenu([text](menufile::MenuModel& m) { m.fontName = text; });
+        if (frmDocument* d = activeDocument()) {
+            const QScopedValueRollback busy(fontBoxBusy_, true);
+            d->changeMenu([text](menufile::MenuModel& m) { m.fontName = text; });
+        }
     QPalette swatch = Picture1->Label2->palette();
     swatch.setColor(QPalette::Window, QColor(rgbOf(fontClassColor(fontClass(text)))));
     Picture1->Label2->setPalette(swatch);
@@ -217,7 +223,10 @@ void MDIForm1::fontSizeChanged() {
     frmDocument* d = activeDocument();
     if (!d) return;
     const FontSizeStep step = fontSizeStep(Picture1->Combo1->currentText());
-    if (step.apply) d->changeMenu([size = *step.apply](menufile::MenuModel& m) { m.fontSize = size; });
+    if (step.apply) {
+        const QScopedValueRollback busy(fontBoxBusy_, true);
+        d->changeMenu([size = *step.apply](menufile::MenuModel& m) { m.fontSize = size; });
+    }
     if (step.beep) platform::ui().beep();
     if (step.newText) Picture1->Combo1->setEditText(*step.newText);
 }

@@ -1,5 +1,6 @@
 #include "property_dialogs.h"
 
+#include "dialog_support.h"
 #include "frm_form_props.h"
 #include "frm_properties.h"
 #include "platform/medium.h"
@@ -11,11 +12,15 @@ StandardPropertyDialogs::StandardPropertyDialogs(QString editorFolder, QWidget* 
 
 void StandardPropertyDialogs::editMenu(MenuTransfer& record) {
     frmFormProps dialog(record, folder_, parent_);
+    if (help) help(-1, {});
+    installHoverHelp(&dialog, help);
     dialog.exec();
 }
 
 void StandardPropertyDialogs::editButton(ButtonTransfer& record, const QStringList& usedShortcuts) {
     frmProperties dialog(record, usedShortcuts, {folder_, platform::mediumRootOf(folder_), &WizardFolder}, parent_);
+    if (help) help(-1, {});
+    installHoverHelp(&dialog, help);
     dialog.exec();
 }
 

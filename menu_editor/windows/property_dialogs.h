@@ -1,6 +1,8 @@
 #pragma once
 // The property dialogs as the menu windows call them: frmFormProps and frmProperties.
+#include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "menu_editor/document/transfer_records.h"
 
@@ -18,6 +20,8 @@ public:
     void editButton(ButtonTransfer& record, const QStringList& usedShortcuts) override;
 
     QString WizardFolder;
+    // Hover help of the dialogs' controls: SetToolTip with the anchor under the control.
+    std::function<void(int index, QPoint anchor)> help;
 
 private:
     QString folder_;

@@ -112,3 +112,13 @@ TEST(HelpTexts, TooltipTiming) {
     t.show(-1, 9000);
     EXPECT_TRUE(t.show(6, 9100));
 }
+
+TEST(HelpTexts, ShippedFileCoversEveryIndex) {
+    const HelpTexts h = readHelpTexts(QStringLiteral(MENULOOM_DATA "/ToolTips.ini"));
+    ASSERT_EQ(h.topics.size(), 59);
+    for (int k = 0; k <= 58; ++k) {
+        if (k == 15) continue;  // no toolbar button
+        EXPECT_FALSE(h.topics[k].isEmpty()) << k;
+        EXPECT_FALSE(h.texts[k].isEmpty()) << k;
+    }
+}
