@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/events.h"
 #include "platform/screen.h"
 
 namespace menuloom {
@@ -19,6 +18,8 @@ QRgb system(platform::SystemColor c) { return platform::screen().systemColor(c).
 EditorToolbar::EditorToolbar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture1"));
     setFixedHeight(kToolStripHeight);
+    setMinimumWidth(552);  // both rows with their end separators
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     // The icon strips from the colours the system has at start-up.
@@ -35,6 +36,7 @@ EditorToolbar::EditorToolbar(QWidget* parent) : QWidget(parent) {
     Label2->setGeometry(4, 32, 21, 21);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAutoFillBackground(true);
+    Label2->setBackgroundRole(QPalette::Window);  // not the tool bar's button role
     QPalette swatch = Label2->palette();
     swatch.setColor(QPalette::Window, QColor(0, 192, 0));
     Label2->setPalette(swatch);
@@ -58,6 +60,9 @@ EditorToolbar::EditorToolbar(QWidget* parent) : QWidget(parent) {
         w->installEventFilter(this);
     }
 }
+
+// The dividers run across the screen's width.
+QSize EditorToolbar::sizeHint() const { return {platform::screen().sizePixels().width(), kToolStripHeight}; }
 
 bool EditorToolbar::toolEnabled(int index) const { return index >= 1 && index <= kToolCount && enabled_[index]; }
 
@@ -137,8 +142,9 @@ void EditorToolbar::paintEvent(QPaintEvent*) {
 void EditorToolbar::mousePressEvent(QMouseEvent* event) {
     const int i = toolAt(event->position().toPoint());
     if (i == 0 || !enabled_[i] || event->button() != Qt::LeftButton) return;
-    setFocus(Qt::MouseFocusReason);  // a font box that had the focus checks its text
-    platform::pumpEvents();
+    // A font box that had the focus checks its text. Events are not pumped here: a quick click's
+    // release would be handled before the press had taken the button.
+    setFocus(Qt::MouseFocusReason);
     PressedIndex = i;
     SetBorder(i, 2);
 }
@@ -164,7 +170,6 @@ void EditorToolbar::mouseReleaseEvent(QMouseEvent* event) {
     if (PressedIndex <= 0) return;
     const int i = PressedIndex;
     const bool onButton = pointerOnPressedButton(event->position().toPoint() - layout_.home[i]);
-    platform::pumpEvents();
     SetBorder(i, 1);
     PressedIndex = -1;
     if (onButton && onClick) onClick(i);

@@ -40,6 +40,7 @@ public:
     int PressedIndex = -1;
     // The button under a point of the strip, 0 for none.
     int toolAt(QPoint p) const;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +28,7 @@ namespace menuloom {
 
 namespace {
 
-constexpr int kPageWidth = 300;
+constexpr int kPageWidth = 380;
 constexpr int kPageHeight = 250;
 
 }  // namespace
@@ -108,6 +109,7 @@ frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget
         const QString sub = item->data(Qt::UserRole).toString();
         if (!sub.isEmpty()) setFolder(sub);
     });
+    Dir1->installEventFilter(this);
     connect(Drive1, &QComboBox::activated, this, [this](int k) { driveChosen(Drive1->itemText(k)); });
     pages->addWidget(targetPage);
 
@@ -158,6 +160,18 @@ frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget
     chooseAction(WizardAction::Document);
     setFolder(start);
     showPage();
+}
+
+bool frmBtnWiz::eventFilter(QObject* watched, QEvent* event) {
+    // Enter opens the folder and goes no further: it is not Next.
+    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = Dir1->currentItem()) emit Dir1->itemActivated(item);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmBtnWiz::showEvent(QShowEvent* event) {

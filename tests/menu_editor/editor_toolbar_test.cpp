@@ -123,6 +123,7 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
     EXPECT_EQ(bar->Combo2->currentText(), "Verdana");
     EXPECT_EQ(bar->Combo1->currentText(), "10");
     EXPECT_EQ(bar->Label2->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(bar->grab().toImage().pixel(14, 42), qRgb(255, 255, 0));
     EXPECT_EQ(bar->picture(16).pixel(3, 14), qRgb(200, 10, 20));
     // Showing the values took no undo step.
     EXPECT_FALSE(doc->document().Dirty);
@@ -248,4 +249,18 @@ TEST_F(ToolbarTest, DraggingShowsTheLocation) {
     sendMouse(canvas, QEvent::MouseMove, {60, 75});
     EXPECT_EQ(form->Picture2->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
     sendMouse(canvas, QEvent::MouseButtonRelease, {60, 75});
+}
+
+TEST_F(ToolbarTest, AQuickClickIsNotLost) {
+    frmDocument* doc = open();
+    EditorToolbar* bar = form->Picture1;
+    const QPoint p = bar->toolRect(12).center();
+    // The release is already waiting when the press is handled.
+    QApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p), bar->mapToGlobal(QPointF(p)),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    sendMouse(bar, QEvent::MouseButtonPress, p);
+    QApplication::processEvents();
+    EXPECT_EQ(form->LastToolIndex, 12);
+    EXPECT_TRUE(doc->document().guides.shown);
+    EXPECT_EQ(bar->PressedIndex, -1);
 }

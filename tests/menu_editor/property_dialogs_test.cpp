@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,4 +251,21 @@ TEST_F(DialogTest, MenuDialog) {
     EXPECT_EQ(t.AniRate, 12);
     EXPECT_EQ(t.MenuCaption, "Main");
     EXPECT_EQ(t.DefText, "one\r\ntwo");
+}
+
+TEST_F(DialogTest, EnterInTheFolderListOpensTheFolderOnly) {
+    frmBtnWiz wiz(dir.path(), wizardFolder, nullptr);
+    wiz.show();
+    wiz.backNext(1);
+    wiz.backNext(1);
+    ASSERT_EQ(wiz.pages->currentWidget(), wiz.targetPage);
+    const auto docs = wiz.Dir1->findItems("Docs", Qt::MatchExactly);
+    ASSERT_EQ(docs.size(), 1);
+    wiz.Dir1->setCurrentItem(docs[0]);
+    wiz.Dir1->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(wiz.Dir1, &enter);
+    EXPECT_EQ(wiz.folder(), QDir::cleanPath(dir.file("Docs")));
+    EXPECT_FALSE(wiz.outcome.has_value());
+    EXPECT_TRUE(wiz.isVisible());
 }
