@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/screen.h"
@@ -21,6 +23,19 @@ void UiPrompts::tell(const Notice& n) {
                            n.icon == Notice::Icon::Exclamation ? platform::MsgIcon::Exclamation
                                                                : platform::MsgIcon::Information,
                            QString::fromLatin1(kProgramTitle));
+}
+
+void layoutDialog(QWidget* dialog, QLayout* contents, std::initializer_list<QWidget*> left, QWidget* ok,
+                  QWidget* cancel) {
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : left) buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* all = new QVBoxLayout(dialog);
+    all->addLayout(contents);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void placeDialog(QWidget* dialog, double leftDivisor) {

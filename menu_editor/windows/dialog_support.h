@@ -5,11 +5,13 @@
 #include <QPoint>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <qnamespace.h>
 
 #include "menu_editor/document/dialog_rules.h"
 
 class QComboBox;
+class QLayout;
 class QWidget;
 
 namespace menuloom {
@@ -23,6 +25,11 @@ public:
 private:
     QWidget* parent_;
 };
+
+// The dialog's layout: its contents above a row of buttons, those of `left` at the left and OK
+// and Cancel at the right; the dialog keeps the size of its contents.
+void layoutDialog(QWidget* dialog, QLayout* contents, std::initializer_list<QWidget*> left, QWidget* ok,
+                  QWidget* cancel);
 
 // Left = (screen width - width) / divisor, top = (screen height - height) / 6.
 void placeDialog(QWidget* dialog, double leftDivisor);

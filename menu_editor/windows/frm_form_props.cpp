@@ -165,15 +165,7 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
     top->addWidget(StageF);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command6);
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
+    layoutDialog(this, top, {Command6}, Command1[0], Command1[1]);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { okClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);

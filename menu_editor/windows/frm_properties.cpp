@@ -189,16 +189,7 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command6);
-    buttons->addStretch();
-    buttons->addWidget(Command1[0]);
-    buttons->addWidget(Command1[1]);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addLayout(buttons);
-    all->setSizeConstraint(QLayout::SetFixedSize);
+    layoutDialog(this, top, {Command2, Command6}, Command1[0], Command1[1]);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { okClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { cancelClicked(); });

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -268,4 +269,22 @@ TEST_F(DialogTest, EnterInTheFolderListOpensTheFolderOnly) {
     EXPECT_EQ(wiz.folder(), QDir::cleanPath(dir.file("Docs")));
     EXPECT_FALSE(wiz.outcome.has_value());
     EXPECT_TRUE(wiz.isVisible());
+}
+
+TEST_F(DialogTest, LeavingAPictureBoxChecksTheName) {
+    ButtonTransfer t = button();
+    frmProperties dlg(t, {}, context());
+    for (const char* typed : {"nothere.bmp", "../btn01a.bmp", "Docs/Manual.txt"}) {
+        dlg.Combo1[1]->setEditText(typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(dlg.Combo1[1], &out);
+        EXPECT_EQ(dlg.Combo1[1]->currentText(), "btn01u.bmp") << typed;
+        EXPECT_EQ(ui.ui.messages().back().text, "Dozudar Brisvan Menu Editor cannot find that file in its directory.");
+    }
+    const std::size_t before = ui.ui.messages().size();
+    dlg.Combo1[1]->setEditText("BTN01A.BMP");  // another letter case is found
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(dlg.Combo1[1], &out);
+    EXPECT_EQ(ui.ui.messages().size(), before);
+    EXPECT_EQ(dlg.Combo1[1]->currentText().toLower(), "btn01a.bmp");
 }
