@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
                                     &propertyDialogs};
     menuloom::MDIForm1 window(env);
     propertyDialogs.setParent(&window);
-    propertyDialogs.help = [&window](int index, QPoint anchor) {
-        if (index >= 0) window.TipAnchor = anchor;
+    propertyDialogs.help = [&window](int index, std::optional<QPoint> anchor) {
+        if (anchor) window.TipAnchor = *anchor;
         window.SetToolTip(index);
     };
     window.showMaximized();

@@ -73,25 +73,45 @@ protected:
         const bool tagged = w->property("helpIndex").isValid();
         if ((t == QEvent::Enter || t == QEvent::MouseMove) && tagged) {
             const int index = w->property("helpIndex").toInt();
-            if (index != last_) help_(index, w->mapToGlobal(QPoint(0, w->height())));
+            if (index != last_) help_(index, anchorOf(w));
             last_ = index;
         } else if ((t == QEvent::Enter || t == QEvent::MouseMove) && !tagged) {
-            if (last_ != -1) help_(-1, {});
+            if (last_ != -1) help_(-1, std::nullopt);
             last_ = -1;
         } else if (w == dialog_ && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
-            help_(-1, {});
+            help_(-1, std::nullopt);
             last_ = -1;
         }
         return false;
     }
 
 private:
+    static std::optional<QPoint> anchorOf(QWidget* w) {
+        if (w->property("helpNoAnchor").toBool()) return std::nullopt;
+        auto* left = qobject_cast<QWidget*>(w->property("helpLeft").value<QObject*>());
+        auto* below = qobject_cast<QWidget*>(w->property("helpBelow").value<QObject*>());
+        if (!left) left = w;
+        if (!below) below = w;
+        return QPoint(left->mapToGlobal(QPoint(0, 0)).x(), below->mapToGlobal(QPoint(0, below->height())).y());
+    }
+
     QWidget* dialog_;
     HoverHelp help_;
     int last_ = 0;
 };
 
 }  // namespace
+
+void tagHelp(QWidget* control, int index, QWidget* left, QWidget* below) {
+    control->setProperty("helpIndex", index);
+    if (left) control->setProperty("helpLeft", QVariant::fromValue<QObject*>(left));
+    if (below) control->setProperty("helpBelow", QVariant::fromValue<QObject*>(below));
+}
+
+void tagHelpWithoutAnchor(QWidget* control, int index) {
+    control->setProperty("helpIndex", index);
+    control->setProperty("helpNoAnchor", true);
+}
 
 void installHoverHelp(QWidget* dialog, const HoverHelp& help) {
     if (!help) return;

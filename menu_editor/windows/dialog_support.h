@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <qnamespace.h>
 
 #include "menu_editor/document/dialog_rules.h"
@@ -43,10 +44,14 @@ void refillKeepingText(QComboBox* box, const QStringList& entries);
 // The user moved on to another control (not a popup, another window or the program itself).
 bool userMovedFocus(Qt::FocusReason reason);
 
-// Hover help of a dialog: a control tagged with a help index ("helpIndex") asks for its text
-// with the control's lower-left corner on the screen; the dialog's background, its frames, its
-// losing the focus and its closing ask for -1.
-using HoverHelp = std::function<void(int index, QPoint anchor)>;
+// Hover help of a dialog: a control tagged with a help index asks for its text with the
+// tooltip's anchor, the lower-left corner of the control, or the left edge of `left` under the
+// bottom of `below` where a label stands for the box it names; an untagged control, the dialog's
+// background, its frames, its losing the focus and its closing ask for -1.
+using HoverHelp = std::function<void(int index, std::optional<QPoint> anchor)>;
+void tagHelp(QWidget* control, int index, QWidget* left = nullptr, QWidget* below = nullptr);
+// A control whose tooltip shows at the anchor last set.
+void tagHelpWithoutAnchor(QWidget* control, int index);
 void installHoverHelp(QWidget* dialog, const HoverHelp& help);
 
 // Stored line breaks are CR LF; a text box holds LF.

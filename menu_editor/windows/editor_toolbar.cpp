@@ -37,9 +37,7 @@ EditorToolbar::EditorToolbar(QWidget* parent) : QWidget(parent) {
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAutoFillBackground(true);
     Label2->setBackgroundRole(QPalette::Window);  // not the tool bar's button role
-    QPalette swatch = Label2->palette();
-    swatch.setColor(QPalette::Window, QColor(0, 192, 0));
-    Label2->setPalette(swatch);
+    setSwatch(QColor(0, 192, 0));
     Image2[0] = new QWidget(this);
     Image2[0]->setGeometry(24, 28, 150, 28);
     Image2[1] = new QWidget(this);
@@ -79,6 +77,12 @@ void EditorToolbar::FuncBtnPal(int index, QRgb color) {
     pictures_[index] = buttonFaceWithBar(enabled_[index] ? strips_.enabled : strips_.disabled, index - 1,
                                          system(platform::SystemColor::ButtonFace), color);
     update();
+}
+
+void EditorToolbar::setSwatch(const QColor& color) {
+    QPalette swatch = Label2->palette();
+    swatch.setColor(QPalette::Window, color);
+    Label2->setPalette(swatch);
 }
 
 QRect EditorToolbar::toolRect(int index) const {

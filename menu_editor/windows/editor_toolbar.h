@@ -35,6 +35,7 @@ public:
     // Paints the plain icon, enabled or disabled.
     void setToolEnabled(int index, bool on);
     void FuncBtnPal(int index, QRgb color);
+    void setSwatch(const QColor& color);  // the font availability swatch
     QRect toolRect(int index) const;  // at its home position
     const QImage& picture(int index) const { return pictures_.at(index); }
     int PressedIndex = -1;

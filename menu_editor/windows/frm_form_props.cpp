@@ -23,8 +23,6 @@ namespace menuloom {
 
 namespace {
 
-void tagHelp(QWidget* w, int index) { w->setProperty("helpIndex", index); }
-
 // The drawing of a monitor behind the eleven position options.
 class MonitorDrawing final : public QWidget {
 public:
@@ -60,26 +58,25 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* captionLabel = new QLabel(QStringLiteral("Menu Caption (this appears in the task bar)"));
-    tagHelp(captionLabel, 50);
     Text1 = new QLineEdit;
+    tagHelp(captionLabel, 50, Text1, Text1);
     tagHelp(Text1, 50);
     Check1 = new QCheckBox(QStringLiteral("Animate Caption"));
     tagHelp(Check1, 51);
     auto* backLabel = new QLabel(QStringLiteral("Bitmap to use as the background"));
-    tagHelp(backLabel, 52);
     Combo1 = new QComboBox;
+    tagHelp(backLabel, 52, backLabel, Combo1);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->installEventFilter(this);
     Command2 = new QPushButton(QStringLiteral("&Refresh"));
-    tagHelp(Command2, 49);
+    tagHelpWithoutAnchor(Command2, 49);
     auto* transLabel = new QLabel(QStringLiteral("Transparent Color"));
-    tagHelp(transLabel, 53);
     Label2 = new QLabel;
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label2->setFixedSize(40, 20);
     Label2->setAutoFillBackground(true);
-    tagHelp(Label2, 53);
+    tagHelpWithoutAnchor(Label2, 53);
     // The transparency chooser comes later: the swatch shows the colour only.
     Label2->setEnabled(false);
     auto* transNote = new QLabel(QStringLiteral("Areas of your background bitmap that are the color specified above "
@@ -87,9 +84,10 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
                                                 "menu into anything you like."));
     transNote->setWordWrap(true);
     tagHelp(transNote, 53);
+    tagHelp(transLabel, 53, transNote, transNote);
     auto* textLabel = new QLabel(QStringLiteral("Default Text (if any)"));
-    tagHelp(textLabel, 54);
     Text2 = new QPlainTextEdit;
+    tagHelp(textLabel, 54, Text2, Text2);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setMaximumHeight(80);
     tagHelp(Text2, 54);
@@ -98,7 +96,7 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     tagHelp(StageF, 55);
     auto* stage = new QVBoxLayout(StageF);
     auto* question = new QLabel(QStringLiteral("Where would you like the menu to appear?"));
-    tagHelp(question, 55);
+    tagHelp(question, 55, StageF, StageF);
     stage->addWidget(question);
     auto* monitor = new MonitorDrawing;
     monitor->setFixedSize(240, 176);
@@ -124,13 +122,13 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     stage->addWidget(PosiLabel);
 
     auto* rateLabel = new QLabel(QStringLiteral("Animation Rate"));
-    tagHelp(rateLabel, 56);
     Text7 = new QLineEdit;
     Text7->setMaximumWidth(60);
     Text7->installEventFilter(this);
-    tagHelp(Text7, 56);
+    tagHelp(rateLabel, 56, rateLabel, Text7);
+    tagHelp(Text7, 56, rateLabel, Text7);
     auto* rateNote = new QLabel(QStringLiteral("(Delay between frames in milliseconds)"));
-    tagHelp(rateNote, 56);
+    tagHelp(rateNote, 56, rateLabel, Text7);
 
     Command6 = new QPushButton(QStringLiteral("&Help"));
     Command6->setEnabled(false);  // the help file is not available yet

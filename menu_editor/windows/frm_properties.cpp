@@ -26,8 +26,6 @@ namespace menuloom {
 
 namespace {
 
-void tagHelp(QWidget* w, int index) { w->setProperty("helpIndex", index); }
-
 }  // namespace
 
 frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShortcuts, ButtonDialogContext context,
@@ -44,8 +42,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     static const int imageHelp[4] = {32, 33, 34, 35};
     for (int k = 0; k < 4; ++k) {
         auto* label = new QLabel(QString::fromLatin1(imageLabels[k]), frame1);
-        tagHelp(label, imageHelp[k]);
         Combo1[k] = new QComboBox(frame1);
+        tagHelp(label, imageHelp[k], label, Combo1[k]);
         Combo1[k]->setEditable(true);
         Combo1[k]->setInsertPolicy(QComboBox::NoInsert);
         Combo1[k]->setMinimumWidth(180);
@@ -75,10 +73,10 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     static const char* const posLabels[2] = {"Left Edge", "Top Edge"};
     for (int k = 0; k < 2; ++k) {
         auto* label = new QLabel(QString::fromLatin1(posLabels[k]), frame2);
-        tagHelp(label, 45 + k);
         Text1[k] = new QLineEdit(frame2);
         Text1[k]->setMaximumWidth(70);
-        tagHelp(Text1[k], 45 + k);
+        tagHelp(label, 45 + k, label, Text1[k]);
+        tagHelp(Text1[k], 45 + k, label, Text1[k]);
         position->addWidget(label, k, 0);
         position->addWidget(Text1[k], k, 1);
     }
@@ -87,8 +85,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     auto* frame3 = new QGroupBox(QStringLiteral("Execution"), this);
     auto* exec = new QGridLayout(frame3);
     auto* cmdLabel = new QLabel(QStringLiteral("Button Command"), frame3);
-    tagHelp(cmdLabel, 38);
     Text2[0] = new QLineEdit(frame3);
+    tagHelp(cmdLabel, 38, Text2[0], Text2[0]);
     tagHelp(Text2[0], 38);
     Command4 = new QPushButton(QStringLiteral("&Wizard >>"), frame3);
     tagHelp(Command4, 37);
@@ -97,8 +95,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     // It offers the help file, which is not available yet.
     Label2->setEnabled(false);
     auto* argLabel = new QLabel(QStringLiteral("CommandLine Arguments (advanced users only)"), frame3);
-    tagHelp(argLabel, 39);
     Text2[1] = new QLineEdit(frame3);
+    tagHelp(argLabel, 39, Text2[1], Text2[1]);
     tagHelp(Text2[1], 39);
     static const char* const flagCaptions[4] = {
         "When clicked the menu should minimize.", "When clicked the menu should close (exit).",
@@ -128,8 +126,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
 
     // Accessory text, animation, shortcut, tab index, default
     auto* textLabel = new QLabel(QStringLiteral("Accessory Text"), this);
-    tagHelp(textLabel, 48);
     Text3 = new QPlainTextEdit(this);
+    tagHelp(textLabel, 48, Text3, Text3);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setMaximumHeight(80);
     Text3->installEventFilter(this);
@@ -146,7 +144,7 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     auto* keyLabel = new QLabel(QStringLiteral("Keyboard Shortcut:"), this);
     tagHelp(keyLabel, 42);
     auto* altLabel = new QLabel(QStringLiteral("ALT +"), this);
-    tagHelp(altLabel, 42);
+    tagHelp(altLabel, 42, keyLabel, keyLabel);
     Combo3 = new QComboBox(this);
     Combo3->addItems(shortcutNames());
     auto* tabLabel = new QLabel(QStringLiteral("Tab Index:"), this);
@@ -154,12 +152,12 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     Label4 = new QLabel(QStringLiteral("(na)"), this);
     Label4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label4->setMinimumWidth(40);
-    tagHelp(Label4, 43);
+    tagHelpWithoutAnchor(Label4, 43);
     Check2 = new QCheckBox(QStringLiteral("Make this the default button."), this);
     tagHelp(Check2, 44);
 
     Command2 = new QPushButton(QStringLiteral("&Refresh"), this);
-    tagHelp(Command2, 49);
+    tagHelpWithoutAnchor(Command2, 49);
     Command6 = new QPushButton(QStringLiteral("&Help"), this);
     Command6->setEnabled(false);  // the help file is not available yet
     Command1[0] = new QPushButton(QStringLiteral("&OK"), this);

@@ -88,18 +88,27 @@ frmToolTip::frmToolTip() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHin
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(TooltipTimeline::kTick);
     connect(Timer1, &QTimer::timeout, this, [this] { timer1Fired(); });
+    unrollTimer = new QTimer(this);
+    unrollTimer->setInterval(1);
+    connect(unrollTimer, &QTimer::timeout, this, [this] {
+        if (height() >= fullHeight_) {
+            unrollTimer->stop();
+            return;
+        }
+        resize(width(), height() + 1);
+    });
 }
 
 void frmToolTip::ShowToolTip(int index, const StatusText& text, QPoint anchor) {
     if (index <= 0) {
         timeline_.hide();
-        Timer1->stop();
-        Timer2->stop();
+        for (QTimer* t : {Timer1, Timer2, unrollTimer}) t->stop();
         hide();
         return;
     }
     if (!timeline_.show(index, clock())) return;
     Timer1->stop();
+    unrollTimer->stop();
     hide();
     lblToolTopic->setText(text.topic);
     lblToolTip->setText(text.text);
@@ -129,7 +138,8 @@ void frmToolTip::timer2Fired() {
 void frmToolTip::timer1Fired() {
     if (timeline_.advance(clock()) != TooltipTimeline::Phase::Unrolled) return;
     Timer1->stop();
-    resize(kTextWidth + 4, fullHeight_);
+    resize(kTextWidth + 4, height());
+    unrollTimer->start();
 }
 
 bool frmToolTip::eventFilter(QObject* watched, QEvent* event) {
@@ -137,8 +147,7 @@ bool frmToolTip::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == lblToolTopic || watched == lblToolTip) &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         timeline_.touched();
-        Timer1->stop();
-        Timer2->stop();
+        for (QTimer* t : {Timer1, Timer2, unrollTimer}) t->stop();
         hide();
     }
     return QWidget::eventFilter(watched, event);

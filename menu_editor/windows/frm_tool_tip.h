@@ -44,6 +44,7 @@ public:
     QLabel* lblToolTip;
     QTimer* Timer1;  // unrolling ticks
     QTimer* Timer2;  // first delay
+    QTimer* unrollTimer;  // grows the window by a pixel a step
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "mdi_form.h"
 
 #include <QActionGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -181,6 +182,10 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == fontBox && event->type() == QEvent::FocusIn)
         fontIndex_ = fontBox->findText(fontBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (watched == fontBox && event->type() == QEvent::FocusOut) fontNameLeft();
+    // While the font list is dropped down the swatch shows the window text colour.
+    if (watched == fontBox->view() && event->type() == QEvent::Show) {
+        Picture1->setSwatch(palette().color(QPalette::WindowText));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

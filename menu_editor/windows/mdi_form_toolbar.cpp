@@ -1,4 +1,5 @@
 // MDIForm1: the picture toolbar, the text format row, the status line and the tooltip.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -59,6 +60,7 @@ void MDIForm1::BuildToolbar() {
     names->addItems(fonts);
     names->setEditText(QStringLiteral("Arial"));
     names->installEventFilter(this);
+    names->view()->installEventFilter(this);
     connect(names, &QComboBox::editTextChanged, this, [this] { fontNameChanged(); });
     connect(names, &QComboBox::activated, this, [this](int k) {
         fontIndex_ = k;
@@ -185,9 +187,7 @@ void MDIForm1::SetDocStates() {
         Picture1->Combo1->setEditText(QString::number(s.fontSize));
         for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(false);
     }
-    QPalette swatch = Picture1->Label2->palette();
-    swatch.setColor(QPalette::Window, QColor(rgbOf(fontClassColor(fontClass(s.fontName)))));
-    Picture1->Label2->setPalette(swatch);
+    Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(s.fontName)))));
     for (int i : {17, 18, 19, 23, 24, 26}) Picture1->setLatched(i, s.latched[i]);
     for (int i : kDocToggles) Picture1->SetBorder(i, 1);
     Picture1->SetBorder(-1, -1);
@@ -201,9 +201,7 @@ void MDIForm1::fontNameChanged() {
             const QScopedValueRollback busy(fontBoxBusy_, true);
             d->changeMenu([text](menufile::MenuModel& m) { m.fontName = text; });
         }
-    QPalette swatch = Picture1->Label2->palette();
-    swatch.setColor(QPalette::Window, QColor(rgbOf(fontClassColor(fontClass(text)))));
-    Picture1->Label2->setPalette(swatch);
+    Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(text)))));
 }
 
 void MDIForm1::fontNameLeft() {

@@ -12,14 +12,14 @@ StandardPropertyDialogs::StandardPropertyDialogs(QString editorFolder, QWidget* 
 
 void StandardPropertyDialogs::editMenu(MenuTransfer& record) {
     frmFormProps dialog(record, folder_, parent_);
-    if (help) help(-1, {});
+    if (help) help(-1, std::nullopt);
     installHoverHelp(&dialog, help);
     dialog.exec();
 }
 
 void StandardPropertyDialogs::editButton(ButtonTransfer& record, const QStringList& usedShortcuts) {
     frmProperties dialog(record, usedShortcuts, {folder_, platform::mediumRootOf(folder_), &WizardFolder}, parent_);
-    if (help) help(-1, {});
+    if (help) help(-1, std::nullopt);
     installHoverHelp(&dialog, help);
     dialog.exec();
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "menu_editor/document/transfer_records.h"
 
@@ -21,7 +22,7 @@ public:
 
     QString WizardFolder;
     // Hover help of the dialogs' controls: SetToolTip with the anchor under the control.
-    std::function<void(int index, QPoint anchor)> help;
+    std::function<void(int index, std::optional<QPoint> anchor)> help;
 
 private:
     QString folder_;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QTimer>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -263,4 +265,19 @@ TEST_F(ToolbarTest, AQuickClickIsNotLost) {
     EXPECT_EQ(form->LastToolIndex, 12);
     EXPECT_TRUE(doc->document().guides.shown);
     EXPECT_EQ(bar->PressedIndex, -1);
+}
+
+TEST_F(ToolbarTest, TooltipWindowComesUpSmallAtTheAnchor) {
+    frmToolTip* tip = form->toolTip();
+    tip->ShowToolTip(5, {" Copy ", "Short"}, QPoint(100, 120));
+    EXPECT_EQ(tip->pos(), QPoint(100, 120));
+    EXPECT_TRUE(tip->Timer2->isActive());
+    EXPECT_EQ(tip->Timer2->interval(), 660);
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->height(), tip->lblToolTopic->height() + 2);
+    const QFontMetrics fm(tip->lblToolTip->font());
+    EXPECT_EQ(tip->fullHeight(), 17 + fm.boundingRect(QLatin1Char('A')).height() + 3);
+    tip->ShowToolTip(0, {}, {});
+    EXPECT_FALSE(tip->Timer2->isActive());
+    EXPECT_EQ(tip->timeline().index(), -1);
 }

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "menu_editor/windows/dialog_support.h"
 #include "menu_editor/windows/frm_btn_wiz.h"
 #include "menu_editor/windows/frm_form_props.h"
 #include "menu_editor/windows/frm_properties.h"
@@ -287,4 +288,27 @@ TEST_F(DialogTest, LeavingAPictureBoxChecksTheName) {
     QApplication::sendEvent(dlg.Combo1[1], &out);
     EXPECT_EQ(ui.ui.messages().size(), before);
     EXPECT_EQ(dlg.Combo1[1]->currentText().toLower(), "btn01a.bmp");
+}
+
+TEST_F(DialogTest, HoverHelpAnchorsUnderTheBoxALabelNames) {
+    ButtonTransfer t = button();
+    frmProperties dlg(t, {}, context());
+    std::vector<std::pair<int, std::optional<QPoint>>> asked;
+    installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor) { asked.emplace_back(index, anchor); });
+    dlg.show();
+    QLabel* up = nullptr;
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        if (l->text() == "Up Image") up = l;
+    ASSERT_NE(up, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(up, &enter);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 32);
+    ASSERT_TRUE(asked[0].second.has_value());
+    EXPECT_EQ(asked[0].second->x(), up->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(asked[0].second->y(), dlg.Combo1[0]->mapToGlobal(QPoint(0, dlg.Combo1[0]->height())).y());
+    QApplication::sendEvent(dlg.Command2, &enter);  // "&Refresh": the anchor last set
+    EXPECT_EQ(asked.back(), (std::pair<int, std::optional<QPoint>>{49, std::nullopt}));
+    QApplication::sendEvent(&dlg, &enter);  // the background
+    EXPECT_EQ(asked.back().first, -1);
 }
