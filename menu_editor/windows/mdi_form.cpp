@@ -178,6 +178,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
         Picture1->SetBorder(-1, -1);
         SetToolTip(-1);
     }
+    if (event->type() == QEvent::MouseMove && qobject_cast<MenuCanvas*>(watched)) Picture1->SetBorder(-1, -1);
     QComboBox* fontBox = Picture1->Combo2;
     if (watched == fontBox && event->type() == QEvent::FocusIn)
         fontIndex_ = fontBox->findText(fontBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -6,6 +6,7 @@
 
 #include "frm_document.h"
 #include "frm_tool_tip.h"
+#include "menu_canvas.h"
 #include "mdi_form.h"
 #include "menu_editor/document/menu_names.h"
 #include "menu_name_dialogs.h"
@@ -33,6 +34,7 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
         if (doc == activeDocument()) SetDocStates();
     };
     doc->onStatus = [this](const QString& topic, const QString& text) { Picture2->setStatus({topic, text}); };
+    doc->picBack()->installEventFilter(this);  // moves over a menu rest the toolbar's borders
     doc->onLocation = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
     QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

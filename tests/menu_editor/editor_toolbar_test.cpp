@@ -281,3 +281,11 @@ TEST_F(ToolbarTest, TooltipWindowComesUpSmallAtTheAnchor) {
     EXPECT_FALSE(tip->Timer2->isActive());
     EXPECT_EQ(tip->timeline().index(), -1);
 }
+
+TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
+    frmDocument* doc = open();
+    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
+    EXPECT_TRUE(form->Picture1->borders().look(5).linesShown);
+    sendHover(doc->picBack(), {200, 150});
+    EXPECT_FALSE(form->Picture1->borders().look(5).linesShown);
+}
