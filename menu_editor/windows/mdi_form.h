@@ -71,12 +71,17 @@ public:
     StatusLine* Picture2;
     frmToolTip* toolTip() const { return toolTip_; }
     int LastToolIndex = 0;
+    menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
+    int ChosenTransColor = -1;             // the transparency choice a chooser hands back
     QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
 
     void Image1_Click(int index);
     void ToolBarEnable(bool on);
     void SetDocStates();
     void SetAlignmentButtons(int alignment, int index);
+    // A colour chooser closing: its colour goes to the active menu (16 text, 25 clock labels,
+    // 27 transparency) with an undo step, and colour button `index` unlatches.
+    void AssertClrChange(int index);
     // Shows help text `index` in the status line and, as the switches allow, the floating tooltip.
     void SetToolTip(int index, const QString& locX = {}, const QString& locY = {});
 

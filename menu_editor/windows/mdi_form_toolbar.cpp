@@ -148,6 +148,23 @@ void MDIForm1::SetAlignmentButtons(int alignment, int index) {
     d->refresh();
 }
 
+void MDIForm1::AssertClrChange(int index) {
+    frmDocument* d = activeDocument();
+    if (!d || (index != 16 && index != 25 && index != 27)) return;
+    const menufile::ColorValue color = ChosenColor;
+    const int trans = ChosenTransColor;
+    d->changeMenu([index, color, trans](menufile::MenuModel& m) {
+        if (index == 16) m.textColor = color;
+        if (index == 25) m.clockColor = color;
+        if (index == 27) m.TransColor = trans;
+    });
+    Picture1->FuncBtnPal(index, rgbOf(color));
+    Picture1->setLatched(index, false);
+    Picture1->SetBorder(index, 1);
+    Picture1->SetBorder(-1, -1);
+    d->document().Dirty = true;
+}
+
 void MDIForm1::ToolBarEnable(bool on) {
     if (on == toolsEnabled_) return;
     toolsEnabled_ = on;

@@ -289,3 +289,20 @@ TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
     sendHover(doc->picBack(), {200, 150});
     EXPECT_FALSE(form->Picture1->borders().look(5).linesShown);
 }
+
+TEST_F(ToolbarTest, AChosenColourGoesToTheMenuWithAnUndoStep) {
+    frmDocument* doc = open();
+    form->ChosenColor = menufile::colorValue(1, 2, 3);
+    form->AssertClrChange(25);
+    EXPECT_EQ(doc->document().menu.clockColor, menufile::colorValue(1, 2, 3));
+    EXPECT_EQ(doc->document().UndoCount(), 1);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(form->Picture1->picture(25).pixel(3, 14), qRgb(1, 2, 3));
+    form->ChosenTransColor = 12;
+    form->ChosenColor = menufile::colorValue(255, 0, 0);
+    form->AssertClrChange(27);
+    EXPECT_EQ(doc->document().menu.TransColor, 12);
+    EXPECT_FALSE(form->Picture1->latched(27));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.TransColor, -1);
+}
