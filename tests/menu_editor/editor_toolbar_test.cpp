@@ -19,12 +19,15 @@
 #include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
+#include "mouse_events.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
 using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
 using testsupport::TempFolder;
+using menutest::sendHover;
+using menutest::sendMouse;
 
 namespace {
 
@@ -33,18 +36,6 @@ public:
     StartAnswer start(QWidget*, const QString&) override { return {}; }
     QString fileName(QWidget*, const QString&, const QString&) override { return {}; }
 };
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint p) {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void sendHover(QWidget* w, QPoint p) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class ToolbarTest : public ::testing::Test {
 protected:

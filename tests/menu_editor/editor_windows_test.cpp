@@ -20,6 +20,7 @@
 #include "menu_editor/windows/menu_canvas.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/testing/scripted_ui.h"
+#include "mouse_events.h"
 #include "support/temp_folder.h"
 
 #include <QListWidget>
@@ -31,6 +32,7 @@ using namespace menuloom;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
 using testsupport::TempFolder;
+using menutest::sendMouse;
 
 namespace {
 
@@ -59,12 +61,6 @@ void writeBitmap(const TempFolder& dir, const QString& name, QSize size, QColor 
     QImage img(size, QImage::Format_RGB32);
     img.fill(color);
     ASSERT_TRUE(img.save(dir.file(name), "BMP"));
-}
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 class EditorWindowsTest : public ::testing::Test {
