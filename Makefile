@@ -3,6 +3,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
+# CMake runs when the build folder has not been configured yet or a CMakeLists.txt changed.
+BUILD_FILE := $(BUILD_DIR)/build.ninja
+CMAKE_LISTS := $(shell find . -name CMakeLists.txt -not -path './$(BUILD_DIR)/*')
+
 .PHONY: all deps configure build run test clean
 
 all: build
@@ -10,7 +14,9 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-configure: deps
+configure: deps $(BUILD_FILE)
+
+$(BUILD_FILE): $(CMAKE_LISTS) | deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja
 
 build: configure

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "menu_editor/menu_columns.h"
+#include "platform/command_text.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -26,23 +27,6 @@ int leadingNumber(const QString& line) {
     return static_cast<int>(negative ? -v : v);
 }
 
-// The local path of a drive-less path, each part matched without regard to case; empty when a
-// part is missing or would leave the drive.
-std::optional<QString> resolveOnDrive(const QString& root, const QString& driveLess) {
-    const bool folder = driveLess.endsWith(QLatin1Char('\\'));
-    QString cur = root;
-    for (const QString& part : driveLess.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/')))
-            return std::nullopt;
-        const QString found = platform::findInFolder(cur, part);
-        if (found.isEmpty()) return std::nullopt;
-        cur = found;
-    }
-    const QString local = folder ? platform::withTrailingSlash(cur) : cur;
-    if (!playerFileExists(local)) return std::nullopt;
-    return local;
-}
-
 }  // namespace
 
 QString playerFolderFrom(const QString& programFolder) {
@@ -53,9 +37,7 @@ QString playerFolderFrom(const QString& programFolder) {
 }
 
 QString pendingMenuFrom(const QStringList& arguments) {
-    QString line = arguments.mid(1).join(QLatin1Char(' '));
-    if (line.startsWith(QLatin1Char('"'))) line = line.mid(1, line.size() - 2);
-    return line;
+    return platform::withoutQuotes(arguments.mid(1).join(QLatin1Char(' ')));
 }
 
 QString firstMenuName(const QString& pendingMenu) {
@@ -84,15 +66,30 @@ bool playerFileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
+std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess) {
+    const bool folder = driveLess.endsWith(QLatin1Char('\\'));
+    QString cur = root;
+    for (const QString& part : driveLess.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/')))
+            return std::nullopt;
+        const QString found = platform::findInFolder(cur, part);
+        if (found.isEmpty()) return std::nullopt;
+        cur = found;
+    }
+    const QString local = folder ? platform::withTrailingSlash(cur) : cur;
+    if (!playerFileExists(local)) return std::nullopt;
+    return local;
+}
+
 QString completeCommand(const QString& command, const QString& root) {
     if (!command.startsWith(QLatin1Char('\\'))) return command;
     QString c = command;
-    std::optional<QString> found = resolveOnDrive(root, c);
+    std::optional<QString> found = locateOnDrive(root, c);
     while (!found) {
         const qsizetype next = c.indexOf(QLatin1Char('\\'), 1);
         if (next < 0) break;
         c = c.mid(next);
-        found = resolveOnDrive(root, c);
+        found = locateOnDrive(root, c);
     }
     return found ? *found : command;
 }

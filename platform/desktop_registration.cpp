@@ -14,6 +14,23 @@ QString& dataFolderOverride() {
     return folder;
 }
 
+DesktopCacheRefresh& cacheRefreshOverride() {
+    static DesktopCacheRefresh refresh;
+    return refresh;
+}
+
+// Starts a desktop tool on its own; what it prints is of no use to the program's user.
+void startToolQuietly(const QString& name, const QString& folder) {
+    const QString tool = QStandardPaths::findExecutable(name);
+    if (tool.isEmpty()) return;
+    QProcess process;
+    process.setProgram(tool);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
+}
+
 // Quotes an argument of an Exec line as desktop entries want it.
 QString execQuoted(const QString& path) {
     QString escaped = path;
@@ -70,13 +87,20 @@ bool registerDesktopProgram(const QString& dataFolder, const DesktopProgram& pro
         writeFileSafely(root.filePath(QStringLiteral("mime/packages/%1.xml").arg(program.id)), mimePackageXml(program)).ok &&
         writeFileSafely(root.filePath(QStringLiteral("applications/%1.desktop").arg(program.id)),
                         desktopEntry(program, exePath)).ok;
-    if (!ok) return false;
-    // The desktop reads its caches, not the files: refresh them when the tools are there.
-    const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-    if (!mimeTool.isEmpty()) QProcess::startDetached(mimeTool, {root.filePath(QStringLiteral("mime"))});
-    const QString desktopTool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
-    if (!desktopTool.isEmpty()) QProcess::startDetached(desktopTool, {root.filePath(QStringLiteral("applications"))});
-    return true;
+    return ok;
 }
+
+void refreshDesktopCaches(const QString& dataFolder) {
+    if (cacheRefreshOverride()) {
+        cacheRefreshOverride()(dataFolder);
+        return;
+    }
+    // The desktop reads its caches, not the files.
+    const QDir root(dataFolder);
+    startToolQuietly(QStringLiteral("update-mime-database"), root.filePath(QStringLiteral("mime")));
+    startToolQuietly(QStringLiteral("update-desktop-database"), root.filePath(QStringLiteral("applications")));
+}
+
+void setDesktopCacheRefresh(DesktopCacheRefresh refresh) { cacheRefreshOverride() = std::move(refresh); }
 
 }  // namespace platform

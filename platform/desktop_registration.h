@@ -2,6 +2,7 @@
 // Registering a program and its file types with a freedesktop desktop: a MIME type for each
 // file type and a desktop entry that opens them with the program.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -29,7 +30,13 @@ QByteArray mimePackageXml(const DesktopProgram& program);
 QByteArray desktopEntry(const DesktopProgram& program, const QString& exePath);
 
 // Writes mime/packages/<id>.xml and applications/<id>.desktop under dataFolder for the
-// program at exePath, then asks the desktop's tools, where present, to take them in.
+// program at exePath.
 bool registerDesktopProgram(const QString& dataFolder, const DesktopProgram& program, const QString& exePath);
+
+// Asks the desktop's tools, where present, to take in the MIME types and desktop entries under
+// dataFolder. They run detached, their output discarded, unless a test has set another refresh.
+void refreshDesktopCaches(const QString& dataFolder);
+using DesktopCacheRefresh = std::function<void(const QString& dataFolder)>;
+void setDesktopCacheRefresh(DesktopCacheRefresh refresh);  // empty: the desktop's tools
 
 }  // namespace platform

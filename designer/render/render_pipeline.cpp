@@ -62,17 +62,22 @@ void renderCompleteSkin(RenderPipeline& steps) {
     if (steps.killIt()) return;
     steps.renderFlatArea();
     if (steps.killIt()) return;
+    // Each pass clears KillIt when it starts: a stop is read after every pass, so that a
+    // later pass never overrides it.
     switch (steps.buttonKind()) {
     case 0:
         steps.renderSkinSurface(1);
+        if (steps.killIt()) return;
         steps.renderText();
         break;
     case 1:
         steps.renderDomeButtons(0);
+        if (steps.killIt()) return;
         steps.renderText();
         break;
     case 2:
         steps.renderText();
+        if (steps.killIt()) return;
         steps.renderGelButtons(0);
         break;
     default: break;
@@ -90,6 +95,24 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.buildEdgeMap();
     steps.closeBusyDialog();
     steps.showEdgeMap();
+}
+
+bool buttonRenderBuilt(int buttonKind, int index) { return buttonKind == 0 && (index == 0 || index == 1); }
+
+RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
+    if (!buttonRenderBuilt(steps.buttonKind(), index)) return RenderOutcome::NotARender;
+    steps.selectLayerTab(3);
+    steps.pushUndo(3);
+    steps.showBusyDialog();
+    steps.buildEdgeMap();
+    if (steps.killIt()) return RenderOutcome::StoppedInEdgeMap;
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    steps.renderSkinSurface(index + 1);
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.finishRender();
+    return RenderOutcome::Finished;
 }
 
 RepeatCommand repeatLastRender(int lastRender, int lastRenderSub) {

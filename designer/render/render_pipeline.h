@@ -64,7 +64,7 @@ enum class RenderOutcome {
 RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps);
 
 // RenderCompleteSkin: texture and weathering when switched on, then Form Area, Display,
-// Flat Area and the buttons of the chosen kind with the text; stops after a pass that ends
+// Flat Area and the buttons of the chosen kind with the text; stops after any pass that ends
 // with KillIt set (a stop during the texture only ends the texture).
 void renderCompleteSkin(RenderPipeline& steps);
 
@@ -72,6 +72,16 @@ void renderCompleteSkin(RenderPipeline& steps);
 // dialog, preview, the map, busy dialog closed, the map shown in the Output layer (also when
 // stopped: the partial map). The caller has flattened and loaded the buffers.
 void runRenderEdgeMap(RenderPipeline& steps);
+
+// Whether Render > Buttons can render state `index` (0 Up, 1 Active, 2 Down, 3 Blank) of the
+// button kind (0 skin, 1 dome, 2 gel) with the passes built so far.
+bool buttonRenderBuilt(int buttonKind, int index);
+
+// Render > Buttons from the undo push on: Output tab, Output layer onto the undo stack, busy
+// dialog, edge map, preview, the pass of the kind and state, FinishRender when not stopped.
+// The caller has flattened the template and loaded the buffers. NotARender for a state whose
+// pass is not built.
+RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps);
 
 // Repeat Last Render: which command the toolbar's repeat button runs.
 enum class RepeatTarget {

@@ -8,13 +8,15 @@
 namespace tintforge {
 
 using platform::desktopDataFolder;
+using platform::refreshDesktopCaches;
+using platform::setDesktopCacheRefresh;
 using platform::setDesktopDataFolder;
 
 // The designer and its template and effects files.
 platform::DesktopProgram tintforgeDesktopProgram();
 
 // Writes mime/packages/tintforge.xml and applications/tintforge.desktop under dataFolder
-// for the program at exePath, then asks the desktop's tools, where present, to take them in.
+// for the program at exePath.
 bool writeDesktopAssociations(const QString& dataFolder, const QString& exePath);
 
 }  // namespace tintforge

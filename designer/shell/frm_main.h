@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "designer/documents/document_host.h"
@@ -12,9 +13,10 @@
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/textures/effects_file.h"
+#include "designer/textures/tex_styles.h"
 #include <memory>
 
 class QAction;
@@ -63,8 +65,9 @@ public:
 
     // Documents.
     void NewSkinDocument(bool LoadDefault);
-    void LoadTemplate();
-    void FNC_FileOpen(int Prompt);
+    // Opens a template or picture: Prompt 1 asks for the file, 0 opens `path` in a new window,
+    // 2 and 3 read it into the active document (3: Reload).
+    void FNC_FileOpen(int Prompt, QString path = QString());
     QList<frmDocument*> documents() const;
 
     // Settings, effects and palettes.
@@ -82,6 +85,8 @@ public:
     // Ticks the Effects-menu entry of the current effects file.
     void MarkCurrentEffect();
     void mnuEffect_Click(int Index);
+    // "Tintforge could not find the file:" and the path.
+    void reportMissingEffectsFile(const QString& path);
     std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
     QAction* mnueffectbar2 = nullptr;
     QAction* mnuLast30 = nullptr;
@@ -94,7 +99,10 @@ public:
     void ScreenFontSmooth(int OnState);
 
     // DocumentHost
-    RunState& runState() override { return state; }
+    int undoLevels() const override { return state.UndoLevels; }
+    QString tempFolder() const override { return state.TempDir; }
+    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<Integer>(tool); }
+    bool endShapeCreation() override;
     void AssertDrawTools() override;
     void SaveImage() override;
     void setCoordText(const QString& text) override;
@@ -106,7 +114,7 @@ public:
     QStringList fontNames() const override;
     void setGridSpacingSlider(int spacing) override;
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
-    void zoomFollowed() override;
+    void zoomFollowed(int pane, float x, float y) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
     QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();
@@ -136,8 +144,15 @@ public:
     void mnuButtons_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
-    void GenerateTexture();
+    // NotAvailable when the style has no generator yet.
+    textures::GenerateResult GenerateTexture();
     void repeatLastRender();
+    // The main window active and the keyboard focus on the document, after a render.
+    void focusDocument(frmDocument& doc);
+    // Whether the command a repeat with these codes runs has its passes built.
+    bool renderCommandBuilt(int lastRender, int lastRenderSub) const;
+    // Render > Photo Render > "Photo Control Descriptions".
+    void mnuShowPhoto_Click();
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
@@ -146,18 +161,19 @@ public:
     QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
-    render::RenderBuffers renderBuffers;
-    render::RenderJob& job();
+    raster::RenderBuffers renderBuffers;
+    raster::RenderJob& job();
     // The effect settings as the controls hold them now.
-    textures::EffectSettings currentEffects() const;
+    raster::EffectSettings currentEffects() const;
     render::RenderColors renderColors() const;
     // The busy dialog and live preview of the render frame.
-    render::RenderView& renderView();
+    raster::RenderView& renderView();
     void showBusyDialog();
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
     QSlider* Slider16 = nullptr;                // grid spacing
+    QLabel* Label20 = nullptr;                  // its read-out
     std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
     // Controls other parts read by name.
@@ -235,12 +251,37 @@ public:
     void Fnc_UndoMake(int OldImg);
     void mnuEditUndo_Click();
     void mnuRedo_Click();
+    // Whether Undo (or Redo) would change the active document now.
+    bool undoWouldAct(bool redo) const;
     void refreshRecentMenus();
     QStringList MRUFiles;
     QStringList MRUEffects;
     QString helpFile;
     // The splash window while start-up runs: the first-start question lowers it.
     QPointer<QWidget> splashWindow;
+
+    // The toolbar button of a key, on either toolbar; null when none has it.
+    QToolButton* toolButton(const QString& key) const;
+    // A render drop-down's button shows the chosen entry's picture and names it in its tip.
+    void setDropDownChoice(const QString& key, int entry, const QString& text);
+    // Enables each command whose work is built and that the tool synchronisation allows.
+    void applyCommandAvailability();
+    // Whether the toolbar button or menu item of this name has its command built.
+    bool commandBuilt(const QString& name) const;
+    // Font boxes, caption box and margin slider: they edit the current object.
+    void Combo1_Change();
+    void Combo2_Click();
+    void Text2_Change();
+    void Slider18_Change();
+    void Slider16_Change();
+    QLineEdit* Text2 = nullptr;   // Shape Caption
+    QSlider* Slider18 = nullptr;  // Text Margin
+    QLabel* Label33 = nullptr;    // its read-out
+    // Gives every control, palette and menu item without a What's This topic its topic.
+    void assignWhatsThis();
+    // Texture > Import Texture and the Texture Rendering palette's button.
+    void mnuImportTex_Click();
+    QAction* mnuShowPhoto = nullptr;
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
@@ -266,17 +307,28 @@ private:
     void buildPaletteBar();
     void buildToolbarControls();
     void buildRenderMenu();
+    void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
-    std::unique_ptr<render::RenderJob> job_;
+    // Marks a render command running for its whole length; a close asked for meanwhile
+    // stops the render and goes on once the last command running has ended.
+    class RenderRunning;
+    int rendersRunning_ = 0;
+    bool closeAfterRender_ = false;
+    std::unique_ptr<raster::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;
-    std::unique_ptr<render::RenderView> renderView_;
+    std::unique_ptr<raster::RenderView> renderView_;
     QMenu* buttonsMenu_ = nullptr;
     qint64 renderStart_ = 0;
     void buildStatusBar();
     void runCommandLine(const QString& commandText);
     bool confirmDocumentsClose();
     void MDIForm_Unload();
+
+    void EnableDocumentTools(bool on);
+    bool drawToolsBusy_ = false;
+    // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
+    std::map<QString, bool> syncEnabled_;
 
     int settingsWrites_ = 0;
     QList<int> fontSmoothCalls_;

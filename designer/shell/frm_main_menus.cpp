@@ -40,6 +40,15 @@ void frmMain::buildMenus() {
     mnuRedo = edit->addAction(QStringLiteral("&Redo"));
     mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
     connect(mnuRedo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+    // The open menu offers Undo and Redo only when they would act; closed, the shortcut stays live.
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        mnuEditUndo->setEnabled(undoWouldAct(false));
+        mnuRedo->setEnabled(undoWouldAct(true));
+    });
+    connect(edit, &QMenu::aboutToHide, this, [this] {
+        mnuEditUndo->setEnabled(true);
+        mnuRedo->setEnabled(true);
+    });
 
     buildViewMenu();
 
@@ -122,6 +131,11 @@ void frmMain::buildViewMenu() {
             mnuOrientation[static_cast<std::size_t>(k)]->setChecked(!mnuOrientation[static_cast<std::size_t>(k)]->isChecked());
             paletteBar->mnuOrientation_Click(k);
         });
+    view->addSeparator();
+    // The browsers: listed, and enabled when their windows exist.
+    checkItem(view, QStringLiteral("&Effects Browser"), "mnuEFXBrowse", false);
+    checkItem(view, QStringLiteral("Te&xture Browser"), "mnuTexBrowse", false);
+    view->addAction(QStringLiteral("Template &Browser"))->setObjectName(QStringLiteral("mnuBrowse"));
     view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
     connect(mnuViewToolBar, &QAction::triggered, this, [this] {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -17,11 +18,22 @@
 #include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {
+namespace {
+
+// In place of the dock's title bar: nothing, zero pixels high. (A plain widget asks for a
+// height of -1, which the dock would add to its minimum height.)
+class NoTitleBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace
 
 void frmMain::buildPaletteBar() {
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("ConBarDock"));
-    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setTitleBarWidget(new NoTitleBar(dock));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     paletteBar = new PaletteBar(*this, dock);
     ConBar = paletteBar;
@@ -45,18 +57,30 @@ void frmMain::buildPaletteBar() {
         applySwatchClickToDocument(activeDocument(), k);
     });
 
+    effectPanel->onImportTexture = [this] { mnuImportTex_Click(); };
     const DrawingPaletteControls drawing = buildDrawingPalette(*paletteBar);
     Slider16 = drawing.Slider16;
+    Label20 = drawing.Label20;
+    connect(Slider16, &QSlider::valueChanged, this, &frmMain::Slider16_Change);
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
-    for (std::size_t k = 0; k < Slider17.size(); ++k)
+    Slider18 = drawing.Slider18;
+    Label33 = drawing.Label33;
+    Text2 = drawing.Text2;
+    connect(Slider18, &QSlider::valueChanged, this, &frmMain::Slider18_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    for (std::size_t k = 0; k < Slider17.size(); ++k) {
+        // A drag changes the size once, where it is let go, as one edit with one undo step.
+        Slider17[k]->setTracking(false);
         connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
+    }
     const ZoomPaletteControls zoom = buildZoomPalette(*paletteBar);
     picZoom = zoom.picZoom;
     imgZoom = zoom.imgZoom;
     PicPreview = zoom.PicPreview;
     HScroll1 = zoom.HScroll1;
 
+    fitPaletteTexts(*paletteBar);
     dock->setWidget(paletteBar);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }

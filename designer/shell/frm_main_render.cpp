@@ -10,13 +10,15 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/edge_map.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/toolbar_icons.h"
+#include "designer/shell/toolbar_table.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/texture_context.h"
 #include "platform/events.h"
@@ -35,13 +37,23 @@ struct DocumentLayers {
             pictures[static_cast<std::size_t>(k - 1)].picture = doc.Picture1(k);
         }
     }
-    render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document.
+    raster::LayerSet set() { return raster::LayerSet(pictures[0], pictures[1], pictures[2]); }
+    // Puts the written layers back into the document. A Template picture of the same size goes
+    // in as it is: the window keeps its layout, which a render has no reason to redo (the
+    // document area may have changed since, with scroll bars).
     void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
+        for (int k : layers) {
+            const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
+            if (k == 1 && image.size() == doc.Picture1(1).size()) {
+                doc.Picture1(1) = image.convertToFormat(QImage::Format_RGB32);
+                doc.redrawTemplate();
+            } else {
+                doc.setLayerPicture(k, image);
+            }
+        }
     }
     frmDocument& doc;
-    std::array<render::LayerPicture, 3> pictures;
+    std::array<raster::LayerPicture, 3> pictures;
 };
 
 // The start of every render command: the drawn template flattened, the layers read into the
@@ -54,7 +66,7 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
     platform::pumpEvents();
     w.txtCoord->setText(QStringLiteral("Rendering... "));
     w.job().setOldStat(0);
-    if (!render::loadPixelArrays(w.job(), layers.set())) return false;
+    if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
     w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
     return true;
 }
@@ -83,7 +95,7 @@ public:
     }
     void pumpEvents() override { platform::pumpEvents(); }
     void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
-    void finishRender() override { render::finishRender(w_.job(), layers_.set()); }
+    void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
     void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
@@ -94,7 +106,12 @@ public:
     void renderSkinSurface(int mode) override {
         render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
     }
-    void generateTexture() override { w_.GenerateTexture(); }
+    void generateTexture() override {
+        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+    }
+
+    // The chosen texture style has no generator yet: nothing was generated.
+    bool textureUnavailable = false;
 
 private:
     frmMain& w_;
@@ -102,7 +119,23 @@ private:
     DocumentLayers& layers_;
 };
 
-textures::EffectSettings frmMain::currentEffects() const {
+class frmMain::RenderRunning {
+public:
+    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
+    ~RenderRunning() {
+        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
+        w_.closeAfterRender_ = false;
+        // The close asked for during the render, now that nothing works on the documents.
+        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+    }
+    RenderRunning(const RenderRunning&) = delete;
+    RenderRunning& operator=(const RenderRunning&) = delete;
+
+private:
+    frmMain& w_;
+};
+
+raster::EffectSettings frmMain::currentEffects() const {
     // The panel and the Tools menu as they stand now.
     return effectPanel->settings();
 }
@@ -117,15 +150,17 @@ render::RenderColors frmMain::renderColors() const {
     return c;
 }
 
-render::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers);
+raster::RenderJob& frmMain::job() {
+    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers, state.KillIt);
     return *job_;
 }
 
 void frmMain::buildRenderMenu() {
     QMenu* render = menuBar()->addMenu(QStringLiteral("&Render"));
+    render->menuAction()->setObjectName(QStringLiteral("mnuRenderTop"));
     const QStringList captions{"&Complete Skin", "-", "Form &Area", "&Buttons", "A&ccents", "&Display",
                                "F&lat Area", "T&ext", "-", "Te&xture", "Texture &Weathering"};
+    QMenu* accents = nullptr;
     for (int i = 0; i < captions.size(); ++i) {
         if (captions[i] == QLatin1String("-")) {
             render->addSeparator();
@@ -136,6 +171,7 @@ void frmMain::buildRenderMenu() {
             sub->setObjectName(i == 3 ? QStringLiteral("mnuButtonsMenu") : QStringLiteral("mnuAccentsMenu"));
             connect(sub, &QMenu::aboutToShow, this, [this, i] { mnuRender_Click(i); });
             if (i == 3) buttonsMenu_ = sub;
+            else accents = sub;
             continue;
         }
         QAction* item = render->addAction(captions[i]);
@@ -152,6 +188,27 @@ void frmMain::buildRenderMenu() {
         connect(a, &QAction::triggered, this, [this, i] { mnuUseButtons_Click(i); });
         mnuUseButtons[static_cast<std::size_t>(i)] = a;
     }
+    buttonsMenu_->addSeparator();
+    const QStringList states{"&Up Buttons", "&Active Buttons", "&Down Buttons", "&Blank Buttons"};
+    for (int i = 0; i < states.size(); ++i) {
+        QAction* a = buttonsMenu_->addAction(states[i]);
+        a->setObjectName(QStringLiteral("mnuButtons%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuButtons_Click(i); });
+    }
+    // The finishing filters: listed, and enabled as their passes arrive.
+    const QStringList accentCaptions{"Smooth Edges (&Normal)", "Smooth Edges (&Plus Text)", "Line S&moothing", "-",
+                                     "&Display Glow", "&Button Glow", "-", "&Surface Shine", "Display &Grain", "-",
+                                     "&Lamp Displays (On)", "Lamp Displays (O&ff)"};
+    for (int i = 0; i < accentCaptions.size(); ++i) {
+        if (accentCaptions[i] == QLatin1String("-")) {
+            accents->addSeparator();
+            continue;
+        }
+        QAction* a = accents->addAction(accentCaptions[i]);
+        a->setObjectName(QStringLiteral("mnuAccents%1").arg(i));
+    }
+    render->addSeparator();
+    buildPhotoRenderMenu(render);
     render->addSeparator();
     mnuEdgeMap = render->addAction(QStringLiteral("&Render Edge Map"));
     mnuEdgeMap->setObjectName(QStringLiteral("mnuEdgeMap"));
@@ -166,6 +223,10 @@ void frmMain::buildRenderMenu() {
         connect(a, &QAction::triggered, this, [this, i] { mnuTexStyle_Click(static_cast<int>(i)); });
         mnuTexStyle[i] = a;
     }
+    texture->addSeparator();
+    QAction* importTex = texture->addAction(QStringLiteral("&Import Texture..."));
+    importTex->setObjectName(QStringLiteral("mnuImportTex"));
+    connect(importTex, &QAction::triggered, this, &frmMain::mnuImportTex_Click);
     // The design-time mark until a style is chosen or an effects file names one.
     for (QAction* a : mnuTexStyle) a->setChecked(a->text() == QLatin1String("Brushed Steel"));
 }
@@ -178,16 +239,18 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-void frmMain::GenerateTexture() {
-    const textures::EffectSettings settings = currentEffects();
+textures::GenerateResult frmMain::GenerateTexture() {
+    const raster::EffectSettings settings = currentEffects();
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
-    textures::generateTexture(ctx, state.DoTexStyle);
+    return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc) return;
+    const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
+    applyCommandAvailability();
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
     if (doc->model.ObjIndex > 0) {
@@ -205,23 +268,35 @@ void frmMain::mnuRender_Click(int Index) {
     // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
     if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
+    if (outcome == render::RenderOutcome::Finished && steps.textureUnavailable)
+        sbStatusBarPanel1->setText(QStringLiteral("The texture style ") + state.DoTexStyle +
+                                   QStringLiteral(" cannot be generated yet."));
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
         layers.writeBack({1});
     }
-    activateWindow();
+    focusDocument(*doc);
     txtCoord->setText(QString::number(QDateTime::currentSecsSinceEpoch() - renderStart_) + QStringLiteral(" seconds"));
+}
+
+void frmMain::focusDocument(frmDocument& doc) {
+    // The keys go to the document again, not to whichever control the window's enabling
+    // left the focus on.
+    activateWindow();
+    doc.setFocus();
 }
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
     render::runRenderEdgeMap(steps);
     layers.writeBack({3});
+    focusDocument(*doc);
 }
 
 void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString& text) {
@@ -230,7 +305,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
     if (!button) return;
     if (key == QLatin1String("SkinAll")) {
         setTag(button, QString::number(item));
-        button->setToolTip(QStringLiteral("Render: ") + text);
+        setDropDownChoice(key, item, text);
         platform::pumpEvents();
         static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
         if (item >= 1 && item <= 6 && target[item] >= 0) mnuRender_Click(target[item]);
@@ -240,18 +315,77 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
             return;
         }
         setTag(button, QString::number(item - 5));
-        button->setToolTip(QStringLiteral("Render: ") + text);
+        setDropDownChoice(key, item, text);
+        applyCommandAvailability();
         mnuButtons_Click(item - 5);
     } else if (key == QLatin1String("SkinTex")) {
         setTag(button, QString::number(item));
+        if (const int image = dropDownEntryImage(key, item)) button->setIcon(QPixmap::fromImage(toolbarIcon(image)));
         mnuRender_Click(item + 8);
         button->setToolTip(QStringLiteral("Render: ") + text);
     }
 }
 
 void frmMain::mnuButtons_Click(int Index) {
-    // Rendering buttons in their states arrives with the button passes.
+    job().clearKillIt();
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
     state.LastRenderSub = static_cast<Integer>(Index);
+    applyCommandAvailability();
+    if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;
+    if (doc->model.ObjIndex > 0) {
+        state.CreatingShape = false;
+        doc->SelectNone();
+    }
+    DocumentLayers layers(*doc);
+    if (!loadForRender(*this, layers)) return;
+    RenderSteps steps(*this, *doc, layers);
+    const render::RenderOutcome outcome = render::runButtonRenderPasses(Index, steps);
+    job().view().closeBusyDialog();
+    if (outcome == render::RenderOutcome::Finished) layers.writeBack({3});
+    platform::pumpEvents();
+    setEnabled(true);
+}
+
+bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
+    const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
+    switch (c.target) {
+    case render::RepeatTarget::RenderMenu: return c.index == 0 || c.index == 2 || c.index == 9;
+    case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index);
+    default: return false;
+    }
+}
+
+void frmMain::buildPhotoRenderMenu(QMenu* render) {
+    QMenu* photo = render->addMenu(QStringLiteral("Photo Render"));
+    photo->setObjectName(QStringLiteral("mnuPhotoRender"));
+    const QStringList captions{"&Complete Skin", "-", "&Form Area", "&Buttons", "&Display", "F&lat Area"};
+    for (int i = 0; i < captions.size(); ++i) {
+        if (captions[i] == QLatin1String("-")) {
+            photo->addSeparator();
+        } else if (i == 3) {
+            QMenu* buttons = photo->addMenu(captions[i]);
+            buttons->setObjectName(QStringLiteral("mnuPpsButtonsMenu"));
+            const QStringList states{"&Normal Position", "&Mouse Down", "&Blank Flats"};
+            for (int k = 0; k < states.size(); ++k)
+                buttons->addAction(states[k])->setObjectName(QStringLiteral("mnuPpsButtons%1").arg(k));
+        } else {
+            photo->addAction(captions[i])->setObjectName(QStringLiteral("mnuPpsRender%1").arg(i));
+        }
+    }
+    photo->addSeparator();
+    mnuShowPhoto = photo->addAction(QStringLiteral("Photo Control Descriptions"));
+    mnuShowPhoto->setObjectName(QStringLiteral("mnuShowPhoto"));
+    mnuShowPhoto->setCheckable(true);
+    connect(mnuShowPhoto, &QAction::triggered, this, [this] {
+        mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
+        mnuShowPhoto_Click();
+    });
+}
+
+void frmMain::mnuShowPhoto_Click() {
+    mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
+    effectPanel->setPhotoDescriptions(mnuShowPhoto->isChecked());
 }
 
 void frmMain::repeatLastRender() {

@@ -9,7 +9,7 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/settings_file.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -190,6 +190,7 @@ void frmMain::mnuUseButtons_Click(int Index) {
         mnuUseButtons[static_cast<std::size_t>(k)]->setChecked(k == Index);
         if (k < entries.size()) entries[k]->setEnabled(k != Index);
     }
+    applyCommandAvailability();
 }
 
 void frmMain::mnuUseOpti_Click() {

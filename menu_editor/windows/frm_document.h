@@ -48,6 +48,9 @@ public:
     void picBack_Click();
     // A change of the menu's stored settings from the main window: an undo step, then the change.
     void changeMenu(const std::function<void(menufile::MenuModel&)>& change);
+    // AutoSeek Button Placing and Settings > Find Controls.
+    void SeekPos();
+    void LocateStuff();
 
     // Closes without the save question (a menu that failed to load).
     void closeWithoutAsking();

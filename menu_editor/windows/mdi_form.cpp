@@ -108,21 +108,13 @@ void MDIForm1::buildMenus() {
     for (QAction* a : {mnuToolTips, mnuDTips}) a->setCheckable(true);
     connect(mnuToolTips, &QAction::triggered, this, [this](bool on) { settings_.toolTipsOn = on; });
     connect(mnuDTips, &QAction::triggered, this, [this](bool on) { settings_.dialogTipsOn = on; });
-    // Not available yet: control recovery.
-    mnuFindControls->setEnabled(false);
+    connect(mnuFindControls, &QAction::triggered, this, onActive([](frmDocument* d) { d->LocateStuff(); }));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
     fillWindowMenu(window);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    for (const char* caption : {"Contents", "Search for Help On...", "-", "Brisvan on the Web...",
-                                "Submit Online Feedback...", "-", "About Dozudar Brisvan..."}) {
-        if (QByteArray(caption) == "-")
-            help->addSeparator();
-        else
-            help->addAction(QString::fromLatin1(caption))->setEnabled(false);
-    }
+    buildHelpMenu();
 }
 
 void MDIForm1::fillWindowMenu(QMenu* menu) {

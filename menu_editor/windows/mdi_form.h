@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/document/tooltip_rules.h"
+#include "menu_editor/document/transparency_rows.h"
 
 class QAction;
 class QActionGroup;
@@ -16,7 +18,10 @@ class QMenu;
 namespace menuloom {
 
 class EditorToolbar;
+class frmClrTrans;
+class frmColors;
 class frmDocument;
+class frmSplash;
 class frmToolTip;
 class MenuNameDialogs;
 class StatusLine;
@@ -29,6 +34,7 @@ struct EditorEnvironment {
     QString snapshotFolder;  // undo snapshots
     MenuNameDialogs* nameDialogs = nullptr;
     PropertyDialogs* propertyDialogs = nullptr;  // null while those dialogs are not available
+    QString siteAddress = {};  // the product's web site, scheme and host; empty for the default
 };
 
 class MDIForm1 : public QMainWindow {
@@ -85,6 +91,31 @@ public:
     // Shows help text `index` in the status line and, as the switches allow, the floating tooltip.
     void SetToolTip(int index, const QString& locX = {}, const QString& locY = {});
 
+    // Help menu. The dialogs' Help buttons call mnuHelpContents_Click.
+    QAction *mnuHelpContents, *mnuHelpSearch, *mnuGotoWeb, *mnuFeedback, *mnuAbout;
+    void mnuHelpContents_Click();
+    void mnuHelpSearch_Click();
+    void mnuGotoWeb_Click();
+    void mnuFeedback_Click();
+    void mnuAbout_Click();
+    QString helpFile() const;
+    QString webPage(const char* path) const;
+
+    // The splash: shown before the main window, it closes itself the given time after arming.
+    void showStartupSplash();
+    void armStartupSplash(int milliseconds);
+    frmSplash* splash() const;
+
+    // The colour chooser at popupTopLeft (screen pixels), opening on chosenColor, without
+    // waiting. Whenever it closes, CustomColors keeps what its OK left and apply runs with
+    // ChosenColor (the opening colour unless a swatch or OK chose another).
+    frmColors* ShowColorChooser(QPoint popupTopLeft, menufile::ColorValue chosenColor,
+                                std::function<void(menufile::ColorValue)> apply);
+    // The transparency chooser likewise: apply runs on every close with ChosenTransColor and
+    // the colour for the toolbar's bar (transColor and barColor when no row was pressed).
+    frmClrTrans* ShowTransparencyChooser(QPoint popupTopLeft, int transColor, menufile::ColorValue barColor,
+                                         std::function<void(const TransparencyChoice&)> apply);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +127,8 @@ private:
     void fontNameChanged();
     void fontNameLeft();
     void fontSizeChanged();
+    void buildHelpMenu();
+    void openWebPage(const QString& address);
     void mnuOpen_Click();
     void mnuSave_Click();
     void fillWindowMenu(QMenu* menu);
@@ -110,8 +143,9 @@ private:
     QActionGroup* screenPosGroup_ = nullptr;
     frmToolTip* toolTip_ = nullptr;
     HelpTexts helpTexts_;
-    int fontIndex_ = -1;
-    bool fontBoxBusy_ = false;  // a font box's own change: SetDocStates leaves the boxes alone  // the font list entry remembered when the box got the focus
+    int fontIndex_ = -1;        // the font list entry remembered when the box got the focus
+    bool fontBoxBusy_ = false;  // a font box's own change: SetDocStates leaves the boxes alone
+    QPointer<frmSplash> splash_;
 };
 
 }  // namespace menuloom

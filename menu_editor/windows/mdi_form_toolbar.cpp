@@ -23,8 +23,8 @@ namespace menuloom {
 
 namespace {
 
-// Buttons whose Parts come later: AutoSeek and the three colour choosers.
-bool toolAvailable(int index) { return index != 14 && index != 16 && index != 25 && index != 27; }
+// Buttons whose Parts come later: the three colour choosers.
+bool toolAvailable(int index) { return index != 16 && index != 25 && index != 27; }
 
 QRgb rgbOf(menufile::ColorValue c) { return qRgb(menufile::redOf(c), menufile::greenOf(c), menufile::blueOf(c)); }
 
@@ -109,6 +109,7 @@ void MDIForm1::Image1_Click(int index) {
     case 11: d->DelButton(); break;
     case 12: d->ShowGuides(latched); break;
     case 13: d->SetFlashBord(!latched); break;
+    case 14: d->SeekPos(); break;
     case 17: d->changeMenu([latched](menufile::MenuModel& m) { m.bold = latched; }); break;
     case 18: d->changeMenu([latched](menufile::MenuModel& m) { m.italic = latched; }); break;
     case 19: d->changeMenu([latched](menufile::MenuModel& m) { m.underline = latched; }); break;
@@ -172,7 +173,8 @@ void MDIForm1::ToolBarEnable(bool on) {
         if (e.index >= 3) Picture1->setToolEnabled(e.index, on && toolAvailable(e.index));
     Picture1->Combo1->setEnabled(on);
     Picture1->Combo2->setEnabled(on);
-    for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete})
+    for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
+                       mnuFindControls})
         a->setEnabled(on);
     mnuScrPos->setEnabled(on);
     // The property dialogs open only where they are available.

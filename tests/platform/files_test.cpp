@@ -38,6 +38,11 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("btn01u.bmp"));
     EXPECT_EQ(findInFolder(dir.path(), "btn02u.bmp"), QString());
     EXPECT_EQ(findInFolder(dir.path(), ""), QString());
+    // Only names in the folder itself: never the folder, its parent or a path.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    for (const char* notBare : {".", "..", "../btn01u.bmp", "./../btn01u.bmp", "/btn01u.bmp"})
+        EXPECT_EQ(findInFolder(dir.file("sub"), notBare), QString()) << notBare;
+    EXPECT_EQ(findInFolder(dir.path(), dir.file("btn01u.bmp")), QString()) << "an absolute path";
     dir.write("BTN01U.BMP", "b");
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("BTN01U.BMP"));
 }

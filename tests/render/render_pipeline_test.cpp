@@ -35,20 +35,25 @@ public:
     void finishRender() override { record("finish"); }
     void closeBusyDialog() override { record("close"); }
     void showEdgeMap() override { record("show map"); }
-    void buildEdgeMap() override { record("edgemap"); }
-    void renderSkinSurface(int mode) override { record(QStringLiteral("skin %1").arg(mode)); }
-    void renderDisplayArea(int mode) override { record(QStringLiteral("display %1").arg(mode)); }
-    void renderFlatArea() override { record("flat"); }
-    void renderText() override { record("text"); }
-    void renderDomeButtons(int state) override { record(QStringLiteral("dome %1").arg(state)); }
-    void renderGelButtons(int state) override { record(QStringLiteral("gel %1").arg(state)); }
-    void generateTexture() override { record("texture"); }
-    void weatherTexture() override { record("weather"); }
+    void buildEdgeMap() override { pass("edgemap"); }
+    void renderSkinSurface(int mode) override { pass(QStringLiteral("skin %1").arg(mode)); }
+    void renderDisplayArea(int mode) override { pass(QStringLiteral("display %1").arg(mode)); }
+    void renderFlatArea() override { pass("flat"); }
+    void renderText() override { pass("text"); }
+    void renderDomeButtons(int state) override { pass(QStringLiteral("dome %1").arg(state)); }
+    void renderGelButtons(int state) override { pass(QStringLiteral("gel %1").arg(state)); }
+    void generateTexture() override { pass("texture"); }
+    void weatherTexture() override { pass("weather"); }
 
 private:
     void record(const QString& step) {
         log << step;
         if (step == stopAt) kill = true;
+    }
+    // A pass clears KillIt when it starts, as the real ones do.
+    void pass(const QString& step) {
+        kill = false;
+        record(step);
     }
 };
 
@@ -100,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 2;weather"},
         PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "skin 0", RenderOutcome::Cancelled,
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0"},
+        PipelineCase{"CancelDuringSkinButtonsSkipsTheText", 0, 0, false, false, "skin 1", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;skin 1"},
+        PipelineCase{"CancelDuringDomeButtonsSkipsTheText", 0, 1, false, false, "dome 0", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;dome 0"},
+        PipelineCase{"CancelDuringTheTextSkipsTheGelButtons", 0, 2, false, false, "text", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;text"},
         PipelineCase{"StopDuringTheEdgeMapEndsAtOnce", 0, 0, false, false, "edgemap", RenderOutcome::StoppedInEdgeMap,
                      "undo 2;tab 3;busy;edgemap"},
         PipelineCase{"FormArea", 2, 0, false, false, "", RenderOutcome::Finished,
@@ -146,4 +157,38 @@ TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
         const RepeatCommand got = repeatLastRender(r.last, r.sub);
         EXPECT_EQ(got, r.want) << r.last << "/" << r.sub << " gave " << int(got.target) << " " << got.index;
     }
+}
+
+TEST(ButtonRenderPasses, SkinButtonsRenderTheirStateAndStopWhereAsked) {
+    struct Row {
+        int index;
+        const char* stopAt;
+        RenderOutcome outcome;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin 1;finish"},
+        {1, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin 2;finish"},
+        {0, "edgemap", RenderOutcome::StoppedInEdgeMap, "tab 3;undo 3;busy;edgemap"},
+        {1, "skin 2", RenderOutcome::Cancelled, "tab 3;undo 3;busy;edgemap;skin 2"},
+    };
+    for (const Row& r : rows) {
+        RecordingPipeline p;
+        p.stopAt = QString::fromLatin1(r.stopAt);
+        EXPECT_EQ(runButtonRenderPasses(r.index, p), r.outcome) << r.index << " " << r.stopAt;
+        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), r.expected) << r.index << " " << r.stopAt;
+    }
+}
+
+TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
+    for (int kind = 0; kind <= 2; ++kind)
+        for (int index = 0; index <= 3; ++index) {
+            const bool built = kind == 0 && index <= 1;
+            EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
+            if (built) continue;
+            RecordingPipeline p;
+            p.kind = kind;
+            EXPECT_EQ(runButtonRenderPasses(index, p), RenderOutcome::NotARender);
+            EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
+        }
 }

@@ -1,0 +1,53 @@
+// Menuloom, the menu editor.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/help_pages.h"
+#include "menu_editor/windows/mdi_form.h"
+#include "menu_editor/windows/menu_name_dialogs.h"
+#include "menu_editor/windows/property_dialogs.h"
+#include "menu_editor/windows/splash_art.h"
+#include "platform/folders.h"
+#include "platform/key_store.h"
+
+namespace {
+
+// The settings file lies beside the program; where that folder cannot be written, in the
+// user's configuration folder.
+QString settingsPath(const QString& editorFolder) {
+    const QString name = menuloom::editorSettingsName(QCoreApplication::applicationFilePath());
+    if (QFileInfo(editorFolder).isWritable()) return platform::joinPath(editorFolder, name);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    return platform::joinPath(config, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Menuloom"));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(menuloom::drawEditorIcon())));
+    const QString folder = QDir::cleanPath(platform::programFolder());
+    menuloom::StandardMenuNameDialogs nameDialogs;
+    menuloom::StandardPropertyDialogs propertyDialogs(folder);
+    menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
+                                    &propertyDialogs, menuloom::siteAddressSetting(platform::KeyStore::instance())};
+    menuloom::MDIForm1 window(env);
+    propertyDialogs.setParent(&window);
+    propertyDialogs.help = [&window](int index, std::optional<QPoint> anchor) {
+        if (anchor) window.TipAnchor = *anchor;
+        window.SetToolTip(index);
+    };
+    window.showStartupSplash();
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    window.armStartupSplash(3000);
+    window.start(app.arguments().mid(1).join(QLatin1Char(' ')));
+    return app.exec();
+}

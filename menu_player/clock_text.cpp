@@ -1,9 +1,0 @@
-#include "clock_text.h"
-
-namespace brisvan {
-
-QString timeText(const QTime& time, const QLocale& locale) { return locale.toString(time, QLocale::ShortFormat); }
-
-QString dateText(const QDate& date, const QLocale& locale) { return locale.toString(date, QLocale::ShortFormat); }
-
-}  // namespace brisvan
