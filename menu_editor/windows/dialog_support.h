@@ -10,6 +10,7 @@
 #include <qnamespace.h>
 
 #include "menu_editor/document/dialog_rules.h"
+#include "menu_editor/document/transparency_rows.h"
 
 class QComboBox;
 class QLayout;
@@ -53,6 +54,14 @@ void tagHelp(QWidget* control, int index, QWidget* left = nullptr, QWidget* belo
 // A control whose tooltip shows at the anchor last set.
 void tagHelpWithoutAnchor(QWidget* control, int index);
 void installHoverHelp(QWidget* dialog, const HoverHelp& help);
+
+// What the property dialogs reach of the main window; an empty one does nothing.
+struct DialogServices {
+    std::function<void()> helpContents;  // the help file's contents
+    std::function<void()> resetStatus;   // SetToolTip(-1): a window of the dialog loads
+    // The transparency chooser of the menu dialog closing: AssertClrChange(27) on the active menu.
+    std::function<void(const TransparencyChoice&)> transparencyClosed;
+};
 
 // Stored line breaks are CR LF; a text box holds LF.
 QString boxText(const QString& stored);

@@ -28,6 +28,7 @@ public:
     std::function<void()> onStateChanged;
     std::function<void(const QString& topic, const QString& text)> onStatus;
     std::function<void(QPoint)> onLocation;
+    std::function<void()> onResetStatus;  // the search notice loads: the status line shows the title
 
     // Public members the main window calls by name.
     bool LoadMenu(const QString& thisMenu);  // false: the window has closed

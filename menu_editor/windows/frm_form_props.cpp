@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_support.h"
+#include "frm_clr_trans.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
@@ -77,8 +79,7 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     Label2->setFixedSize(40, 20);
     Label2->setAutoFillBackground(true);
     tagHelpWithoutAnchor(Label2, 53);
-    // The transparency chooser comes later: the swatch shows the colour only.
-    Label2->setEnabled(false);
+    Label2->installEventFilter(this);
     auto* transNote = new QLabel(QStringLiteral("Areas of your background bitmap that are the color specified above "
                                                 "will be removed. This allows you to customize the shape of your "
                                                 "menu into anything you like."));
@@ -131,7 +132,9 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     tagHelp(rateNote, 56, rateLabel, Text7);
 
     Command6 = new QPushButton(QStringLiteral("&Help"));
-    Command6->setEnabled(false);  // the help file is not available yet
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        if (services.helpContents) services.helpContents();
+    });
     Command1[0] = new QPushButton(QStringLiteral("&OK"));
     Command1[1] = new QPushButton(QStringLiteral("&Cancel"));
     Command1[0]->setDefault(true);
@@ -228,7 +231,23 @@ void frmFormProps::backgroundLeft() {
     Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
 }
 
+void frmFormProps::Label2_Click() {
+    if (services.resetStatus) services.resetStatus();
+    const QColor bar = Label2->palette().color(QPalette::Window);
+    const TransparencyOpening opening{transColor_, menufile::colorValue(bar.red(), bar.green(), bar.blue()),
+                                      Label2->mapToGlobal(QPoint(0, Label2->height()))};
+    // The popup closes as soon as anything else is clicked, so the dialog waits for it as a whole.
+    showTransparencyChooser(this, opening, [this](const TransparencyChoice& c) {
+        if (services.transparencyClosed) services.transparencyClosed(c);
+        transColor_ = c.chosenTransColor;
+        colorSwatch();
+    });
+}
+
 bool frmFormProps::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+        Label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        Label2_Click();
     if (event->type() == QEvent::FocusOut) {
         const bool moved = userMovedFocus(static_cast<QFocusEvent*>(event)->reason());
         if (moved && watched == Combo1) backgroundLeft();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 
+#include "dialog_support.h"
 #include "menu_editor/document/dialog_rules.h"
 
 class QCheckBox;
@@ -37,6 +38,9 @@ public:
 
     MenuEntries entries() const;
     void FillBitmapList();
+    DialogServices services;
+    // The transparency swatch: the chooser opens at its lower-left corner, owned by the dialog.
+    void Label2_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "dialog_support.h"
+#include "frm_btn_browse.h"
 #include "frm_btn_wiz.h"
 #include "platform/file_lookup.h"
 #include "platform/ui.h"
@@ -51,8 +53,7 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
         Command5[k] = new QPushButton(QStringLiteral("..."), frame1);
         Command5[k]->setFixedWidth(28);
         tagHelp(Command5[k], 36);
-        // The image browser comes later.
-        Command5[k]->setEnabled(false);
+        connect(Command5[k], &QPushButton::clicked, this, [this, k] { Command5_Click(k); });
         images->addWidget(label, k, 0);
         images->addWidget(Combo1[k], k, 2);
         images->addWidget(Command5[k], k, 3);
@@ -92,8 +93,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     tagHelp(Command4, 37);
     Label2 = new QLabel(QStringLiteral("<u>Information</u>"), frame3);
     Label2->setForegroundRole(QPalette::Highlight);
-    // It offers the help file, which is not available yet.
-    Label2->setEnabled(false);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->installEventFilter(this);
     auto* argLabel = new QLabel(QStringLiteral("CommandLine Arguments (advanced users only)"), frame3);
     Text2[1] = new QLineEdit(frame3);
     tagHelp(argLabel, 39, Text2[1], Text2[1]);
@@ -159,7 +160,9 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
     Command2 = new QPushButton(QStringLiteral("&Refresh"), this);
     tagHelpWithoutAnchor(Command2, 49);
     Command6 = new QPushButton(QStringLiteral("&Help"), this);
-    Command6->setEnabled(false);  // the help file is not available yet
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        if (services.helpContents) services.helpContents();
+    });
     Command1[0] = new QPushButton(QStringLiteral("&OK"), this);
     Command1[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     Command1[0]->setDefault(true);
@@ -307,7 +310,25 @@ void frmProperties::imageBoxLeft(int k) {
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
+void frmProperties::Command5_Click(int slot) {
+    if (services.resetStatus) services.resetStatus();
+    showImageBrowser(this, context_.editorFolder, slot,
+                     [this](int target, const QString& name) { Combo1[target]->setEditText(name); });
+}
+
+void frmProperties::Label2_Click() {
+    const QString question = QStringLiteral(
+        "For full information on commands, please see\rhelp under \"Button Command Summary\"\r\rWould you like to "
+        "go to Help now?");
+    const auto answer = platform::ui().message(this, question, platform::MsgButtons::YesNo,
+                                               platform::MsgIcon::Information, QString::fromLatin1(kProgramTitle));
+    if (answer == platform::MsgResult::Yes && services.helpContents) services.helpContents();
+}
+
 bool frmProperties::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+        Label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        Label2_Click();
     if (event->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(event);
         for (int k = 0; k < 4; ++k)

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "dialog_support.h"
 #include "menu_editor/document/dialog_rules.h"
 
 class QCheckBox;
@@ -56,6 +57,10 @@ public:
 
     // Runs the wizard; set by the caller (a test answers without a window).
     std::function<void(frmProperties*)> runWizard;
+    DialogServices services;
+
+    void Command5_Click(int slot);  // "...": the image browser for one image box
+    void Label2_Click();            // "Information"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         if (anchor) window.TipAnchor = *anchor;
         window.SetToolTip(index);
     };
+    propertyDialogs.services = window.dialogServices();
     window.showStartupSplash();
     window.showMaximized();
     QCoreApplication::processEvents();

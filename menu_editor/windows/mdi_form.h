@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "dialog_support.h"
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/document/tooltip_rules.h"
@@ -115,6 +116,13 @@ public:
     // the colour for the toolbar's bar (transColor and barColor when no row was pressed).
     frmClrTrans* ShowTransparencyChooser(QPoint popupTopLeft, int transColor, menufile::ColorValue barColor,
                                          std::function<void(const TransparencyChoice&)> apply);
+    // PopupLeft, PopupTop: a chooser's top-left corner under toolbar button `index`, on the screen.
+    QPoint PopupPlace(int index) const;
+    // A transparency chooser closing, opened by the toolbar or the menu dialog: the choice goes to
+    // the active menu through AssertClrChange(LastToolIndex).
+    void transparencyChosen(const TransparencyChoice& choice);
+    // What the property dialogs reach of this window: help, the status line, the transparency.
+    DialogServices dialogServices();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +135,9 @@ private:
     void fontNameChanged();
     void fontNameLeft();
     void fontSizeChanged();
+    void openColorChooser(int index);  // 16 text, 25 clock labels
+    void openTransparencyChooser();
+    static menufile::ColorValue workspaceColor();
     void buildHelpMenu();
     void openWebPage(const QString& address);
     void mnuOpen_Click();

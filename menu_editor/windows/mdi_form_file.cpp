@@ -35,6 +35,7 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     };
     doc->onStatus = [this](const QString& topic, const QString& text) { Picture2->setStatus({topic, text}); };
     doc->picBack()->installEventFilter(this);  // moves over a menu rest the toolbar's borders
+    doc->onResetStatus = [this] { SetToolTip(-1); };
     doc->onLocation = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
     QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -23,17 +23,14 @@ namespace menuloom {
 
 namespace {
 
-// Buttons whose Parts come later: the three colour choosers.
-bool toolAvailable(int index) { return index != 16 && index != 25 && index != 27; }
-
 QRgb rgbOf(menufile::ColorValue c) { return qRgb(menufile::redOf(c), menufile::greenOf(c), menufile::blueOf(c)); }
 
-menufile::ColorValue workspaceColor() {
+}  // namespace
+
+menufile::ColorValue MDIForm1::workspaceColor() {
     const QColor c = platform::screen().systemColor(platform::SystemColor::AppWorkspace);
     return menufile::colorValue(c.red(), c.green(), c.blue());
 }
-
-}  // namespace
 
 void MDIForm1::BuildToolbar() {
     auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
@@ -110,6 +107,8 @@ void MDIForm1::Image1_Click(int index) {
     case 12: d->ShowGuides(latched); break;
     case 13: d->SetFlashBord(!latched); break;
     case 14: d->SeekPos(); break;
+    case 16:
+    case 25: openColorChooser(index); break;
     case 17: d->changeMenu([latched](menufile::MenuModel& m) { m.bold = latched; }); break;
     case 18: d->changeMenu([latched](menufile::MenuModel& m) { m.italic = latched; }); break;
     case 19: d->changeMenu([latched](menufile::MenuModel& m) { m.underline = latched; }); break;
@@ -129,6 +128,7 @@ void MDIForm1::Image1_Click(int index) {
                                    QString::fromLatin1(kProgramTitle));
         d->ShowTabs(latched);
         break;
+    case 27: openTransparencyChooser(); break;
     default: break;
     }
 }
@@ -170,7 +170,7 @@ void MDIForm1::ToolBarEnable(bool on) {
     if (on == toolsEnabled_) return;
     toolsEnabled_ = on;
     for (const ToolEntry& e : toolTable())
-        if (e.index >= 3) Picture1->setToolEnabled(e.index, on && toolAvailable(e.index));
+        if (e.index >= 3) Picture1->setToolEnabled(e.index, on);
     Picture1->Combo1->setEnabled(on);
     Picture1->Combo2->setEnabled(on);
     for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
@@ -258,7 +258,7 @@ void MDIForm1::SetToolTip(int index, const QString& locX, const QString& locY) {
     case FloatingTip::Show: break;
     }
     if (index <= 27)
-        TipAnchor = Picture1->mapToGlobal(Picture1->toolRect(index).bottomLeft() + QPoint(0, 1));
+        TipAnchor = PopupPlace(index);
     else if (index <= 30) {
         QWidget* control = index == 28 ? static_cast<QWidget*>(Picture1->Combo2)
                            : index == 29 ? static_cast<QWidget*>(Picture1->Combo1)

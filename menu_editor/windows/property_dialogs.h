@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "dialog_support.h"
 #include "menu_editor/document/transfer_records.h"
 
 class QWidget;
@@ -23,6 +24,7 @@ public:
     QString WizardFolder;
     // Hover help of the dialogs' controls: SetToolTip with the anchor under the control.
     std::function<void(int index, std::optional<QPoint> anchor)> help;
+    DialogServices services;
 
 private:
     QString folder_;

@@ -104,10 +104,9 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
     frmDocument* doc = open();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(bar->toolEnabled(3));
-    EXPECT_TRUE(bar->toolEnabled(14));
-    EXPECT_TRUE(bar->toolEnabled(17));
-    // Parts not built yet: the colour choosers; and the dialogs are not given here.
-    for (int i : {9, 10, 16, 25, 27}) EXPECT_FALSE(bar->toolEnabled(i)) << i;
+    for (int i : {14, 16, 17, 25, 27}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
+    // The dialogs are not given here.
+    for (int i : {9, 10}) EXPECT_FALSE(bar->toolEnabled(i)) << i;
     EXPECT_TRUE(bar->latched(17));
     EXPECT_FALSE(bar->latched(18));
     EXPECT_TRUE(bar->latched(23));

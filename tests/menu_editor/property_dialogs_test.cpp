@@ -18,11 +18,14 @@
 #include <QToolButton>
 
 #include "menu_editor/windows/dialog_support.h"
+#include "menu_editor/windows/frm_btn_browse.h"
+#include "menu_editor/windows/frm_clr_trans.h"
 #include "menu_editor/windows/frm_btn_wiz.h"
 #include "menu_editor/windows/frm_form_props.h"
 #include "menu_editor/windows/frm_properties.h"
 #include "platform/medium.h"
 #include "platform/testing/scripted_ui.h"
+#include "mouse_events.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -90,9 +93,6 @@ TEST_F(DialogTest, ButtonDialogOpensOnTheStoredValues) {
     EXPECT_EQ(dlg.Combo3->currentIndex(), 0);  // a stored shortcut out of reach shows "none"
     EXPECT_EQ(dlg.Label4->text(), "2");
     EXPECT_EQ(dlg.Text1[0]->text(), "10");
-    // Controls whose Parts come later are disabled.
-    EXPECT_FALSE(dlg.Command5[0]->isEnabled());
-    EXPECT_FALSE(dlg.Command6->isEnabled());
 
     // Turning exit off brings the remembered values back.
     dlg.Check1[1]->click();
@@ -236,7 +236,6 @@ TEST_F(DialogTest, MenuDialog) {
         EXPECT_EQ(t.BackImage, "back.bmp");
         EXPECT_TRUE(dlg.Option1[0]->isChecked());
         EXPECT_EQ(dlg.PosiLabel->text(), "Middle of Screen");
-        EXPECT_FALSE(dlg.Label2->isEnabled());  // the transparency chooser comes later
         dlg.Option1[2]->click();
         EXPECT_EQ(dlg.PosiLabel->text(), "Top Right Corner");
         dlg.Command1[1]->click();
@@ -253,6 +252,99 @@ TEST_F(DialogTest, MenuDialog) {
     EXPECT_EQ(t.AniRate, 12);
     EXPECT_EQ(t.MenuCaption, "Main");
     EXPECT_EQ(t.DefText, "one\r\ntwo");
+}
+
+TEST_F(DialogTest, ImageButtonsOpenTheBrowserForTheirBox) {
+    for (const char* name : {"btn01u.bmp", "btn01a.bmp", "btn01d.bmp"}) {
+        QImage img(12, 8, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        ASSERT_TRUE(img.save(dir.file(name), "BMP"));
+    }
+    ButtonTransfer t = button();
+    frmProperties dlg(t, {}, context());
+    int resets = 0;
+    dlg.services.resetStatus = [&resets] { ++resets; };
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_TRUE(dlg.Command5[slot]->isEnabled());
+        dlg.Command5[slot]->click();
+        frmBtnBrowse* browser = dlg.findChild<frmBtnBrowse*>();
+        ASSERT_NE(browser, nullptr) << slot;
+        EXPECT_EQ(browser->TargetCombo, slot);
+        EXPECT_TRUE(browser->isModal());
+        EXPECT_EQ(resets, slot + 1);
+        int picked = -1;
+        for (int k = 0; k < static_cast<int>(browser->picThumb.size()); ++k)
+            if (browser->fileName(k) == "btn01d.bmp") picked = k;
+        ASSERT_GE(picked, 0);
+        browser->picThumb_Click(picked);
+        browser->Command1_Click(0);
+        delete browser;
+        EXPECT_EQ(dlg.Combo1[slot]->currentText(), "btn01d.bmp") << slot;
+    }
+    // Cancel leaves the box alone.
+    dlg.Combo1[0]->setEditText("btn01u.bmp");
+    dlg.Command5[0]->click();
+    frmBtnBrowse* browser = dlg.findChild<frmBtnBrowse*>();
+    ASSERT_NE(browser, nullptr);
+    browser->Command1_Click(1);
+    delete browser;
+    EXPECT_EQ(dlg.Combo1[0]->currentText(), "btn01u.bmp");
+}
+
+TEST_F(DialogTest, HelpButtonsAndInformationOpenTheHelp) {
+    int opened = 0;
+    ButtonTransfer t = button();
+    frmProperties props(t, {}, context());
+    props.services.helpContents = [&opened] { ++opened; };
+    props.Command6->click();
+    EXPECT_EQ(opened, 1);
+    // "Information" asks first.
+    ui.ui.messageAnswers = {MsgResult::No, MsgResult::Yes};
+    for (int answer = 0; answer < 2; ++answer) {
+        menutest::sendMouse(props.Label2, QEvent::MouseButtonPress, {2, 2});
+        menutest::sendMouse(props.Label2, QEvent::MouseButtonRelease, {2, 2});
+    }
+    EXPECT_EQ(opened, 2);
+    ASSERT_EQ(ui.ui.messages().size(), 2u);
+    EXPECT_EQ(ui.ui.messages()[0].text,
+              "For full information on commands, please see\rhelp under \"Button Command Summary\"\r\r"
+              "Would you like to go to Help now?");
+    EXPECT_EQ(ui.ui.messages()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::Information);
+
+    MenuTransfer m;
+    frmFormProps menu(m, dir.path());
+    menu.services.helpContents = [&opened] { ++opened; };
+    menu.Command6->click();
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(DialogTest, TransparencySwatchOpensTheChooserOwnedByTheDialog) {
+    MenuTransfer t;
+    t.TransColor = -1;
+    frmFormProps dlg(t, dir.path());
+    dlg.show();
+    std::vector<TransparencyChoice> closed;
+    int resets = 0;
+    dlg.services.transparencyClosed = [&closed](const TransparencyChoice& c) { closed.push_back(c); };
+    dlg.services.resetStatus = [&resets] { ++resets; };
+    menutest::sendMouse(dlg.Label2, QEvent::MouseButtonPress, {3, 3});
+    menutest::sendMouse(dlg.Label2, QEvent::MouseButtonRelease, {3, 3});
+    frmClrTrans* popup = dlg.findChild<frmClrTrans*>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parentWidget(), &dlg);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(popup->chosenRow(), 0);
+    EXPECT_EQ(popup->pos(), dlg.Label2->mapToGlobal(QPoint(0, dlg.Label2->height())));
+    popup->Row_MouseDown(5);  // magenta
+    popup->Row_MouseUp(5);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].chosenTransColor, 13);
+    EXPECT_EQ(closed[0].chosenColor, menufile::colorValue(255, 0, 255));
+    EXPECT_EQ(dlg.Label2->palette().color(QPalette::Window), QColor(255, 0, 255));
+    dlg.Text1->setText("Main");
+    dlg.Command1[0]->click();
+    EXPECT_EQ(t.TransColor, 13);
 }
 
 TEST_F(DialogTest, EnterInTheFolderListOpensTheFolderOnly) {
