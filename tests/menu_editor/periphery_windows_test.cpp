@@ -586,6 +586,16 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
         EXPECT_EQ(form->Picture1->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
         EXPECT_EQ(form->LastToolIndex, -1);
     }
+    // The Color Picker's loading shows the title too.
+    form->SetToolTip(3);
+    frmColors* popup = form->ShowColorChooser({10, 10}, 0, {});
+    form->SetToolTip(3);
+    popup->Command1_Click();
+    popup->Command4_Click();
+    ASSERT_NE(popup->colorPicker(), nullptr);
+    EXPECT_EQ(form->Picture2->status(), title);
+    popup->colorPicker()->close();
+    popup->close();
     // One undo takes the clock colour's change back.
     const ColorValue clock = doc->document().menu.clockColor;
     form->mnuUndo->trigger();
@@ -660,7 +670,11 @@ TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     EXPECT_EQ(messageTexts(), QStringList{"There is currently no button selected."});
     doc->document().selectButton(1);
     doc->SetFlashBord(false);
+    form->SetToolTip(-1);
+    const StatusText title = form->Picture2->status();
+    form->SetToolTip(3);
     form->Image1_Click(14);
+    EXPECT_EQ(form->Picture2->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
     EXPECT_EQ(beeps(ui.ui), 1);
