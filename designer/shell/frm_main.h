@@ -124,6 +124,10 @@ public:
     void SaveTemplate(int ask);
     void SaveImageFile(int AskName);
     void mnuJPEGQual_Click();
+    // Tools > "Export to Dozudar &Brisvan...".
+    void mnuBrisvan_Click();
+    // Tools > Tintforge Options > "&Export Button Images...".
+    void FNC_ExportButtons();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);
@@ -131,6 +135,7 @@ public:
     // Render commands.
     void mnuRender_Click(int Index);
     void mnuButtons_Click(int Index);
+    void mnuAccents_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
@@ -233,6 +238,7 @@ private:
     void buildFileMenu();
     void buildViewMenu();
     void buildToolsMenu();
+    void addExportCommands(QMenu* tools);
     void applySettings(const DesignerSettings& settings);
     DesignerSettings currentSettings() const;
     void firstRunSetUp();

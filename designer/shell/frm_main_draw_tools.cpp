@@ -71,7 +71,9 @@ const std::set<QString>& builtCommands() {
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Font boxes.
-        "Combo1", "Combo2"};
+        "Combo1", "Combo2",
+        // Exports.
+        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns"};
     return names;
 }
 

@@ -202,6 +202,7 @@ void frmMain::buildToolsMenu() {
         connect(item, &QAction::triggered, this, [this, i] { mnuLevs_Click(i); });
         mnuLevs[static_cast<std::size_t>(i)] = item;
     }
+    addExportCommands(tools);
 }
 
 }  // namespace tintforge

@@ -397,6 +397,10 @@ void frmMain::mnuShowPhoto_Click() {
     effectPanel->setPhotoDescriptions(mnuShowPhoto->isChecked());
 }
 
+void frmMain::mnuAccents_Click(int /*Index*/) {
+    // The accents arrive with their passes; until then the Output layer stays as it is.
+}
+
 void frmMain::repeatLastRender() {
     const render::RepeatCommand c = render::repeatLastRender(state.LastRender, state.LastRenderSub);
     switch (c.target) {

@@ -21,6 +21,10 @@ struct RunState {
     bool CreatingShape = false;
     platform::Integer NewShapeKind = 0;    // 0 rectangle, 2 ellipse, 4 rounded rectangle (Shift: 1, 3, 5)
     platform::Integer JPEGQuality = 0;
+    QString ExportPrefix;                  // button image export: file name prefix and suffix
+    QString ExportSuffix;
+    platform::Integer ExportNameBy = 1;    // -1 by caption, 0 by number; 1 until the export options are confirmed
+    platform::Integer ExportAsJpeg = 0;
     platform::Integer SkinShowDesc = 0;
     platform::Integer SkinHideOnLoad = 0;
     platform::Integer TplShowDesc = 0;
