@@ -20,6 +20,8 @@ QString sizeReadout(int width, int height);
 QPoint previewOrigin(int zoomWidth, double previewX, double previewY);
 // Int(100 / w * x) in double precision; the percentage after column x of w.
 int columnPercent(int x, int w);
+// The threads a pass runs its columns on unless told otherwise: one per core of the machine.
+int machineThreadCount();
 
 class RenderJob {
 public:
@@ -50,6 +52,10 @@ public:
         killIt_ = held;
     }
     bool stopHeld() const { return stopHeld_; }
+
+    // The threads the passes run their columns on (at least 1); the machine's size unless set.
+    int threadCount() const { return threadCount_; }
+    void setThreadCount(int threads) { threadCount_ = threads < 1 ? 1 : threads; }
 
     int perCompl() const { return perCompl_; }
     int oldStat() const { return oldStat_; }
@@ -82,6 +88,7 @@ private:
     RenderBuffers& buffers_;
     bool& killIt_;
     bool stopHeld_ = false;
+    int threadCount_ = machineThreadCount();
     int perCompl_ = 0;
     int oldStat_ = 0;
     int previewCounter_ = 0;
