@@ -8,8 +8,15 @@
 
 namespace platform {
 
-// Nearest whole number, halves to even (the default floating-point rounding mode).
-inline double roundHalfEven(double v) { return std::nearbyint(v); }
+// Nearest whole number, halves to even: std::nearbyint in the default rounding mode, inline.
+// Below 2^52, adding and taking away 2^52 rounds in that mode; from there on every double is
+// whole (or infinite, or NaN) already.
+inline double roundHalfEven(double v) {
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52)) return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
+}
 
 // The largest whole number not above v.
 inline double vbInt(double v) { return std::floor(v); }

@@ -4,6 +4,7 @@
 // generators call it once per column.
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "render_view.h"
 
@@ -106,22 +107,40 @@ inline bool clampCursor(int& xpos, int& ypos, int w, int h) {
     return clamped;
 }
 
+// The work of a pass on columns first..last (1-based): writes only those columns of its
+// outputs and sets top[x], for each of them, to the top-most row of the pass's region in column
+// x (left alone when the column holds none). Called from several threads at once, each on its
+// own columns, so the bytes never depend on which thread ran a column.
+using ColumnBand = std::function<void(int first, int last, int* top)>;
+
+// The column runner every pass uses: columns 1..w in bands on the job's threads, while the
+// calling thread reports each column in order: previewY := the top-most region row so far,
+// then the progress (preview and events included). A stop after column x returns false with
+// every column after x of `written` as it was before the pass (the pass's output buffer; may
+// be null when the pass writes nothing). Small passes run column by column on the calling
+// thread. Stage caption, KillIt and previewY := h are the caller's.
+bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written);
+
 // The per-column loop of a pass: stage caption, KillIt cleared, previewY := h, then for
 // x = 1..w, y = 1..h calls inRegion(x, y), which works on the pixel and returns true when it
 // belongs to the pass's region (the top-most such row places the preview). After each
-// column the progress is reported; a stop cancels. Returns false when cancelled.
+// column the progress is reported; a stop cancels. Returns false when cancelled. inRegion
+// runs on the job's threads (runColumnBands).
 template <class PixelFn>
-bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&& inRegion) {
+bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&& inRegion, PixelBuffer* written = nullptr) {
     job.setStage(stage);
     job.clearKillIt();
     job.previewY = h;
-    for (int x = 1; x <= w; ++x) {
-        for (int y = 1; y <= h; ++y) {
-            if (inRegion(x, y) && y < job.previewY) job.previewY = y;
-        }
-        if (!job.columnDone(columnPercent(x, w), x)) return false;
-    }
-    return true;
+    return runColumnBands(
+        job, w, h,
+        [&](int first, int last, int* top) {
+            for (int x = first; x <= last; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    if (inRegion(x, y) && y < top[x]) top[x] = y;
+                }
+            }
+        },
+        written);
 }
 
 }  // namespace raster

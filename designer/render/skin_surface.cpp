@@ -297,20 +297,29 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
         masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing);
         for (const Offset& o : offsets) steps.push_back(masks->step(o.dx, o.dy));
     }
-    // Per column: which pixels scan, the scans in runs of lanes, then every pixel.
-    std::vector<uint8_t> scans(std::size_t(std::max(h, 0)) + kLanes);
-    std::vector<float> scannedI(scans.size());
-    std::vector<float> scannedG(scans.size());
-
-    for (int x = 1; x <= W; ++x) {
-        if (x <= w) {
-            for (int y = 1; y <= h; ++y) {
+    // Per band of columns: which pixels scan (row by row, as the buffers lie in memory), the
+    // scans in runs of lanes down each column, then every pixel row by row.
+    const std::size_t stride = std::size_t(std::max(h, 0)) + kLanes;
+    auto band = [&](int first, int last, int* top) {
+        if (first > w) return;
+        const int right = std::min(last, w);
+        const std::size_t columns = std::size_t(right - first + 1);
+        // Column x's entries start at (x - first) * stride; the lanes past the last row stay 0.
+        std::vector<uint8_t> scans(columns * stride, 0);
+        std::vector<float> scannedI(scans.size());
+        std::vector<float> scannedG(scans.size());
+        for (int y = 1; y <= h; ++y) {
+            for (int x = first; x <= right; ++x) {
                 const bool inRegion = tpl.colorAt(x, y) == K;
                 const bool scan = mode >= 2 || !mapped || map(3, x, y) <= 1;
-                scans[std::size_t(y - 1)] = inRegion && scan && masks->anyNear(x, y, p.reach);
+                scans[std::size_t(x - first) * stride + std::size_t(y - 1)] =
+                    inRegion && scan && masks->anyNear(x, y, p.reach);
             }
+        }
+        for (int x = first; x <= right; ++x) {
+            const std::size_t column = std::size_t(x - first) * stride;
             for (int y = 1; y <= h; y += kLanes) {
-                const std::size_t i = std::size_t(y - 1);
+                const std::size_t i = column + std::size_t(y - 1);
                 int wanted = 0;
                 for (int lane = 0; lane < kLanes; ++lane) wanted += scans[i + std::size_t(lane)];
                 if (wanted > 4) {
@@ -322,7 +331,9 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                     }
                 }
             }
-            for (int y = 1; y <= h; ++y) {
+        }
+        for (int y = 1; y <= h; ++y) {
+            for (int x = first; x <= right; ++x) {
                 const int32_t T = tpl.colorAt(x, y);
                 if (mode == 0) {
                     if (T != K) {
@@ -335,7 +346,7 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 } else if (T != K) {
                     continue;
                 }
-                if (y < job.previewY) job.previewY = y;
+                if (y < top[x]) top[x] = y;
 
                 float I = 1;
                 float g = 0;
@@ -351,9 +362,10 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 if (p.A != 0 && t < p.thr) t = p.A;
                 const float S = (t / 128.0f - 1.0f) * p.c + (1.0f - p.c);
 
-                if (scans[std::size_t(y - 1)]) {
-                    I = scannedI[std::size_t(y - 1)];
-                    g = scannedG[std::size_t(y - 1)];
+                const std::size_t at = std::size_t(x - first) * stride + std::size_t(y - 1);
+                if (scans[at]) {
+                    I = scannedI[at];
+                    g = scannedG[at];
                 }
 
                 I = float(double(I * S) * p.clrDamp);
@@ -374,9 +386,8 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 out(1, x, y) = storeByte(b);
             }
         }
-        if (!job.columnDone(raster::columnPercent(x, W), x)) return false;
-    }
-    return true;
+    };
+    return raster::runColumnBands(job, W, H, band, &out);
 }
 
 }  // namespace render

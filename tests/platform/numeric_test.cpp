@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -36,6 +37,24 @@ INSTANTIATE_TEST_SUITE_P(Table, Rounding,
                                  name += c == '-' ? std::string("Minus") : c == '.' ? std::string("Point") : std::string(1, c);
                              return name;
                          });
+
+// The inline rounding gives std::nearbyint's result, sign of zero included, at the edges of
+// the range where adding 2^52 rounds.
+TEST(Rounding, AgreesWithNearbyintAtTheEdges) {
+    const double two52 = 4503599627370496.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[] = {0.0,           -0.0,          0.49999999999999994, -0.49999999999999994, 0.5,
+                            -0.3,          254.5,         255.5,               1e-310,               two52 - 0.5,
+                            -(two52 - 1.5), two52,        two52 + 1,           two52 * 2 + 2,        1e300,
+                            -1e300,        inf,           -inf};
+    for (const double v : cases) {
+        const double want = std::nearbyint(v);
+        const double got = roundHalfEven(v);
+        EXPECT_EQ(got, want) << v;
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+    }
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+}
 
 TEST(GuardedConversion, RefusesWhatTheTypeCannotHold) {
     const double inf = std::numeric_limits<double>::infinity();

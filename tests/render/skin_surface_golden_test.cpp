@@ -71,7 +71,7 @@ class SkinSurfaceGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 }  // namespace
 
-// Every mode in turn over the same output, as Complete Skin runs them.
+// Every mode in turn over the same output, as Complete Skin runs them, on 1, 2 and 8 threads.
 TEST_P(SkinSurfaceGolden, AllModesGiveTheKeptBytes) {
     const GoldenCase& c = GetParam();
     EffectSettings s;
@@ -88,20 +88,24 @@ TEST_P(SkinSurfaceGolden, AllModesGiveTheKeptBytes) {
     s.mnuAutoTone = c.autoTone;
     s.Text3 = QString::fromLatin1(c.angle);
     const RenderColors colours = samples::sampleColors();
-    const RenderBuffers start = goldenBuffers(colours.keys, 96, 64);
-    RenderBuffers b = start;
+    RenderBuffers start = goldenBuffers(colours.keys, 96, 64);
     if (c.edgeMap) {
         // Marked inside the flat area and the round button's middle band.
         for (int y = 1; y <= 64; ++y)
             for (int x = 1; x <= 96; ++x)
                 if ((y >= 6 && y <= 10 && x >= 58) || (x >= 66 && x <= 74 && y >= 30 && y <= 34))
-                    b.edgeMapPixels.setGrey(x, y, 255);
+                    start.edgeMapPixels.setGrey(x, y, 255);
     }
-    fakes::NullRenderView view;
-    RenderJob job(view, b);
-    for (int mode = 0; mode <= 3; ++mode) ASSERT_TRUE(renderSkinSurface(job, b, s, colours, mode));
-    EXPECT_TRUE(testkit::bytesMatchGolden(kGoldenDir + "/skin_" + c.name + ".bin", b.outputPixels.data(),
-                                          b.outputPixels.byteCount()));
+    for (int threads : {1, 2, 8}) {
+        RenderBuffers b = start;
+        fakes::NullRenderView view;
+        RenderJob job(view, b);
+        job.setThreadCount(threads);
+        for (int mode = 0; mode <= 3; ++mode) ASSERT_TRUE(renderSkinSurface(job, b, s, colours, mode));
+        EXPECT_TRUE(testkit::bytesMatchGolden(kGoldenDir + "/skin_" + c.name + ".bin", b.outputPixels.data(),
+                                              b.outputPixels.byteCount()))
+            << threads << " threads";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceGolden, ::testing::ValuesIn(kGoldenCases),

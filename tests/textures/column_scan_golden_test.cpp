@@ -31,23 +31,27 @@ class GeneratorGolden : public ::testing::TestWithParam<GeneratorCase> {};
 
 }  // namespace
 
-// An odd size, so that no run of columns or rows comes out even.
+// An odd size, so that no run of columns or rows comes out even; on 1, 2 and 8 threads.
 TEST_P(GeneratorGolden, SeededTextureGivesTheKeptBytes) {
     const GeneratorCase& c = GetParam();
-    RenderBuffers buffers;
-    fakes::NullRenderView view;
-    RenderJob job(view, buffers);
-    PixelBuffer texture(53, 37);
-    texture.fill(9);
-    EffectSettings settings;
-    settings.Slider1 = c.density;
-    platform::RandomSource random;
-    random.setFixedSeed(4242);
-    random.seed(4242);
-    TextureContext ctx{texture, settings, random, job};
-    c.generator(ctx);
-    EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(TEXTURES_GOLDEN_DIR "/texture_") + c.name + ".bin",
-                                          texture.data(), texture.byteCount()));
+    for (int threads : {1, 2, 8}) {
+        RenderBuffers buffers;
+        fakes::NullRenderView view;
+        RenderJob job(view, buffers);
+        job.setThreadCount(threads);
+        PixelBuffer texture(53, 37);
+        texture.fill(9);
+        EffectSettings settings;
+        settings.Slider1 = c.density;
+        platform::RandomSource random;
+        random.setFixedSeed(4242);
+        random.seed(4242);
+        TextureContext ctx{texture, settings, random, job};
+        c.generator(ctx);
+        EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(TEXTURES_GOLDEN_DIR "/texture_") + c.name + ".bin",
+                                              texture.data(), texture.byteCount()))
+            << threads << " threads";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, GeneratorGolden, ::testing::ValuesIn(kGenerators),
