@@ -13,8 +13,9 @@ public:
     void seed(uint64_t value);
     // Seeds from the clock, or from the fixed seed when one is set.
     void seedFromClock();
-    // The next draw, in [0, 1).
-    double next();
+    // The next draw, in [0, 1): 53 random bits scaled, the same stream on every platform.
+    // Inline, as the generators draw once per pixel.
+    double next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
     // A fixed seed that seedFromClock uses instead of the clock (empty: the clock).
     void setFixedSeed(std::optional<uint64_t> seed) { fixedSeed_ = seed; }

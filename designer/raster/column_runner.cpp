@@ -107,8 +107,7 @@ bool reportColumn(RenderJob& job, int x, int w, int top) {
 
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written) {
     std::vector<int> top(std::size_t(std::max(w, 0)) + 1, INT_MAX);
-    const int threads = job.threadCount();
-    if (threads <= 1 || w < 2 || (long long)w * std::max(h, 1) < kParallelPixels) {
+    if (w < 2 || (long long)w * std::max(h, 1) < kParallelPixels) {
         for (int x = 1; x <= w; ++x) {
             band(x, x, top.data());
             if (!reportColumn(job, x, w, top[std::size_t(x)])) return false;
@@ -117,9 +116,32 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
     }
 
     // Several bands for each thread, so that a slow band does not hold up the others.
-    const int bandWidth = std::clamp(w / (threads * 4), 1, kBandColumns);
+    const int threads = job.threadCount();
+    const int bandWidth = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kBandColumns);
     const int bands = (w + bandWidth - 1) / bandWidth;
     const PixelBuffer before = written ? *written : PixelBuffer();
+    // Reports the columns of band b; on a stop, `stopping` runs (the workers leave) and the
+    // columns after the stop get their bytes back.
+    auto report = [&](int b, auto&& stopping) {
+        const int first = b * bandWidth + 1;
+        const int last = std::min(w, first + bandWidth - 1);
+        for (int x = first; x <= last; ++x) {
+            if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
+            stopping();
+            if (written) restoreColumns(*written, before, x + 1);
+            return false;
+        }
+        return true;
+    };
+    if (threads <= 1) {
+        for (int b = 0; b < bands; ++b) {
+            const int first = b * bandWidth + 1;
+            band(first, std::min(w, first + bandWidth - 1), top.data());
+            if (!report(b, [] {})) return false;
+        }
+        return true;
+    }
+
     std::atomic<int> nextBand{0};
     std::atomic<bool> abandon{false};
     std::mutex mutex;
@@ -144,15 +166,11 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
             std::unique_lock lock(mutex);
             bandDone.wait(lock, [&] { return done[std::size_t(b)] != 0; });
         }
-        const int first = b * bandWidth + 1;
-        const int last = std::min(w, first + bandWidth - 1);
-        for (int x = first; x <= last; ++x) {
-            if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
+        const bool more = report(b, [&] {
             abandon = true;
             pool.finish();
-            if (written) restoreColumns(*written, before, x + 1);
-            return false;
-        }
+        });
+        if (!more) return false;
     }
     pool.finish();
     return true;

@@ -82,36 +82,48 @@ public:
         : pad_(pad), ph_(h + 2 * pad), pw_(w + 2 * pad) {
         // A run of lanes may reach past the last row of the last column.
         const std::size_t size = std::size_t(pw_) * std::size_t(ph_) + kLanes;
-        outside_.assign(size, 0);
-        glow_.assign(size, 0);
-        std::vector<uint8_t> outsideColumn(static_cast<std::size_t>(h));
-        std::vector<uint8_t> glowColumn(static_cast<std::size_t>(h));
-        int lastX = 0;
-        for (int px = 0; px < pw_; ++px) {
-            const int x = std::clamp(px - pad + 1, 1, w);
-            if (x != lastX) {
-                lastX = x;
-                for (int y = 1; y <= h; ++y) {
-                    int32_t n = tpl.colorAt(x, y);
-                    glowColumn[std::size_t(y - 1)] = wantGlow && n == keys.glow;
-                    if (!indent && (n == keys.text || n == keys.glow)) n = key;
-                    outsideColumn[std::size_t(y - 1)] = n != key;
-                }
+        outside_.resize(size);
+        glow_.resize(size);
+        std::fill(outside_.end() - kLanes, outside_.end(), 0);
+        std::fill(glow_.end() - kLanes, glow_.end(), 0);
+        // The image's own pixels, read row by row as they lie in memory.
+        for (int y = 1; y <= h; ++y) {
+            const uint8_t* p = tpl.row(y);
+            std::size_t i = std::size_t(pad) * std::size_t(ph_) + std::size_t(y - 1 + pad);
+            for (int x = 1; x <= w; ++x, p += 4, i += std::size_t(ph_)) {
+                int32_t n = int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16);
+                glow_[i] = wantGlow && n == keys.glow;
+                if (!indent && (n == keys.text || n == keys.glow)) n = key;
+                outside_[i] = n != key;
             }
-            const std::size_t base = std::size_t(px) * std::size_t(ph_);
-            for (int py = 0; py < ph_; ++py) {
-                const std::size_t from = std::size_t(std::clamp(py - pad, 0, h - 1));
-                outside_[base + std::size_t(py)] = outsideColumn[from];
-                glow_[base + std::size_t(py)] = glowColumn[from];
+        }
+        // The padding repeats the border pixels: rows above and below each column, then whole
+        // columns left and right.
+        for (std::vector<uint8_t>* mask : {&outside_, &glow_}) {
+            uint8_t* m = mask->data();
+            for (int px = pad; px < pad + w; ++px) {
+                uint8_t* column = m + std::size_t(px) * std::size_t(ph_);
+                std::fill(column, column + pad, column[pad]);
+                std::fill(column + pad + h, column + ph_, column[pad + h - 1]);
+            }
+            for (int px = 0; px < pad; ++px) {
+                std::copy_n(m + std::size_t(pad) * std::size_t(ph_), ph_, m + std::size_t(px) * std::size_t(ph_));
+                std::copy_n(m + std::size_t(pad + w - 1) * std::size_t(ph_), ph_,
+                            m + std::size_t(pad + w + px) * std::size_t(ph_));
             }
         }
         // Counts of marked pixels for the quick test that a neighbourhood holds none.
-        sums_.assign(std::size_t(pw_ + 1) * std::size_t(ph_ + 1), 0);
+        sums_.resize(std::size_t(pw_ + 1) * std::size_t(ph_ + 1));
+        std::fill_n(sums_.begin(), ph_ + 1, 0);
         for (int px = 0; px < pw_; ++px) {
+            const std::size_t i = std::size_t(px) * std::size_t(ph_);
+            const int32_t* left = &sums_[idx(px, 0)];
+            int32_t* here = &sums_[idx(px + 1, 0)];
+            here[0] = 0;
+            int32_t run = 0;
             for (int py = 0; py < ph_; ++py) {
-                const std::size_t i = std::size_t(px) * std::size_t(ph_) + std::size_t(py);
-                const int marked = outside_[i] != 0 || glow_[i] != 0;
-                sums_[idx(px + 1, py + 1)] = marked + sums_[idx(px, py + 1)] + sums_[idx(px + 1, py)] - sums_[idx(px, py)];
+                run += (outside_[i + std::size_t(py)] | glow_[i + std::size_t(py)]) != 0;
+                here[py + 1] = left[py + 1] + run;
             }
         }
     }

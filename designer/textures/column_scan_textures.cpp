@@ -11,10 +11,11 @@ namespace textures {
 
 namespace {
 
-// Stores a grey already clamped to 0..255, rounded halves to even, into red, green and blue.
-inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) {
-    texture.setGrey(x, y, platform::roundClamped<uint8_t>(v, 0, 255));
-}
+// A grey already clamped to 0..255, rounded halves to even.
+inline uint8_t greyOf(double v) { return platform::roundClamped<uint8_t>(v, 0, 255); }
+
+// Stores such a grey into red, green and blue.
+inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) { texture.setGrey(x, y, greyOf(v)); }
 
 inline double clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
 
@@ -25,8 +26,8 @@ inline int floorInt(double v) { return platform::floorTo<int>(v).value_or(0); }
 void TexSpeckle(TextureContext& ctx) {
     const double d = ctx.settings.Slider1;
     const int h = ctx.texture.height();
-    walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int x) {
-        for (int y = 1; y <= h; ++y) storeGrey(ctx.texture, x, y, clamp255(255 * ctx.random.next() - d + 128));
+    walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int, GreyStrip& strip) {
+        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(clamp255(255 * ctx.random.next() - d + 128)));
     });
 }
 
@@ -45,11 +46,11 @@ void TexWoodGrain(TextureContext& ctx) {
     float v = 195.0f;
     ctx.random.seedFromClock();
     const int h = ctx.texture.height();
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
         for (int y = 1; y <= h; ++y) {
             v = float((ctx.random.next() * d + v) - d / 2.0);
             v = std::clamp(v, 64.0f, 255.0f);
-            storeGrey(ctx.texture, x, y, v);
+            strip.set(y, greyOf(v));
         }
     });
 }
@@ -93,7 +94,7 @@ void TexFabricWeave(TextureContext& ctx) {
     std::vector<float> threads(std::size_t(h) + 1);
     for (float& thread : threads) thread = float(d + (255 - d) * ctx.random.next());
     int flag = 0;
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
         int c;
         if (flag == 0) {
             c = 1;
@@ -104,7 +105,7 @@ void TexFabricWeave(TextureContext& ctx) {
         }
         const float m = float((255 - d) * ctx.random.next() + d);
         for (int y = 1; y <= h; ++y) {
-            storeGrey(ctx.texture, x, y, c == 4 ? threads[std::size_t(y)] : m);
+            strip.set(y, greyOf(c == 4 ? threads[std::size_t(y)] : m));
             c = c == 4 ? 1 : c + 1;
         }
     });
@@ -114,7 +115,7 @@ void TexWildWest(TextureContext& ctx) {
     const int b = ctx.settings.Slider1;
     const int h = ctx.texture.height();
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i) {
+    walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         for (int r = 1; r <= h; ++r) {
             double f;
             if (i == -10)
@@ -122,7 +123,7 @@ void TexWildWest(TextureContext& ctx) {
             else
                 f = clamp255(rows[std::size_t(r)] + b * ctx.random.next() - b / 2.0);
             rows[std::size_t(r)] = floorInt(f);
-            if (i > 0) storeGrey(ctx.texture, i, r, f);
+            if (i > 0) strip.set(r, greyOf(f));
         }
     });
 }
@@ -133,7 +134,7 @@ void TexStormCloud(TextureContext& ctx) {
     // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
     // own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i) {
+    walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         for (int r = 1; r <= h; ++r) {
             double v;
             if (i == -40) {
@@ -145,7 +146,7 @@ void TexStormCloud(TextureContext& ctx) {
                 v = clamp255(v * 1.0042);
             }
             rows[std::size_t(r)] = floorInt(v);
-            if (i > 0) storeGrey(ctx.texture, i, r, v);
+            if (i > 0) strip.set(r, greyOf(v));
         }
     });
 }
