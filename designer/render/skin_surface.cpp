@@ -126,6 +126,14 @@ public:
                 here[py + 1] = left[py + 1] + run;
             }
         }
+        // For each index, the next marked one at or after it (the size when none), over the
+        // masks as one run of bytes, as the lanes read them.
+        nextMarked_.resize(size);
+        uint32_t next = uint32_t(size);
+        for (std::size_t i = size; i-- > 0;) {
+            if (outside_[i] | glow_[i]) next = uint32_t(i);
+            nextMarked_[i] = next;
+        }
     }
 
     // Index of pixel (x, y) (1-based) in the masks.
@@ -135,6 +143,8 @@ public:
     std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dx) * ph_ + dy; }
     const uint8_t* outside() const { return outside_.data(); }
     const uint8_t* glow() const { return glow_.data(); }
+    // True when none of the kLanes bytes from index i on is marked in either mask.
+    bool runClear(std::ptrdiff_t i) const { return nextMarked_[std::size_t(i)] >= std::size_t(i) + kLanes; }
 
     // True when some pixel within `reach` columns and rows of (x, y) is marked.
     bool anyNear(int x, int y, int reach) const {
@@ -154,6 +164,7 @@ private:
     std::vector<uint8_t> outside_;
     std::vector<uint8_t> glow_;
     std::vector<int32_t> sums_;
+    std::vector<uint32_t> nextMarked_;
 };
 
 // The edge scan of kLanes pixels down a column from (x, y), each lane summing its own terms in
@@ -181,6 +192,9 @@ void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
     __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
     __m128 g0 = _mm_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
     for (std::size_t k = 0; k < offsets.size(); ++k) {
+        // A neighbour run with no marked pixel subtracts and adds only zeros: skipping it
+        // leaves every lane's sums as they are.
+        if (masks.runClear(at + steps[k])) continue;
         const Offset& o = offsets[k];
         const Four t = select(outside + steps[k], _mm_set1_ps(o.bevel));
         i0 = _mm_sub_ps(i0, t.a);
@@ -209,6 +223,7 @@ void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
         g[lane] = 0;
     }
     for (std::size_t k = 0; k < offsets.size(); ++k) {
+        if (masks.runClear(at + steps[k])) continue;
         const Offset& o = offsets[k];
         for (int lane = 0; lane < kLanes; ++lane) {
             if (outside[steps[k] + lane]) I[lane] = I[lane] - o.bevel;
