@@ -30,7 +30,8 @@ void BM_Yardstick_Memcpy(benchmark::State& state) {
 BENCHMARK(BM_Yardstick_Memcpy)->Unit(benchmark::kMillisecond);
 
 // The mean of each pixel's 3 x 3 neighbourhood per channel; the border rows and columns are copied.
-void BM_Yardstick_Box3x3(benchmark::State& state) {
+// Scalar: the compiler is kept from vectorising it.
+__attribute__((optimize("no-tree-vectorize"))) void BM_Yardstick_Box3x3(benchmark::State& state) {
     const std::vector<uint8_t> from = noise();
     std::vector<uint8_t> to(from);
     const std::size_t stride = std::size_t(kWidth) * 4;
