@@ -1,5 +1,6 @@
 #include "yardsticks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -57,9 +58,16 @@ BENCHMARK(BM_Yardstick_Box3x3)->Unit(benchmark::kMillisecond);
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
+    // One time per benchmark: the median of its repetitions when it has several, else its run.
     for (const Run& run : runs) {
-        if (run.iterations > 0 && run.run_type == Run::RT_Iteration && !run.error_occurred)
-            seconds_.emplace_back(run.benchmark_name(), run.real_accumulated_time / double(run.iterations));
+        if (run.error_occurred || run.iterations <= 0) continue;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type != Run::RT_Iteration && !median) continue;
+        const std::string name = run.run_name.str();
+        const double s = run.real_accumulated_time / double(run.iterations);
+        auto it = std::find_if(seconds_.begin(), seconds_.end(), [&](const auto& e) { return e.first == name; });
+        if (it == seconds_.end()) seconds_.emplace_back(name, s);
+        else if (median) it->second = s;
     }
 }
 

@@ -105,6 +105,25 @@ bool reportColumn(RenderJob& job, int x, int w, int top) {
 
 }  // namespace
 
+void forEachPiece(int threads, int count, const std::function<void(int first, int last)>& work) {
+    if (count < 1) return;
+    const int pieces = std::min(count, threads * 4);
+    if (threads <= 1 || pieces < 2) {
+        work(1, count);
+        return;
+    }
+    std::atomic<int> next{0};
+    WorkerPool& pool = WorkerPool::shared();
+    pool.start(std::min(threads, pieces), [&] {
+        for (int p = next.fetch_add(1); p < pieces; p = next.fetch_add(1)) {
+            const int first = int((long long)count * p / pieces) + 1;
+            const int last = int((long long)count * (p + 1) / pieces);
+            if (first <= last) work(first, last);
+        }
+    });
+    pool.finish();
+}
+
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written) {
     std::vector<int> top(std::size_t(std::max(w, 0)) + 1, INT_MAX);
     if (w < 2 || (long long)w * std::max(h, 1) < kParallelPixels) {

@@ -121,6 +121,11 @@ using ColumnBand = std::function<void(int first, int last, int* top)>;
 // thread. Stage caption, KillIt and previewY := h are the caller's.
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written);
 
+// Work that reports nothing (a pass's preparation): work(first, last) for pieces of 1..count,
+// on up to `threads` threads at once; returns when all are done. Pieces must not depend on one
+// another.
+void forEachPiece(int threads, int count, const std::function<void(int first, int last)>& work);
+
 // The per-column loop of a pass: stage caption, KillIt cleared, previewY := h, then for
 // x = 1..w, y = 1..h calls inRegion(x, y), which works on the pixel and returns true when it
 // belongs to the pass's region (the top-most such row places the preview). After each

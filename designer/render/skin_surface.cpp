@@ -1,6 +1,8 @@
 #include "skin_surface.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -78,61 +80,79 @@ constexpr int kLanes = 16;
 class NeighbourMasks {
 public:
     NeighbourMasks(const raster::PixelBuffer& tpl, int w, int h, int pad, int32_t key, const KeyColors& keys, bool indent,
-                   bool wantGlow)
+                   bool wantGlow, int threads)
         : pad_(pad), ph_(h + 2 * pad), pw_(w + 2 * pad) {
         // A run of lanes may reach past the last row of the last column.
         const std::size_t size = std::size_t(pw_) * std::size_t(ph_) + kLanes;
+        const std::size_t ph = std::size_t(ph_);
         outside_.resize(size);
         glow_.resize(size);
         std::fill(outside_.end() - kLanes, outside_.end(), 0);
         std::fill(glow_.end() - kLanes, glow_.end(), 0);
         // The image's own pixels, read row by row as they lie in memory.
-        for (int y = 1; y <= h; ++y) {
-            const uint8_t* p = tpl.row(y);
-            std::size_t i = std::size_t(pad) * std::size_t(ph_) + std::size_t(y - 1 + pad);
-            for (int x = 1; x <= w; ++x, p += 4, i += std::size_t(ph_)) {
-                int32_t n = int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16);
-                glow_[i] = wantGlow && n == keys.glow;
-                if (!indent && (n == keys.text || n == keys.glow)) n = key;
-                outside_[i] = n != key;
+        raster::forEachPiece(threads, h, [&](int first, int last) {
+            for (int y = first; y <= last; ++y) {
+                const uint8_t* p = tpl.row(y);
+                std::size_t i = std::size_t(pad) * ph + std::size_t(y - 1 + pad);
+                for (int x = 1; x <= w; ++x, p += 4, i += ph) {
+                    int32_t n = int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16);
+                    glow_[i] = wantGlow && n == keys.glow;
+                    if (!indent && (n == keys.text || n == keys.glow)) n = key;
+                    outside_[i] = n != key;
+                }
             }
-        }
+        });
         // The padding repeats the border pixels: rows above and below each column, then whole
         // columns left and right.
         for (std::vector<uint8_t>* mask : {&outside_, &glow_}) {
             uint8_t* m = mask->data();
             for (int px = pad; px < pad + w; ++px) {
-                uint8_t* column = m + std::size_t(px) * std::size_t(ph_);
+                uint8_t* column = m + std::size_t(px) * ph;
                 std::fill(column, column + pad, column[pad]);
                 std::fill(column + pad + h, column + ph_, column[pad + h - 1]);
             }
             for (int px = 0; px < pad; ++px) {
-                std::copy_n(m + std::size_t(pad) * std::size_t(ph_), ph_, m + std::size_t(px) * std::size_t(ph_));
-                std::copy_n(m + std::size_t(pad + w - 1) * std::size_t(ph_), ph_,
-                            m + std::size_t(pad + w + px) * std::size_t(ph_));
+                std::copy_n(m + std::size_t(pad) * ph, ph_, m + std::size_t(px) * ph);
+                std::copy_n(m + std::size_t(pad + w - 1) * ph, ph_, m + std::size_t(pad + w + px) * ph);
             }
         }
-        // Counts of marked pixels for the quick test that a neighbourhood holds none.
+        // Counts of marked pixels for the quick test that a neighbourhood holds none: each
+        // column's running count, then the columns added up from the left.
         sums_.resize(std::size_t(pw_ + 1) * std::size_t(ph_ + 1));
         std::fill_n(sums_.begin(), ph_ + 1, 0);
-        for (int px = 0; px < pw_; ++px) {
-            const std::size_t i = std::size_t(px) * std::size_t(ph_);
+        // For each index, the next marked one at or after it, over the masks as one run of
+        // bytes as the lanes read them (the size when none): first within each column.
+        constexpr uint32_t kNone = UINT32_MAX;
+        nextMarked_.resize(size);
+        raster::forEachPiece(threads, pw_, [&](int first, int last) {
+            for (int px = first - 1; px < last; ++px) {
+                const std::size_t i = std::size_t(px) * ph;
+                int32_t* here = &sums_[idx(px + 1, 0)];
+                here[0] = 0;
+                int32_t run = 0;
+                for (int py = 0; py < ph_; ++py) {
+                    run += (outside_[i + std::size_t(py)] | glow_[i + std::size_t(py)]) != 0;
+                    here[py + 1] = run;
+                }
+                uint32_t next = kNone;
+                for (std::size_t k = i + ph; k-- > i;) {
+                    if (outside_[k] | glow_[k]) next = uint32_t(k);
+                    nextMarked_[k] = next;
+                }
+            }
+        });
+        for (int px = 1; px < pw_; ++px) {
             const int32_t* left = &sums_[idx(px, 0)];
             int32_t* here = &sums_[idx(px + 1, 0)];
-            here[0] = 0;
-            int32_t run = 0;
-            for (int py = 0; py < ph_; ++py) {
-                run += (outside_[i + std::size_t(py)] | glow_[i + std::size_t(py)]) != 0;
-                here[py + 1] = left[py + 1] + run;
-            }
+            for (int py = 1; py <= ph_; ++py) here[py] += left[py];
         }
-        // For each index, the next marked one at or after it (the size when none), over the
-        // masks as one run of bytes, as the lanes read them.
-        nextMarked_.resize(size);
-        uint32_t next = uint32_t(size);
-        for (std::size_t i = size; i-- > 0;) {
-            if (outside_[i] | glow_[i]) next = uint32_t(i);
-            nextMarked_[i] = next;
+        // Then the indices after a column's last mark take the next column's first one.
+        uint32_t carry = uint32_t(size);
+        for (std::size_t k = size; k-- > std::size_t(pw_) * ph;) nextMarked_[k] = carry;
+        for (int px = pw_ - 1; px >= 0; --px) {
+            const std::size_t i = std::size_t(px) * ph;
+            for (std::size_t k = i + ph; k-- > i && nextMarked_[k] == kNone;) nextMarked_[k] = carry;
+            carry = nextMarked_[i];
         }
     }
 
@@ -321,7 +341,7 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
     std::vector<std::ptrdiff_t> steps;
     std::unique_ptr<NeighbourMasks> masks;
     if (w >= 1 && h >= 1) {
-        masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing);
+        masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing, job.threadCount());
         for (const Offset& o : offsets) steps.push_back(masks->step(o.dx, o.dy));
     }
     // Per band of columns: which pixels scan (row by row, as the buffers lie in memory), the
