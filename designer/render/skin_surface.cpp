@@ -64,11 +64,8 @@ std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
     return offsets;
 }
 
-uint8_t storeByte(double v) {
-    if (!(v > 0)) return 0;  // below 0 or not a number
-    if (v > 255) return 255;
-    return uint8_t(platform::roundHalfEven(v));
-}
+// Below 0 or not a number: 0; above 255: 255; else rounded halves to even.
+uint8_t storeByte(double v) { return platform::roundByte(v); }
 
 // Pixels scanned together down a column.
 constexpr int kLanes = 16;

@@ -12,22 +12,31 @@ namespace textures {
 namespace {
 
 // A grey already clamped to 0..255, rounded halves to even.
-inline uint8_t greyOf(double v) { return platform::roundClamped<uint8_t>(v, 0, 255); }
+inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 
 // Stores such a grey into red, green and blue.
 inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) { texture.setGrey(x, y, greyOf(v)); }
 
 inline double clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
 
-inline int floorInt(double v) { return platform::floorTo<int>(v).value_or(0); }
+// Int(v); for the 0..255 of the generators the truncation is the floor.
+inline int floorInt(double v) {
+    if (v >= 0 && v < 2147483648.0) return int(v);
+    return platform::floorTo<int>(v).value_or(0);
+}
+
+// One draw per row of a column, drawn in row order before the column is worked out.
+std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
 
 }  // namespace
 
 void TexSpeckle(TextureContext& ctx) {
     const double d = ctx.settings.Slider1;
     const int h = ctx.texture.height();
+    std::vector<double> draws = columnDraws(h);
     walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int, GreyStrip& strip) {
-        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(clamp255(255 * ctx.random.next() - d + 128)));
+        ctx.random.fill(draws.data(), draws.size());
+        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(clamp255(255 * draws[std::size_t(y - 1)] - d + 128)));
     });
 }
 
@@ -46,9 +55,11 @@ void TexWoodGrain(TextureContext& ctx) {
     float v = 195.0f;
     ctx.random.seedFromClock();
     const int h = ctx.texture.height();
+    std::vector<double> draws = columnDraws(h);
     walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int y = 1; y <= h; ++y) {
-            v = float((ctx.random.next() * d + v) - d / 2.0);
+            v = float((draws[std::size_t(y - 1)] * d + v) - d / 2.0);
             v = std::clamp(v, 64.0f, 255.0f);
             strip.set(y, greyOf(v));
         }
@@ -115,13 +126,16 @@ void TexWildWest(TextureContext& ctx) {
     const int b = ctx.settings.Slider1;
     const int h = ctx.texture.height();
     std::vector<int> rows(std::size_t(h) + 1, 0);
+    std::vector<double> draws = columnDraws(h);
     walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int r = 1; r <= h; ++r) {
+            const double draw = draws[std::size_t(r - 1)];
             double f;
             if (i == -10)
-                f = ctx.random.next() * 255;
+                f = draw * 255;
             else
-                f = clamp255(rows[std::size_t(r)] + b * ctx.random.next() - b / 2.0);
+                f = clamp255(rows[std::size_t(r)] + b * draw - b / 2.0);
             rows[std::size_t(r)] = floorInt(f);
             if (i > 0) strip.set(r, greyOf(f));
         }
@@ -134,15 +148,18 @@ void TexStormCloud(TextureContext& ctx) {
     // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
     // own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
+    std::vector<double> draws = columnDraws(h);
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int r = 1; r <= h; ++r) {
+            const double draw = draws[std::size_t(r - 1)];
             double v;
             if (i == -40) {
-                v = ctx.random.next() * 255;
+                v = draw * 255;
             } else {
                 const int below = rows[std::size_t(r < h ? r + 1 : r)];
                 v = rows[std::size_t(r)] / 2.0 + below / 4.0 + rows[std::size_t(r - 1)] / 4.0 +
-                    b * ctx.random.next() - b / 2.0;
+                    b * draw - b / 2.0;
                 v = clamp255(v * 1.0042);
             }
             rows[std::size_t(r)] = floorInt(v);

@@ -56,6 +56,14 @@ TEST(Rounding, AgreesWithNearbyintAtTheEdges) {
     EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 }
 
+TEST(Rounding, ByteRoundingIsTheClampedRounding) {
+    const double cases[] = {-1e300, -3, -0.5, -0.0, 0.0, 0.25, 0.5, 1.5, 2.5, 3.5, 127.5, 128.5, 200.49999999999997,
+                            254.5, 254.50000000000003, 254.9, 255, 255.4, 1e300};
+    for (const double v : cases) EXPECT_EQ(roundByte(v), roundClamped<uint8_t>(v, 0, 255)) << v;
+    EXPECT_EQ(roundByte(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(roundByte(std::numeric_limits<double>::infinity()), 255);
+}
+
 TEST(GuardedConversion, RefusesWhatTheTypeCannotHold) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
