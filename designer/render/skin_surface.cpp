@@ -344,6 +344,44 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
     // Per band of columns: which pixels scan (row by row, as the buffers lie in memory), the
     // scans in runs of lanes down each column, then every pixel row by row.
     const std::size_t stride = std::size_t(std::max(h, 0)) + kLanes;
+
+    // S for each sum of a texture pixel's three channels (0 to 765).
+    std::vector<float> shade(766);
+    for (int sum = 0; sum <= 765; ++sum) {
+        float t = float(sum / 3.0);
+        if (p.A != 0 && t < p.thr) t = p.A;
+        shade[std::size_t(sum)] = (t / 128.0f - 1.0f) * p.c + (1.0f - p.c);
+    }
+    // Which channels take their level (red 1, green 2, blue 4): the texture's channel is below
+    // the threshold and its check box is set.
+    auto levelFlags = [&](uint8_t red, uint8_t green, uint8_t blue) {
+        return int(float(red) < p.thr && settings.Check8 == 1) | int(float(green) < p.thr && settings.Check9 == 1) << 1 |
+               int(float(blue) < p.thr && settings.Check10 == 1) << 2;
+    };
+    // Red, green and blue of a region pixel from its edge sums I and g, its S and level flags.
+    auto shadePixel = [&](float I, float g, float S, int levels, uint8_t* rgb) {
+        I = float(double(I * S) * p.clrDamp);
+        I = I * p.bright;
+        double r = double(I * skin.red);
+        double gr = double(I * skin.green);
+        double b = double(I * skin.blue);
+        if (levels & 1) r = double(p.lvR) * r;
+        if (levels & 2) gr = double(p.lvG) * gr;
+        if (levels & 4) b = double(p.lvB) * b;
+        if (glowing && g > 0) {
+            r += double(g * txt.red);
+            gr += double(g * txt.green);
+            b += double(g * txt.blue);
+        }
+        rgb[0] = storeByte(r);
+        rgb[1] = storeByte(gr);
+        rgb[2] = storeByte(b);
+    };
+    // A pixel without an edge scan (I = 1, g = 0) depends only on its sum and level flags.
+    std::vector<uint8_t> unscanned(766 * 8 * 3);
+    for (int sum = 0; sum <= 765; ++sum)
+        for (int levels = 0; levels < 8; ++levels)
+            shadePixel(1, 0, shade[std::size_t(sum)], levels, &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3]);
     auto band = [&](int first, int last, int* top) {
         if (first > w) return;
         const int right = std::min(last, w);
@@ -392,8 +430,6 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 }
                 if (y < top[x]) top[x] = y;
 
-                float I = 1;
-                float g = 0;
                 int sx = x;
                 int sy = y;
                 if (mode == 3) {
@@ -402,32 +438,17 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                     sy = std::max(1, y - 1);
                 }
                 const int sum = int(tex(1, sx, sy)) + int(tex(2, sx, sy)) + int(tex(3, sx, sy));
-                float t = float(sum / 3.0);
-                if (p.A != 0 && t < p.thr) t = p.A;
-                const float S = (t / 128.0f - 1.0f) * p.c + (1.0f - p.c);
-
+                const int levels = levelFlags(tex(3, x, y), tex(2, x, y), tex(1, x, y));
                 const std::size_t at = std::size_t(x - first) * stride + std::size_t(y - 1);
+                const uint8_t* bytes = &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3];
+                uint8_t scanned[3];
                 if (scans[at]) {
-                    I = scannedI[at];
-                    g = scannedG[at];
+                    shadePixel(scannedI[at], scannedG[at], shade[std::size_t(sum)], levels, scanned);
+                    bytes = scanned;
                 }
-
-                I = float(double(I * S) * p.clrDamp);
-                I = I * p.bright;
-                double r = double(I * skin.red);
-                double gr = double(I * skin.green);
-                double b = double(I * skin.blue);
-                if (float(tex(3, x, y)) < p.thr && settings.Check8 == 1) r = double(p.lvR) * r;
-                if (float(tex(2, x, y)) < p.thr && settings.Check9 == 1) gr = double(p.lvG) * gr;
-                if (float(tex(1, x, y)) < p.thr && settings.Check10 == 1) b = double(p.lvB) * b;
-                if (glowing && g > 0) {
-                    r += double(g * txt.red);
-                    gr += double(g * txt.green);
-                    b += double(g * txt.blue);
-                }
-                out(3, x, y) = storeByte(r);
-                out(2, x, y) = storeByte(gr);
-                out(1, x, y) = storeByte(b);
+                out(3, x, y) = bytes[0];
+                out(2, x, y) = bytes[1];
+                out(1, x, y) = bytes[2];
             }
         }
     };
