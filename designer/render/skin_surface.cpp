@@ -115,12 +115,14 @@ public:
         }
         // Counts of marked pixels for the quick test that a neighbourhood holds none: each
         // column's running count, then the columns added up from the left.
-        sums_.resize(std::size_t(pw_ + 1) * std::size_t(ph_ + 1));
-        std::fill_n(sums_.begin(), ph_ + 1, 0);
+        // (Both tables are written whole below: they are left uninitialised until then, so that
+        // the threads that fill them touch their memory first.)
+        sums_ = std::make_unique_for_overwrite<int32_t[]>(std::size_t(pw_ + 1) * std::size_t(ph_ + 1));
+        std::fill_n(sums_.get(), ph_ + 1, 0);
         // For each index, the next marked one at or after it, over the masks as one run of
         // bytes as the lanes read them (the size when none): first within each column.
         constexpr uint32_t kNone = UINT32_MAX;
-        nextMarked_.resize(size);
+        nextMarked_ = std::make_unique_for_overwrite<uint32_t[]>(size);
         raster::forEachPiece(threads, pw_, [&](int first, int last) {
             for (int px = first - 1; px < last; ++px) {
                 const std::size_t i = std::size_t(px) * ph;
@@ -180,8 +182,8 @@ private:
     int pw_;
     std::vector<uint8_t> outside_;
     std::vector<uint8_t> glow_;
-    std::vector<int32_t> sums_;
-    std::vector<uint32_t> nextMarked_;
+    std::unique_ptr<int32_t[]> sums_;
+    std::unique_ptr<uint32_t[]> nextMarked_;
 };
 
 // The edge scan of kLanes pixels down a column from (x, y), each lane summing its own terms in
