@@ -140,11 +140,13 @@ public:
                 }
             }
         });
-        for (int px = 1; px < pw_; ++px) {
-            const int32_t* left = &sums_[idx(px, 0)];
-            int32_t* here = &sums_[idx(px + 1, 0)];
-            for (int py = 1; py <= ph_; ++py) here[py] += left[py];
-        }
+        raster::forEachPiece(threads, ph_, [&](int first, int last) {
+            for (int px = 1; px < pw_; ++px) {
+                const int32_t* left = &sums_[idx(px, 0)];
+                int32_t* here = &sums_[idx(px + 1, 0)];
+                for (int py = first; py <= last; ++py) here[py] += left[py];
+            }
+        });
         // Then the indices after a column's last mark take the next column's first one.
         uint32_t carry = uint32_t(size);
         for (std::size_t k = size; k-- > std::size_t(pw_) * ph;) nextMarked_[k] = carry;
