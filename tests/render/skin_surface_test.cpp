@@ -31,6 +31,12 @@ int32_t colourOf(char c) {
     }
 }
 
+void setPixel(PixelBuffer& p, int x, int y, int32_t colour) {
+    p(3, x, y) = uint8_t(colour);
+    p(2, x, y) = uint8_t(colour >> 8);
+    p(1, x, y) = uint8_t(colour >> 16);
+}
+
 RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureLevel = 128) {
     const int w = int(std::strlen(rows[0]));
     const int h = int(rows.size());
@@ -40,10 +46,7 @@ RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureL
     b.templatePixels = PixelBuffer(w, h);
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
-            const int32_t c = colourOf(rows[std::size_t(y - 1)][x - 1]);
-            b.templatePixels(3, x, y) = uint8_t(c);
-            b.templatePixels(2, x, y) = uint8_t(c >> 8);
-            b.templatePixels(1, x, y) = uint8_t(c >> 16);
+            setPixel(b.templatePixels, x, y, colourOf(rows[std::size_t(y - 1)][x - 1]));
         }
     }
     b.texturePixels = PixelBuffer(w, h);
@@ -442,12 +445,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceSettings, ::testing::ValuesIn(kSettin
 // Seeded renders kept as golden bytes: the pass gives these bytes on every machine and with
 // any number of threads.
 namespace {
-
-void setPixel(PixelBuffer& p, int x, int y, int32_t colour) {
-    p(3, x, y) = uint8_t(colour);
-    p(2, x, y) = uint8_t(colour >> 8);
-    p(1, x, y) = uint8_t(colour >> 16);
-}
 
 // A template drawn by formula (no fonts): form area with a line, a flat area, a display, square
 // and round buttons with text and glow-text pixels, and a button reaching past the right edge.
