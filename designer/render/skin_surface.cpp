@@ -164,6 +164,8 @@ public:
     std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dx) * ph_ + dy; }
     const uint8_t* outside() const { return outside_.data(); }
     const uint8_t* glow() const { return glow_.data(); }
+    // The first index at or after i marked in either mask (the size when none).
+    std::ptrdiff_t nextMarked(std::ptrdiff_t i) const { return std::ptrdiff_t(nextMarked_[std::size_t(i)]); }
     // True when none of the kLanes bytes from index i on is marked in either mask.
     bool runClear(std::ptrdiff_t i) const { return nextMarked_[std::size_t(i)] >= std::size_t(i) + kLanes; }
 
@@ -191,8 +193,29 @@ private:
 // The edge scan of kLanes pixels down a column from (x, y), each lane summing its own terms in
 // scan order. A neighbour inside the region subtracts 0 and one that is no glow adds 0, which
 // leave the sums exactly as skipping them would.
-void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
-               const std::vector<std::ptrdiff_t>& steps, int x, int y, float* I, float* g) {
+// The offsets in scan order with their steps in the masks and, for each, the end of its group
+// of equal dx (one column of the masks, dy rising one row at a time but for left-out offsets).
+struct ScanPlan {
+    std::vector<Offset> offsets;
+    std::vector<std::ptrdiff_t> steps;
+    std::vector<std::size_t> groupEnd;
+};
+
+// The first offset from k on, in k's group, whose run from `at` may hold a marked byte: every
+// run that ends before the next marked byte is clear.
+std::size_t firstUnclear(const NeighbourMasks& masks, const ScanPlan& plan, std::size_t k, std::ptrdiff_t at) {
+    const std::size_t end = plan.groupEnd[k];
+    const std::ptrdiff_t start = at + plan.steps[k];
+    const std::ptrdiff_t clear = masks.nextMarked(start) - kLanes + 1 - start;
+    if (clear <= 0) return k;
+    if (plan.steps[end - 1] - plan.steps[k] == std::ptrdiff_t(end - 1 - k)) return std::min(end, k + std::size_t(clear));
+    while (k < end && at + plan.steps[k] < start + clear) ++k;
+    return k;
+}
+
+void scanLanes(const NeighbourMasks& masks, const ScanPlan& plan, int x, int y, float* I, float* g) {
+    const std::vector<Offset>& offsets = plan.offsets;
+    const std::vector<std::ptrdiff_t>& steps = plan.steps;
     const std::ptrdiff_t at = masks.at(x, y);
     const uint8_t* outside = masks.outside() + at;
     const uint8_t* glowing = masks.glow() + at;
@@ -212,22 +235,25 @@ void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
     };
     __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
     __m128 g0 = _mm_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        // A neighbour run with no marked pixel subtracts and adds only zeros: skipping it
-        // leaves every lane's sums as they are.
-        if (masks.runClear(at + steps[k])) continue;
-        const Offset& o = offsets[k];
-        const Four t = select(outside + steps[k], _mm_set1_ps(o.bevel));
-        i0 = _mm_sub_ps(i0, t.a);
-        i1 = _mm_sub_ps(i1, t.b);
-        i2 = _mm_sub_ps(i2, t.c);
-        i3 = _mm_sub_ps(i3, t.d);
-        if (o.glow != 0) {
-            const Four u = select(glowing + steps[k], _mm_set1_ps(o.glow));
-            g0 = _mm_add_ps(g0, u.a);
-            g1 = _mm_add_ps(g1, u.b);
-            g2 = _mm_add_ps(g2, u.c);
-            g3 = _mm_add_ps(g3, u.d);
+    // A neighbour run with no marked pixel subtracts and adds only zeros: skipping it leaves
+    // every lane's sums as they are.
+    for (std::size_t k = 0; k < offsets.size();) {
+        const std::size_t end = plan.groupEnd[k];
+        for (k = firstUnclear(masks, plan, k, at); k < end; ++k) {
+            if (masks.runClear(at + steps[k])) continue;
+            const Offset& o = offsets[k];
+            const Four t = select(outside + steps[k], _mm_set1_ps(o.bevel));
+            i0 = _mm_sub_ps(i0, t.a);
+            i1 = _mm_sub_ps(i1, t.b);
+            i2 = _mm_sub_ps(i2, t.c);
+            i3 = _mm_sub_ps(i3, t.d);
+            if (o.glow != 0) {
+                const Four u = select(glowing + steps[k], _mm_set1_ps(o.glow));
+                g0 = _mm_add_ps(g0, u.a);
+                g1 = _mm_add_ps(g1, u.b);
+                g2 = _mm_add_ps(g2, u.c);
+                g3 = _mm_add_ps(g3, u.d);
+            }
         }
     }
     _mm_storeu_ps(I, i0);
@@ -255,8 +281,9 @@ void scanLanes(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
 }
 
 // The edge scan of one pixel, for runs where few pixels need one.
-void scanPixel(const NeighbourMasks& masks, const std::vector<Offset>& offsets,
-               const std::vector<std::ptrdiff_t>& steps, int x, int y, float& I, float& g) {
+void scanPixel(const NeighbourMasks& masks, const ScanPlan& plan, int x, int y, float& I, float& g) {
+    const std::vector<Offset>& offsets = plan.offsets;
+    const std::vector<std::ptrdiff_t>& steps = plan.steps;
     const std::ptrdiff_t at = masks.at(x, y);
     const uint8_t* outside = masks.outside() + at;
     const uint8_t* glowing = masks.glow() + at;
@@ -338,12 +365,19 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
     const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;
     const SkinColor& txt = colors.text;
     const bool glowing = mode >= 2;
-    const std::vector<Offset> offsets = scanOffsets(p, mode);
-    std::vector<std::ptrdiff_t> steps;
+    ScanPlan plan;
+    plan.offsets = scanOffsets(p, mode);
     std::unique_ptr<NeighbourMasks> masks;
     if (w >= 1 && h >= 1) {
         masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing, job.threadCount());
-        for (const Offset& o : offsets) steps.push_back(masks->step(o.dx, o.dy));
+        const std::size_t n = plan.offsets.size();
+        plan.groupEnd.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Offset& o = plan.offsets[k];
+            plan.steps.push_back(masks->step(o.dx, o.dy));
+        }
+        for (std::size_t k = n; k-- > 0;)
+            plan.groupEnd[k] = k + 1 < n && plan.offsets[k + 1].dx == plan.offsets[k].dx ? plan.groupEnd[k + 1] : k + 1;
     }
     // Per band of columns: which pixels scan (row by row, as the buffers lie in memory), the
     // scans in runs of lanes down each column, then every pixel row by row.
@@ -409,11 +443,11 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 int wanted = 0;
                 for (int lane = 0; lane < kLanes; ++lane) wanted += scans[i + std::size_t(lane)];
                 if (wanted > 4) {
-                    scanLanes(*masks, offsets, steps, x, y, &scannedI[i], &scannedG[i]);
+                    scanLanes(*masks, plan, x, y, &scannedI[i], &scannedG[i]);
                 } else if (wanted > 0) {
                     for (int lane = 0; lane < kLanes && y + lane <= h; ++lane) {
                         const std::size_t j = i + std::size_t(lane);
-                        if (scans[j]) scanPixel(*masks, offsets, steps, x, y + lane, scannedI[j], scannedG[j]);
+                        if (scans[j]) scanPixel(*masks, plan, x, y + lane, scannedI[j], scannedG[j]);
                     }
                 }
             }
