@@ -86,12 +86,13 @@ public:
         glow_.resize(size);
         std::fill(outside_.end() - kLanes, outside_.end(), 0);
         std::fill(glow_.end() - kLanes, glow_.end(), 0);
-        // The image's own pixels, read row by row as they lie in memory.
-        raster::forEachPiece(threads, h, [&](int first, int last) {
-            for (int y = first; y <= last; ++y) {
-                const uint8_t* p = tpl.row(y);
-                std::size_t i = std::size_t(pad) * ph + std::size_t(y - 1 + pad);
-                for (int x = 1; x <= w; ++x, p += 4, i += ph) {
+        // The image's own pixels, read row by row as they lie in memory; each thread takes
+        // whole columns, so that no two write into one cache line.
+        raster::forEachPiece(threads, w, [&](int first, int last) {
+            for (int y = 1; y <= h; ++y) {
+                const uint8_t* p = tpl.row(y) + std::size_t(first - 1) * 4;
+                std::size_t i = std::size_t(first - 1 + pad) * ph + std::size_t(y - 1 + pad);
+                for (int x = first; x <= last; ++x, p += 4, i += ph) {
                     int32_t n = int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16);
                     glow_[i] = wantGlow && n == keys.glow;
                     if (!indent && (n == keys.text || n == keys.glow)) n = key;
