@@ -1,6 +1,8 @@
 #pragma once
 // The one uniform random source of a program, in [0, 1).
 // Seeding "from the clock" takes TINTFORGE_SEED instead when it is set, so a run can be repeated.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,14 +21,37 @@ public:
     }
     uint64_t operator()() {
         if (next_ >= kN) regenerate();
-        uint64_t y = x_[next_++];
+        return temper(x_[next_++]);
+    }
+    // The next n words shifted right by 11 and scaled by 2^-53, in order: what the random
+    // source makes of each, a state block at a time in loops the compiler can vectorise.
+    void fillUnit(double* out, std::size_t n) {
+        while (n > 0) {
+            if (next_ >= kN) regenerate();
+            const std::size_t m = std::min(n, std::size_t(kN - next_));
+            const uint64_t* x = x_ + next_;
+            for (std::size_t i = 0; i < m; ++i) out[i] = unit(temper(x[i]) >> 11);
+            next_ += int(m);
+            out += m;
+            n -= m;
+        }
+    }
+
+private:
+    static uint64_t temper(uint64_t y) {
         y ^= (y >> 29) & 0x5555555555555555ULL;
         y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
         y ^= (y << 37) & 0xFFF7EEE000000000ULL;
         return y ^ (y >> 43);
     }
+    // double(v) * 2^-53 for v below 2^53, built from its two 32-bit halves placed in the
+    // mantissas of 2^84 and 2^52: every step is exact, so the result is the conversion's.
+    static double unit(uint64_t v) {
+        const double hi = std::bit_cast<double>((v >> 32) | 0x4530000000000000ULL) - 0x1.0p84;
+        const double lo = std::bit_cast<double>((v & 0xFFFFFFFFULL) | 0x4330000000000000ULL) - 0x1.0p52;
+        return (hi + lo) * 0x1.0p-53;
+    }
 
-private:
     static constexpr int kN = 312;
     static constexpr int kM = 156;
     // The new word from word k, word k + 1 and word k + m (all taken modulo n).
@@ -55,9 +80,7 @@ public:
     // Inline, as the generators draw once per pixel.
     double next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
     // The next n draws, in order, into draws[0..n-1]: a generator draws a column at once.
-    void fill(double* draws, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) draws[i] = next();
-    }
+    void fill(double* draws, std::size_t n) { engine_.fillUnit(draws, n); }
 
     // A fixed seed that seedFromClock uses instead of the clock (empty: the clock).
     void setFixedSeed(std::optional<uint64_t> seed) { fixedSeed_ = seed; }

@@ -3,6 +3,7 @@
 #include "platform/random_source.h"
 
 #include <random>
+#include <vector>
 
 using namespace platform;
 
@@ -31,6 +32,21 @@ TEST(RandomSource, TheStreamIsTheStandard64BitMersenneTwisters) {
         source.fill(column, 777);
         for (int i = 0; i < 777; ++i)
             ASSERT_EQ(column[i], double(reference() >> 11) * 0x1.0p-53) << seed << " column draw " << i;
+    }
+}
+
+// Columns of every length around the state block's size, one after another, keep the stream.
+TEST(RandomSource, ColumnsOfAnyLengthKeepTheStream) {
+    RandomSource source;
+    source.seed(99);
+    std::mt19937_64 reference(99);
+    std::vector<double> column(700);
+    for (const std::size_t n : {std::size_t(1), std::size_t(0), std::size_t(311), std::size_t(312), std::size_t(313),
+                                std::size_t(2), std::size_t(624), std::size_t(700), std::size_t(5)}) {
+        source.fill(column.data(), n);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(column[i], double(reference() >> 11) * 0x1.0p-53) << "column of " << n << " draw " << i;
+        ASSERT_EQ(source.next(), double(reference() >> 11) * 0x1.0p-53) << "draw after a column of " << n;
     }
 }
 
