@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chain_segments.h"
 #include "column_walk.h"
 #include "platform/numeric.h"
 
@@ -27,6 +28,11 @@ inline int floorInt(double v) {
 
 // One draw per row of a column, drawn in row order before the column is worked out.
 std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
+
+// Segments of a column worked out at once (see chain_segments.h): Storm Cloud's runs meet within
+// a few rows, Wood Grain's only once the grain has touched a limit.
+constexpr int kStormSegments = 8;
+constexpr int kWoodSegments = 4;
 
 }  // namespace
 
@@ -56,13 +62,18 @@ void TexWoodGrain(TextureContext& ctx) {
     ctx.random.seedFromClock();
     const int h = ctx.texture.height();
     std::vector<double> draws = columnDraws(h);
+    std::vector<double> greys = columnDraws(h);
+    // Each row takes the grey of the row before (the last row's for the next column's first).
+    auto row = [&](int i, float before, double& grey) {
+        float after = float((draws[std::size_t(i)] * d + before) - d / 2.0);
+        after = std::clamp(after, 64.0f, 255.0f);
+        grey = after;
+        return after;
+    };
     walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
-        for (int y = 1; y <= h; ++y) {
-            v = float((draws[std::size_t(y - 1)] * d + v) - d / 2.0);
-            v = std::clamp(v, 64.0f, 255.0f);
-            strip.set(y, greyOf(v));
-        }
+        v = runChainSegments<kWoodSegments>(h, v, 64.0f, 255.0f, greys.data(), row);
+        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(greys[std::size_t(y - 1)]));
     });
 }
 
@@ -145,23 +156,35 @@ void TexWildWest(TextureContext& ctx) {
 void TexStormCloud(TextureContext& ctx) {
     const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
-    // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
-    // own: the last row uses its own value of the previous column.
+    // The previous column's values; entry 0, above the top row, stays 0. The row below the
+    // last row has no entry of its own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
     std::vector<double> draws = columnDraws(h);
+    std::vector<double> values = columnDraws(h);
+    // What a row takes from the previous column and its draw, added up in the row's order.
+    std::vector<double> fromLeft = columnDraws(h);
+    std::vector<double> drawn = columnDraws(h);
+    // Row i + 1 from the value of the row above it in this column.
+    auto row = [&](int i, int above, double& value) {
+        double v = fromLeft[std::size_t(i)] + above / 4.0 + drawn[std::size_t(i)] - b / 2.0;
+        v = clamp255(v * 1.0042);
+        value = v;
+        return floorInt(v);
+    };
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
-        for (int r = 1; r <= h; ++r) {
-            const double draw = draws[std::size_t(r - 1)];
-            double v;
-            if (i == -40) {
-                v = draw * 255;
-            } else {
+        if (i == -40) {
+            for (int r = 1; r <= h; ++r) values[std::size_t(r - 1)] = draws[std::size_t(r - 1)] * 255;
+        } else {
+            for (int r = 1; r <= h; ++r) {
                 const int below = rows[std::size_t(r < h ? r + 1 : r)];
-                v = rows[std::size_t(r)] / 2.0 + below / 4.0 + rows[std::size_t(r - 1)] / 4.0 +
-                    b * draw - b / 2.0;
-                v = clamp255(v * 1.0042);
+                fromLeft[std::size_t(r - 1)] = rows[std::size_t(r)] / 2.0 + below / 4.0;
+                drawn[std::size_t(r - 1)] = b * draws[std::size_t(r - 1)];
             }
+            runChainSegments<kStormSegments>(h, 0, 0, 255, values.data(), row);
+        }
+        for (int r = 1; r <= h; ++r) {
+            const double v = values[std::size_t(r - 1)];
             rows[std::size_t(r)] = floorInt(v);
             if (i > 0) strip.set(r, greyOf(v));
         }

@@ -56,3 +56,29 @@ TEST_P(GeneratorGolden, SeededTextureGivesTheKeptBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Generators, GeneratorGolden, ::testing::ValuesIn(kGenerators),
                          [](const ::testing::TestParamInfo<GeneratorCase>& info) { return std::string(info.param.name); });
+
+// Columns long enough to be worked out in segments, for the generators whose rows follow one
+// another within a column.
+TEST(GeneratorGoldenTall, LongColumnsGiveTheKeptBytes) {
+    for (const GeneratorCase& c : kGenerators) {
+        if (c.generator != &TexWoodGrain && c.generator != &TexStormCloud) continue;
+        for (int density : {c.density, 3, 255}) {
+            RenderBuffers buffers;
+            fakes::NullRenderView view;
+            RenderJob job(view, buffers);
+            PixelBuffer texture(5, 801);
+            texture.fill(9);
+            EffectSettings settings;
+            settings.effectDensity = density;
+            platform::RandomSource random;
+            random.setFixedSeed(77);
+            random.seed(77);
+            TextureContext ctx{texture, settings, random, job};
+            c.generator(ctx);
+            EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(TEXTURES_GOLDEN_DIR "/tall_") + c.name + "_" +
+                                                      QString::number(density) + ".bin",
+                                                  texture.data(), texture.byteCount()))
+                << c.name << " density " << density;
+        }
+    }
+}
