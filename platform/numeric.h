@@ -48,12 +48,15 @@ T roundClamped(double v, T lo, T hi) {
 
 // roundClamped<uint8_t>(v, 0, 255) for pixel loops: halves to even, NaN gives 0. The SSE2
 // conversion rounds in the current mode, as nearbyint does.
+// Without branches on SSE2, as pixels at the limits come in no order a branch could foresee:
+// the maximum with 0 takes 0 for NaN.
 inline uint8_t roundByte(double v) {
+#if defined(__SSE2__)
+    const __m128d held = _mm_min_sd(_mm_max_sd(_mm_set_sd(v), _mm_setzero_pd()), _mm_set_sd(255.0));
+    return static_cast<uint8_t>(_mm_cvtsd_si32(held));
+#else
     if (!(v > 0)) return 0;
     if (v >= 255) return 255;
-#if defined(__SSE2__)
-    return static_cast<uint8_t>(_mm_cvtsd_si32(_mm_set_sd(v)));
-#else
     return static_cast<uint8_t>(roundHalfEven(v));
 #endif
 }

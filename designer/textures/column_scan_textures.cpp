@@ -18,7 +18,8 @@ inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 // Stores such a grey into red, green and blue.
 inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) { texture.setGrey(x, y, greyOf(v)); }
 
-inline double clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
+// std::clamp(v, 0.0, 255.0), in a form the compiler keeps free of branches.
+inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 
 // Int(v); for the 0..255 of the generators the truncation is the floor.
 inline int floorInt(double v) {
@@ -66,7 +67,7 @@ void TexWoodGrain(TextureContext& ctx) {
     // Each row takes the grey of the row before (the last row's for the next column's first).
     auto row = [&](int i, float before, double& grey) {
         float after = float((draws[std::size_t(i)] * d + before) - d / 2.0);
-        after = std::clamp(after, 64.0f, 255.0f);
+        after = std::min(std::max(after, 64.0f), 255.0f);  // std::clamp without branches
         grey = after;
         return after;
     };
