@@ -41,9 +41,9 @@ State runChainSegments(int n, State start, State lo, State hi, double* values, S
             const int i = begin[k] + j;
             if (i >= end[k]) continue;
             low[k] = step(i, low[k], values[i]);
-            if (k > 0) {
+            if (k > 0 && met[k] > end[k]) {
                 high[k] = step(i, high[k], unused);
-                if (met[k] > end[k] && low[k] == high[k]) met[k] = i + 1;
+                if (low[k] == high[k]) met[k] = i + 1;
             }
         }
     }

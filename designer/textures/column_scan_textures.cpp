@@ -170,7 +170,7 @@ void TexStormCloud(TextureContext& ctx) {
         double v = fromLeft[std::size_t(i)] + above / 4.0 + drawn[std::size_t(i)] - b / 2.0;
         v = clamp255(v * 1.0042);
         value = v;
-        return floorInt(v);
+        return int(v);  // Int(v): v is in 0..255
     };
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
@@ -186,7 +186,7 @@ void TexStormCloud(TextureContext& ctx) {
         }
         for (int r = 1; r <= h; ++r) {
             const double v = values[std::size_t(r - 1)];
-            rows[std::size_t(r)] = floorInt(v);
+            rows[std::size_t(r)] = int(v);  // Int(v): v is in 0..255
             if (i > 0) strip.set(r, greyOf(v));
         }
     });
