@@ -15,9 +15,6 @@ namespace {
 // A grey already clamped to 0..255, rounded halves to even.
 inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 
-// Stores such a grey into red, green and blue.
-inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) { texture.setGrey(x, y, greyOf(v)); }
-
 // std::clamp(v, 0.0, 255.0), in a form the compiler keeps free of branches.
 inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 
@@ -85,18 +82,48 @@ void TexCrazyPane(TextureContext& ctx) {
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     const double k = (255.0 / s) / 2;
+    auto grey = [&](int t, float m, float n) {
+        const float v = t == 1 ? float((std::fabs(m - s) + std::fabs(n - s)) * k) : float((std::fabs(m) + std::fabs(n)) * k);
+        return greyOf(clamp255(v));
+    };
+    // A pane's greys depend only on its kind and the place in it; for a whole-number size they
+    // are worked out once, with the rows each pane reaches, and stored straight into the rows.
+    const bool tabled = s >= 1 && s <= 1024 && s == std::floor(s);
+    const int side = tabled ? int(s) + 1 : 0;
+    std::vector<uint8_t> panes(std::size_t(2) * std::size_t(side) * std::size_t(side));
+    for (int t = 0; t < 2 && tabled; ++t)
+        for (int m = 0; m < side; ++m)
+            for (int n = 0; n < side; ++n)
+                panes[(std::size_t(t) * std::size_t(side) + std::size_t(m)) * std::size_t(side) + std::size_t(n)] =
+                    grey(t, float(m), float(n));
+    std::vector<uint8_t*> rows(static_cast<std::size_t>(side), nullptr);
+    // The pixel a place of the pane is stored at: rounded and held inside the image.
+    auto cursor = [&](float x0, float m, float y0, float n) {
+        int xpos = platform::roundClamped<int>(x0 + m, -1, 1 << 30);
+        int ypos = platform::roundClamped<int>(y0 + n, -1, 1 << 30);
+        raster::clampCursor(xpos, ypos, w, h);
+        return std::pair(xpos, ypos);
+    };
     int flag = 0;
     for (float x0 = 1; x0 <= float(w); x0 += s) {
         for (float y0 = 1; y0 <= float(h); y0 += s) {
             const int t = flag == 0 ? 1 : 0;
-            for (float m = 0; m <= s; m += 1) {
-                for (float n = 0; n <= s; n += 1) {
-                    const float v = t == 1 ? float((std::fabs(m - s) + std::fabs(n - s)) * k)
-                                           : float((std::fabs(m) + std::fabs(n)) * k);
-                    int xpos = platform::roundClamped<int>(x0 + m, -1, 1 << 30);
-                    int ypos = platform::roundClamped<int>(y0 + n, -1, 1 << 30);
-                    raster::clampCursor(xpos, ypos, w, h);
-                    storeGrey(ctx.texture, xpos, ypos, clamp255(v));
+            if (tabled) {
+                for (int n = 0; n < side; ++n) rows[std::size_t(n)] = ctx.texture.row(cursor(x0, 0, y0, float(n)).second);
+                const uint8_t* pane = &panes[std::size_t(t) * std::size_t(side) * std::size_t(side)];
+                for (int m = 0; m < side; ++m, pane += side) {
+                    const std::size_t at = std::size_t(cursor(x0, float(m), y0, 0).first - 1) * 4;
+                    for (int n = 0; n < side; ++n) {
+                        uint8_t* p = rows[std::size_t(n)] + at;
+                        p[0] = p[1] = p[2] = pane[n];
+                    }
+                }
+            } else {
+                for (float m = 0; m <= s; m += 1) {
+                    for (float n = 0; n <= s; n += 1) {
+                        const auto [xpos, ypos] = cursor(x0, m, y0, n);
+                        ctx.texture.setGrey(xpos, ypos, grey(t, m, n));
+                    }
                 }
             }
             flag = t;

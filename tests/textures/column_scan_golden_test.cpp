@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Generators, GeneratorGolden, ::testing::ValuesIn(kGener
                          [](const ::testing::TestParamInfo<GeneratorCase>& info) { return std::string(info.param.name); });
 
 // Columns long enough to be worked out in segments, for the generators whose rows follow one
-// another within a column.
+// another within a column; and panes of every size, as large as the texture and larger.
 TEST(GeneratorGoldenTall, LongColumnsGiveTheKeptBytes) {
     for (const GeneratorCase& c : kGenerators) {
-        if (c.generator != &TexWoodGrain && c.generator != &TexStormCloud) continue;
-        for (int density : {c.density, 3, 255}) {
+        if (c.generator != &TexWoodGrain && c.generator != &TexStormCloud && c.generator != &TexCrazyPane) continue;
+        for (int density : {c.density, 3, 255, 1500}) {
             RenderBuffers buffers;
             fakes::NullRenderView view;
             RenderJob job(view, buffers);
