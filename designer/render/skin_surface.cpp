@@ -1,6 +1,7 @@
 #include "skin_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cmath>
@@ -423,21 +424,37 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     for (int sum = 0; sum <= 765; ++sum)
         for (int levels = 0; levels < 8; ++levels)
             shadePixel(1, 0, shade[std::size_t(sum)], levels, &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3]);
+    // The level flags per texture byte: red, green and blue each on their own bit.
+    std::array<std::array<uint8_t, 256>, 3> levelBits{};
+    for (int v = 0; v < 256; ++v) {
+        levelBits[0][std::size_t(v)] = uint8_t(levelFlags(uint8_t(v), 255, 255) & 1);
+        levelBits[1][std::size_t(v)] = uint8_t(levelFlags(255, uint8_t(v), 255) & 2);
+        levelBits[2][std::size_t(v)] = uint8_t(levelFlags(255, 255, uint8_t(v)) & 4);
+    }
+    auto colorOf = [](const uint8_t* p) { return int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16); };
     auto band = [&](int first, int last, int* top) {
         if (first > w) return;
         const int right = std::min(last, w);
         const std::size_t columns = std::size_t(right - first + 1);
         // Column x's entries start at (x - first) * stride; the lanes past the last row stay 0.
+        // The sums are read only where a scan wrote them.
         std::vector<uint8_t> scans(columns * stride, 0);
-        std::vector<float> scannedI(scans.size());
-        std::vector<float> scannedG(scans.size());
+        const auto scannedI = std::make_unique_for_overwrite<float[]>(scans.size());
+        const auto scannedG = std::make_unique_for_overwrite<float[]>(scans.size());
+        // Region pixels that may scan, row by row; then those with a marked pixel near, column
+        // by column as the counts lie.
         for (int y = 1; y <= h; ++y) {
-            for (int x = first; x <= right; ++x) {
-                const bool inRegion = tpl.colorAt(x, y) == K;
-                const bool scan = mode >= 2 || !mapped || map(3, x, y) <= 1;
-                scans[std::size_t(x - first) * stride + std::size_t(y - 1)] =
-                    inRegion && scan && masks->anyNear(x, y, p.reach);
+            const uint8_t* t = tpl.row(y) + std::size_t(first - 1) * 4;
+            const uint8_t* m = mapped ? map.row(y) + std::size_t(first - 1) * 4 : nullptr;
+            for (int x = first; x <= right; ++x, t += 4) {
+                const bool scan = mode >= 2 || !mapped || m[std::size_t(x - first) * 4 + 2] <= 1;
+                scans[std::size_t(x - first) * stride + std::size_t(y - 1)] = colorOf(t) == K && scan;
             }
+        }
+        for (int x = first; x <= right; ++x) {
+            uint8_t* column = &scans[std::size_t(x - first) * stride];
+            for (int y = 1; y <= h; ++y)
+                if (column[y - 1]) column[y - 1] = masks->anyNear(x, y, p.reach);
         }
         for (int x = first; x <= right; ++x) {
             const std::size_t column = std::size_t(x - first) * stride;
@@ -456,13 +473,20 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
             }
         }
         for (int y = 1; y <= h; ++y) {
-            for (int x = first; x <= right; ++x) {
-                const int32_t T = tpl.colorAt(x, y);
+            const uint8_t* t = tpl.row(y) + std::size_t(first - 1) * 4;
+            uint8_t* o = out.row(y) + std::size_t(first - 1) * 4;
+            const uint8_t* level = tex.row(y) + std::size_t(first - 1) * 4;
+            // Mode 3 shades from the pixel one left and up, held inside the image.
+            const uint8_t* shadeRow = tex.row(mode == 3 ? std::max(1, y - 1) : y);
+            for (int x = first; x <= right; ++x, t += 4, o += 4, level += 4) {
+                const int32_t T = colorOf(t);
                 if (mode == 0) {
                     if (T != K) {
                         if (T != keys.flat && T != keys.glow && T != keys.display && T != keys.text &&
                             T != keys.buttons) {
-                            for (int ch = 1; ch <= 3; ++ch) out(ch, x, y) = tpl(ch, x, y);
+                            o[0] = t[0];
+                            o[1] = t[1];
+                            o[2] = t[2];
                         }
                         continue;
                     }
@@ -471,15 +495,9 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                 }
                 if (y < top[x]) top[x] = y;
 
-                int sx = x;
-                int sy = y;
-                if (mode == 3) {
-                    // One pixel left and up, held inside the image.
-                    sx = std::max(1, x - 1);
-                    sy = std::max(1, y - 1);
-                }
-                const int sum = int(tex(1, sx, sy)) + int(tex(2, sx, sy)) + int(tex(3, sx, sy));
-                const int levels = levelFlags(tex(3, x, y), tex(2, x, y), tex(1, x, y));
+                const uint8_t* sp = shadeRow + std::size_t((mode == 3 ? std::max(1, x - 1) : x) - 1) * 4;
+                const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
+                const int levels = levelBits[0][level[2]] | levelBits[1][level[1]] | levelBits[2][level[0]];
                 const std::size_t at = std::size_t(x - first) * stride + std::size_t(y - 1);
                 const uint8_t* bytes = &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3];
                 uint8_t scanned[3];
@@ -487,9 +505,9 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                     shadePixel(scannedI[at], scannedG[at], shade[std::size_t(sum)], levels, scanned);
                     bytes = scanned;
                 }
-                out(3, x, y) = bytes[0];
-                out(2, x, y) = bytes[1];
-                out(1, x, y) = bytes[2];
+                o[2] = bytes[0];
+                o[1] = bytes[1];
+                o[0] = bytes[2];
             }
         }
     };
