@@ -37,6 +37,7 @@ State runChainSegments(int n, State start, State lo, State hi, double* values, S
     // All segments together; the first one's run is the true one.
     double unused;
     for (int j = 0; j < length; ++j) {
+#pragma GCC unroll 16
         for (int k = 0; k < Segments; ++k) {
             const int i = begin[k] + j;
             if (i >= end[k]) continue;
