@@ -67,6 +67,7 @@ State runChainSegments(int n, State start, State lo, State hi, double* values, S
         longest = std::max(longest, upTo[k] - begin[k]);
     }
     for (int j = 0; j < longest; ++j) {
+#pragma GCC unroll 16
         for (int k = 1; k < Segments; ++k) {
             const int i = begin[k] + j;
             if (redo[k] && i < upTo[k]) from[k] = step(i, from[k], values[i]);
