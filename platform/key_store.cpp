@@ -18,10 +18,12 @@ QString& defaultFile() {
     return file;
 }
 
-QString trimSlashes(QString key) {
-    while (key.startsWith(QLatin1Char('\\'))) key.remove(0, 1);
-    while (key.endsWith(QLatin1Char('\\'))) key.chop(1);
-    return key;
+QString trimSlashes(const QString& key) {
+    qsizetype first = 0;
+    qsizetype last = key.size();
+    while (first < last && key.at(first) == QLatin1Char('\\')) ++first;
+    while (last > first && key.at(last - 1) == QLatin1Char('\\')) --last;
+    return key.mid(first, last - first);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "designer/documents/model/object_line.h"
 #include "platform/text_file.h"
+#include "support/long_fields.h"
 #include "support/temp_folder.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
@@ -289,4 +290,20 @@ TEST(DefaultTemplate, ParsesFullyAndShowsEveryKeyColour) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == key;
         EXPECT_GT(count, 20) << "key colour " << k;
     }
+}
+
+TEST(TemplateFile, AMegabyteCaptionIsReadWholeAndWrittenBackAsItWas) {
+    testsupport::TempFolder dir;
+    const QString caption = longfields::caption(1 << 20);
+    const QByteArray bytes = platform::joinLinesCrLf(longfields::templateWithCaption(caption));
+    const QString path = dir.write("long.tpl", bytes);
+    const TemplateReadResult read = readTemplateFile(path, TemplateDocument().prototype(), kFonts);
+    ASSERT_TRUE(read) << read.error.toStdString();
+    ASSERT_EQ(read.contents->objects.size(), 1u);
+    EXPECT_TRUE(read.contents->partialLines.empty());
+    EXPECT_EQ(read.contents->objects[0].lblText.caption, caption);
+    TemplateDocument doc;
+    LoadTemplate(doc, *read.contents, kMeasure);
+    EXPECT_GT(doc.object(1).lblText.height, 10 * 1000);  // far more lines than the object shows
+    EXPECT_EQ(templateFileBytes(doc, {8, 300, 400, 1}), bytes);
 }
