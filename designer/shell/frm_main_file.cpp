@@ -170,8 +170,9 @@ void frmMain::FNC_FileOpen(int Prompt) {
     if (drawn) templateRead = documents::readTemplateFile(path, prototype, fontNames());
     else picture = readPicture(path);
     if (drawn ? !templateRead : picture.isNull()) {
-        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not open the file:\n") + path,
-                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        QString text = kProgramTitle + QStringLiteral(" could not open the file:\n") + path;
+        if (drawn && templateRead.tooLarge) text += QStringLiteral("\n\n") + templateRead.error;
+        platform::ui().message(this, text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
         return;
     }
 

@@ -307,3 +307,14 @@ TEST(TemplateFile, AMegabyteCaptionIsReadWholeAndWrittenBackAsItWas) {
     EXPECT_GT(doc.object(1).lblText.height, 10 * 1000);  // far more lines than the object shows
     EXPECT_EQ(templateFileBytes(doc, {8, 300, 400, 1}), bytes);
 }
+
+TEST(TemplateFile, AFileOfMoreThan64MegabytesIsRefusedWithItsReason) {
+    testsupport::TempFolder dir;
+    QFile big(dir.file("big.tpl"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const TemplateReadResult read = readTemplateFile(big.fileName(), TemplateDocument().prototype(), kFonts);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error.contains("larger than 64 MB")) << read.error.toStdString();
+}

@@ -239,3 +239,14 @@ TEST(MenuFileReader, AMegabyteOfPilcrowsComesBackAsLineBreaks) {
     EXPECT_EQ(menuFileBytes(r.menu, "Dozudar Brisvan Menu Editor", "3.0.0"),
               platform::joinLinesCrLf(longfields::menuWithOneButton(text, "", text)));
 }
+
+TEST(MenuFileReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {
+    MenuFolder f;
+    QFile big(f.dir.file("big.mnu"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const LoadMenuResult r = LoadMenu(f.dir.path(), "big.mnu");
+    EXPECT_EQ(r.status, LoadStatus::MenuTooLarge);
+    EXPECT_EQ(r.message, "Menu Definition File larger than 64 MB, not read: \nbig.mnu");
+}

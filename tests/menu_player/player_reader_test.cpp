@@ -298,3 +298,15 @@ TEST(PlayerReader, LongFieldsAreReadWhole) {
     EXPECT_EQ(t.DefText, QString("\r").repeated(1 << 20));
     EXPECT_EQ(t.buttons[0].AccText, QString("\r\n").repeated(1 << 20));
 }
+
+TEST(PlayerReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {
+    PlayerFolder f;
+    QFile big(f.file("big.mnu"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const PlayerMenu m = readPlayerMenu(f.context(), "big.mnu", {});
+    EXPECT_EQ(m.status, PlayerLoadStatus::MenuNotFound);  // the window closes
+    ASSERT_EQ(m.notices.size(), 1u);
+    EXPECT_EQ(m.notices[0].text, "Menu Definition File larger than 64 MB, not read: \nbig.mnu");
+}
