@@ -1,10 +1,19 @@
 #include "picture_file.h"
 
+#include <QImageReader>
+
 #include "designer/export/bitmap_writer.h"
 #include "designer/export/dib_section.h"
 #include "designer/export/jpeg_writer.h"
 
 namespace imageout {
+
+QImage readPictureFile(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
 
 PictureFileKind pictureFileKind(const QString& path) {
     const QString lower = path.toLower();

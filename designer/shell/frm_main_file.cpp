@@ -1,7 +1,6 @@
 // The File menu: new documents, opening templates and pictures, saving, reloading, recent files.
 #include <QAction>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +10,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
+#include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/program_info.h"
 #include "designer/shell/settings_file.h"
@@ -30,14 +30,6 @@ QAction* fileItem(QMenu* menu, const QString& caption, const char* name, const c
 }
 
 bool isTemplateName(const QString& path) { return path.right(3).toLower() == QLatin1String("tpl"); }
-
-// A picture as the designer works on it, or a null image when the file does not decode.
-QImage readPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The text after the last folder separator.
 QString fileTitle(const QString& path) { return recentMenuCaption(path); }
@@ -168,7 +160,7 @@ void frmMain::FNC_FileOpen(int Prompt) {
     documents::TemplateReadResult templateRead;
     QImage picture;
     if (drawn) templateRead = documents::readTemplateFile(path, prototype, fontNames());
-    else picture = readPicture(path);
+    else picture = imageout::readPictureFile(path);
     if (drawn ? !templateRead : picture.isNull()) {
         QString text = kProgramTitle + QStringLiteral(" could not open the file:\n") + path;
         if (drawn && templateRead.tooLarge) text += QStringLiteral("\n\n") + templateRead.error;

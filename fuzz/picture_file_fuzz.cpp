@@ -1,0 +1,19 @@
+// A picture as the designer opens it into a layer, and as the player checks and loads its
+// background.
+#include <QImage>
+#include <QImageReader>
+
+#include "designer/export/picture_file.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::start();
+    const QString path = fuzzsupport::writeInput("picture.bmp", data, size);
+    const QImage picture = imageout::readPictureFile(path);
+    FUZZ_CHECK(picture.isNull() || picture.format() == QImage::Format_RGB32, QString::number(picture.format()));
+    if (QImageReader(path).canRead()) {
+        const QImage background = QImage(path).convertToFormat(QImage::Format_RGB32);
+        FUZZ_CHECK(background.isNull() || background.format() == QImage::Format_RGB32, {});
+    }
+    return 0;
+}
