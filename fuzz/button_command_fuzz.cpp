@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const menufile::CommandKind kind = menufile::commandKind(command);
     const QString completed = brisvan::completeCommand(command, root);
-    FUZZ_CHECK(completed == command || command.startsWith(QLatin1Char('\\')), command);
-    fuzzdrive::checkCompleted(completed);
+    fuzzdrive::checkCompleted(command, completed);
     const QString replaced = menufile::replaceCdPlaceholder(arguments, root);
     FUZZ_CHECK(!replaced.contains(QLatin1String("%CD%")), arguments);
 

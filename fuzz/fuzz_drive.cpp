@@ -22,10 +22,11 @@ QString root() {
     return drive;
 }
 
-void checkCompleted(const QString& command) {
-    if (!command.startsWith(QLatin1Char('/'))) return;
-    const QString clean = QDir::cleanPath(command);
-    FUZZ_CHECK(clean == root() || clean.startsWith(root() + QLatin1Char('/')), command);
+void checkCompleted(const QString& command, const QString& completed) {
+    if (completed == command) return;
+    const QString clean = QDir::cleanPath(completed);
+    FUZZ_CHECK(command.startsWith(QLatin1Char('\\')) && (clean == root() || clean.startsWith(root() + QLatin1Char('/'))),
+               command + QStringLiteral(" -> ") + completed);
 }
 
 }  // namespace fuzzdrive

@@ -9,7 +9,7 @@ namespace fuzzdrive {
 // Setup/Setup.exe, Pictures/a.jpg.
 QString root();
 
-// Stops the run when a command that was completed to a local path names a place off the drive.
-void checkCompleted(const QString& command);
+// Stops the run when a command that completion changed names a place off the drive.
+void checkCompleted(const QString& command, const QString& completed);
 
 }  // namespace fuzzdrive

@@ -1,10 +1,11 @@
 // A picture as the designer opens it into a layer, and as the player checks and loads its
-// background.
+// background and cuts its window to it.
 #include <QImage>
 #include <QImageReader>
 
 #include "designer/export/picture_file.h"
 #include "fuzz_support.h"
+#include "menu_player/window_shape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::start();
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (QImageReader(path).canRead()) {
         const QImage background = QImage(path).convertToFormat(QImage::Format_RGB32);
         FUZZ_CHECK(background.isNull() || background.format() == QImage::Format_RGB32, {});
+        if (!background.isNull()) brisvan::MakeRegion(background, background.pixel(0, 0));
     }
     return 0;
 }
