@@ -6,8 +6,10 @@ BUILD_DIR ?= build
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
-SANITIZED_TESTS = platform_tests documents_model_tests documents_core_tests textures_tests render_tests \
-	render_passes_tests shell_core_tests palette_core_tests menu_editor_tests export_core_tests
+
+# CMake runs when the build folder has not been configured yet or a CMakeLists.txt changed.
+BUILD_FILE := $(BUILD_DIR)/build.ninja
+CMAKE_LISTS := $(shell find . -name CMakeLists.txt -not -path './$(BUILD_DIR)/*')
 
 .PHONY: all deps configure build run test clean fuzz-configure fuzz sanitize-test
 
@@ -16,7 +18,9 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-configure: deps
+configure: deps $(BUILD_FILE)
+
+$(BUILD_FILE): $(CMAKE_LISTS) | deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja
 
 build: configure
@@ -36,7 +40,7 @@ fuzz: fuzz-configure
 	@bash fuzz/run.sh fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 sanitize-test: fuzz-configure
-	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets fuzz_replays $(SANITIZED_TESTS)
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets fuzz_replays core_tests
 	cd $(FUZZ_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '_NOT_BUILT'
 	@bash fuzz/run.sh replay $(FUZZ_BUILD_DIR)
 

@@ -47,29 +47,36 @@ void BM_OpenTemplateWithLongCaption(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTemplateWithLongCaption)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
 
-void BM_PlayerMenuWithLongCommand(benchmark::State& state) {
-    Folder folder;
-    folder.picture("back.bmp");
-    folder.picture("up.bmp");
-    folder.write("long.mnu", longfields::menuWithOneButton("text", longfields::driveLessCommand(state.range(0)), "text"));
-    brisvan::PlayerReadContext context;
-    context.folder = folder.dir.path();
-    context.driveRoot = folder.dir.path();
-    for (auto _ : state) {
-        const brisvan::PlayerMenu menu = brisvan::readPlayerMenu(context, "long.mnu", {});
-        if (menu.status != brisvan::PlayerLoadStatus::Loaded) std::abort();
-        benchmark::DoNotOptimize(menu.buttons.front().Command.size());
+// A folder with the menu "long.mnu" of one button, its pictures, and the player's view of it.
+struct MenuFolder : Folder {
+    explicit MenuFolder(const QStringList& lines) {
+        picture("back.bmp");
+        picture("up.bmp");
+        write("long.mnu", lines);
+        context.folder = context.driveRoot = dir.path();
     }
+    brisvan::PlayerMenu playerMenu() const {
+        brisvan::PlayerMenu menu = brisvan::readPlayerMenu(context, "long.mnu", {});
+        if (menu.status != brisvan::PlayerLoadStatus::Loaded) std::abort();
+        return menu;
+    }
+    brisvan::PlayerReadContext context;
+};
+
+void BM_PlayerMenuWithLongCommand(benchmark::State& state) {
+    const MenuFolder folder(longfields::menuWithOneButton("text", longfields::driveLessCommand(state.range(0)), "text"));
+    for (auto _ : state) benchmark::DoNotOptimize(folder.playerMenu().buttons.front().Command.size());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerMenuWithLongCommand)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 11, 1 << 15)->Complexity();
 
+QStringList pilcrowMenu(qsizetype size) {
+    const QString text(size, longfields::kPilcrow);
+    return longfields::menuWithOneButton(text, "", text);
+}
+
 void BM_EditorMenuWithLongPilcrowText(benchmark::State& state) {
-    Folder folder;
-    folder.picture("back.bmp");
-    folder.picture("up.bmp");
-    const QString text(state.range(0), longfields::kPilcrow);
-    folder.write("long.mnu", longfields::menuWithOneButton(text, "", text));
+    const MenuFolder folder(pilcrowMenu(state.range(0)));
     for (auto _ : state) {
         const menufile::LoadMenuResult menu = menufile::LoadMenu(folder.dir.path(), "long.mnu");
         if (!menu.ok()) std::abort();
@@ -80,19 +87,8 @@ void BM_EditorMenuWithLongPilcrowText(benchmark::State& state) {
 BENCHMARK(BM_EditorMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 24)->Complexity();
 
 void BM_PlayerMenuWithLongPilcrowText(benchmark::State& state) {
-    Folder folder;
-    folder.picture("back.bmp");
-    folder.picture("up.bmp");
-    const QString text(state.range(0), longfields::kPilcrow);
-    folder.write("long.mnu", longfields::menuWithOneButton(text, "", text));
-    brisvan::PlayerReadContext context;
-    context.folder = folder.dir.path();
-    context.driveRoot = folder.dir.path();
-    for (auto _ : state) {
-        const brisvan::PlayerMenu menu = brisvan::readPlayerMenu(context, "long.mnu", {});
-        if (menu.status != brisvan::PlayerLoadStatus::Loaded) std::abort();
-        benchmark::DoNotOptimize(menu.DefText.size());
-    }
+    const MenuFolder folder(pilcrowMenu(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(folder.playerMenu().DefText.size());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 24)->Complexity();

@@ -6,7 +6,7 @@
 
 #include "designer/render/edge_map.h"
 #include "designer/render/skin_surface.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 
 namespace {
@@ -15,14 +15,14 @@ const QSize kCanvas(1024, 768);
 
 // Arguments: optimisations (0 off, 1 on), Edge Width.
 void BM_CompleteSkinPasses(benchmark::State& state) {
-    textures::EffectSettings settings;
+    raster::EffectSettings settings;
     settings.mnuUseOpti = state.range(0) != 0;
     settings.Slider3 = int(state.range(1));
     const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
     const render::RenderColors colors = render::samples::sampleColors();
-    render::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    render::fakes::NullRenderView view;
-    render::RenderJob job(view, buffers);
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
     for (auto _ : state) {
         render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
         render::renderSkinSurface(job, buffers, settings, colors, 0);

@@ -1,8 +1,8 @@
 // Speed of the column-scan texture generators on a 1024 x 768 texture.
 #include <benchmark/benchmark.h>
 
-#include "designer/render/layers.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/column_scan_textures.h"
 
 namespace {
@@ -11,11 +11,11 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
 void runGenerator(benchmark::State& state, textures::TextureGenerator generator, int density) {
-    render::RenderBuffers buffers;
-    render::fakes::NullRenderView view;
-    render::RenderJob job(view, buffers);
-    render::PixelBuffer texture(kWidth, kHeight);
-    textures::EffectSettings settings;
+    raster::RenderBuffers buffers;
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    raster::PixelBuffer texture(kWidth, kHeight);
+    raster::EffectSettings settings;
     settings.Slider1 = density;
     platform::RandomSource random;
     random.setFixedSeed(1);

@@ -181,12 +181,12 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
     LineReader in(lines);
     for (int i = 0; i < 3; ++i) in.next();
     const QString back = in.next();
-    if (platform::findInFolder(folder, back).isEmpty()) {
+    m.BackImage = bareName(back);
+    if (platform::findInFolder(folder, m.BackImage).isEmpty()) {
         r.status = LoadStatus::BackgroundNotFound;
         r.message = QStringLiteral("Menu background image not found: \n") + back;
         return r;
     }
-    m.BackImage = back;
     m.MenuCaption = in.next();
     m.DefText = fromStoredText(in.next(), QStringLiteral("\r\n"));
     m.fontName = in.next();
@@ -198,17 +198,16 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
         const QString marker = in.next();
         if (marker.isEmpty() || in.atEnd()) break;
         ButtonRecord b;
-        b.UpImage = in.next();
+        const QString up = in.next();
+        b.UpImage = bareName(up);
         if (platform::findInFolder(folder, b.UpImage).isEmpty()) {
             r.status = LoadStatus::UpImageNotFound;
-            r.message = QStringLiteral("Button %1 image not found: \n%2\n\nExiting...")
-                            .arg(m.BtnCnt() + 1)
-                            .arg(b.UpImage);
+            r.message = QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(m.BtnCnt() + 1).arg(up);
             return r;
         }
-        b.ActiveImage = in.next();
-        b.DownImage = in.next();
-        b.AccImage = in.next();
+        b.ActiveImage = bareName(in.next());
+        b.DownImage = bareName(in.next());
+        b.AccImage = bareName(in.next());
         readButtonLayout(in.next(), b);
         b.Command = in.next();
         b.Arguments = in.next();

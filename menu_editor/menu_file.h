@@ -51,8 +51,9 @@ struct LoadMenuResult {
     bool ok() const { return status == LoadStatus::Loaded; }
 };
 
-// Reads the file thisMenu of folder. The background and every up image must be in the folder;
-// a file larger than kLargestMenuFile is not read.
+// Reads the file thisMenu of folder. Pictures are named by their bare names (any folder or drive
+// part of a stored name is dropped); the background and every up image must be in the folder. A
+// file larger than kLargestMenuFile is not read.
 // A column that is missing (a short line) or not all digits leaves its field at the model's
 // default; a code outside its table (transparency, alignment, animation, shortcut, a screen
 // position above 10) does too, and transparency codes other than "10" to "15" read as none. A file

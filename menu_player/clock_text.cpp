@@ -2,7 +2,9 @@
 
 namespace brisvan {
 
-QString timeText(const QTime& time, const QLocale& locale) { return locale.toString(time, QLocale::ShortFormat); }
+QString timeText(const QTime& time, const QLocale& locale) {
+    return locale.toString(time, QStringLiteral("hh:mm AP"));
+}
 
 QString dateText(const QDate& date, const QLocale& locale) { return locale.toString(date, QLocale::ShortFormat); }
 

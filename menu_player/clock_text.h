@@ -7,6 +7,8 @@
 
 namespace brisvan {
 
+// Medium time: hours of the twelve-hour clock and minutes, two digits each, then the locale's
+// AM or PM designator ("05:04 PM").
 QString timeText(const QTime& time, const QLocale& locale = QLocale::system());
 QString dateText(const QDate& date, const QLocale& locale = QLocale::system());
 

@@ -76,6 +76,7 @@ frmMenu::frmMenu() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Timer1.start();
     Timer4.setInterval(kCaptionMs);
     connect(&Timer4, &QTimer::timeout, this, &frmMenu::captionTick);
+    connectButtonTimers();
 }
 
 frmMenu::~frmMenu() = default;
@@ -164,22 +165,32 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     show();
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
-        const QPixmap active(menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage);
+        const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
+        const QPixmap active(path);
         if (!active.isNull()) box->setPixmap(active);
+        box->setProperty(kPictureTag, path);
     }
     for (QLabel* b : picButton) b->show();
     platform::pumpEvents();
 
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
+    ShowAccessory(-2);
     tag_ = CurMenu;
+    CheckButtonImages();
     platform::pumpEvents();
 
-    Timer3.setInterval(AniRate > 0 ? AniRate : 0);
+    if (AniRate > 0)
+        Timer3.start(AniRate);
+    else
+        Timer3.stop();
     if (CaptionAni == 1)
         Timer4.start();
     else
         Timer4.stop();
-    if (const auto d = menu_.layout.DefBtn) picButton.at(*d)->setFocus();
+    if (const auto d = menu_.layout.DefBtn) {
+        picButton.at(*d)->setFocus();
+        FocusBtn = *d;
+    }
     IsReady = true;
     return LoadOutcome::Shown;
 }
@@ -216,11 +227,13 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     box->setObjectName(QStringLiteral("picButton%1").arg(n));
     box->setCursor(Qt::PointingHandCursor);
     box->setFocusPolicy(Qt::StrongFocus);
+    box->setMouseTracking(true);
     const QPixmap up(b.UpImage);
     if (!up.isNull()) {
         box->setPixmap(up);
         box->resize(up.size());
     }
+    box->setProperty(kPictureTag, b.UpImage);
     box->move(b.pos);
     box->raise();
     // Presses on a button are its own; they never drag the window.
@@ -233,6 +246,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     key->setFocusPolicy(Qt::NoFocus);
     key->move(-(key->sizeHint().width() + 10), 0);
     key->show();
+    connect(key, &QPushButton::clicked, this, [this, n] { shortcutClicked(n); });
     btnArray.append(key);
 }
 
@@ -262,9 +276,7 @@ void frmMenu::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, background_);
 }
 
-void frmMenu::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) drag_.press(event->position().toPoint());
-}
+void frmMenu::mousePressEvent(QMouseEvent* event) { drag_.press(event->position().toPoint()); }
 
 void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
@@ -275,11 +287,14 @@ void frmMenu::mouseDoubleClickEvent(QMouseEvent*) {}
 void frmMenu::pointerMoved(QPoint pos) {
     if (handlingMove_) return;
     handlingMove_ = true;
+    HoverButton(-1);
     if (const auto delta = drag_.move(pos)) move(this->pos() + *delta);
     handlingMove_ = false;
 }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(watched)); i >= 0)
+        return buttonEvent(static_cast<int>(i), event);
     const bool accessory = watched == lblAccTxt;
     const bool other = watched == lblTime[0] || watched == lblTime[1] ||
                        picButton.contains(qobject_cast<QLabel*>(watched));

@@ -21,6 +21,9 @@ struct PlayerState {
 };
 PlayerState& player();
 
+// The property of a picture button holding the path of the image its last state change loaded.
+inline constexpr char kPictureTag[] = "pictureTag";
+
 class frmMenu final : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +60,22 @@ public:
     QLabel* lblTime[2] = {nullptr, nullptr};
     QTimer Timer1, Timer3, Timer4;
 
+    // The buttons' images, accessory and keyboard.
+    void ShowButtonImage(int Index, int State, bool withAccessory);
+    void HoverButton(int Index);
+    void ShowAccessory(int Index);
+    void CheckButtonImages();
+    void AnimateButton(int Index);
+    int focusButton() const { return FocusBtn; }
+    int lastHover() const { return LastHover; }
+    const PlayerButton* button(int Index) const;
+
+    // Runs button Index as its click does; an index past the last button plays its click sound only.
+    void RunButton(int Index);
+    // Watches the program launched by a button with the restore flag.
+    QTimer Timer5;
+    long long LaunchedProcess = 0;
+
 signals:
     // The player is to end (a fatal load failure, or the default menu's window closed).
     void playerEnds();
@@ -80,6 +99,20 @@ private:
     void pointerMoved(QPoint pos);
     void enableOpener();
 
+    void connectButtonTimers();
+    bool buttonEvent(int index, QEvent* event);
+    void shortcutClicked(int index);
+    void animationTick();
+    void watchLaunched();
+    void runMenuAction(int index);
+    void playClick(int index, bool sync);
+    struct SubMenuOpening {
+        bool disableOpener = true;
+        bool changeSound = true;
+    };
+    void openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how);
+    frmMenu* openMenuWindow(const QString& menu, bool disableOpener);
+
     PlayerMenu menu_;
     QImage background_;
     MessageSwitches switches_;
@@ -91,6 +124,11 @@ private:
     bool ending_ = false;
     CaptionScroller captionScroller_;
     DragTracker drag_;
+    int FocusBtn = 0;
+    int LastHover = -1;
+    bool hoverBusy_ = false;
+    bool suppressClick_ = false;
+    int pressedButton_ = -1;  // the button a mouse button is held on
 };
 
 }  // namespace brisvan

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QStorageInfo>
 #include <optional>
 
 #include "menu_editor/menu_columns.h"
+#include "platform/command_text.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -27,9 +27,6 @@ int leadingNumber(const QString& line) {
     for (; i < t.size() && t.at(i).isDigit() && v < 1'000'000; ++i) v = v * 10 + t.at(i).digitValue();
     return static_cast<int>(negative ? -v : v);
 }
-
-// No local path is longer (Linux's PATH_MAX, its final NUL included).
-constexpr qsizetype kLongestLocalPath = 4095;
 
 // Finds the parts of drive-less paths on one drive, each folder entry looked up once per command.
 class DriveLookup {
@@ -73,20 +70,12 @@ QString playerFolderFrom(const QString& programFolder) {
 }
 
 QString pendingMenuFrom(const QStringList& arguments) {
-    QString line = arguments.mid(1).join(QLatin1Char(' '));
-    if (line.startsWith(QLatin1Char('"'))) line = line.mid(1, line.size() - 2);
-    return line;
+    return platform::withoutQuotes(arguments.mid(1).join(QLatin1Char(' ')));
 }
 
 QString firstMenuName(const QString& pendingMenu) {
     if (pendingMenu.isEmpty()) return QString::fromLatin1(kDefaultMenu);
     return menufile::bareName(pendingMenu);
-}
-
-QString driveRootOf(const QString& folder) {
-    const QStorageInfo info(folder);
-    const QString root = info.isValid() ? info.rootPath() : QString();
-    return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
 MessageSwitches readMessageSwitches(const QString& folder) {
@@ -108,6 +97,11 @@ bool playerFileExists(const QString& path) {
         return dir.exists() && !dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
     }
     return QFileInfo(path).isFile();
+}
+
+std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess) {
+    return DriveLookup(root).resolve(QStringView(driveLess).split(QLatin1Char('\\'), Qt::SkipEmptyParts), 0,
+                                     driveLess.endsWith(QLatin1Char('\\')));
 }
 
 QString completeCommand(const QString& command, const QString& root) {

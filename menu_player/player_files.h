@@ -2,6 +2,7 @@
 // The player's folder, its command line, its drive and the files it looks up there.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace brisvan {
 
@@ -12,14 +13,11 @@ inline constexpr auto kDefaultMenu = "brisvan.mnu";
 QString playerFolderFrom(const QString& programFolder);
 
 // The command line as one text (the arguments after the program, joined by spaces), with
-// surrounding double quotes removed: when it begins with one, its first and last characters go.
+// surrounding double quotes removed (a closing quote only when there is one).
 QString pendingMenuFrom(const QStringList& arguments);
 
 // The menu a window shows first: the bare name of the pending menu, else "brisvan.mnu".
 QString firstMenuName(const QString& pendingMenu);
-
-// The mount point of the file system holding folder: the player's "drive".
-QString driveRootOf(const QString& folder);
 
 // The three message switches of "err.txt"; -1 shows the messages, any other value hides them.
 struct MessageSwitches {
@@ -34,6 +32,14 @@ MessageSwitches readMessageSwitches(const QString& folder);
 // A player file counts as present when it names a file; a path ending in '/' names a folder and
 // counts when that folder holds a file.
 bool playerFileExists(const QString& path);
+
+// No local path is longer (Linux's PATH_MAX, its final NUL included): a longer one names nothing.
+inline constexpr qsizetype kLongestLocalPath = 4095;
+
+// The local path of a drive-less path ('\'-separated) on the drive mounted at root, each part
+// matched without regard to case; none when a part is missing or would leave the drive, or when
+// the path names nothing that counts as present (playerFileExists).
+std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess);
 
 // A drive-less command (beginning with '\') completed against the drive mounted at root: while
 // it names nothing and holds a further '\', its first folder is dropped. Folder and file names

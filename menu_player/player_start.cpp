@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
+#include "platform/medium.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
 
@@ -12,7 +13,7 @@ namespace brisvan {
 frmMenu* startPlayer(const QStringList& arguments, bool firstInstance) {
     PlayerState& state = player();
     state.PlayerFolder = playerFolderFrom(platform::programFolder());
-    state.driveRoot = driveRootOf(state.PlayerFolder);
+    state.driveRoot = platform::mediumRootOf(state.PlayerFolder);
     state.PendingMenu = pendingMenuFrom(arguments);
 
     const QString defaultMenu = QString::fromLatin1(kDefaultMenu);

@@ -66,6 +66,13 @@ QString CaptionScroller::tick(const QString& caption) {
     return loop_.mid(position_ - 1) + loop_.left(position_ - 1);
 }
 
+void DragTracker::press(QPoint pos) {
+    if (pos.x() > 0)
+        grab_ = pos;
+    else
+        grab_.reset();
+}
+
 std::optional<QPoint> DragTracker::move(QPoint pos) {
     if (last_ && *last_ == pos) return std::nullopt;
     last_ = pos;

@@ -33,7 +33,8 @@ private:
 // Moving a window by dragging its background: the point grabbed stays under the pointer.
 class DragTracker {
 public:
-    void press(QPoint pos) { grab_ = pos; }
+    // A mouse button down in window coordinates; in the window's first column it does not drag.
+    void press(QPoint pos);
     void release() { grab_.reset(); }
     bool dragging() const { return grab_.has_value(); }
     // A pointer move in window coordinates: how far to move the window, or none.

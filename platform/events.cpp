@@ -1,5 +1,7 @@
 #include "events.h"
 
+#include "service.h"
+
 #include <QCoreApplication>
 
 namespace platform {
@@ -12,24 +14,15 @@ public:
     }
 };
 
-ApplicationPump& applicationPump() {
-    static ApplicationPump pump;
-    return pump;
-}
-
-EventPump*& currentPump() {
-    static EventPump* pump = &applicationPump();
-    return pump;
+ServiceSlot<EventPump, ApplicationPump>& slot() {
+    static ServiceSlot<EventPump, ApplicationPump> current;
+    return current;
 }
 
 }  // namespace
 
-void pumpEvents() { currentPump()->pump(); }
+void pumpEvents() { slot().get().pump(); }
 
-EventPump* installEventPump(EventPump* pump) {
-    EventPump* old = currentPump();
-    currentPump() = pump ? pump : &applicationPump();
-    return old;
-}
+EventPump* installEventPump(EventPump* pump) { return slot().install(pump); }
 
 }  // namespace platform

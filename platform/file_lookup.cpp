@@ -6,7 +6,9 @@
 namespace platform {
 
 QString findInFolder(const QString& folder, const QString& name) {
-    if (name.isEmpty()) return {};
+    // A bare name only: nothing outside the folder, nor the folder itself.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
+        return {};
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
     if (QFileInfo::exists(exact)) return exact;

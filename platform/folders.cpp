@@ -12,6 +12,11 @@ QString& programFolderOverride() {
     return folder;
 }
 
+std::optional<QString>& tempFolderOverride() {
+    static std::optional<QString> folder;
+    return folder;
+}
+
 }  // namespace
 
 QString programFolder() {
@@ -23,10 +28,13 @@ QString programFolder() {
 void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
 
 QString privateTempFolder() {
+    if (tempFolderOverride()) return *tempFolderOverride();
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tintforge-XXXXXX"));
     if (!dir.isValid()) return {};
     return withTrailingSlash(dir.path());
 }
+
+void overridePrivateTempFolder(std::optional<QString> folder) { tempFolderOverride() = std::move(folder); }
 
 QString joinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty()) return name;

@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include "service.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
@@ -30,24 +32,15 @@ public:
     }
 };
 
-DesktopScreen& desktopScreen() {
-    static DesktopScreen s;
-    return s;
-}
-
-Screen*& currentScreen() {
-    static Screen* s = &desktopScreen();
-    return s;
+ServiceSlot<Screen, DesktopScreen>& slot() {
+    static ServiceSlot<Screen, DesktopScreen> current;
+    return current;
 }
 
 }  // namespace
 
-Screen& screen() { return *currentScreen(); }
+Screen& screen() { return slot().get(); }
 
-Screen* installScreen(Screen* s) {
-    Screen* old = currentScreen();
-    currentScreen() = s ? s : &desktopScreen();
-    return old;
-}
+Screen* installScreen(Screen* s) { return slot().install(s); }
 
 }  // namespace platform

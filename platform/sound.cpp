@@ -1,5 +1,7 @@
 #include "sound.h"
 
+#include "service.h"
+
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -50,24 +52,15 @@ public:
     }
 };
 
-DesktopSound& desktopSound() {
-    static DesktopSound s;
-    return s;
-}
-
-Sound*& currentSound() {
-    static Sound* s = &desktopSound();
-    return s;
+ServiceSlot<Sound, DesktopSound>& slot() {
+    static ServiceSlot<Sound, DesktopSound> current;
+    return current;
 }
 
 }  // namespace
 
-Sound& sound() { return *currentSound(); }
+Sound& sound() { return slot().get(); }
 
-Sound* installSound(Sound* s) {
-    Sound* old = currentSound();
-    currentSound() = s ? s : &desktopSound();
-    return old;
-}
+Sound* installSound(Sound* s) { return slot().install(s); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "service.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -60,25 +62,16 @@ private:
     }
 };
 
-DesktopUi& desktopUi() {
-    static DesktopUi u;
-    return u;
-}
-
-Ui*& currentUi() {
-    static Ui* u = &desktopUi();
-    return u;
+ServiceSlot<Ui, DesktopUi>& slot() {
+    static ServiceSlot<Ui, DesktopUi> current;
+    return current;
 }
 
 }  // namespace
 
-Ui& ui() { return *currentUi(); }
+Ui& ui() { return slot().get(); }
 
-Ui* installUi(Ui* u) {
-    Ui* old = currentUi();
-    currentUi() = u ? u : &desktopUi();
-    return old;
-}
+Ui* installUi(Ui* u) { return slot().install(u); }
 
 QString qtNameFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

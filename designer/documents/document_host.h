@@ -8,13 +8,22 @@
 
 namespace tintforge {
 
-struct RunState;
 class frmDocument;
+
+// The draw tool a document asks for: the pointer on a drawn template's Template layer, the
+// sampler elsewhere.
+enum class DocumentTool { Pointer = 1, SamplePixel = 2 };
 
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
-    virtual RunState& runState() = 0;
+    // Image-undo depth for this run (0 to 10).
+    virtual int undoLevels() const = 0;
+    // The private temporary folder for undo snapshots, ending in '/'; empty when there is none.
+    virtual QString tempFolder() const = 0;
+    virtual void setDrawTool(DocumentTool tool) = 0;
+    // Ends a shape being drawn; true when one was (the click that ended it does nothing more).
+    virtual bool endShapeCreation() = 0;
     // Brings the menus, toolbars and formatting boxes into line with the active window.
     virtual void AssertDrawTools() = 0;
     // Saves the active document (its template, or the shown layer's picture).
@@ -27,8 +36,9 @@ public:
     virtual void activateDocument(frmDocument* document) = 0;
     // Asks the zoom view to take a new source.
     virtual void requestZoomRefresh() = 0;
-    // The mouse moved over the active document's canvas: the zoom view redraws once.
-    virtual void zoomFollowed() = 0;
+    // The mouse moved over the active document's canvas, at (x, y) in layer `pane`: the zoom
+    // view takes that source and redraws once.
+    virtual void zoomFollowed(int pane, float x, float y) = 0;
     // Activation pushes the document's grid spacing and canvas size into the sliders.
     virtual void showDocumentSizes(int gridSpacing, QSize canvas) = 0;
     // The 24 swatch colours as 00BBGGRR values.

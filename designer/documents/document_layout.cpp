@@ -8,15 +8,20 @@ QString canvasSizeText(QSize canvas) {
     return QStringLiteral("Skin: %1 x %2  (Width x Height)").arg(canvas.width()).arg(canvas.height());
 }
 
-DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType) {
+DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType,
+                                     int scrollBarExtent) {
     DocumentLayout l;
-    int pw = canvas.width();
-    int ph = canvas.height();
-    if (pw > client.width() - 32) pw = client.width() - 32;
-    if (ph > client.height() - 80) ph = client.height() - 80;
-    pw = std::max(pw, 1);
-    ph = std::max(ph, 1);
-    l.canvas = {pw, ph};
+    l.canvas = canvas.expandedTo(QSize(1, 1));
+    const int maxWidth = std::max(client.width() - 32, 1);
+    const int maxHeight = std::max(client.height() - 80, 1);
+    // A scroll bar along one side takes room from the other.
+    bool across = l.canvas.width() > maxWidth;
+    bool down = l.canvas.height() > maxHeight;
+    if (across && !down) down = l.canvas.height() + scrollBarExtent > maxHeight;
+    if (down && !across) across = l.canvas.width() + scrollBarExtent > maxWidth;
+    const int pw = std::min(l.canvas.width() + (down ? scrollBarExtent : 0), maxWidth);
+    const int ph = std::min(l.canvas.height() + (across ? scrollBarExtent : 0), maxHeight);
+    l.view = {pw, ph};
     const bool drawn = templateType == 0;
 
     int tabWidth = 246;

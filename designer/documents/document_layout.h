@@ -8,7 +8,8 @@
 namespace tintforge {
 
 struct DocumentLayout {
-    QSize canvas;        // the canvas size after fitting into the main window
+    QSize canvas;        // the canvas size; a layout never changes it
+    QSize view;          // the part of the canvas the window shows; the rest scrolls into it
     QSize tabStrip;      // the tab strip holding the canvas
     QSize borderBox;     // the sunken frame around the canvas
     bool resizeBars = false;  // shown for a drawn template only
@@ -21,8 +22,11 @@ struct DocumentLayout {
 };
 
 // canvasPos is the canvas's left and top; client is the main window's document area.
-// templateType 0 is a drawn template, 1 a picture.
-DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType);
+// templateType 0 is a drawn template, 1 a picture. A canvas wider than the area less 32 pixels,
+// or higher than it less 80, is shown in a view of that size with scroll bars scrollBarExtent
+// thick; the window is laid out around the view.
+DocumentLayout computeDocumentLayout(QSize canvas, QPoint canvasPos, QSize client, int templateType,
+                                     int scrollBarExtent = 0);
 
 // "Skin: 400 x 300  (Width x Height)"
 QString canvasSizeText(QSize canvas);

@@ -3,7 +3,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <cstring>
 
@@ -12,8 +15,7 @@
 #include "designer/documents/layer_canvas.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
-#include "designer/shell/program_info.h"
-#include "designer/shell/run_state.h"
+#include "designer/program_info.h"
 #include "platform/events.h"
 #include "platform/ui.h"
 
@@ -28,6 +30,26 @@ QImage blankLayer(QSize size, const QColor& colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// The picture at another size, as a picture box keeps it: what overlaps stays in place, the rest
+// takes the colour.
+QImage fittedLayer(const QImage& picture, QSize size, const QColor& colour) {
+    QImage out = blankLayer(size, colour);
+    const int rows = std::min(size.height(), picture.height());
+    const auto bytes = static_cast<std::size_t>(std::min(size.width(), picture.width())) * 4;
+    for (int y = 0; y < rows; ++y) std::memcpy(out.scanLine(y), picture.constScanLine(y), bytes);
+    return out;
+}
+
+// A layer that holds nothing but white has nothing to lose.
+bool isBlankWhite(const QImage& layer) {
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,8 +69,14 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     fraDragH_ = bar("fraDragH", Qt::SizeVerCursor, QFrame::HLine);
     fraDragV_ = bar("fraDragV", Qt::SizeHorCursor, QFrame::VLine);
     fraDragZ_ = bar("fraDragZ", Qt::SizeFDiagCursor, QFrame::Panel);
-    canvas_ = new LayerCanvas(this);
+    // A canvas larger than the main window scrolls in its view; it is never cut.
+    canvasArea_ = new QScrollArea(this);
+    canvasArea_->setObjectName(QStringLiteral("canvasArea"));
+    canvasArea_->setFrameShape(QFrame::NoFrame);
+    canvasArea_->setWidgetResizable(false);
+    canvas_ = new LayerCanvas;
     canvas_->setObjectName(QStringLiteral("Picture1"));
+    canvasArea_->setWidget(canvas_);
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     tabs_->setShape(QTabBar::RoundedSouth);
@@ -75,7 +103,7 @@ void frmDocument::Form_Load() {
     model.TemplateType = 0;
     DragBar = -1;
     model.SnapGrid = 1;
-    undoStacks = ImageUndoStacks(host_.runState().UndoLevels);
+    undoStacks = ImageUndoStacks(host_.undoLevels());
     LayoutWindow();
     DownX = -1;
     CapDrag = -1;
@@ -102,28 +130,54 @@ void frmDocument::showSelectedLayer() {
     canvas_->setPicture(tab == 1 && model.TemplateType == 0 ? &templateView_ : &layers_[static_cast<std::size_t>(tab)]);
 }
 
-void frmDocument::setLayerPicture(int index, const QImage& picture) {
-    if (index < 1 || index > 3) return;
-    layers_[static_cast<std::size_t>(index)] = picture.convertToFormat(QImage::Format_RGB32);
+void frmDocument::setLayerPicture(int index, const QImage& picture) { putLayerPicture(index, picture, true); }
+
+void frmDocument::putLayerPicture(int index, const QImage& picture, bool recordUndo) {
+    if (index < 1 || index > 3 || picture.isNull()) return;
+    QImage& layer = layers_[static_cast<std::size_t>(index)];
+    layer = picture.convertToFormat(QImage::Format_RGB32);
     if (index == 1) {
+        // The Template picture sets the canvas size; the other layers follow it.
+        fitLayersToCanvas(recordUndo);
         LayoutWindow();
         redrawTemplate();
+    } else if (layer.size() != canvasSize()) {
+        layer = fittedLayer(layer, canvasSize(), Qt::white);
     }
     showSelectedLayer();
     host_.requestZoomRefresh();
 }
 
-void frmDocument::setCanvasSize(QSize size) {
+void frmDocument::restoreLayerPicture(int index, const QImage& picture) {
+    if (index < 1 || index > 3 || picture.isNull()) return;
+    // A drawn canvas takes back the size the picture had; an image template's size is its picture's.
+    if (index != 1 && model.TemplateType == 0 && picture.size() != canvasSize()) {
+        resizeCanvas(picture.size(), false);
+        host_.showDocumentSizes(model.GridSpac, canvasSize());
+    }
+    putLayerPicture(index, picture, false);
+}
+
+void frmDocument::setCanvasSize(QSize size) { resizeCanvas(size, true); }
+
+void frmDocument::resizeCanvas(QSize size, bool recordUndo) {
     size = size.expandedTo(QSize(1, 1));
     if (size == layers_[1].size()) return;
-    QImage resized = blankLayer(size, kCanvasYellow);
-    // A picture box keeps what fits of its picture.
-    for (int y = 0; y < std::min(size.height(), layers_[1].height()); ++y)
-        std::memcpy(resized.scanLine(y), layers_[1].constScanLine(y),
-                    static_cast<std::size_t>(std::min(size.width(), layers_[1].width())) * 4);
-    layers_[1] = resized;
+    layers_[1] = fittedLayer(layers_[1], size, kCanvasYellow);
+    fitLayersToCanvas(recordUndo);
     LayoutWindow();
     redrawTemplate();
+}
+
+void frmDocument::fitLayersToCanvas(bool recordUndo) {
+    const QSize size = canvasSize();
+    // The Texture first, so that Undo brings back the Output first.
+    for (std::size_t k = 2; k <= 3; ++k) {
+        QImage& layer = layers_[k];
+        if (layer.size() == size) continue;
+        if (recordUndo && !isBlankWhite(layer)) undoStacks.push(static_cast<int>(k), layer);
+        layer = fittedLayer(layer, size, Qt::white);
+    }
 }
 
 int frmDocument::selectedTab() const { return tabs_->currentIndex() + 1; }
@@ -140,16 +194,12 @@ void frmDocument::selectTab(int index) {
 void frmDocument::TabStrip1_Click() {
     SelectNone();
     showSelectedLayer();
-    host_.runState().DrawTool = (model.TemplateType == 0 && selectedTab() == 1) ? 1 : 2;
+    host_.setDrawTool(model.TemplateType == 0 && selectedTab() == 1 ? DocumentTool::Pointer : DocumentTool::SamplePixel);
     host_.AssertDrawTools();
 }
 
 void frmDocument::SelectNone() {
-    RunState& state = host_.runState();
-    if (state.CreatingShape) {
-        state.CreatingShape = false;
-        return;
-    }
+    if (host_.endShapeCreation()) return;
     CapDrag = -1;
     model.ObjIndex = 0;
     host_.AssertDrawTools();
@@ -162,24 +212,28 @@ void frmDocument::SelectNone() {
 void frmDocument::Form_Activate() {
     host_.AssertDrawTools();
     host_.showDocumentSizes(model.GridSpac, canvasSize());
+    host_.setCoordText(canvasSizeText(canvasSize()));
     host_.requestZoomRefresh();
 }
 
 void frmDocument::ZoomFollow(int Index, float X, float Y) {
     if (host_.activeDocument() != this) return;
-    RunState& state = host_.runState();
-    state.PreviewX = X;
-    state.PreviewY = Y;
-    state.ZoomSourcePane = static_cast<Single>(Index);
-    host_.zoomFollowed();
+    host_.zoomFollowed(Index, X, Y);
 }
 
 void frmDocument::LayoutWindow() {
-    const DocumentLayout l =
-        computeDocumentLayout(layers_[1].size(), kCanvasPos, host_.clientSizePixels(), model.TemplateType);
-    if (l.canvas != layers_[1].size()) layers_[1] = layers_[1].copy(QRect(QPoint(0, 0), l.canvas));
-    const QSize pic = l.canvas;
-    canvas_->setGeometry(QRect(kCanvasPos, pic));
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QSize client = host_.clientSizePixels();
+    // The window's frame here may be thicker than the one the layout allows for (11 pixels across,
+    // 30 down): the canvas gives up the difference so that the window fits the area.
+    if (sub && sub->widget() == this && sub->size().isValid()) {
+        const QSize frame = sub->size() - size();
+        client -= QSize(std::max(0, frame.width() - 11), std::max(0, frame.height() - 30));
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, canvasArea_);
+    const DocumentLayout l = computeDocumentLayout(canvasSize(), kCanvasPos, client, model.TemplateType, scrollBar);
+    canvas_->setFixedSize(l.canvas);
+    canvasArea_->setGeometry(QRect(kCanvasPos, l.view));
     if (auto* border = findChild<QFrame*>(QStringLiteral("picBord")))
         border->setGeometry(8, 8, l.borderBox.width(), l.borderBox.height());
     for (QFrame* f : {fraDragH_, fraDragV_, fraDragZ_}) f->setVisible(l.resizeBars);
@@ -193,25 +247,38 @@ void frmDocument::LayoutWindow() {
     const int clientWidth = l.windowWidth - 11;
     const int clientHeight = std::max(l.windowHeightBase, 4 + l.tabStrip.height() + 2);
     setFixedSize(clientWidth, clientHeight);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
-    host_.setCoordText(l.coordText);
-    for (int i = 0; i < 3; ++i) platform::pumpEvents();
-    for (int k = 2; k <= 3; ++k) {
-        if (layers_[static_cast<std::size_t>(k)].size() != pic) layers_[static_cast<std::size_t>(k)] = blankLayer(pic, Qt::white);
+    if (sub) {
+        sub->adjustSize();
+        keepInsideArea(*sub);
     }
+    // The read-outs follow the active document; another document's layout leaves them alone.
+    if (host_.activeDocument() == this || !host_.activeDocument()) {
+        host_.setCoordText(l.coordText);
+        host_.showDocumentSizes(model.GridSpac, l.canvas);
+    }
+    for (int i = 0; i < 3; ++i) platform::pumpEvents();
+}
+
+void frmDocument::keepInsideArea(QMdiSubWindow& sub) {
+    QMdiArea* area = sub.mdiArea();
+    if (!area) return;
+    const QSize room = area->viewport()->size();
+    // Moved left and up as far as needed, never past the area's top-left corner.
+    const QPoint place(std::max(0, std::min(sub.x(), room.width() - sub.width())),
+                       std::max(0, std::min(sub.y(), room.height() - sub.height())));
+    if (place != sub.pos()) sub.move(place);
 }
 
 bool frmDocument::LoadTemplate(const QString& TemplateName) {
     platform::pumpEvents();
-    const QString path = TemplateName.isEmpty() ? host_.runState().LastFileName : TemplateName;
-    const documents::TemplateReadResult read = documents::readTemplateFile(path, model.prototype(), host_.fontNames());
+    const documents::TemplateReadResult read = documents::readTemplateFile(TemplateName, model.prototype(), host_.fontNames());
     if (!read) return false;
     applyTemplate(*read.contents);
     return true;
 }
 
 void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
-    host_.runState().DrawTool = 1;
+    host_.setDrawTool(DocumentTool::Pointer);
     model.TemplateType = 0;
     documents::LoadTemplate(model, file);
     if (file.gridSpacing) host_.setGridSpacingSlider(*file.gridSpacing);
@@ -223,13 +290,21 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
 }
 
 void frmDocument::UndoObjMake(int ItemType, const QString&) {
-    if (Loadin == -1) return;
+    // A new edit ends what could be redone: a redo would put back a state the edit has left.
+    if (recordSnapshot(ItemType < 0 ? lstObjRedo : lstObjUndo) && ItemType >= 0) lstObjRedo.clear();
+}
+
+bool frmDocument::recordSnapshot(QStringList& list) {
+    const QString folder = host_.tempFolder();
+    // Without the private temporary folder there is nowhere safe to write.
+    if (Loadin == -1 || folder.isEmpty()) return false;
     const QString name = QStringLiteral("%1%2.tuf")
                              .arg(lblChild.toInt(), 4, 10, QLatin1Char('0'))
                              .arg(lstObjUndo.size(), 4, 10, QLatin1Char('0'));
     // A snapshot that could not be written is not listed: undoing to it would empty the template.
-    if (!host_.writeTemplateFile(*this, host_.runState().TempDir + name, false)) return;
-    (ItemType < 0 ? lstObjRedo : lstObjUndo) << name;
+    if (!host_.writeTemplateFile(*this, folder + name, false)) return false;
+    list << name;
+    return true;
 }
 
 void frmDocument::UndoObjNow(bool ReDo) {
@@ -237,10 +312,10 @@ void frmDocument::UndoObjNow(bool ReDo) {
     if (source.isEmpty()) return;
     host_.requestZoomRefresh();
     selList.clear();
-    UndoObjMake(ReDo ? 0 : -1, QStringLiteral("UndoObjNow"));
+    recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);
     const QString name = source.takeLast();
     Loadin = -1;
-    LoadTemplate(host_.runState().TempDir + name);
+    LoadTemplate(host_.tempFolder() + name);
     platform::pumpEvents();
     Loadin = 0;
 }
@@ -279,7 +354,7 @@ void frmDocument::closeEvent(QCloseEvent* event) {
 }
 
 void frmDocument::KillUndoFiles() {
-    const QString folder = host_.runState().TempDir;
+    const QString folder = host_.tempFolder();
     if (folder.isEmpty()) return;
     bool ok = false;
     const int number = lblChild.toInt(&ok);

@@ -10,9 +10,11 @@
 #include "designer/documents/image_undo.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer/shell/vb_types.h"
+#include "platform/basic_types.h"
 
 class QFrame;
+class QMdiSubWindow;
+class QScrollArea;
 class QTabBar;
 
 namespace tintforge {
@@ -31,13 +33,13 @@ public:
     documents::TemplateDocument model;
 
     // Members read and written by name.
-    Integer Dirty = 0;    // -1 unsaved edits
-    Integer Loadin = -1;  // -1 while a template or snapshot is read
-    Integer GridRes = 0;
-    Integer UndoState = 0;
-    Integer DragBar = -1;
-    Integer CapDrag = -1, DownX = -1;
-    Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
+    platform::Integer Dirty = 0;    // -1 unsaved edits
+    platform::Integer Loadin = -1;  // -1 while a template or snapshot is read
+    platform::Integer GridRes = 0;
+    platform::Integer UndoState = 0;
+    platform::Integer DragBar = -1;
+    platform::Integer CapDrag = -1, DownX = -1;
+    platform::Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
     QString Tag;       // empty for a document; browsers carry "Prevu"
     QString lblChild;  // the document number
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
@@ -50,9 +52,15 @@ public:
     // The layer pictures, index 1..3.
     QImage& Picture1(int index) { return layers_[static_cast<std::size_t>(index)]; }
     const std::array<QImage, 4>& layers() const { return layers_; }
+    // A new picture for a layer. The Template picture sets the canvas size: the Texture and Output
+    // keep what overlaps, and what they lose goes on the image undo stack. Another layer's picture
+    // is fitted to the canvas.
     void setLayerPicture(int index, const QImage& picture);
+    // Puts back a picture from the image undo or redo stack; a drawn canvas takes back its size.
+    void restoreLayerPicture(int index, const QImage& picture);
     QSize canvasSize() const { return layers_[1].size(); }
-    // Gives the Template canvas a new size; a drawn template is repainted on it.
+    // Gives the Template canvas a new size; a drawn template is repainted on it. The Texture and
+    // Output layers keep what overlaps, and what they lose goes on the image undo stack.
     void setCanvasSize(QSize size);
 
     // The selected tab (1..3) and selecting one.
@@ -79,15 +87,15 @@ public:
     // The canvas as shown: the drawn template with its grid, or the shown layer's picture.
     QImage canvasView() const;
 
-    // Reads a template file (LastFileName when the name is empty) in place of the objects.
+    // Reads a template file in place of the objects.
     // The file is read in full first: one that cannot be read changes nothing. Returns whether
     // it was read.
-    bool LoadTemplate(const QString& TemplateName = {});
+    bool LoadTemplate(const QString& TemplateName);
     // Puts a template file that was read in full in place of the objects.
     void applyTemplate(const documents::TemplateFileContents& file);
 
     // Records a snapshot of the objects before an edit: in the redo list when ItemType is
-    // below 0, else in the undo list. Host names the edit.
+    // below 0, else in the undo list, which ends what could be redone. Host names the edit.
     void UndoObjMake(int ItemType, const QString& Host);
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
@@ -106,12 +114,20 @@ private:
     void Form_Load();
     void TabStrip1_Click();
     void KillUndoFiles();
+    // Writes an object snapshot and lists it; false when none was made.
+    bool recordSnapshot(QStringList& list);
     void showSelectedLayer();
+    void putLayerPicture(int index, const QImage& picture, bool recordUndo);
+    void resizeCanvas(QSize size, bool recordUndo);
+    // The Texture and Output layers take the canvas size, keeping what overlaps.
+    void fitLayersToCanvas(bool recordUndo);
+    static void keepInsideArea(QMdiSubWindow& sub);
 
     DocumentHost& host_;
     std::array<QImage, 4> layers_;
     QImage templateView_;  // the drawn template as the canvas shows it
     QTabBar* tabs_ = nullptr;
+    QScrollArea* canvasArea_ = nullptr;  // shows the canvas, scrolling when it is larger
     LayerCanvas* canvas_ = nullptr;
     // The canvas's resize bars: bottom, right and corner grip.
     QFrame* fraDragH_ = nullptr;

@@ -11,7 +11,7 @@
 namespace render {
 namespace {
 
-void mark(PixelBuffer& map, int x, int y, uint8_t value) { map.setGrey(x, y, value); }
+void mark(raster::PixelBuffer& map, int x, int y, uint8_t value) { map.setGrey(x, y, value); }
 
 // The pixels a clamped walk from a to b writes: [clamp(a), clamp(b)]; empty when a > b.
 struct Span {
@@ -24,7 +24,7 @@ Span clampedSpan(int a, int b, int size) {
     return {std::clamp(a, 1, size), std::clamp(b, 1, size)};
 }
 
-void fillSpan(PixelBuffer& map, Span xs, Span ys, uint8_t value) {
+void fillSpan(raster::PixelBuffer& map, Span xs, Span ys, uint8_t value) {
     if (xs.empty() || ys.empty()) return;
     for (int y = ys.from; y <= ys.to; ++y)
         for (int x = xs.from; x <= xs.to; ++x) mark(map, x, y, value);
@@ -42,7 +42,7 @@ bool isRounded(int shape) {
 
 // Clears a triangle in each corner of the rectangle, just inside its band, with legs of n
 // pixels: where the rounded outline leaves the straight edge.
-void clearCorners(PixelBuffer& map, int n, int band, int left, int top, int width, int height) {
+void clearCorners(raster::PixelBuffer& map, int n, int band, int left, int top, int width, int height) {
     const int w = map.width();
     const int h = map.height();
     for (int a = 0; a <= n; ++a) {
@@ -53,7 +53,7 @@ void clearCorners(PixelBuffer& map, int n, int band, int left, int top, int widt
                 for (int yi : ys) {
                     int x = xi;
                     int y = yi;
-                    clampCursor(x, y, w, h);
+                    raster::clampCursor(x, y, w, h);
                     mark(map, x, y, 0);
                 }
         }
@@ -61,7 +61,7 @@ void clearCorners(PixelBuffer& map, int n, int band, int left, int top, int widt
 }
 
 // Marks one live object's edge for reach e.
-void markObject(PixelBuffer& map, const documents::TemplateObject& o, int e, int shadowDepth) {
+void markObject(raster::PixelBuffer& map, const documents::TemplateObject& o, int e, int shadowDepth) {
     const bool filled = o.shpFill.backStyle == 1;
     const bool outlined = o.shpBorder.borderStyle != documents::BorderNone ||
                           o.shpFill.borderStyle != documents::BorderNone;
@@ -102,7 +102,7 @@ void markObject(PixelBuffer& map, const documents::TemplateObject& o, int e, int
 
 // A caption makes edges inside its region when text is indented, or when its colour is not one
 // of the text key colours (the passes count only those as part of the region).
-void markCaption(PixelBuffer& map, const documents::TemplateObject& o, int e, bool indent) {
+void markCaption(raster::PixelBuffer& map, const documents::TemplateObject& o, int e, bool indent) {
     const documents::LblText& label = o.lblText;
     if (label.caption.isEmpty()) return;
     const int slot = o.imgObject.textSlot;
@@ -118,7 +118,7 @@ void markCaption(PixelBuffer& map, const documents::TemplateObject& o, int e, bo
 
 }  // namespace
 
-void edgeMapRect(PixelBuffer& map, bool fill, int value, int band, int left, int top, int width, int height) {
+void edgeMapRect(raster::PixelBuffer& map, bool fill, int value, int band, int left, int top, int width, int height) {
     const int w = map.width();
     const int h = map.height();
     if (w < 1 || h < 1 || value < 0 || value > 255) return;
@@ -138,12 +138,12 @@ void edgeMapRect(PixelBuffer& map, bool fill, int value, int band, int left, int
     fillSpan(map, cols, clampedSpan(bottom - band + 1, bottom, h), edge);
 }
 
-int edgeMapReach(const textures::EffectSettings& settings) {
-    return std::max(textures::clampSlider(3, settings.Slider3), textures::clampSlider(6, settings.Slider6));
+int edgeMapReach(const raster::EffectSettings& settings) {
+    return std::max(raster::clampSlider(3, settings.Slider3), raster::clampSlider(6, settings.Slider6));
 }
 
-bool buildEdgeMap(RenderJob& job, PixelBuffer& map, const std::vector<documents::TemplateObject>& objects,
-                  int templateType, const textures::EffectSettings& settings) {
+bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::vector<documents::TemplateObject>& objects,
+                  int templateType, const raster::EffectSettings& settings) {
     const int w = map.width();
     const int h = map.height();
     if (!settings.mnuUseOpti || templateType == 1) {
@@ -151,7 +151,7 @@ bool buildEdgeMap(RenderJob& job, PixelBuffer& map, const std::vector<documents:
         return true;
     }
     const int e = edgeMapReach(settings);
-    const int shadowDepth = textures::clampSlider(6, settings.Slider6);
+    const int shadowDepth = raster::clampSlider(6, settings.Slider6);
     job.setStage(kCalculatingEdgeMap);
     job.clearKillIt();
     edgeMapRect(map, true, 255, e, 1, 1, w - 1, h - 1);
@@ -162,16 +162,16 @@ bool buildEdgeMap(RenderJob& job, PixelBuffer& map, const std::vector<documents:
         if (o.isLive()) markObject(map, o, e, shadowDepth);
         markCaption(map, o, e, settings.mnu3DText);
         job.previewX = 0;
-        job.updateProgress(columnPercent(i, objCnt));
+        job.updateProgress(raster::columnPercent(i, objCnt));
         if (job.killIt()) return false;
     }
     return true;
 }
 
-void showEdgeMapInOutput(const PixelBuffer& map, LayerPicture& output) {
+void showEdgeMapInOutput(const raster::PixelBuffer& map, raster::LayerPicture& output) {
     const QSize size = output.image.isNull() ? QSize(map.width(), map.height()) : output.image.size();
     QImage image(size, QImage::Format_RGB32);
-    image.fill(kClearedPictureColor);
+    image.fill(raster::kClearedPictureColor);
     map.writeInto(image);
     output.image = image;
     output.keepImage();

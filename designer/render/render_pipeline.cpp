@@ -62,17 +62,22 @@ void renderCompleteSkin(RenderPipeline& steps) {
     if (steps.killIt()) return;
     steps.renderFlatArea();
     if (steps.killIt()) return;
+    // Each pass clears KillIt when it starts: a stop is read after every pass, so that a
+    // later pass never overrides it.
     switch (steps.buttonKind()) {
     case 0:
         steps.renderSkinSurface(1);
+        if (steps.killIt()) return;
         steps.renderText();
         break;
     case 1:
         steps.renderDomeButtons(0);
+        if (steps.killIt()) return;
         steps.renderText();
         break;
     case 2:
         steps.renderText();
+        if (steps.killIt()) return;
         steps.renderGelButtons(0);
         break;
     default: break;

@@ -64,7 +64,7 @@ enum class RenderOutcome {
 RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps);
 
 // RenderCompleteSkin: texture and weathering when switched on, then Form Area, Display,
-// Flat Area and the buttons of the chosen kind with the text; stops after a pass that ends
+// Flat Area and the buttons of the chosen kind with the text; stops after any pass that ends
 // with KillIt set (a stop during the texture only ends the texture).
 void renderCompleteSkin(RenderPipeline& steps);
 

@@ -77,7 +77,7 @@ constexpr int kLanes = 16;
 // the region (text mapped), 1 where it is glow text, else 0.
 class NeighbourMasks {
 public:
-    NeighbourMasks(const PixelBuffer& tpl, int w, int h, int pad, int32_t key, const KeyColors& keys, bool indent,
+    NeighbourMasks(const raster::PixelBuffer& tpl, int w, int h, int pad, int32_t key, const KeyColors& keys, bool indent,
                    bool wantGlow)
         : pad_(pad), ph_(h + 2 * pad), pw_(w + 2 * pad) {
         // A run of lanes may reach past the last row of the last column.
@@ -238,8 +238,8 @@ float lightAngleRadians(const QString& text) {
     return float((360.0 - angle) * kPi / 180.0);
 }
 
-SkinSurfaceParams skinSurfaceParams(const textures::EffectSettings& s, const RenderColors& colors, int mode) {
-    using textures::clampSlider;
+SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const RenderColors& colors, int mode) {
+    using raster::clampSlider;
     SkinSurfaceParams p;
     p.reach = clampSlider(3, s.Slider3);
     p.D = p.reach;
@@ -266,7 +266,7 @@ SkinSurfaceParams skinSurfaceParams(const textures::EffectSettings& s, const Ren
     return p;
 }
 
-bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::EffectSettings& settings,
+bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
                        const RenderColors& colors, int mode) {
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
@@ -276,10 +276,10 @@ bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::E
     job.previewY = H;
     job.clearKillIt();
 
-    const PixelBuffer& tpl = buffers.templatePixels;
-    const PixelBuffer& tex = buffers.texturePixels;
-    const PixelBuffer& map = buffers.edgeMapPixels;
-    PixelBuffer& out = buffers.outputPixels;
+    const raster::PixelBuffer& tpl = buffers.templatePixels;
+    const raster::PixelBuffer& tex = buffers.texturePixels;
+    const raster::PixelBuffer& map = buffers.edgeMapPixels;
+    raster::PixelBuffer& out = buffers.outputPixels;
     // Only what every buffer holds is rendered; the rest is skipped.
     const int w = std::min({W, tpl.width(), tex.width(), out.width()});
     const int h = std::min({H, tpl.height(), tex.height(), out.height()});
@@ -374,7 +374,7 @@ bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::E
                 out(1, x, y) = storeByte(b);
             }
         }
-        if (!job.columnDone(columnPercent(x, W), x)) return false;
+        if (!job.columnDone(raster::columnPercent(x, W), x)) return false;
     }
     return true;
 }

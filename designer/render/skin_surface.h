@@ -6,9 +6,9 @@
 #include <QString>
 
 #include "designer/render/key_colors.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
-#include "designer/textures/effect_settings.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
+#include "designer/raster/effect_settings.h"
 
 namespace render {
 
@@ -35,12 +35,12 @@ struct SkinSurfaceParams {
     double clrDamp = 1;   // ClrDamp
     bool indent = false;  // "&Render Text as Indented"
 };
-SkinSurfaceParams skinSurfaceParams(const textures::EffectSettings& settings, const RenderColors& colors, int mode);
+SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& settings, const RenderColors& colors, int mode);
 
 // RenderSkinSurface (mode 0 to 3): reads buffers.templatePixels, texturePixels and
 // edgeMapPixels, writes channels 1 to 3 of outputPixels for region pixels (and, in mode 0,
 // line pixels). Runs the per-column frame of `job`; returns false when cancelled.
-bool renderSkinSurface(RenderJob& job, RenderBuffers& buffers, const textures::EffectSettings& settings,
+bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
                        const RenderColors& colors, int mode);
 
 }  // namespace render

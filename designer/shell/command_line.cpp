@@ -1,11 +1,12 @@
 #include "command_line.h"
 
+#include "platform/command_text.h"
+
 namespace tintforge {
 
 CommandLineAction parseCommandLine(const QString& text) {
     if (text.isEmpty()) return {};
-    QString name = text;
-    if (name.startsWith(QLatin1Char('"'))) name = name.mid(1, name.size() - 2);
+    const QString name = platform::withoutQuotes(text);
     const QString ending = name.right(3).toLower();
     if (ending == QLatin1String("tpl") || ending == QLatin1String("bmp"))
         return {CommandLineAction::OpenTemplate, name};

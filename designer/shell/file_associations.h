@@ -3,14 +3,20 @@
 // a desktop entry that opens them with the designer.
 #include <QString>
 
+#include "platform/desktop_registration.h"
+
 namespace tintforge {
 
-// The user's data folder ($XDG_DATA_HOME), or the folder a test has set.
-QString desktopDataFolder();
-void setDesktopDataFolder(const QString& folder);
+using platform::desktopDataFolder;
+using platform::refreshDesktopCaches;
+using platform::setDesktopCacheRefresh;
+using platform::setDesktopDataFolder;
+
+// The designer and its template and effects files.
+platform::DesktopProgram tintforgeDesktopProgram();
 
 // Writes mime/packages/tintforge.xml and applications/tintforge.desktop under dataFolder
-// for the program at exePath, then asks the desktop's tools, where present, to take them in.
+// for the program at exePath.
 bool writeDesktopAssociations(const QString& dataFolder, const QString& exePath);
 
 }  // namespace tintforge

@@ -15,7 +15,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/shell/control_tag.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "platform/screen.h"
 
 namespace tintforge {
@@ -77,7 +77,18 @@ void frmMain::activateDocument(frmDocument* document) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
 }
 
-void frmMain::zoomFollowed() { Timer1->start(1); }
+void frmMain::zoomFollowed(int pane, float x, float y) {
+    state.ZoomSourcePane = static_cast<Single>(pane);
+    state.PreviewX = x;
+    state.PreviewY = y;
+    Timer1->start(1);
+}
+
+bool frmMain::endShapeCreation() {
+    if (!state.CreatingShape) return false;
+    state.CreatingShape = false;
+    return true;
+}
 
 void frmMain::requestZoomRefresh() {
     if (picZoom) setTag(picZoom, QStringLiteral("C"));

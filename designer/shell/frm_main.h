@@ -12,9 +12,10 @@
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/textures/effects_file.h"
+#include "designer/textures/tex_styles.h"
 #include <memory>
 
 class QAction;
@@ -63,8 +64,9 @@ public:
 
     // Documents.
     void NewSkinDocument(bool LoadDefault);
-    void LoadTemplate();
-    void FNC_FileOpen(int Prompt);
+    // Opens a template or picture: Prompt 1 asks for the file, 0 opens `path` in a new window,
+    // 2 and 3 read it into the active document (3: Reload).
+    void FNC_FileOpen(int Prompt, QString path = QString());
     QList<frmDocument*> documents() const;
 
     // Settings, effects and palettes.
@@ -82,6 +84,8 @@ public:
     // Ticks the Effects-menu entry of the current effects file.
     void MarkCurrentEffect();
     void mnuEffect_Click(int Index);
+    // "Tintforge could not find the file:" and the path.
+    void reportMissingEffectsFile(const QString& path);
     std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
     QAction* mnueffectbar2 = nullptr;
     QAction* mnuLast30 = nullptr;
@@ -94,7 +98,10 @@ public:
     void ScreenFontSmooth(int OnState);
 
     // DocumentHost
-    RunState& runState() override { return state; }
+    int undoLevels() const override { return state.UndoLevels; }
+    QString tempFolder() const override { return state.TempDir; }
+    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<Integer>(tool); }
+    bool endShapeCreation() override;
     void AssertDrawTools() override;
     void SaveImage() override;
     void setCoordText(const QString& text) override;
@@ -106,7 +113,7 @@ public:
     QStringList fontNames() const override;
     void setGridSpacingSlider(int spacing) override;
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
-    void zoomFollowed() override;
+    void zoomFollowed(int pane, float x, float y) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
     QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();
@@ -136,8 +143,11 @@ public:
     void mnuButtons_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
-    void GenerateTexture();
+    // NotAvailable when the style has no generator yet.
+    textures::GenerateResult GenerateTexture();
     void repeatLastRender();
+    // The main window active and the keyboard focus on the document, after a render.
+    void focusDocument(frmDocument& doc);
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
@@ -146,13 +156,13 @@ public:
     QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
-    render::RenderBuffers renderBuffers;
-    render::RenderJob& job();
+    raster::RenderBuffers renderBuffers;
+    raster::RenderJob& job();
     // The effect settings as the controls hold them now.
-    textures::EffectSettings currentEffects() const;
+    raster::EffectSettings currentEffects() const;
     render::RenderColors renderColors() const;
     // The busy dialog and live preview of the render frame.
-    render::RenderView& renderView();
+    raster::RenderView& renderView();
     void showBusyDialog();
 
     // Drawing palette sliders.
@@ -235,6 +245,8 @@ public:
     void Fnc_UndoMake(int OldImg);
     void mnuEditUndo_Click();
     void mnuRedo_Click();
+    // Whether Undo (or Redo) would change the active document now.
+    bool undoWouldAct(bool redo) const;
     void refreshRecentMenus();
     QStringList MRUFiles;
     QStringList MRUEffects;
@@ -267,10 +279,15 @@ private:
     void buildToolbarControls();
     void buildRenderMenu();
     class RenderSteps;
-    std::unique_ptr<render::RenderJob> job_;
+    // Marks a render command running for its whole length; a close asked for meanwhile
+    // stops the render and goes on once the last command running has ended.
+    class RenderRunning;
+    int rendersRunning_ = 0;
+    bool closeAfterRender_ = false;
+    std::unique_ptr<raster::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;
-    std::unique_ptr<render::RenderView> renderView_;
+    std::unique_ptr<raster::RenderView> renderView_;
     QMenu* buttonsMenu_ = nullptr;
     qint64 renderStart_ = 0;
     void buildStatusBar();

@@ -4,7 +4,7 @@
 #include "designer/shell/c_registry.h"
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "platform/folders.h"
 #include "platform/key_store.h"
 
@@ -28,7 +28,8 @@ void frmMain::TintforgeAsst() {
         } catch (const cRegistryError&) {
         }
     }
-    writeDesktopAssociations(desktopDataFolder(), exePath);
+    const QString dataFolder = desktopDataFolder();
+    if (writeDesktopAssociations(dataFolder, exePath)) refreshDesktopCaches(dataFolder);
 }
 
 }  // namespace tintforge

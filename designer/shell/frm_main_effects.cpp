@@ -9,7 +9,8 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/textures/effects_menu.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
+#include "designer/shell/save_name.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -32,7 +33,11 @@ void frmMain::EffectsFileLoad() {
 
     swatchPanel->setColours(data.lblColor);
     effectPanel->setSettings(data.effects);
+    // The style the file names is ticked, every other one unticked; a line naming no style
+    // leaves none ticked and the style as it was.
     state.DoTexStyle = data.texStyle;
+    for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
+        mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
     if (state.BrowseLoad != 1 && !data.effects.Text1.isEmpty())
         platform::ui().message(this, data.effects.Text1, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));
@@ -98,6 +103,7 @@ void frmMain::LoadEffectsMenu() {
             mnuEffect.push_back(entry);
         }
         mnuEffect[static_cast<std::size_t>(i)]->setText(listing.names[i]);
+        mnuEffect[static_cast<std::size_t>(i)]->setData(listing.fileNames[i]);
         mnuEffect[static_cast<std::size_t>(i)]->setVisible(true);
     }
     // Entries of an earlier, longer listing name files no longer listed: they go.
@@ -116,9 +122,21 @@ void frmMain::MarkCurrentEffect() {
 
 void frmMain::mnuEffect_Click(int Index) {
     if (Index < 0 || Index >= static_cast<int>(mnuEffect.size())) return;
-    state.EFXFile = textures::effectsFolderPath(platform::programFolder()) +
-                    mnuEffect[static_cast<std::size_t>(Index)]->text() + QStringLiteral(".efx");
+    // The listed file by its own name: the caption has lost the case of its extension.
+    const QString fileName = mnuEffect[static_cast<std::size_t>(Index)]->data().toString();
+    if (fileName.isEmpty()) return;
+    const QString path = textures::effectsFolderPath(platform::programFolder()) + fileName;
+    if (!QFileInfo::exists(path)) {
+        reportMissingEffectsFile(path);
+        return;
+    }
+    state.EFXFile = path;
     EffectsFileLoad();
+}
+
+void frmMain::reportMissingEffectsFile(const QString& path) {
+    platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
+                           platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
 }
 
 void frmMain::mnuEffectsSet_Click() {
@@ -147,8 +165,7 @@ void frmMain::mnuEffectsMRU_Click(int Index) {
     const QString path = MRUEffects.value(Index - 1);
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
-        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
-                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        reportMissingEffectsFile(path);
         return;
     }
     state.EFXFile = path;
@@ -167,7 +184,10 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
         r.fileName = plan.suggestedName;
         r.folder = plan.efxDir;
         r.filter = QStringLiteral("Effects Files (*.efx)|*.efx");
-        path = platform::ui().saveFile(this, r);
+        // A name typed without ".efx" gets it, so that the Effects menu lists the file.
+        path = askSaveName(this, r, [](const QString& chosen) {
+            return chosen.endsWith(QStringLiteral(".efx"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".efx");
+        });
         if (path.isEmpty()) {
             textures::cancelEffectsSave(files, plan, folder);
             state.EFXFile = files.efxFile;

@@ -12,7 +12,8 @@
 #include "designer/documents/model/template_file.h"
 #include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
+#include "designer/shell/save_name.h"
 #include "designer/shell/settings_file.h"
 #include "designer/documents/model/template_painter.h"
 #include "platform/events.h"
@@ -123,8 +124,7 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     platform::pumpEvents();
     platform::pumpEvents();
     if (LoadDefault) {
-        state.LastFileName = platform::joinPath(platform::programFolder(), QStringLiteral("default.tpl"));
-        LoadTemplate();
+        doc->LoadTemplate(platform::joinPath(platform::programFolder(), QStringLiteral("default.tpl")));
     } else {
         doc->setCanvasSize(QSize(1, 1));
     }
@@ -133,11 +133,7 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     doc->Loadin = 0;
 }
 
-void frmMain::LoadTemplate() {
-    if (frmDocument* doc = activeDocument()) doc->LoadTemplate();
-}
-
-void frmMain::FNC_FileOpen(int Prompt) {
+void frmMain::FNC_FileOpen(int Prompt, QString path) {
     platform::pumpEvents();
     if (Prompt == 1) {
         platform::FileDialogRequest r;
@@ -148,9 +144,9 @@ void frmMain::FNC_FileOpen(int Prompt) {
             "CumpuServe GIF (*.gif)|*.gif");
         const QString chosen = platform::ui().openFile(this, r);
         if (chosen.isEmpty()) return;
-        state.LastFileName = chosen;
+        path = chosen;
     }
-    const QString path = state.LastFileName;
+    if (path.isEmpty()) return;
     // Read the file before any window is touched: one that cannot be read changes nothing.
     const bool drawn = isTemplateName(path);
     frmDocument* target = Prompt < 2 ? nullptr : activeDocument();
@@ -212,12 +208,12 @@ void frmMain::AddRecentTemplate(const QString& path) {
 }
 
 void frmMain::mnuFileMRU_Click(int Index) {
-    state.LastFileName = MRUFiles.value(Index - 1);
-    if (!state.LastFileName.isEmpty() && QFileInfo::exists(state.LastFileName)) {
-        FNC_FileOpen(0);
+    const QString path = MRUFiles.value(Index - 1);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        FNC_FileOpen(0, path);
         return;
     }
-    platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + state.LastFileName,
+    platform::ui().message(this, kProgramTitle + QStringLiteral(" could not find the file:\n") + path,
                            platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
 }
 
@@ -240,12 +236,12 @@ void frmMain::mnuFileSaveImage_Click() {
 void frmMain::mnuReTemplate_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
-    state.LastFileName = doc->lblFileNames[1];
-    if (state.LastFileName.isEmpty()) {
+    const QString path = doc->lblFileNames[1];
+    if (path.isEmpty()) {
         platform::ui().beep();
         return;
     }
-    FNC_FileOpen(3);
+    FNC_FileOpen(3, path);
 }
 
 void frmMain::SaveTemplateFile(const QString& TemplateFile, bool* ok) {
@@ -256,9 +252,9 @@ void frmMain::SaveTemplateFile(const QString& TemplateFile, bool* ok) {
 
 bool frmMain::writeTemplateFile(frmDocument& doc, const QString& path, bool reportFailure) {
     documents::TemplateSettings settings;
-    settings.gridSpacing = Slider16->value();
-    settings.height = Slider17[0]->value();
-    settings.width = Slider17[1]->value();
+    settings.gridSpacing = doc.model.GridSpac;
+    settings.height = doc.canvasSize().height();
+    settings.width = doc.canvasSize().width();
     settings.snapGrid = doc.model.SnapGrid;
     const platform::WriteResult written = documents::SaveTemplateFile(path, doc.model, settings);
     if (!written && reportFailure) {
@@ -281,10 +277,11 @@ void frmMain::SaveTemplate(int ask) {
         r.filter = QStringLiteral("Template Files (*.tpl)|*.tpl");
         r.fileName = doc->lblFileTitles[1];
         r.folder = state.TPLDir;
-        path = platform::ui().saveFile(this, r);
-        if (path.isEmpty()) return;
         // A name typed without an extension would not reopen as a template.
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tpl");
+        path = askSaveName(this, r, [](const QString& chosen) {
+            return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".tpl") : chosen;
+        });
+        if (path.isEmpty()) return;
     }
     bool ok = false;
     SaveTemplateFile(path, &ok);

@@ -5,7 +5,8 @@
 #include "designer/export/frm_jpeg_comp.h"
 #include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
+#include "designer/shell/save_name.h"
 #include "designer/shell/settings_file.h"
 #include "platform/ui.h"
 
@@ -26,14 +27,20 @@ void frmMain::SaveImageFile(int AskName) {
     const int sel = doc->selectedTab();
     const auto s = static_cast<std::size_t>(sel);
     if (doc->lblFileNames[s].isEmpty()) AskName = -1;
+    // A file whose format is not written here is never replaced by another format under its name:
+    // the dialog offers a bitmap name instead.
+    const auto writable = [](const QString& name) {
+        return imageout::pictureFileKind(name) == imageout::PictureFileKind::Unwritable ? imageout::bitmapNameFor(name) : name;
+    };
+    if (writable(doc->lblFileNames[s]) != doc->lblFileNames[s]) AskName = -1;
     QString path = doc->lblFileNames[s];
     if (AskName == -1) {
         platform::FileDialogRequest r;
         r.title = QStringLiteral("Save Bitmap");
         r.folder = !doc->lblFileNames[s].isEmpty() ? folderOf(doc->lblFileNames[s]) : (sel == 1 ? state.TPLDir : state.BMPDir);
-        r.fileName = doc->lblFileTitles[s];
+        r.fileName = writable(doc->lblFileTitles[s]);
         r.filter = QStringLiteral("Bitmap Files (*.bmp)|*.bmp|JPEG Filter (*.jpg)|*.JPG");
-        path = platform::ui().saveFile(this, r);
+        path = askSaveName(this, r, writable);
         if (path.isEmpty()) return;
     }
     const QImage picture = doc->Picture1(sel);
@@ -53,8 +60,7 @@ void frmMain::SaveImageFile(int AskName) {
     }
     if (sel == 1) {
         doc->Dirty = 0;
-        state.LastFileName = doc->lblFileNames[1];
-        AddRecentTemplate(state.LastFileName);
+        AddRecentTemplate(doc->lblFileNames[1]);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palette_order.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/textures/effects_file.h"
 #include "platform/events.h"
 #include "platform/folders.h"
@@ -26,7 +26,8 @@ namespace tintforge {
 
 void frmMain::MDIForm_Load(const QString& commandText) {
     const QString folder = platform::programFolder();
-    state.TempDir = platform::withTrailingSlash(platform::privateTempFolder());
+    // Empty when the folder could not be made: object undo then records nothing.
+    state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
     state.PalMax = 19;
     const double pi = 4.0 * std::atan(1.0);
@@ -117,8 +118,7 @@ void frmMain::runCommandLine(const QString& commandText) {
         NewSkinDocument(true);
         break;
     case CommandLineAction::OpenTemplate:
-        state.LastFileName = action.name;
-        FNC_FileOpen(0);
+        FNC_FileOpen(0, action.name);
         // A file that could not be read opened no window: start with the default one.
         if (documents().isEmpty()) NewSkinDocument(true);
         break;

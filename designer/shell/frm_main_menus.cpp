@@ -40,6 +40,15 @@ void frmMain::buildMenus() {
     mnuRedo = edit->addAction(QStringLiteral("&Redo"));
     mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
     connect(mnuRedo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+    // The open menu offers Undo and Redo only when they would act; closed, the shortcut stays live.
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        mnuEditUndo->setEnabled(undoWouldAct(false));
+        mnuRedo->setEnabled(undoWouldAct(true));
+    });
+    connect(edit, &QMenu::aboutToHide, this, [this] {
+        mnuEditUndo->setEnabled(true);
+        mnuRedo->setEnabled(true);
+    });
 
     buildViewMenu();
 

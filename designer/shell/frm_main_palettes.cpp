@@ -17,11 +17,22 @@
 #include "designer/shell/palettes/swatch_panel.h"
 
 namespace tintforge {
+namespace {
+
+// In place of the dock's title bar: nothing, zero pixels high. (A plain widget asks for a
+// height of -1, which the dock would add to its minimum height.)
+class NoTitleBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {0, 0}; }
+};
+
+}  // namespace
 
 void frmMain::buildPaletteBar() {
     auto* dock = new QDockWidget(this);
     dock->setObjectName(QStringLiteral("ConBarDock"));
-    dock->setTitleBarWidget(new QWidget(dock));
+    dock->setTitleBarWidget(new NoTitleBar(dock));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     paletteBar = new PaletteBar(*this, dock);
     ConBar = paletteBar;
@@ -49,8 +60,11 @@ void frmMain::buildPaletteBar() {
     Slider16 = drawing.Slider16;
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
-    for (std::size_t k = 0; k < Slider17.size(); ++k)
+    for (std::size_t k = 0; k < Slider17.size(); ++k) {
+        // A drag changes the size once, where it is let go, as one edit with one undo step.
+        Slider17[k]->setTracking(false);
         connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
+    }
     const ZoomPaletteControls zoom = buildZoomPalette(*paletteBar);
     picZoom = zoom.picZoom;
     imgZoom = zoom.imgZoom;

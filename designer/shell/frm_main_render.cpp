@@ -10,8 +10,8 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/edge_map.h"
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
 #include "designer/shell/control_tag.h"
@@ -35,13 +35,23 @@ struct DocumentLayers {
             pictures[static_cast<std::size_t>(k - 1)].picture = doc.Picture1(k);
         }
     }
-    render::LayerSet set() { return render::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document.
+    raster::LayerSet set() { return raster::LayerSet(pictures[0], pictures[1], pictures[2]); }
+    // Puts the written layers back into the document. A Template picture of the same size goes
+    // in as it is: the window keeps its layout, which a render has no reason to redo (the
+    // document area may have changed since, with scroll bars).
     void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
+        for (int k : layers) {
+            const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
+            if (k == 1 && image.size() == doc.Picture1(1).size()) {
+                doc.Picture1(1) = image.convertToFormat(QImage::Format_RGB32);
+                doc.redrawTemplate();
+            } else {
+                doc.setLayerPicture(k, image);
+            }
+        }
     }
     frmDocument& doc;
-    std::array<render::LayerPicture, 3> pictures;
+    std::array<raster::LayerPicture, 3> pictures;
 };
 
 // The start of every render command: the drawn template flattened, the layers read into the
@@ -54,7 +64,7 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
     platform::pumpEvents();
     w.txtCoord->setText(QStringLiteral("Rendering... "));
     w.job().setOldStat(0);
-    if (!render::loadPixelArrays(w.job(), layers.set())) return false;
+    if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
     w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
     return true;
 }
@@ -83,7 +93,7 @@ public:
     }
     void pumpEvents() override { platform::pumpEvents(); }
     void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
-    void finishRender() override { render::finishRender(w_.job(), layers_.set()); }
+    void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
     void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
@@ -94,7 +104,12 @@ public:
     void renderSkinSurface(int mode) override {
         render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
     }
-    void generateTexture() override { w_.GenerateTexture(); }
+    void generateTexture() override {
+        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+    }
+
+    // The chosen texture style has no generator yet: nothing was generated.
+    bool textureUnavailable = false;
 
 private:
     frmMain& w_;
@@ -102,7 +117,23 @@ private:
     DocumentLayers& layers_;
 };
 
-textures::EffectSettings frmMain::currentEffects() const {
+class frmMain::RenderRunning {
+public:
+    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
+    ~RenderRunning() {
+        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
+        w_.closeAfterRender_ = false;
+        // The close asked for during the render, now that nothing works on the documents.
+        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+    }
+    RenderRunning(const RenderRunning&) = delete;
+    RenderRunning& operator=(const RenderRunning&) = delete;
+
+private:
+    frmMain& w_;
+};
+
+raster::EffectSettings frmMain::currentEffects() const {
     // The panel and the Tools menu as they stand now.
     return effectPanel->settings();
 }
@@ -117,8 +148,8 @@ render::RenderColors frmMain::renderColors() const {
     return c;
 }
 
-render::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<render::RenderJob>(renderView(), renderBuffers);
+raster::RenderJob& frmMain::job() {
+    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers, state.KillIt);
     return *job_;
 }
 
@@ -178,15 +209,16 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-void frmMain::GenerateTexture() {
-    const textures::EffectSettings settings = currentEffects();
+textures::GenerateResult frmMain::GenerateTexture() {
+    const raster::EffectSettings settings = currentEffects();
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
-    textures::generateTexture(ctx, state.DoTexStyle);
+    return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc) return;
+    const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
@@ -205,23 +237,35 @@ void frmMain::mnuRender_Click(int Index) {
     // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
     if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
+    if (outcome == render::RenderOutcome::Finished && steps.textureUnavailable)
+        sbStatusBarPanel1->setText(QStringLiteral("The texture style ") + state.DoTexStyle +
+                                   QStringLiteral(" cannot be generated yet."));
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);
         layers.writeBack({1});
     }
-    activateWindow();
+    focusDocument(*doc);
     txtCoord->setText(QString::number(QDateTime::currentSecsSinceEpoch() - renderStart_) + QStringLiteral(" seconds"));
+}
+
+void frmMain::focusDocument(frmDocument& doc) {
+    // The keys go to the document again, not to whichever control the window's enabling
+    // left the focus on.
+    activateWindow();
+    doc.setFocus();
 }
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
     render::runRenderEdgeMap(steps);
     layers.writeBack({3});
+    focusDocument(*doc);
 }
 
 void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString& text) {

@@ -34,7 +34,7 @@ private:
 
 }  // namespace
 
-render::RenderView& frmMain::renderView() {
+raster::RenderView& frmMain::renderView() {
     if (!renderView_) {
         renderHost_ = std::make_unique<MainRenderHost>(*this);
         auto view = std::make_unique<render::ui::WaitRenderView>(*renderHost_);

@@ -9,7 +9,7 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/settings_file.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"

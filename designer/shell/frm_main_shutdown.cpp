@@ -1,4 +1,5 @@
-// Shutdown: every document is asked first; a Cancel keeps the designer open.
+// Shutdown: a running render stops first, then every document is asked; a Cancel keeps the
+// designer open.
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,7 +26,15 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    if (rendersRunning_ > 0) {
+        // The render stops first; the documents are asked once it has ended.
+        closeAfterRender_ = true;
+        job().holdStop(true);
+        event->ignore();
+        return;
+    }
     if (!confirmDocumentsClose()) {
+        if (job().stopHeld()) job().holdStop(false);
         event->ignore();
         return;
     }
@@ -36,7 +45,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::MDIForm_Unload() {
     unloaded_ = true;
     hide();
-    state.KillIt = true;
+    job().requestStop();
     INI_Save();
     if (mnuTogFontSmt->isChecked()) ScreenFontSmooth(1);
     mdi->closeAllSubWindows();

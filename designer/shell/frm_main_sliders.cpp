@@ -37,8 +37,9 @@ void frmMain::showDocumentSizes(int gridSpacing, QSize canvas) {
     Slider16->setValue(gridSpacing);
     Slider17[0]->setValue(canvas.height());
     Slider17[1]->setValue(canvas.width());
-    Label29[0]->setText(QString::number(Slider17[0]->value()));
-    Label29[1]->setText(QString::number(Slider17[1]->value()));
+    // The read-outs show the size itself, also where it lies beyond the sliders' range.
+    Label29[0]->setText(QString::number(canvas.height()));
+    Label29[1]->setText(QString::number(canvas.width()));
 }
 
 void frmMain::setGridSpacingSlider(int spacing) { Slider16->setValue(spacing); }

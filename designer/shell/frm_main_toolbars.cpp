@@ -24,6 +24,9 @@ void frmMain::buildToolbarControls() {
     txtCoord = new QLineEdit(tbToolBar);
     txtCoord->setObjectName(QStringLiteral("txtCoord"));
     txtCoord->setFixedWidth(220);
+    // A read-out, locked against typing; no stop for the keyboard focus.
+    txtCoord->setReadOnly(true);
+    txtCoord->setFocusPolicy(Qt::ClickFocus);
     tbToolBar->addWidget(txtCoord);
 
     // Render buttons: each drop-down keeps its last entry in its Tag; the button repeats it.

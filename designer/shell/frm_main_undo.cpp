@@ -18,7 +18,15 @@ void frmMain::mnuEditUndo_Click() {
         return;
     }
     const auto r = doc->undoStacks.undo(doc->layers());
-    if (r.layer) doc->setLayerPicture(r.layer, r.picture);
+    if (r.layer) doc->restoreLayerPicture(r.layer, r.picture);
+}
+
+bool frmMain::undoWouldAct(bool redo) const {
+    if (redo && state.UndoLevels == 0) return false;
+    const frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return false;
+    if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return !(redo ? doc->lstObjRedo : doc->lstObjUndo).isEmpty();
+    return state.UndoLevels != 0 && (redo ? doc->undoStacks.imgReDo : doc->undoStacks.imgUndo)[0].layer() != 0;
 }
 
 void frmMain::mnuRedo_Click() {
@@ -30,7 +38,7 @@ void frmMain::mnuRedo_Click() {
         return;
     }
     const auto r = doc->undoStacks.redo(doc->layers());
-    if (r.layer) doc->setLayerPicture(r.layer, r.picture);
+    if (r.layer) doc->restoreLayerPicture(r.layer, r.picture);
 }
 
 }  // namespace tintforge

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/splash_art.h"
 #include "platform/events.h"
 #include "platform/random_source.h"

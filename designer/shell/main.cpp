@@ -2,7 +2,7 @@
 
 #include "designer/shell/command_line.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,6 @@ struct RunState {
     Integer LastRenderSub = 0;   // button state of the last buttons render
     Integer ShowTips = 1;        // 1 shows the Tip of the Day at start
     QString EFXFile;             // current effects settings file
-    QString LastFileName;        // template or picture about to be opened or reloaded
     QString TextureImportFile;
     QString PatternFile;
     QString DefaultTemplateFile;

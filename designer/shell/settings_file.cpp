@@ -2,13 +2,31 @@
 
 #include <algorithm>
 
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
+#include "platform/cp1252.h"
 #include "platform/numeric.h"
 
 namespace tintforge {
 namespace {
 
 QString truthNumber(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+// A recent-file row the code page cannot hold (or that holds a line break) is stored as this
+// marker and its UTF-8 bytes percent-encoded, so that it comes back whole. A full path never
+// begins with the marker; a row that does is stored encoded as well.
+const QString kEncodedRow = QStringLiteral("utf-8:");
+
+QString storedRow(const QString& row) {
+    const bool plain = platform::fromCp1252(platform::toCp1252(row)) == row && !row.contains(QLatin1Char('\r')) &&
+                       !row.contains(QLatin1Char('\n')) && !row.startsWith(kEncodedRow);
+    if (plain) return row;
+    return kEncodedRow + QString::fromLatin1(row.toUtf8().toPercentEncoding("/\\: "));
+}
+
+QString readRow(const QString& line) {
+    if (!line.startsWith(kEncodedRow)) return line;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kEncodedRow.size()).toLatin1()));
+}
 QString truthWord(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 }  // namespace
@@ -53,8 +71,8 @@ QStringList settingsLines(const DesignerSettings& s) {
     out << QString::number(s.tplShowDesc.value_or(0)) << QString::number(s.tplHideOnLoad.value_or(0));
     out << QString::number(s.jpegQuality.value_or(90));
     out << truthWord(s.autoToggleFontSmoothing.value_or(false)) << truthWord(s.useRenderOptimizations.value_or(true));
-    for (int i = 0; i < 5; ++i) out << s.recentTemplates.value(i);
-    for (int i = 0; i < 5; ++i) out << s.recentEffects.value(i);
+    for (int i = 0; i < 5; ++i) out << storedRow(s.recentTemplates.value(i));
+    for (int i = 0; i < 5; ++i) out << storedRow(s.recentEffects.value(i));
     out << QString::number(s.useBtnType);
     return out;
 }
@@ -91,8 +109,8 @@ DesignerSettings parseSettingsLines(const QStringList& lines) {
     s.jpegQuality = (quality && *quality >= 1 && *quality <= 100) ? quality : std::optional<int>(90);
     s.autoToggleFontSmoothing = parseTruth(line(38));
     s.useRenderOptimizations = parseTruth(line(39));
-    for (int i = 0; i < 5; ++i) s.recentTemplates << line(40 + i);
-    for (int i = 0; i < 5; ++i) s.recentEffects << line(45 + i);
+    for (int i = 0; i < 5; ++i) s.recentTemplates << readRow(line(40 + i));
+    for (int i = 0; i < 5; ++i) s.recentEffects << readRow(line(45 + i));
     const int kind = parseInteger(line(50)).value_or(0);
     s.useBtnType = (kind >= 0 && kind <= 2) ? kind : 0;
     return s;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "column_walk.h"
 #include "platform/numeric.h"
 
 namespace textures {
@@ -11,7 +12,7 @@ namespace textures {
 namespace {
 
 // Stores a grey already clamped to 0..255, rounded halves to even, into red, green and blue.
-inline void storeGrey(render::PixelBuffer& texture, int x, int y, double v) {
+inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) {
     texture.setGrey(x, y, platform::roundClamped<uint8_t>(v, 0, 255));
 }
 
@@ -19,43 +20,14 @@ inline double clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
 
 inline int floorInt(double v) { return platform::floorTo<int>(v).value_or(0); }
 
-// Progress after column i of a scan with w columns; false when the generator must leave.
-bool afterColumn(render::RenderJob& job, int i, int w) {
-    return job.columnDone(render::columnPercent(i, w), i);
-}
-
-// The run-in scans: after each column the progress (negative during the run-in), the stage
-// caption once the percentage is above 0, then the stop test.
-bool afterWalkColumn(render::RenderJob& job, int i, int w) {
-    const int percent = render::columnPercent(i, w);
-    job.previewX = i;
-    job.updateProgress(percent);
-    if (percent > 0 && job.stage() != kGeneratingTexture) job.setStage(kGeneratingTexture);
-    if (!job.killIt()) return true;
-    job.cancelRender();
-    return false;
-}
-
-void startWalk(render::RenderJob& job) {
-    job.setStage(kDevelopingTexture);
-    job.view().setProgressText(QString());
-    job.pumpEvents();
-}
-
 }  // namespace
 
 void TexSpeckle(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
-    job.clearKillIt();
-    double d = ctx.settings.Slider1;
-    job.pumpEvents();
-    d = ctx.settings.Slider1;
-    const int w = ctx.texture.width();
+    const double d = ctx.settings.Slider1;
     const int h = ctx.texture.height();
-    for (int x = 1; x <= w; ++x) {
+    walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int x) {
         for (int y = 1; y <= h; ++y) storeGrey(ctx.texture, x, y, clamp255(255 * ctx.random.next() - d + 128));
-        if (!afterColumn(job, x, w)) return;
-    }
+    });
 }
 
 void TexShadeOfGrey(TextureContext& ctx) {
@@ -69,25 +41,21 @@ void TexShadeOfGrey(TextureContext& ctx) {
 }
 
 void TexWoodGrain(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const int d = ctx.settings.Slider1;
     float v = 195.0f;
     ctx.random.seedFromClock();
-    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
-    for (int x = 1; x <= w; ++x) {
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
         for (int y = 1; y <= h; ++y) {
             v = float((ctx.random.next() * d + v) - d / 2.0);
             v = std::clamp(v, 64.0f, 255.0f);
             storeGrey(ctx.texture, x, y, v);
         }
-        if (!afterColumn(job, x, w)) return;
-    }
+    });
 }
 
 void TexCrazyPane(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
+    raster::RenderJob& job = ctx.job;
     job.clearKillIt();
     const float s = float(ctx.settings.Slider1);
     const int w = ctx.texture.width();
@@ -103,7 +71,7 @@ void TexCrazyPane(TextureContext& ctx) {
                                            : float((std::fabs(m) + std::fabs(n)) * k);
                     int xpos = platform::roundClamped<int>(x0 + m, -1, 1 << 30);
                     int ypos = platform::roundClamped<int>(y0 + n, -1, 1 << 30);
-                    render::clampCursor(xpos, ypos, w, h);
+                    raster::clampCursor(xpos, ypos, w, h);
                     storeGrey(ctx.texture, xpos, ypos, clamp255(v));
                 }
             }
@@ -111,7 +79,7 @@ void TexCrazyPane(TextureContext& ctx) {
         }
         flag = flag == 0 ? 1 : 0;
         job.previewX = x0;
-        job.updateProgress(render::columnPercent(int(x0), w));
+        job.updateProgress(raster::columnPercent(int(x0), w));
         if (job.killIt()) {
             job.cancelRender();
             return;
@@ -120,15 +88,12 @@ void TexCrazyPane(TextureContext& ctx) {
 }
 
 void TexFabricWeave(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const float d = float(ctx.settings.Slider1);
-    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     std::vector<float> threads(std::size_t(h) + 1);
     for (float& thread : threads) thread = float(d + (255 - d) * ctx.random.next());
     int flag = 0;
-    for (int x = 1; x <= w; ++x) {
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
         int c;
         if (flag == 0) {
             c = 1;
@@ -142,19 +107,14 @@ void TexFabricWeave(TextureContext& ctx) {
             storeGrey(ctx.texture, x, y, c == 4 ? threads[std::size_t(y)] : m);
             c = c == 4 ? 1 : c + 1;
         }
-        if (!afterColumn(job, x, w)) return;
-    }
+    });
 }
 
 void TexWildWest(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const int b = ctx.settings.Slider1;
-    startWalk(job);
-    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    for (int i = -10; i <= w; ++i) {
+    walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i) {
         for (int r = 1; r <= h; ++r) {
             double f;
             if (i == -10)
@@ -164,21 +124,16 @@ void TexWildWest(TextureContext& ctx) {
             rows[std::size_t(r)] = floorInt(f);
             if (i > 0) storeGrey(ctx.texture, i, r, f);
         }
-        if (!afterWalkColumn(job, i, w)) return;
-    }
+    });
 }
 
 void TexStormCloud(TextureContext& ctx) {
-    render::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const int b = ctx.settings.Slider1;
-    startWalk(job);
-    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
     // own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    for (int i = -40; i <= w; ++i) {
+    walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i) {
         for (int r = 1; r <= h; ++r) {
             double v;
             if (i == -40) {
@@ -192,8 +147,7 @@ void TexStormCloud(TextureContext& ctx) {
             rows[std::size_t(r)] = floorInt(v);
             if (i > 0) storeGrey(ctx.texture, i, r, v);
         }
-        if (!afterWalkColumn(job, i, w)) return;
-    }
+    });
 }
 
 }  // namespace textures

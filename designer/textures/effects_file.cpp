@@ -64,8 +64,8 @@ void readColor(const std::optional<QString>& line, int32_t& color) {
     if (const auto v = wholeNumber(line)) color = *v;
 }
 
-void readSlider19(const std::optional<QString>& line, EffectSettings& e, int index) {
-    if (const auto v = wholeNumber(line)) e.Slider19[std::size_t(index)] = clampSlider19(index, *v);
+void readSlider19(const std::optional<QString>& line, raster::EffectSettings& e, int index) {
+    if (const auto v = wholeNumber(line)) e.Slider19[std::size_t(index)] = raster::clampSlider19(index, *v);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ QString notesFromLine(const QString& line) {
 }
 
 QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
-    const EffectSettings& e = data.effects;
+    const raster::EffectSettings& e = data.effects;
     QStringList lines;
     lines.reserve(kLineCount + 1);
     lines << (saveAsOriginal ? QStringLiteral("Original ") : QString()) + kEffectsTitle + kEffectsHeaderMark +
@@ -145,7 +145,7 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
         if (n < 1 || n > lines.size()) return std::nullopt;
         return lines.at(n - 1);
     };
-    EffectSettings& e = data.effects;
+    raster::EffectSettings& e = data.effects;
     EffectsLoadResult result;
     e.Check1 = 1;
     result.version = effectsFileVersion(line(1).value_or(QString()));
@@ -155,7 +155,7 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
         auto v = wholeNumber(line(n + 1));
         if (!v) continue;
         if (before3 && (n == 3 || n == 6) && *v > 1) *v -= 1;
-        e.slider(n) = clampSlider(n, *v);
+        e.slider(n) = raster::clampSlider(n, *v);
     }
     if (before3) {
         e.Slider4 = 10;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "effect_settings.h"
+#include "designer/raster/effect_settings.h"
 #include "platform/safe_file.h"
 
 namespace textures {
@@ -22,7 +22,7 @@ enum SkinField {
 
 // Everything an effects file stores.
 struct EffectsFileData {
-    EffectSettings effects;
+    raster::EffectSettings effects;
     std::array<int32_t, 24> lblColor = filledSwatches();  // swatches 0 to 23
     std::array<int, 12> skin{};                           // indexed by SkinField
     QString texStyle = QStringLiteral("Speckle");         // caption of the ticked style (DoTexStyle)

@@ -12,14 +12,24 @@ bool lessIgnoringCase(const QString& a, const QString& b) { return a.compare(b, 
 }  // namespace
 
 EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files) {
-    QStringList keys;
+    struct Keyed {
+        QString key;  // YYYYMMDD and the name without its extension
+        QString fileName;
+    };
+    std::vector<Keyed> keys;
     for (const EffectsFileEntry& f : files)
-        keys << f.modified.toString(QStringLiteral("yyyyMMdd")) + f.fileName.left(f.fileName.size() - 4);
-    std::sort(keys.begin(), keys.end(), lessIgnoringCase);
+        keys.push_back({f.modified.toString(QStringLiteral("yyyyMMdd")) + f.fileName.left(f.fileName.size() - 4), f.fileName});
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return lessIgnoringCase(a.key, b.key); });
     EffectsMenuListing listing;
     listing.more = keys.size() > 30;
-    for (qsizetype i = keys.size() - 1; i >= 0 && listing.names.size() < 30; --i) listing.names << keys[i].mid(8);
-    std::sort(listing.names.begin(), listing.names.end(), lessIgnoringCase);
+    const std::size_t shown = std::min<std::size_t>(keys.size(), 30);
+    std::vector<Keyed> newest(keys.end() - static_cast<std::ptrdiff_t>(shown), keys.end());
+    for (Keyed& k : newest) k.key = k.key.mid(8);
+    std::stable_sort(newest.begin(), newest.end(), [](const Keyed& a, const Keyed& b) { return lessIgnoringCase(a.key, b.key); });
+    for (const Keyed& k : newest) {
+        listing.names << k.key;
+        listing.fileNames << k.fileName;
+    }
     return listing;
 }
 

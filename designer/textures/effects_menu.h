@@ -13,7 +13,8 @@ struct EffectsFileEntry {
 };
 
 struct EffectsMenuListing {
-    QStringList names;  // without ".efx", alphabetical (ignoring case)
+    QStringList names;      // without ".efx", alphabetical (ignoring case)
+    QStringList fileNames;  // the listed files' own names, one per entry of names
     bool more = false;  // more files than the menu lists: "More Effect Settings..." shows
 };
 

@@ -77,7 +77,7 @@ std::optional<int> texStyleOfEffectsLine(const QString& line) {
 }
 
 GenerateResult generateTexture(TextureContext& ctx, const QString& doTexStyle) {
-    render::RenderJob& job = ctx.job;
+    raster::RenderJob& job = ctx.job;
     job.view().setButtonCaption(QStringLiteral("&Stop"));
     job.previewY = 3;
     job.previewX = 0;

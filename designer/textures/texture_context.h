@@ -1,18 +1,18 @@
 #pragma once
 // What a texture generator works with: the texture buffer, the effect settings (the density
 // is Slider1), the program's random source and the render frame it reports to.
-#include "designer/render/pixel_buffer.h"
-#include "designer/render/render_job.h"
-#include "effect_settings.h"
+#include "designer/raster/pixel_buffer.h"
+#include "designer/raster/render_job.h"
+#include "designer/raster/effect_settings.h"
 #include "platform/random_source.h"
 
 namespace textures {
 
 struct TextureContext {
-    render::PixelBuffer& texture;
-    const EffectSettings& settings;
+    raster::PixelBuffer& texture;
+    const raster::EffectSettings& settings;
     platform::RandomSource& random;
-    render::RenderJob& job;
+    raster::RenderJob& job;
 };
 
 using TextureGenerator = void (*)(TextureContext&);

@@ -1,5 +1,6 @@
 #pragma once
 // Small stand-ins for the platform services under test.
+#include "platform/service.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 
@@ -15,14 +16,10 @@ public:
 
 class ScopedEventPump {
 public:
-    ScopedEventPump() : previous_(installEventPump(&pump)) {}
-    ~ScopedEventPump() { installEventPump(previous_); }
-    ScopedEventPump(const ScopedEventPump&) = delete;
-    ScopedEventPump& operator=(const ScopedEventPump&) = delete;
     CountingEventPump pump;
 
 private:
-    EventPump* previous_;
+    ScopedService<EventPump> installed_{installEventPump, &pump};
 };
 
 // A screen of fixed size, fonts and colours.
@@ -37,14 +34,10 @@ public:
 
 class ScopedFixedScreen {
 public:
-    ScopedFixedScreen() : previous_(installScreen(&screen)) {}
-    ~ScopedFixedScreen() { installScreen(previous_); }
-    ScopedFixedScreen(const ScopedFixedScreen&) = delete;
-    ScopedFixedScreen& operator=(const ScopedFixedScreen&) = delete;
     FixedScreen screen;
 
 private:
-    Screen* previous_;
+    ScopedService<Screen> installed_{installScreen, &screen};
 };
 
 }  // namespace platform::fakes

@@ -1,5 +1,6 @@
 #pragma once
 // A Ui that answers from a script and records what it was asked.
+#include "platform/service.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -39,14 +40,10 @@ public:
 // Installs a ScriptedUi for the lifetime of the guard.
 class ScopedScriptedUi {
 public:
-    ScopedScriptedUi() : previous_(installUi(&ui)) {}
-    ~ScopedScriptedUi() { installUi(previous_); }
-    ScopedScriptedUi(const ScopedScriptedUi&) = delete;
-    ScopedScriptedUi& operator=(const ScopedScriptedUi&) = delete;
     ScriptedUi ui;
 
 private:
-    Ui* previous_;
+    ScopedService<Ui> installed_{installUi, &ui};
 };
 
 }  // namespace platform::fakes

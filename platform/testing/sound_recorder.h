@@ -1,5 +1,6 @@
 #pragma once
 // A sound service that records what it was asked to play.
+#include "platform/service.h"
 #include <QString>
 #include <vector>
 
@@ -21,14 +22,10 @@ public:
 
 class ScopedSoundRecorder {
 public:
-    ScopedSoundRecorder() : previous_(installSound(&sound)) {}
-    ~ScopedSoundRecorder() { installSound(previous_); }
-    ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
-    ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
     SoundRecorder sound;
 
 private:
-    Sound* previous_;
+    ScopedService<Sound> installed_{installSound, &sound};
 };
 
 }  // namespace platform::fakes

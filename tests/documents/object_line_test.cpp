@@ -198,6 +198,7 @@ struct PartialCase {
     bool complete;
     int appearance;    // -1: as the field rule says
 };
+void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
 
 class ObjectLinePartialRead : public ::testing::TestWithParam<PartialCase> {};
 

@@ -30,6 +30,7 @@ struct WrapCase {
     QStringList lines;
     int wordsAfter;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class CaptionWrap : public ::testing::TestWithParam<WrapCase> {};
 

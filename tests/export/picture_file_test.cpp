@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "designer/export/bitmap_writer.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 #include "test_pictures.h"
 
@@ -21,11 +22,17 @@ TEST(PictureFile, EndingChoosesTheFormat) {
     const Case cases[] = {
         {"Result.jpg", PictureFileKind::Jpeg},   {"Result.JPEG", PictureFileKind::Jpeg},
         {"/w/a.JpG", PictureFileKind::Jpeg},     {"/w/a.jpeg", PictureFileKind::Jpeg},
-        {"Result.jpe", PictureFileKind::Bitmap}, {"Result.png", PictureFileKind::Bitmap},
+        {"Result.png", PictureFileKind::Png},    {"/w/a.PNG", PictureFileKind::Png},
         {"Result", PictureFileKind::Bitmap},     {"/w/tex.BMP", PictureFileKind::Bitmap},
         {"/jpg/tex.bmp", PictureFileKind::Bitmap}, {"/w/a.jpg.bmp", PictureFileKind::Bitmap},
+        {"/w.d/Result", PictureFileKind::Bitmap}, {"C:\\w.d\\Result", PictureFileKind::Bitmap},
+        // Endings whose format is not written: a bitmap under such a name would contradict it.
+        {"Result.jpe", PictureFileKind::Unwritable}, {"Result.gif", PictureFileKind::Unwritable},
+        {"/w/a.png.tif", PictureFileKind::Unwritable},
     };
     for (const Case& c : cases) EXPECT_EQ(pictureFileKind(QString::fromUtf8(c.path)), c.kind) << c.path;
+    EXPECT_EQ(bitmapNameFor("/w/anim.gif"), "/w/anim.bmp");
+    EXPECT_EQ(bitmapNameFor("/w.d/Result"), "/w.d/Result.bmp");
 }
 
 class PictureFileWrite : public ::testing::Test {
@@ -39,8 +46,8 @@ TEST_F(PictureFileWrite, WritesByEnding) {
         const char* name;
         const char* magic;
     };
-    const Case cases[] = {{"Result.JPEG", "\xFF\xD8\xFF"}, {"Result.jpg", "\xFF\xD8\xFF"}, {"Result.jpe", "BM"},
-                          {"Result.png", "BM"},            {"Result", "BM"},               {"Result.bmp", "BM"}};
+    const Case cases[] = {{"Result.JPEG", "\xFF\xD8\xFF"}, {"Result.jpg", "\xFF\xD8\xFF"}, {"Result.png", "\x89PNG"},
+                          {"Result", "BM"},                {"Result.bmp", "BM"}};
     const QImage picture = exporttest::quadrantPicture(40, 30);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,13 +91,22 @@ TEST_F(PictureFileWrite, BitmapReadsBackIdentical) {
         ASSERT_TRUE(savePictureFile(picture, path, 90).ok);
         QImage back(path, "BMP");
         ASSERT_FALSE(back.isNull());
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+        EXPECT_TRUE(testkit::imagesMatch(picture, back));
     }
+}
+
+TEST_F(PictureFileWrite, PngReadsBackIdentical) {
+    const QImage picture = exporttest::noisePicture(7, 5, 3);
+    const QString path = folder.file(QStringLiteral("noise.png"));
+    ASSERT_TRUE(savePictureFile(picture, path, 90).ok);
+    EXPECT_EQ(QImage(path, "PNG").convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST_F(PictureFileWrite, FailedWritesLeaveTheOldFile) {
     const QString oldBmp = folder.write(QStringLiteral("old.bmp"), "old bitmap");
     const QString oldJpg = folder.write(QStringLiteral("old.jpg"), "old jpeg");
+    const QString oldGif = folder.write(QStringLiteral("old.gif"), "old gif");
+    const QString oldPng = folder.write(QStringLiteral("old.png"), "old png");
     QDir(folder.path()).mkdir(QStringLiteral("taken.bmp"));
     const QImage picture = exporttest::quadrantPicture(8, 8);
     struct Case {
@@ -106,6 +122,8 @@ TEST_F(PictureFileWrite, FailedWritesLeaveTheOldFile) {
          QStringLiteral("Failed to save to BMP")},
         {"a missing parent folder", picture, folder.file(QStringLiteral("missing/a.bmp")),
          QStringLiteral("Failed to save to BMP")},
+        {"no picture, PNG", QImage(), oldPng, QStringLiteral("Failed to save to PNG")},
+        {"a format that is not written", picture, oldGif, QStringLiteral("Failed to save to GIF")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +133,8 @@ TEST_F(PictureFileWrite, FailedWritesLeaveTheOldFile) {
     }
     EXPECT_EQ(testsupport::TempFolder::read(oldBmp), "old bitmap");
     EXPECT_EQ(testsupport::TempFolder::read(oldJpg), "old jpeg");
+    EXPECT_EQ(testsupport::TempFolder::read(oldGif), "old gif");
+    EXPECT_EQ(testsupport::TempFolder::read(oldPng), "old png");
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("taken.bmp"))).isDir());
 }
 

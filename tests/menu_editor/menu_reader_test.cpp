@@ -13,6 +13,13 @@
 using namespace menufile;
 using testsupport::TempFolder;
 
+namespace menufile {
+void PrintTo(LoadStatus s, std::ostream* os) {
+    const char* names[] = {"Loaded", "MenuNotFound", "BackgroundNotFound", "UpImageNotFound"};
+    *os << names[static_cast<int>(s)];
+}
+}  // namespace menufile
+
 namespace {
 
 QByteArray golden(const char* name) { return TempFolder::read(QStringLiteral(MENU_GOLDEN_DIR "/") + name); }
@@ -202,6 +209,59 @@ TEST(MenuFileReader, MissingFilesAreReportedWithTheirMessages) {
     const LoadMenuResult up = LoadMenu(f.dir.path(), "u.mnu");
     EXPECT_EQ(up.status, LoadStatus::UpImageNotFound);
     EXPECT_EQ(up.message, "Button 2 image not found: \nnope.bmp\n\nExiting...");
+}
+
+// Pictures are read by their bare names from the menu's folder only, as the player reads them.
+TEST(MenuFileReader, PictureNamesNeverLeaveTheMenusFolder) {
+    TempFolder outer;
+    outer.write("outside.bmp", "BM");
+    ASSERT_TRUE(QDir(outer.path()).mkdir("menu"));
+    const QString folder = outer.file("menu");
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    for (const char* n : {"back.bmp", "u.bmp"}) write(n, "BM");
+
+    struct Case {
+        const char* name;
+        QString picture;  // as line 4, or as the up image of the one button
+        LoadStatus status;
+        const char* bare;  // the name read back
+    };
+    const Case cases[] = {
+        {"absolute outside", outer.file("outside.bmp"), LoadStatus::BackgroundNotFound, ""},
+        {"parent folder", "../outside.bmp", LoadStatus::BackgroundNotFound, ""},
+        {"parent folder itself", "..", LoadStatus::BackgroundNotFound, ""},
+        {"folder itself", ".", LoadStatus::BackgroundNotFound, ""},
+        {"absolute with a bare name here", "/somewhere/else/back.bmp", LoadStatus::Loaded, "back.bmp"},
+        {"drive path with a bare name here", "C:\\Pics\\back.bmp", LoadStatus::Loaded, "back.bmp"},
+        {"relative into the folder", "../menu/back.bmp", LoadStatus::Loaded, "back.bmp"},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = menuWith(kLayout72, block("m", "000000000000000"));
+        bytes.replace("back.bmp", c.picture.toUtf8());
+        write("b.mnu", bytes);
+        const LoadMenuResult back = LoadMenu(folder, "b.mnu");
+        EXPECT_EQ(back.status, c.status) << c.name;
+        if (back.ok()) {
+            EXPECT_EQ(back.menu.BackImage, c.bare) << c.name;
+        }
+
+        const QString up = QString(c.picture).replace("back.bmp", "u.bmp");
+        QStringList button = block("m", "000000000000000");
+        button[1] = up;
+        button[2] = up;
+        write("u.mnu", menuWith(kLayout72, button));
+        const LoadMenuResult upRead = LoadMenu(folder, "u.mnu");
+        const LoadStatus upStatus = c.status == LoadStatus::Loaded ? LoadStatus::Loaded : LoadStatus::UpImageNotFound;
+        EXPECT_EQ(upRead.status, upStatus) << c.name;
+        if (upRead.ok()) {
+            EXPECT_EQ(upRead.menu.buttons[0].UpImage, "u.bmp") << c.name;
+            EXPECT_EQ(upRead.menu.buttons[0].ActiveImage, "u.bmp") << c.name;
+        }
+    }
 }
 
 TEST(MenuFileReader, StoredTextsAndTheirLineBreaks) {

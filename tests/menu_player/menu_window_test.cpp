@@ -216,6 +216,43 @@ TEST_F(MenuWindowTest, DraggingTheBackgroundMovesTheWindowByThePointersTravel) {
     EXPECT_EQ(w->pos(), start + QPoint(10, 5));
 }
 
+// Any mouse button drags the background; a press in the window's first column does not.
+TEST_F(MenuWindowTest, AnyButtonDragsExceptFromTheFirstColumn) {
+    folder.picture("back.bmp", QSize(100, 80), Qt::gray);
+    Layout l;
+    l.pos = "01";
+    folder.menu("m.mnu", l.line(), {});
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint press;
+        QPoint moved;  // how far the window moves when the pointer travels (10, 5)
+    };
+    const Case cases[] = {
+        {"left inside", Qt::LeftButton, {50, 40}, {10, 5}},
+        {"right inside", Qt::RightButton, {50, 40}, {10, 5}},
+        {"middle inside", Qt::MiddleButton, {50, 40}, {10, 5}},
+        {"left in the first row", Qt::LeftButton, {50, 0}, {10, 5}},
+        {"left in the second column", Qt::LeftButton, {1, 40}, {10, 5}},
+        {"left in the first column", Qt::LeftButton, {0, 40}, {0, 0}},
+        {"right in the first column", Qt::RightButton, {0, 40}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        WindowPtr w(new frmMenu);
+        player().PendingMenu = "m.mnu";
+        ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+        const QPoint start = w->pos();
+        auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), c.button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.get(), &e);
+        };
+        send(QEvent::MouseButtonPress, c.press, c.button);
+        send(QEvent::MouseMove, c.press + QPoint(10, 5), c.button);
+        EXPECT_EQ(w->pos(), start + c.moved) << c.name;
+        send(QEvent::MouseButtonRelease, c.press + QPoint(10, 5), Qt::NoButton);
+    }
+}
+
 TEST_F(MenuWindowTest, TheCaptionScrollsOnItsTimer) {
     Layout l;
     l.captionAni = "1";

@@ -13,6 +13,8 @@ TEST(PlayerFiles, FolderAndCommandLine) {
     EXPECT_EQ(pendingMenuFrom({"Brisvan"}), "");
     EXPECT_EQ(pendingMenuFrom({"Brisvan", "\"/home/u/other/Main.mnu\""}), "/home/u/other/Main.mnu");
     EXPECT_EQ(pendingMenuFrom({"Brisvan", "My", "Menu.mnu"}), "My Menu.mnu");
+    // An opening quote without a closing one: only the quote goes.
+    EXPECT_EQ(pendingMenuFrom({"Brisvan", "\"/home/u/other/Main.mnu"}), "/home/u/other/Main.mnu");
     EXPECT_EQ(firstMenuName(""), "brisvan.mnu");
     EXPECT_EQ(firstMenuName("/home/u/other/Main.mnu"), "Main.mnu");
     EXPECT_EQ(firstMenuName("E:\\Menus\\Main.mnu"), "Main.mnu");

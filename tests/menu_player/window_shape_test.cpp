@@ -95,13 +95,25 @@ TEST(CaptionAnimation, ScrollsOneCharacterPerTickAndWrapsAfterTheFiveSpaces) {
 TEST(DragTracking, TheWindowFollowsThePointersTravel) {
     DragTracker d;
     EXPECT_FALSE(d.move({5, 5}));  // no button down: no drag
-    d.press({0, 7});                // the first column drags too
-    const auto delta = d.move({10, 7});
+    d.press({0, 7});                // a press in the first column does not drag
+    EXPECT_FALSE(d.dragging());
+    EXPECT_FALSE(d.move({10, 9}));
+    d.press({1, 7});
+    EXPECT_TRUE(d.dragging());
+    EXPECT_EQ(d.move({12, 9}), QPoint(11, 2));
+    d.press({0, 7});  // a later press there ends the drag
+    EXPECT_FALSE(d.move({14, 9}));
+    d.press({5, 0});  // the first row drags
+    EXPECT_EQ(d.move({6, 3}), QPoint(1, 3));
+    d.release();
+
+    d.press({1, 7});
+    const auto delta = d.move({11, 7});
     ASSERT_TRUE(delta);
     EXPECT_EQ(*delta, QPoint(10, 0));
-    EXPECT_FALSE(d.move({10, 7}));  // the same position again: nothing
-    EXPECT_FALSE(d.move({0, 7}));   // back under the grabbed point after the window moved
-    EXPECT_EQ(d.move({3, -4}), QPoint(3, -11));
+    EXPECT_FALSE(d.move({11, 7}));  // the same position again: nothing
+    EXPECT_FALSE(d.move({1, 7}));   // back under the grabbed point after the window moved
+    EXPECT_EQ(d.move({3, -4}), QPoint(2, -11));
     d.release();
     EXPECT_FALSE(d.move({50, 50}));
 }

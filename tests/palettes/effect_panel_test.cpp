@@ -61,7 +61,7 @@ TEST_F(EffectPanelTest, SliderChangesShowTheirValueLabels) {
 }
 
 TEST_F(EffectPanelTest, StartValuesAndLabelsBeforeAnyLoad) {
-    const textures::EffectSettings defaults;
+    const raster::EffectSettings defaults;
     EXPECT_EQ(panel.settings(), defaults);
     EXPECT_EQ(panel.valueLabel(1)->text(), QStringLiteral("64"));
     EXPECT_EQ(panel.valueLabel(10)->text(), QStringLiteral("If < 2% of White"));
@@ -80,9 +80,9 @@ TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     for (QAction* a : {&tex, &weather, &tone, &text3d, &reverse, &down, &opti}) a->setCheckable(true);
     panel.bindMenuItems({&tex, &weather, &tone, &text3d, &reverse, &down, &opti});
 
-    textures::EffectSettings s;
-    for (int n = 1; n <= 15; ++n) s.slider(n) = textures::kSliderSpecs[static_cast<std::size_t>(n - 1)].min + n;
-    for (int i = 0; i <= 20; ++i) s.Slider19[static_cast<std::size_t>(i)] = textures::kSlider19Specs[static_cast<std::size_t>(i)].max;
+    raster::EffectSettings s;
+    for (int n = 1; n <= 15; ++n) s.slider(n) = raster::kSliderSpecs[static_cast<std::size_t>(n - 1)].min + n;
+    for (int i = 0; i <= 20; ++i) s.Slider19[static_cast<std::size_t>(i)] = raster::kSlider19Specs[static_cast<std::size_t>(i)].max;
     s.Check1 = 1, s.Check2 = 1, s.Check4 = 1, s.Check8 = 1, s.Check9 = 0, s.Check10 = 1;
     s.Text3 = QStringLiteral("45");
     s.Text1 = QStringLiteral("first\nsecond");
@@ -99,14 +99,14 @@ TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     panel.Slider(7)->setValue(3);
     panel.Check9->setChecked(true);
     tone.setChecked(false);
-    const textures::EffectSettings read = panel.settings();
+    const raster::EffectSettings read = panel.settings();
     EXPECT_EQ(read.Slider7, 3);
     EXPECT_EQ(read.Check9, 1);
     EXPECT_FALSE(read.mnuAutoTone);
 }
 
 TEST_F(EffectPanelTest, LoadedValuesAreBroughtIntoRangeAndEqualValuesKeepTheirLabels) {
-    textures::EffectSettings s;
+    raster::EffectSettings s;
     s.Slider1 = 999;
     s.Slider19[2] = -5;
     panel.valueLabel(5)->setText(QStringLiteral("untouched"));  // Slider5 stays at 50
@@ -176,7 +176,7 @@ TEST_F(EffectPanelTest, PhotoDescriptionsRelabelThirteenCaptions) {
         return label ? label->text() : QStringLiteral("<missing>");
     };
     for (const Row& r : table) EXPECT_EQ(text(r.control), QString::fromLatin1(r.start)) << r.control;
-    const textures::EffectSettings before = panel.settings();
+    const raster::EffectSettings before = panel.settings();
     panel.setPhotoDescriptions(true);
     for (const Row& r : table) EXPECT_EQ(text(r.control), QString::fromLatin1(r.on)) << r.control;
     panel.setPhotoDescriptions(false);

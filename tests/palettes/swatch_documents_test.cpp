@@ -7,10 +7,10 @@
 
 #include "designer/documents/document_host.h"
 #include "designer/documents/frm_document.h"
+#include "designer/shell/run_state.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
-#include "designer/shell/run_state.h"
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
@@ -24,9 +24,13 @@ namespace {
 class Host : public DocumentHost {
 public:
     explicit Host(const SwatchPanel& panel) : panel_(panel) {}
-    RunState state;
+    RunState state;  // the fields the swatches mirror into
+    QString temp;
     frmDocument* active = nullptr;
-    RunState& runState() override { return state; }
+    int undoLevels() const override { return 0; }
+    QString tempFolder() const override { return temp; }
+    void setDrawTool(DocumentTool) override {}
+    bool endShapeCreation() override { return false; }
     void AssertDrawTools() override {}
     void SaveImage() override {}
     void setCoordText(const QString&) override {}
@@ -34,7 +38,7 @@ public:
     frmDocument* activeDocument() const override { return active; }
     void activateDocument(frmDocument* d) override { active = d; }
     void requestZoomRefresh() override {}
-    void zoomFollowed() override {}
+    void zoomFollowed(int, float, float) override {}
     void showDocumentSizes(int, QSize) override {}
     std::array<uint32_t, 24> swatches() const override { return panel_.swatches(); }
     QStringList fontNames() const override { return {QStringLiteral("Arial")}; }
@@ -49,7 +53,7 @@ private:
 class SwatchDocumentsTest : public ::testing::Test {
 protected:
     SwatchDocumentsTest() {
-        host.state.TempDir = temp.path() + QLatin1Char('/');
+        host.temp = temp.path() + QLatin1Char('/');
         for (int k = 0; k < kSwatchCount; ++k) panel.setColour(k, 0x00010101 * (k + 1));
         // What the main window connects.
         QObject::connect(&panel, &SwatchPanel::swatchColourChanged, [this](int k) {

@@ -2,8 +2,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "platform/desktop_registration.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
+#include "platform/medium.h"
 #include "platform/safe_file.h"
 #include "support/temp_folder.h"
 
@@ -36,6 +38,11 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("btn01u.bmp"));
     EXPECT_EQ(findInFolder(dir.path(), "btn02u.bmp"), QString());
     EXPECT_EQ(findInFolder(dir.path(), ""), QString());
+    // Only names in the folder itself: never the folder, its parent or a path.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    for (const char* notBare : {".", "..", "../btn01u.bmp", "./../btn01u.bmp", "/btn01u.bmp"})
+        EXPECT_EQ(findInFolder(dir.file("sub"), notBare), QString()) << notBare;
+    EXPECT_EQ(findInFolder(dir.path(), dir.file("btn01u.bmp")), QString()) << "an absolute path";
     dir.write("BTN01U.BMP", "b");
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("BTN01U.BMP"));
 }
@@ -61,4 +68,31 @@ TEST(Folders, ProgramFolderCanBeSetForTests) {
     EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
     EXPECT_EQ(joinPath("/a", "b"), "/a/b");
     EXPECT_EQ(withTrailingSlash("/a"), "/a/");
+}
+
+TEST(DesktopRegistration, EntriesQuoteThePathAndEscapeTheirText) {
+    const platform::DesktopProgram program{QStringLiteral("demo"), QStringLiteral("Demo"), QStringLiteral("A demo"),
+                                           QStringLiteral("Graphics;"),
+                                           {{QStringLiteral("application/x-demo"), QStringLiteral("Demo <file> & more"),
+                                             QStringLiteral("*.dmo")}}};
+    const QByteArray entry = platform::desktopEntry(program, QStringLiteral("/opt/a \"b\" $c`d`\\e/Demo"));
+    EXPECT_TRUE(entry.contains("Exec=\"/opt/a \\\"b\\\" \\$c\\`d\\`\\\\e/Demo\" %f\n")) << entry.constData();
+    EXPECT_TRUE(entry.contains("MimeType=application/x-demo;\n"));
+    const QByteArray xml = platform::mimePackageXml(program);
+    EXPECT_TRUE(xml.contains("<comment>Demo &lt;file&gt; &amp; more</comment>")) << xml.constData();
+
+    testsupport::TempFolder dir;
+    ASSERT_TRUE(platform::registerDesktopProgram(dir.path(), program, QStringLiteral("/x")));
+    EXPECT_EQ(testsupport::TempFolder::read(dir.file("mime/packages/demo.xml")), xml);
+    EXPECT_TRUE(QFileInfo::exists(dir.file("applications/demo.desktop")));
+}
+
+TEST(Medium, RootIsTheMountPointHoldingTheFolderUnlessATestSetsIt) {
+    testsupport::TempFolder dir;
+    const QString root = platform::mediumRootOf(dir.path());
+    EXPECT_TRUE(dir.path().startsWith(root)) << root.toStdString();
+    platform::setMediumRootOverride(QStringLiteral("/media/cdrom"));
+    EXPECT_EQ(platform::mediumRootOf(dir.path()), "/media/cdrom");
+    platform::setMediumRootOverride(QString());
+    EXPECT_EQ(platform::mediumRootOf(dir.path()), root);
 }

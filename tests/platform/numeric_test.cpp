@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 
 using namespace platform;
 
@@ -11,6 +12,7 @@ struct RoundCase {
     double halfEven;
     double floor;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.in; }
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 
@@ -24,7 +26,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Rounding,
                          ::testing::Values(RoundCase{0.5, 0, 0}, RoundCase{1.5, 2, 1}, RoundCase{2.5, 2, 2},
                                            RoundCase{-0.5, 0, -1}, RoundCase{-1.5, -2, -2},
                                            RoundCase{-2.5, -2, -3}, RoundCase{2.4999, 2, 2},
-                                           RoundCase{2.5001, 3, 2}, RoundCase{-7.2, -7, -8}));
+                                           RoundCase{2.5001, 3, 2}, RoundCase{-7.2, -7, -8}),
+                         [](const ::testing::TestParamInfo<RoundCase>& info) {
+                             // -2.5 is named Minus2Point5
+                             std::ostringstream number;
+                             number << info.param.in;
+                             std::string name;
+                             for (const char c : number.str())
+                                 name += c == '-' ? std::string("Minus") : c == '.' ? std::string("Point") : std::string(1, c);
+                             return name;
+                         });
 
 TEST(GuardedConversion, RefusesWhatTheTypeCannotHold) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -6,9 +6,10 @@
 
 #include "designer/documents/model/template_painter.h"
 #include "designer/render/edge_map.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 
+using namespace raster;
 using namespace render;
 using documents::TemplateObject;
 
@@ -105,7 +106,7 @@ protected:
 
     std::vector<TemplateObject> objects{documents::designPrototype()};
     int templateType = 0;
-    textures::EffectSettings settings;
+    raster::EffectSettings settings;
     PixelBuffer map = mapOf(W, H, 0);
     RenderBuffers buffers;
     fakes::RecordingRenderView view;
@@ -296,7 +297,7 @@ TEST(EdgeMapSafety, NoMarkedPixelOfTheFormAreaOrAButtonHasAnEdgeWithinReach) {
             const int y = pick(-20, 80);
             doc.placeObject(n, x, x + pick(3, 120), y, y + pick(3, 100));
         }
-        textures::EffectSettings settings;
+        raster::EffectSettings settings;
         settings.Slider3 = std::array{1, 2, 3, 5, 9, 16}[std::size_t(pick(0, 5))];
         settings.Slider6 = std::array{1, 2, 9, 32}[std::size_t(pick(0, 3))];
         settings.mnu3DText = pick(0, 1);

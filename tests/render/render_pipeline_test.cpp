@@ -35,20 +35,25 @@ public:
     void finishRender() override { record("finish"); }
     void closeBusyDialog() override { record("close"); }
     void showEdgeMap() override { record("show map"); }
-    void buildEdgeMap() override { record("edgemap"); }
-    void renderSkinSurface(int mode) override { record(QStringLiteral("skin %1").arg(mode)); }
-    void renderDisplayArea(int mode) override { record(QStringLiteral("display %1").arg(mode)); }
-    void renderFlatArea() override { record("flat"); }
-    void renderText() override { record("text"); }
-    void renderDomeButtons(int state) override { record(QStringLiteral("dome %1").arg(state)); }
-    void renderGelButtons(int state) override { record(QStringLiteral("gel %1").arg(state)); }
-    void generateTexture() override { record("texture"); }
-    void weatherTexture() override { record("weather"); }
+    void buildEdgeMap() override { pass("edgemap"); }
+    void renderSkinSurface(int mode) override { pass(QStringLiteral("skin %1").arg(mode)); }
+    void renderDisplayArea(int mode) override { pass(QStringLiteral("display %1").arg(mode)); }
+    void renderFlatArea() override { pass("flat"); }
+    void renderText() override { pass("text"); }
+    void renderDomeButtons(int state) override { pass(QStringLiteral("dome %1").arg(state)); }
+    void renderGelButtons(int state) override { pass(QStringLiteral("gel %1").arg(state)); }
+    void generateTexture() override { pass("texture"); }
+    void weatherTexture() override { pass("weather"); }
 
 private:
     void record(const QString& step) {
         log << step;
         if (step == stopAt) kill = true;
+    }
+    // A pass clears KillIt when it starts, as the real ones do.
+    void pass(const QString& step) {
+        kill = false;
+        record(step);
     }
 };
 
@@ -100,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 2;weather"},
         PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "skin 0", RenderOutcome::Cancelled,
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0"},
+        PipelineCase{"CancelDuringSkinButtonsSkipsTheText", 0, 0, false, false, "skin 1", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;skin 1"},
+        PipelineCase{"CancelDuringDomeButtonsSkipsTheText", 0, 1, false, false, "dome 0", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;dome 0"},
+        PipelineCase{"CancelDuringTheTextSkipsTheGelButtons", 0, 2, false, false, "text", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;text"},
         PipelineCase{"StopDuringTheEdgeMapEndsAtOnce", 0, 0, false, false, "edgemap", RenderOutcome::StoppedInEdgeMap,
                      "undo 2;tab 3;busy;edgemap"},
         PipelineCase{"FormArea", 2, 0, false, false, "", RenderOutcome::Finished,

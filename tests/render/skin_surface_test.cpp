@@ -5,9 +5,10 @@
 
 #include "designer/render/edge_map.h"
 #include "designer/render/skin_surface.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 
+using namespace raster;
 using namespace render;
 
 namespace {
@@ -62,8 +63,8 @@ RenderColors colours() {
 }
 
 // No texture contrast, no bevel depth, no colour variance, no glow, brightness 1.
-textures::EffectSettings flatSettings() {
-    textures::EffectSettings s;
+raster::EffectSettings flatSettings() {
+    raster::EffectSettings s;
     s.Slider2 = 0;
     s.Slider4 = 0;
     s.Slider5 = 50;
@@ -81,7 +82,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << c.r << "
 Rgb pixel(const PixelBuffer& p, int x, int y) { return {p(3, x, y), p(2, x, y), p(1, x, y)}; }
 Rgb rgbOf(const SkinColor& c) { return {int(c.red), int(c.green), int(c.blue)}; }
 
-bool renderPass(RenderBuffers& b, const textures::EffectSettings& s, int mode, const RenderColors& c = colours()) {
+bool renderPass(RenderBuffers& b, const raster::EffectSettings& s, int mode, const RenderColors& c = colours()) {
     fakes::NullRenderView view;
     RenderJob job(view, b);
     return renderSkinSurface(job, b, s, c, mode);
@@ -126,7 +127,7 @@ TEST(SkinSurface, FlatSettingsPaintEveryRegionPixelInTheSkinColourAndCopyLinesIn
 // (135, 90 and 45 degrees, weights cos(-pi / 2), cos(-pi / 4), cos 0): I = 1 - 0.35355 - 0.29289 = 0.35355.
 TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
     const std::vector<const char*> grid(6, "ffbbbbbbff");
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.Slider3 = 2;
     s.Slider4 = 10;
     s.Text3 = QStringLiteral("315");
@@ -145,7 +146,7 @@ TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
 }
 
 TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.Slider3 = 1;
     s.Slider4 = 20;
     s.Slider14 = s.Slider15 = 100;
@@ -158,7 +159,7 @@ TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
 }
 
 TEST(SkinSurface, EdgeMapOf255SuppressesTheBevelInModes0And1Only) {
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.Slider3 = 3;
     s.Slider4 = 12;
     s.Slider14 = s.Slider15 = 60;
@@ -186,7 +187,7 @@ TEST(SkinSurface, EdgeMapOf255SuppressesTheBevelInModes0And1Only) {
 
 TEST(SkinSurface, DownButtonsSeeTheTextureOnePixelRightAndDownHeldInsideTheImage) {
     const std::vector<const char*> grid(7, "bbbbbbbbb");
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.Slider2 = 100;  // contrast 0.5
     RenderBuffers up = gridBuffers(grid);
     samples::fillSampleTexture(up.texturePixels, 3);
@@ -200,7 +201,7 @@ TEST(SkinSurface, DownButtonsSeeTheTextureOnePixelRightAndDownHeldInsideTheImage
 }
 
 TEST(SkinSurface, GlowTextLightsActiveAndDownButtonsInTheTextColour) {
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.Slider3 = 3;
     s.Slider14 = 50;
     s.Slider15 = 100;
@@ -216,7 +217,7 @@ TEST(SkinSurface, GlowTextLightsActiveAndDownButtonsInTheTextColour) {
 }
 
 TEST(SkinSurface, AutoToneWithABlackSkinColourGivesBlack) {
-    textures::EffectSettings s = flatSettings();
+    raster::EffectSettings s = flatSettings();
     s.mnuAutoTone = true;
     RenderColors c = colours();
     c.buttons = {0, 0, 0};
@@ -226,7 +227,7 @@ TEST(SkinSurface, AutoToneWithABlackSkinColourGivesBlack) {
 }
 
 TEST(SkinSurface, ParametersKeepTheirPrecision) {
-    textures::EffectSettings s;
+    raster::EffectSettings s;
     s.Slider2 = 30;
     s.Slider3 = 5;
     s.Slider4 = 10;
@@ -279,7 +280,7 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
 namespace {
 
 // The pass as the scan is written out, pixel by pixel, without anything computed ahead.
-void literalSkinSurface(RenderBuffers& b, const textures::EffectSettings& s, const RenderColors& col, int mode) {
+void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const RenderColors& col, int mode) {
     const SkinSurfaceParams p = skinSurfaceParams(s, col, mode);
     const double pi = std::numbers::pi;
     const KeyColors& k = col.keys;
@@ -359,8 +360,8 @@ struct SettingsCase {
 };
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
-textures::EffectSettings settingsOf(const SettingsCase& c) {
-    textures::EffectSettings s;
+raster::EffectSettings settingsOf(const SettingsCase& c) {
+    raster::EffectSettings s;
     s.Slider3 = c.edgeWidth;
     s.Slider4 = c.edgeDepth;
     s.Slider2 = c.contrast;
@@ -391,7 +392,7 @@ class SkinSurfaceSettings : public ::testing::TestWithParam<SettingsCase> {};
 // The pass computes its per-neighbour terms once and skips neighbourhoods without edges; its
 // bytes are those of the scan written out pixel by pixel.
 TEST_P(SkinSurfaceSettings, MatchesTheLiteralScanInEveryMode) {
-    const textures::EffectSettings s = settingsOf(GetParam());
+    const raster::EffectSettings s = settingsOf(GetParam());
     const QSize canvas(150, 110);
     const RenderColors col = samples::sampleColors();
     const RenderBuffers start = samples::sampleBuffers(samples::sampleTemplate(canvas, 6), canvas, 5);
@@ -407,7 +408,7 @@ TEST_P(SkinSurfaceSettings, MatchesTheLiteralScanInEveryMode) {
 // With optimisations on, the edge map lets the pass skip its scan where no edge is near: the
 // skin must come out byte for byte as without them.
 TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptimizations) {
-    textures::EffectSettings s = settingsOf(GetParam());
+    raster::EffectSettings s = settingsOf(GetParam());
     const QSize canvas(320, 240);
     const RenderColors col = samples::sampleColors();
     const documents::TemplateDocument doc = samples::sampleTemplate(canvas, 12);

@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "designer/render/layers.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
 #include "designer/render/ui/frm_wait.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "platform/events.h"
@@ -93,9 +93,9 @@ protected:
     void loadBuffers(int w, int h, uint8_t outputGrey, uint8_t textureGrey) {
         buffers.imgWidth = w;
         buffers.imgHeight = h;
-        buffers.outputPixels = PixelBuffer(w, h);
+        buffers.outputPixels = raster::PixelBuffer(w, h);
         buffers.outputPixels.fill(outputGrey);
-        buffers.texturePixels = PixelBuffer(w, h);
+        buffers.texturePixels = raster::PixelBuffer(w, h);
         buffers.texturePixels.fill(textureGrey);
         view.resetPreview(w, h);
     }
@@ -104,8 +104,8 @@ protected:
     HookedPump pump;
     FakeHost host;
     WaitRenderView view{host};
-    RenderBuffers buffers;
-    RenderJob job{view, buffers};
+    raster::RenderBuffers buffers;
+    raster::RenderJob job{view, buffers};
 
 private:
     platform::EventPump* previousPump_;

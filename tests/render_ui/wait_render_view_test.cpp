@@ -6,6 +6,7 @@
 
 #include "render_window_fixture.h"
 
+using namespace raster;
 using namespace render;
 using namespace render::ui;
 using namespace render::ui::testing;
@@ -262,19 +263,35 @@ TEST(PaletteExpanded, TagHoldsTheExpandedHeight) {
     }
 }
 
-TEST_F(RenderWindowTest, ACaptionWrittenWithoutADialogLoadsItHiddenUntilTheNextClose) {
+// A pass run outside a render command (no dialog shown) leaves the main window usable and
+// loads no dialog; a caption written before the dialog is shown is what it shows.
+TEST_F(RenderWindowTest, CaptionsWrittenWithoutADialogLoadNoneAndKeepTheWindowUsable) {
     view.closeBusyDialog();  // nothing loaded: nothing happens
     EXPECT_TRUE(host.owner.isEnabled());
 
-    view.setStageCaption(QStringLiteral("Calculating Edge Map..."));
-    frmWait* dialog = view.busyDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(host.owner.isEnabled());
-    EXPECT_EQ(dialog->Label1->text(), "Calculating Edge Map...");
-
-    view.closeBusyDialog();
+    host.palette->setFixedHeight(18);
+    std::vector<Seen> seen;
+    pump.beforeEvents = [&] { seen.push_back({view.busyDialog() != nullptr, host.owner.isEnabled(), {}, {}}); };
+    loadBuffers(3, 2, 0, 0);
+    EXPECT_TRUE(runColumnPass(job, QStringLiteral("Transposing Text..."), 3, 2, [](int, int) { return true; }));
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_FALSE(s.dialogVisible) << "no dialog is loaded";
+        EXPECT_TRUE(s.ownerEnabled);
+    }
+    view.setButtonCaption(QStringLiteral("&Stop"));
+    view.setStageCaption(QStringLiteral("Converting Key Colors..."));
     EXPECT_EQ(view.busyDialog(), nullptr);
+    EXPECT_TRUE(host.owner.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<frmWait*>(w), nullptr);
+
+    view.showBusyDialog();
+    ASSERT_NE(view.busyDialog(), nullptr);
+    EXPECT_EQ(view.busyDialog()->Label1->text(), "Converting Key Colors...");
+    EXPECT_EQ(view.busyDialog()->Label2->text(), "100%");
+    EXPECT_EQ(view.busyDialog()->Command1->text(), "&Stop");
+    EXPECT_FALSE(host.owner.isEnabled());
+    view.closeBusyDialog();
     EXPECT_TRUE(host.owner.isEnabled());
 }
 

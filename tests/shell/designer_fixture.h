@@ -12,6 +12,7 @@
 #include "platform/key_store.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
+#include "support/open_windows.h"
 #include "support/temp_folder.h"
 
 class DesignerFixture : public ::testing::Test {
@@ -25,15 +26,18 @@ protected:
         }
         platform::KeyStore::setDefaultStoreFile(folder.file("config/registry.json"));
         tintforge::setDesktopDataFolder(folder.file("share"));
+        tintforge::setDesktopCacheRefresh([this](const QString& f) { refreshedDesktopFolders << f; });
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != designer.main.get()) w->deleteLater();
         designer.main.reset();
         QApplication::processEvents();
+        testsupport::closeAllWindows();
         platform::setProgramFolder({});
         platform::KeyStore::setDefaultStoreFile({});
         tintforge::setDesktopDataFolder({});
+        tintforge::setDesktopCacheRefresh({});
     }
 
     tintforge::frmMain& start(const QString& commandText = {}) {
@@ -49,4 +53,5 @@ protected:
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;
     std::vector<platform::fakes::UiCall> startCalls;
+    QStringList refreshedDesktopFolders;  // the desktop caches the designer asked to refresh
 };

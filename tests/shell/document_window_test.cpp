@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
@@ -8,6 +11,7 @@
 
 #include "designer/documents/document_layout.h"
 #include "designer/documents/frm_document.h"
+#include "designer/documents/model/template_file.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -33,8 +37,18 @@ TEST(DocumentLayoutRule, FitsTheWindowAroundTheCanvas) {
     EXPECT_EQ(picture.windowWidth, 428);
     EXPECT_FALSE(picture.resizeBars);
 
-    const DocumentLayout cut = computeDocumentLayout({1500, 1000}, pos, client, 0);
-    EXPECT_EQ(cut.canvas, QSize(1200 - 32, 900 - 80));
+    // A canvas larger than the main window keeps its size; the window shows what fits and scrolls.
+    const DocumentLayout large = computeDocumentLayout({1500, 1000}, pos, client, 1);
+    EXPECT_EQ(large.canvas, QSize(1500, 1000));
+    EXPECT_EQ(large.view, QSize(1200 - 32, 900 - 80));
+    EXPECT_EQ(large.windowWidth, 1200 - 32 + 28);
+    EXPECT_EQ(large.coordText, "Skin: 1500 x 1000  (Width x Height)");
+    // One side too large: the view keeps room for the scroll bar across the other.
+    const DocumentLayout wide = computeDocumentLayout({1500, 300}, pos, client, 1, 15);
+    EXPECT_EQ(wide.view, QSize(1200 - 32, 315));
+    const DocumentLayout tall = computeDocumentLayout({300, 1000}, pos, client, 1, 15);
+    EXPECT_EQ(tall.view, QSize(315, 900 - 80));
+    EXPECT_EQ(drawn.view, drawn.canvas);
 }
 
 TEST_F(DesignerFixture, ClosingADocumentRemovesOnlyItsSnapshots) {
@@ -75,6 +89,8 @@ TEST_F(DesignerFixture, CloseQuestionNamesTheFileOrTheCaption) {
 }
 
 TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
+    // A default template of 200 x 160, small enough for any screen.
+    folder.write("default.tpl", documents::templateFileBytes(documents::TemplateDocument{}, {4, 160, 200, 1}));
     frmMain& w = start();
     frmDocument* doc = w.documents()[0];
     EXPECT_EQ(doc->model.TemplateType, 0);
@@ -82,21 +98,24 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->model.SnapGrid, 1);
     EXPECT_EQ(doc->CapDrag, -1);
     EXPECT_EQ(doc->DownX, -1);
-    EXPECT_EQ(doc->undoStacks.imgUndo.size(), static_cast<std::size_t>(w.state.UndoLevels) + 1);
+    // Five undo levels at a first start: slots 0 to 5.
+    EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
     EXPECT_TRUE(doc->Tag.isEmpty());
-    EXPECT_EQ(w.txtCoord->text(), canvasSizeText(doc->canvasSize()));
+    EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
 }
 
 TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
     frmMain& w = start();
     frmDocument* first = w.activeDocument();
+    first->setCanvasSize({400, 300});
+    first->Dirty = 0;
     w.NewSkinDocument(false);
     frmDocument* second = w.activeDocument();
     w.activateDocument(first);
     QApplication::processEvents();
-    EXPECT_EQ(w.Slider17[0]->value(), first->canvasSize().height());
-    EXPECT_EQ(w.Slider17[1]->value(), first->canvasSize().width());
+    EXPECT_EQ(w.Slider17[0]->value(), 300);
+    EXPECT_EQ(w.Slider17[1]->value(), 400);
     EXPECT_EQ(first->Dirty, 0);
     EXPECT_EQ(second->Dirty, 0);
     EXPECT_TRUE(first->lstObjUndo.isEmpty());
@@ -129,4 +148,141 @@ TEST_F(DesignerFixture, ResizeBarsStandBesideADrawnCanvasOnly) {
     EXPECT_TRUE(doc->fraDragV()->isHidden());
     EXPECT_TRUE(doc->fraDragH()->isHidden());
     EXPECT_TRUE(doc->fraDragZ()->isHidden());
+}
+
+namespace {
+
+// Every pixel differs from its neighbours, and from the same place of another seed.
+QImage pattern(QSize size, int seed) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, qRgb((x * 7 + seed) & 255, (y * 3 + seed * 5) & 255, (x ^ y) & 255));
+    return img;
+}
+
+QImage fitted(const QImage& picture, QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    for (int y = 0; y < std::min(size.height(), picture.height()); ++y)
+        for (int x = 0; x < std::min(size.width(), picture.width()); ++x) out.setPixel(x, y, picture.pixel(x, y));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBringsThemBack) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    ASSERT_EQ(doc->canvasSize(), QSize(640, 480)) << "the shipped default template";
+    const QImage texture = pattern({640, 480}, 1);
+    const QImage output = pattern({640, 480}, 2);
+    doc->setLayerPicture(2, texture);
+    doc->setLayerPicture(3, output);
+    doc->selectTab(3);
+
+    w.Slider17[0]->setValue(240);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 240));
+    EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
+    EXPECT_EQ(doc->Picture1(3), fitted(output, {640, 240}));
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+
+    // Undo brings back the Output and the size it had, then the Texture.
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->Picture1(3), output);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
+    EXPECT_EQ(doc->Picture1(2).size(), QSize(640, 480));
+    EXPECT_EQ(w.Slider17[0]->value(), 480);
+    EXPECT_EQ(w.Label29[0]->text(), "480");
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->Picture1(2), texture);
+    // Redo walks forward again.
+    w.mnuRedo_Click();
+    w.mnuRedo_Click();
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 240));
+    EXPECT_EQ(doc->Picture1(3), fitted(output, {640, 240}));
+    EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
+
+    // Growing keeps every pixel and fills the new part white.
+    w.Slider17[1]->setValue(720);
+    EXPECT_EQ(doc->Picture1(3), fitted(fitted(output, {640, 240}), {720, 240}));
+}
+
+TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->setLayerPicture(3, pattern(doc->canvasSize(), 2));
+    QSlider* height = w.Slider17[0];
+    height->setSliderDown(true);
+    for (int v : {400, 320, 248}) height->setSliderPosition(v);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
+    height->setSliderDown(false);
+    EXPECT_EQ(doc->canvasSize(), QSize(640, 248));
+    EXPECT_EQ(doc->lstObjUndo.size(), 1);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+}
+
+TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherLayers) {
+    const QString path = folder.file("photo.bmp");
+    ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
+    frmMain& w = start('"' + path + '"');
+    frmDocument* doc = w.activeDocument();
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N") << "opening pushes nothing";
+    const QImage output = pattern({64, 48}, 4);
+    doc->setLayerPicture(3, output);
+    ASSERT_TRUE(pattern({32, 60}, 5).save(path, "BMP"));
+    w.mnuReTemplate_Click();
+    EXPECT_EQ(doc->canvasSize(), QSize(32, 60));
+    EXPECT_EQ(doc->Picture1(1), pattern({32, 60}, 5));
+    EXPECT_EQ(doc->Picture1(3), fitted(output, {32, 60}));
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, output);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N") << "the blank Texture had nothing to lose";
+}
+
+TEST_F(DesignerFixture, NewWindowsOpenWhereTheyCanBeSeen) {
+    frmMain& w = start();
+    for (int i = 0; i < 6; ++i) w.NewSkinDocument(true);
+    QApplication::processEvents();
+    const QRect area(QPoint(0, 0), w.mdi->viewport()->size());
+    for (QMdiSubWindow* sub : w.mdi->subWindowList()) {
+        const QRect g = sub->geometry();
+        EXPECT_GE(g.left(), 0);
+        EXPECT_GE(g.top(), 0);
+        if (g.width() <= area.width()) {
+            EXPECT_LE(g.right(), area.right()) << sub->windowTitle().toStdString();
+        }
+        if (g.height() <= area.height()) {
+            EXPECT_LE(g.bottom(), area.bottom()) << sub->windowTitle().toStdString();
+        }
+    }
+}
+
+TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
+    const QString path = folder.file("photo.bmp");
+    ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
+    frmMain& w = start();
+    frmDocument* drawn = w.activeDocument();
+    drawn->setCanvasSize({400, 304});
+    scripted.ui.fileAnswers = {path};
+    w.mnuFileOpen_Click();
+    frmDocument* picture = w.activeDocument();
+    ASSERT_NE(picture, drawn);
+    struct Case {
+        frmDocument* doc;
+        QString coords;
+        QString height, width;
+    } cases[] = {{drawn, "Skin: 400 x 304  (Width x Height)", "304", "400"},
+                 {picture, "Skin: 64 x 48  (Width x Height)", "48", "64"},
+                 {drawn, "Skin: 400 x 304  (Width x Height)", "304", "400"}};
+    for (const Case& c : cases) {
+        w.activateDocument(c.doc);
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtCoord->text(), c.coords);
+        EXPECT_EQ(w.Label29[0]->text(), c.height);
+        EXPECT_EQ(w.Label29[1]->text(), c.width);
+    }
+    EXPECT_EQ(drawn->canvasSize(), QSize(400, 304));
+    EXPECT_EQ(picture->canvasSize(), QSize(64, 48));
 }

@@ -7,6 +7,7 @@
 #include "designer_fixture.h"
 
 using namespace tintforge;
+using platform::MsgResult;
 
 TEST_F(DesignerFixture, SavingDefaultEffectsAsksForANewName) {
     frmMain& w = start();
@@ -85,4 +86,90 @@ TEST_F(DesignerFixture, AMissingRecentEffectsFileIsReported) {
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(scripted.ui.messages()[0].text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
     EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+}
+
+namespace {
+
+// The shipped default.efx as a user's file (no "Original " mark) with its style line
+// (line 51) replaced.
+QByteArray effectsWithStyle(const QByteArray& shipped, const QByteArray& style) {
+    QList<QByteArray> lines = shipped.split('\n');
+    if (lines[0].startsWith("Original ")) lines[0] = lines[0].mid(9);
+    lines[50] = style + '\r';
+    return lines.join('\n');
+}
+
+QByteArray line51(const QByteArray& file) { return file.split('\n').value(50).chopped(1); }
+
+}  // namespace
+
+TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
+    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/wood.efx", effectsWithStyle(shipped, "Wood Grain"));
+    folder.write("Effects/odd.efx", effectsWithStyle(shipped, "No Such Style"));
+    frmMain& w = start();
+    w.state.EFXFile = folder.file("Effects/wood.efx");
+    w.EffectsFileLoad();
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    QStringList ticked;
+    for (QAction* a : w.mnuTexStyle)
+        if (a->isChecked()) ticked << a->text();
+    EXPECT_EQ(ticked, QStringList{"Wood Grain"});
+    w.mnuSaveEffects_Click();
+    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/wood.efx"))), "Wood Grain");
+
+    // A line naming no style ticks none and keeps the style: the save writes it.
+    w.state.EFXFile = folder.file("Effects/odd.efx");
+    w.EffectsFileLoad();
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    for (QAction* a : w.mnuTexStyle) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    w.mnuSaveEffects_Click();
+    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
+}
+
+TEST_F(DesignerFixture, AnEffectsEntryOpensTheListedFileByItsOwnName) {
+    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/Loud.EFX", effectsWithStyle(shipped, "Wood Grain"));
+    folder.write("Effects/gone.efx", shipped);
+    frmMain& w = start();
+    ASSERT_GE(w.mnuEffect.size(), 2u);
+    ASSERT_EQ(w.mnuEffect[1]->text(), "Loud");
+    w.mnuEffect_Click(1);
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
+    EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
+    EXPECT_EQ(w.windowTitle(), "Tintforge - Loud.EFX");
+    EXPECT_TRUE(w.mnuEffect[1]->isChecked());
+
+    // A file removed since the listing is reported and nothing is loaded.
+    const int messagesBefore = static_cast<int>(scripted.ui.messages().size());
+    ASSERT_EQ(w.mnuEffect[0]->text(), "gone");
+    QFile::remove(folder.file("Effects/gone.efx"));
+    w.mnuEffect_Click(0);
+    ASSERT_EQ(static_cast<int>(scripted.ui.messages().size()), messagesBefore + 1);
+    EXPECT_EQ(scripted.ui.messages().back().text, "Tintforge could not find the file:\n" + folder.file("Effects/gone.efx"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
+}
+
+TEST_F(DesignerFixture, EffectsSaveAsAddsTheExtensionAndAsksBeforeReplacing) {
+    QDir(folder.path()).mkpath("Effects");
+    folder.write("Effects/mine.efx", "old");
+    frmMain& w = start();
+    scripted.ui.fileAnswers = {folder.file("Effects/mine")};
+    scripted.ui.messageAnswers = {MsgResult::No};
+    w.mnuFileSaveEffects_Click();  // No, then Cancel in the dialog shown again
+    EXPECT_EQ(testsupport::TempFolder::read(folder.file("Effects/mine.efx")), "old");
+    EXPECT_FALSE(QFile::exists(folder.file("Effects/mine")));
+    EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
+
+    scripted.ui.fileAnswers = {folder.file("Effects/mine")};
+    scripted.ui.messageAnswers = {MsgResult::Yes};
+    w.mnuFileSaveEffects_Click();
+    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Effects/mine.efx")).startsWith("Tintforge Effects Setting File"));
+    EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
+    EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
+    ASSERT_FALSE(w.mnuEffect.empty());
+    EXPECT_EQ(w.mnuEffect[0]->text(), "mine");
+    EXPECT_TRUE(w.mnuEffect[0]->isChecked());
 }

@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QSlider>
 #include <gtest/gtest.h>
@@ -29,6 +32,23 @@ QImage picture(QSize size, QColor colour) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
     return img;
+}
+
+// A picture whose every row and column differs, so a crop or shift shows.
+QImage gradient(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, qRgb(x & 255, y & 255, ((x >> 8) << 4 | (y >> 8)) & 255));
+    return img;
+}
+
+// A 2 by 1 GIF written by hand: a red and a blue pixel.
+QByteArray handGif() {
+    return QByteArray("GIF89a\x02\x00\x01\x00\x80\x00\x00"
+                      "\xFF\x00\x00\x00\x00\xFF"
+                      ",\x00\x00\x00\x00\x02\x00\x01\x00\x00"
+                      "\x02\x02\x44\x0A\x00;",
+                      35);
 }
 
 }  // namespace
@@ -273,7 +293,6 @@ TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
     EXPECT_NEAR(qRed(back.pixel(30, 20)), 200, 6);
     EXPECT_EQ(doc->Caption(), "Skin - photo.jpg");
     EXPECT_EQ(doc->Dirty, 0);
-    EXPECT_EQ(w.state.LastFileName, folder.file("photo.jpg"));
     EXPECT_EQ(w.MRUFiles.value(0), folder.file("photo.jpg"));
 }
 
@@ -310,4 +329,105 @@ TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
         EXPECT_EQ(w.activeDocument()->lblFileNames[1], c.path);
     }
     EXPECT_EQ(w.documents().size(), 4);
+}
+
+TEST_F(FileCommands, APictureLargerThanTheWindowIsKeptWholeAndSavedWhole) {
+    const QString path = folder.file("large.bmp");
+    const QImage large = gradient({2400, 1800});
+    ASSERT_TRUE(large.save(path, "BMP"));
+    frmMain& w = startWith(path);
+    frmDocument* doc = w.activeDocument();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->canvasSize(), QSize(2400, 1800));
+    EXPECT_EQ(doc->Picture1(1), large);
+    EXPECT_EQ(doc->Picture1(2).size(), QSize(2400, 1800));
+    EXPECT_EQ(doc->Picture1(3).size(), QSize(2400, 1800));
+    EXPECT_EQ(w.txtCoord->text(), "Skin: 2400 x 1800  (Width x Height)");
+    EXPECT_EQ(w.Label29[0]->text(), "1800");
+    EXPECT_EQ(w.Label29[1]->text(), "2400");
+    // The window stays inside the main window's area.
+    auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_LE(sub->width(), w.mdi->viewport()->width());
+    EXPECT_LE(sub->height(), w.mdi->viewport()->height());
+
+    doc->Dirty = -1;
+    w.mnuSaveImage_Click();
+    EXPECT_TRUE(scripted.ui.calls.empty());
+    const QImage back(path);
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), large);
+    EXPECT_EQ(doc->Dirty, 0);
+}
+
+TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheFileItsAddedExtensionNames) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    const QString existing = folder.write("mine.tpl", "keep me");
+    // No: the dialog comes back; cancelling it leaves everything as it was.
+    scripted.ui.fileAnswers = {folder.file("mine")};
+    scripted.ui.messageAnswers = {MsgResult::No};
+    w.mnuFileSaveImage_Click();
+    EXPECT_EQ(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(scripted.ui.messages()[0].text, existing + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(scripted.ui.messages()[0].buttons, platform::MsgButtons::YesNo);
+    ASSERT_EQ(scripted.ui.calls.size(), 3u);
+    EXPECT_EQ(scripted.ui.calls[2].kind, platform::fakes::UiCall::SaveFile);
+    EXPECT_EQ(scripted.ui.calls[2].request.fileName, "mine.tpl");
+    EXPECT_EQ(doc->Caption(), "Skin 1");
+    // Yes replaces it.
+    scripted.ui.calls.clear();
+    scripted.ui.fileAnswers = {folder.file("mine")};
+    scripted.ui.messageAnswers = {MsgResult::Yes};
+    w.mnuFileSaveImage_Click();
+    EXPECT_NE(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    EXPECT_EQ(doc->Caption(), "Skin - mine.tpl");
+    // A name the dialog itself confirmed is not asked about twice.
+    scripted.ui.calls.clear();
+    scripted.ui.fileAnswers = {existing};
+    w.mnuFileSaveImage_Click();
+    EXPECT_TRUE(scripted.ui.messages().empty());
+}
+
+TEST_F(FileCommands, AnImageTemplateIsSavedInTheFormatItsNameSays) {
+    const QString png = folder.file("photo.png");
+    const QImage picture = gradient({40, 30});
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    frmMain& w = start();
+    scripted.ui.fileAnswers = {png};
+    w.mnuFileOpen_Click();
+    frmDocument* doc = w.activeDocument();
+    ASSERT_EQ(doc->Caption(), "Skin - photo.png");
+    doc->Dirty = -1;
+    scripted.ui.calls.clear();
+    w.mnuSaveImage_Click();
+    EXPECT_TRUE(scripted.ui.calls.empty());
+    EXPECT_TRUE(testsupport::TempFolder::read(png).startsWith("\x89PNG"));
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(doc->Dirty, 0);
+
+    // A GIF cannot be written: Save asks for a bitmap name and leaves the GIF alone.
+    const QString gif = folder.write("anim.gif", handGif());
+    ASSERT_EQ(QImage(gif).size(), QSize(2, 1));
+    scripted.ui.fileAnswers = {gif};
+    w.mnuFileOpen_Click();
+    doc = w.activeDocument();
+    ASSERT_EQ(doc->Caption(), "Skin - anim.gif");
+    doc->Dirty = -1;
+    scripted.ui.calls.clear();
+    w.mnuSaveImage_Click();
+    ASSERT_EQ(scripted.ui.calls.size(), 1u);
+    EXPECT_EQ(scripted.ui.calls[0].request.title, "Save Bitmap");
+    EXPECT_EQ(scripted.ui.calls[0].request.fileName, "anim.bmp");
+    EXPECT_EQ(scripted.ui.calls[0].request.folder, folder.path() + "/");
+    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
+    EXPECT_EQ(doc->Dirty, -1);
+    // A name typed with an ending that cannot be written becomes a bitmap name.
+    scripted.ui.fileAnswers = {gif};
+    w.mnuSaveImage_Click();
+    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
+    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("anim.bmp")).startsWith("BM"));
+    EXPECT_EQ(doc->lblFileNames[1], folder.file("anim.bmp"));
+    EXPECT_EQ(doc->Caption(), "Skin - anim.bmp");
+    EXPECT_EQ(doc->Dirty, 0);
 }

@@ -9,6 +9,7 @@
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer_fixture.h"
+#include "support/qt_messages.h"
 
 using namespace tintforge;
 
@@ -52,6 +53,19 @@ void addButton(frmDocument* doc) {
 }
 
 }  // namespace
+
+TEST_F(DesignerFixture, StartingAndFoldingPalettesWarnsOfNothing) {
+    testsupport::QtMessageRecorder qt;
+    frmMain& w = start();
+    for (int palette : {1, 0, 1, 0, 2}) {
+        w.PalBtn_Click(palette);
+        QApplication::processEvents();
+    }
+    w.paletteBar->mnuOrientation_Click(1);
+    w.paletteBar->mnuOrientation_Click(2);
+    QApplication::processEvents();
+    EXPECT_EQ(qt.messages, QStringList());
+}
 
 TEST_F(DesignerFixture, SliderChangeShowsItsValueLabel) {
     frmMain& w = start();

@@ -2,10 +2,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/control_tag.h"
+#include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 
 using namespace tintforge;
@@ -129,4 +131,74 @@ TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
+}
+
+TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
+    frmMain& w = start();
+    const auto style = textures::texStyleIndex(w.state.DoTexStyle);
+    ASSERT_TRUE(style) << w.state.DoTexStyle.toStdString();
+    EXPECT_NE(textures::kTexStyleTable[std::size_t(*style)].generator, nullptr) << w.state.DoTexStyle.toStdString();
+    EXPECT_TRUE(w.mnuTexStyle[std::size_t(*style)]->isChecked());
+    frmDocument* doc = w.activeDocument();
+    const QImage before = doc->Picture1(2);
+    w.mnuRender_Click(9);
+    EXPECT_NE(doc->Picture1(2), before);
+}
+
+// A style without a generator yet says so where a finished render says "Ready".
+TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
+    frmMain& w = start();
+    w.mnuTexStyle_Click(0);  // Brushed Steel
+    w.mnuRender_Click(9);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
+    w.mnuAutoTex->setChecked(true);
+    w.mnuRender_Click(0);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
+    w.mnuTexStyle_Click(25);  // Speckle
+    w.mnuRender_Click(9);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+}
+
+// A picture larger than the document area: opening it lets scroll bars into the area, so a
+// new layout of the window would fit the canvas smaller. Writing the render back must not lay
+// the window out again (which cropped the Template layer and blanked the other two).
+TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders) {
+    frmMain& w = start();
+    const int back = static_cast<int>(w.state.BACK_clr);
+    QImage big(2400, 1800, QImage::Format_RGB32);
+    big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    const QString path = folder.file("big.bmp");
+    ASSERT_TRUE(big.save(path, "BMP"));
+    w.FNC_FileOpen(0, path);
+    frmDocument* doc = w.activeDocument();
+    ASSERT_EQ(doc->model.TemplateType, 1);
+    const QSize canvas = doc->canvasSize();
+    w.mnuAutoTex->setChecked(true);
+    w.mnuRender_Click(0);
+    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
+    EXPECT_GT(distinctColours(doc->Picture1(2)), 20) << "the texture was generated";
+    EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin";
+}
+
+// After a render the keys reach the document: Ctrl+Z undoes the render, and the status box,
+// locked against typing, keeps its text.
+TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
+    frmMain& w = start();
+    w.activateWindow();
+    frmDocument* doc = w.activeDocument();
+    const QImage outputBefore = doc->Picture1(3);
+    w.mnuAutoTex->setChecked(false);
+    w.mnuRender_Click(2);
+    QApplication::processEvents();
+    ASSERT_NE(doc->Picture1(3), outputBefore);
+    EXPECT_TRUE(w.txtCoord->isReadOnly());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
+    const QString readout = w.txtCoord->text();
+
+    QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(doc->Picture1(3), outputBefore) << "Ctrl+Z undid the render";
+    EXPECT_EQ(w.txtCoord->text(), readout);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "designer/shell/settings_file.h"
+#include "platform/text_file.h"
 #include "support/qt_printers.h"
+#include "support/temp_folder.h"
 
 using namespace tintforge;
 
@@ -124,4 +126,29 @@ TEST(SettingsFile, TruthAndRecentCaptions) {
     EXPECT_TRUE(settingsNeedFirstRun(std::nullopt));
     EXPECT_TRUE(settingsNeedFirstRun(QStringList{"INI Unwritten Yet"}));
     EXPECT_FALSE(settingsNeedFirstRun(QStringList{"anything"}));
+}
+
+TEST(SettingsFile, RecentPathsTheCodePageCannotHoldComeBackWhole) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("Tintforge.ini");
+    DesignerSettings s;
+    const QString wide = QString::fromUtf8("/home/\u30E6\u30FC\u30B6/\u30B9\u30AD\u30F3.tpl");
+    const QString latin = QString::fromUtf8("/home/M\u00FCller/Stra\u00DFe \u20AC.tpl");
+    const QString effects = QString::fromUtf8("/e/\u03A9mega 100%.efx");
+    s.recentTemplates = QStringList{wide, latin, "/a/b.tpl", "", ""};
+    s.recentEffects = QStringList{effects, "/a/line\nbreak.efx", "utf-8:odd.efx", "", ""};
+    ASSERT_TRUE(platform::writeTextLines(path, settingsLines(s)));
+    const auto lines = platform::readTextLines(path);
+    ASSERT_TRUE(lines);
+    const DesignerSettings back = parseSettingsLines(*lines);
+    EXPECT_EQ(back.recentTemplates, s.recentTemplates);
+    EXPECT_EQ(back.recentEffects, s.recentEffects);
+
+    // Every line the code page holds keeps its bytes.
+    const QList<QByteArray> bytes = testsupport::TempFolder::read(path).split('\n');
+    ASSERT_EQ(bytes.size(), 51);  // 50 lines, each ended by CR LF
+    EXPECT_EQ(bytes[40], QByteArray("/home/M\xFCller/Stra\xDF" "e \x80.tpl\r"));
+    EXPECT_EQ(bytes[41], QByteArray("/a/b.tpl\r"));
+    EXPECT_EQ(bytes[0], QByteArray("Tintforge INI File - 4.0.0\r"));
+    for (const QByteArray& line : bytes) EXPECT_FALSE(line.contains('?')) << line.toStdString();
 }

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/shell/control_tag.h"
@@ -35,7 +37,6 @@ TEST(RunStateStart, ValuesBeforeTheLoad) {
     EXPECT_EQ(s.LastRender, 0);
     EXPECT_EQ(s.PerCompl, 0);
     EXPECT_TRUE(s.StatTxt.isEmpty());
-    EXPECT_TRUE(s.LastFileName.isEmpty());
     EXPECT_EQ(s.documentCounter, 0);
     EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
     EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
@@ -53,9 +54,8 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     EXPECT_EQ(docs[0]->Loadin, 0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
-    EXPECT_EQ(w.state.EFXFile, platform::joinPath(folder.path(), "default.efx"));
-    EXPECT_EQ(w.state.DefaultTemplateFile, platform::joinPath(folder.path(), "default.tpl"));
+    EXPECT_EQ(w.state.EFXFile, folder.path() + "/default.efx");
+    EXPECT_EQ(w.state.DefaultTemplateFile, folder.path() + "/default.tpl");
 }
 
 TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
@@ -65,7 +65,10 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(s.TPLDir, folder.path() + "/Templates/");
     EXPECT_EQ(s.BMPDir, folder.path() + "/Exports/");
     EXPECT_EQ(s.EFXDir, folder.path() + "/Effects/");
-    EXPECT_EQ(s.TempDir, platform::privateTempFolder());
+    EXPECT_TRUE(s.TempDir.endsWith('/'));
+    EXPECT_TRUE(QFileInfo(s.TempDir).isDir());
+    EXPECT_EQ(QFile::permissions(s.TempDir) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
+        << "a folder of this process only";
     EXPECT_NE(QDir(s.TempDir).absolutePath(), QDir::tempPath());
     EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
     EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
@@ -78,10 +81,10 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(s.JPEGQuality, 90);
     // Each palette remembers its expanded height; those the first start keeps collapsed show their header only.
     const int designed[20] = {225, 189, 109, 105, 97, 105, 129, 97, 121, 225, 137, 137, 189, 177, 137, 229, 166, 149, 209, 141};
-    for (std::size_t p = 0; p < 20; ++p) {
-        const int palette = tag(w.mnuView[p]).toInt();
-        EXPECT_EQ(tag(w.CoBlock[palette]), QString::number(designed[palette])) << p;
-        EXPECT_EQ(w.CoBlock[palette]->height(), w.mnuView[p]->isChecked() ? designed[palette] : 18) << p;
+    const int shown[20] = {18, 189, 109, 18, 18, 18, 129, 97, 18, 18, 18, 137, 18, 18, 18, 18, 166, 18, 18, 141};
+    for (std::size_t palette = 0; palette < 20; ++palette) {
+        EXPECT_EQ(tag(w.CoBlock[palette]), QString::number(designed[palette])) << palette;
+        EXPECT_EQ(w.CoBlock[palette]->height(), shown[palette]) << palette;
     }
 }
 
@@ -139,6 +142,7 @@ struct OpenCase {
     bool opensTemplate;   // the document shows the file
     bool becomesEffects;  // the file becomes the effects file
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray contentBytes(Content c) {
     switch (c) {
@@ -175,14 +179,12 @@ TEST_P(CommandLineStart, EndsWithOneDocument) {
     ASSERT_EQ(w.documents().size(), 1);
     frmDocument* doc = w.documents()[0];
     if (c.opensTemplate) {
-        EXPECT_EQ(doc->Caption(), "Skin - " + QFileInfo(path).fileName());
+        EXPECT_EQ(doc->Caption(), QString("Skin - ") + c.name);
         EXPECT_EQ(doc->lblFileNames[1], path);
-        EXPECT_EQ(w.state.LastFileName, path);
     } else {
         EXPECT_EQ(doc->Caption(), "Skin 1");
-        EXPECT_EQ(w.state.LastFileName, platform::joinPath(folder.path(), "default.tpl"));
     }
-    EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : platform::joinPath(folder.path(), "default.efx"));
+    EXPECT_EQ(w.state.EFXFile, c.becomesEffects ? path : folder.path() + "/default.efx");
     // Only a file that could not be read is reported.
     const auto reported = std::count_if(startCalls.begin(), startCalls.end(), [&path](const auto& call) {
         return call.text == "Tintforge could not open the file:\n" + path;
@@ -196,7 +198,14 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineStart,
                                            OpenCase{"picture.gif", false, Content::Gif, false, false},
                                            OpenCase{"look.efx", true, Content::EffectsHeader, false, true},
                                            OpenCase{"look.gif", false, Content::EffectsHeader, false, true},
-                                           OpenCase{"missing.tpl", false, Content::Missing, false, false}));
+                                           OpenCase{"missing.tpl", false, Content::Missing, false, false}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                             // "My Skin.TPL" is named My_Skin_TPL
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
     frmMain& w = start();
@@ -224,9 +233,12 @@ TEST_F(DesignerFixture, NoTipWhenSwitchedOffAndNoGuideAfterTheFirstStart) {
 
 TEST_F(DesignerFixture, ResizeShowsTheOuterSizeInPixels) {
     frmMain& w = start();
+    w.showNormal();
+    w.resize(900, 700);
+    QApplication::processEvents();
     w.MDIForm_Resize();
-    const QSize outer = w.frameGeometry().size();
-    EXPECT_EQ(w.txtCoord->text(), QString("%1 x %2").arg(outer.width()).arg(outer.height()));
+    // The offscreen platform frames a window with 2 pixels on every side.
+    EXPECT_EQ(w.txtCoord->text(), "904 x 704");
 }
 
 TEST_F(DesignerFixture, NewDocumentsAreNumberedForTheWholeRun) {
@@ -244,18 +256,17 @@ TEST_F(DesignerFixture, NewDocumentsAreNumberedForTheWholeRun) {
 
 TEST_F(DesignerFixture, StartUpLoadsTheShippedEffectsIntoTheSwatches) {
     frmMain& w = start();
-    textures::EffectsFileData shipped;
-    ASSERT_TRUE(textures::loadEffectsFile(folder.file("default.efx"), shipped));
-    EXPECT_EQ(w.state.BACK_clr, shipped.lblColor[0]);
-    EXPECT_EQ(w.state.BTN_clr, shipped.lblColor[2]);
-    EXPECT_EQ(w.swatches()[2], static_cast<uint32_t>(shipped.lblColor[2]));
-    EXPECT_EQ(w.state.BseRed, static_cast<float>(shipped.lblColor[6] & 0xFF));
-    EXPECT_EQ(w.windowTitle(), textures::effectsLoadCaption(w.state.EFXFile));
+    // The shipped file's form area is grey 192 (line 20), its buttons blue (line 22), and its
+    // base colour has red 96 (line 26: 9203808).
+    EXPECT_EQ(w.state.BACK_clr, 12632256);
+    EXPECT_EQ(w.state.BTN_clr, 16711680);
+    EXPECT_EQ(w.swatches()[2], 16711680u);
+    EXPECT_EQ(w.state.BseRed, 96.0f);
+    EXPECT_EQ(w.windowTitle(), "Tintforge - Untitled Effects Settings");
     EXPECT_TRUE(w.MRUEffects.join("").isEmpty()) << "default.efx is never a recent file";
     // The template shows in the key colours the file gave.
     frmDocument* doc = w.activeDocument();
-    EXPECT_EQ(doc->canvasView().pixel(5, 5), QColor::fromRgb(shipped.lblColor[0] & 0xFF, (shipped.lblColor[0] >> 8) & 0xFF,
-                                                              (shipped.lblColor[0] >> 16) & 0xFF).rgb());
+    EXPECT_EQ(doc->canvasView().pixel(5, 5), qRgb(192, 192, 192));
 }
 
 TEST_F(DesignerFixture, HelpOpensTheTipAndTheGuideOnceEach) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 
 using namespace tintforge;
@@ -15,6 +17,22 @@ namespace {
 void moveObject(frmDocument* doc, int i, int dx) {
     doc->UndoObjMake(0, "imgObject");
     doc->model.object(i).imgObject.left = static_cast<int16_t>(doc->model.object(i).imgObject.left + dx);
+}
+
+QMenu* editMenu(frmMain& w) {
+    for (QObject* o : w.mnuRedo->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o)) return menu;
+    return nullptr;
+}
+
+// Whether the Edit menu, opened now, offers Undo and Redo.
+std::pair<bool, bool> offered(frmMain& w) {
+    QMenu* edit = editMenu(w);
+    if (!edit) return {false, false};
+    emit edit->aboutToShow();
+    const std::pair<bool, bool> r{w.mnuEditUndo->isEnabled(), w.mnuRedo->isEnabled()};
+    emit edit->aboutToHide();
+    return r;
 }
 
 }  // namespace
@@ -48,6 +66,54 @@ TEST_F(DesignerFixture, ObjectUndoWritesNamedSnapshotsAndWalksBothLists) {
     EXPECT_TRUE(doc->lstObjUndo.isEmpty());
     w.mnuEditUndo_Click();  // nothing left: nothing written
     EXPECT_EQ(doc->lstObjRedo.size(), 3);
+}
+
+TEST_F(DesignerFixture, ANewEditAfterUndoEndsRedoAndRedoIsOfferedOnlyWhenItActs) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    const int start = doc->model.object(1).imgObject.left;
+    EXPECT_EQ(offered(w), std::make_pair(false, false));
+    moveObject(doc, 1, 10);
+    moveObject(doc, 1, 10);
+    EXPECT_EQ(offered(w), std::make_pair(true, false));
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(offered(w), std::make_pair(true, true));
+    moveObject(doc, 1, 5);
+    EXPECT_TRUE(doc->lstObjRedo.isEmpty());
+    EXPECT_EQ(offered(w), std::make_pair(true, false));
+    w.mnuRedo_Click();
+    EXPECT_EQ(doc->model.object(1).imgObject.left, start + 15);
+    // Undo then walks back through the new edit.
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->model.object(1).imgObject.left, start + 10);
+    EXPECT_EQ(offered(w), std::make_pair(true, true));
+    // Closing the menu leaves the shortcut working.
+    EXPECT_TRUE(w.mnuEditUndo->isEnabled());
+
+    // The image stacks on the Output tab.
+    doc->selectTab(3);
+    EXPECT_EQ(offered(w), std::make_pair(false, false));
+    w.Fnc_UndoMake(3);
+    EXPECT_EQ(offered(w), std::make_pair(true, false));
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(offered(w), std::make_pair(false, true));
+}
+
+TEST_F(DesignerFixture, WithoutAPrivateTempFolderNoSnapshotIsWrittenOrDeletedElsewhere) {
+    platform::overridePrivateTempFolder(QString());  // it could not be made
+    frmMain& w = start();
+    platform::overridePrivateTempFolder(std::nullopt);
+    EXPECT_TRUE(w.state.TempDir.isEmpty());
+    frmDocument* doc = w.activeDocument();
+    const QStringList places{"/00010000.tuf", QDir::current().filePath("00010000.tuf")};
+    moveObject(doc, 1, 10);
+    EXPECT_TRUE(doc->lstObjUndo.isEmpty());
+    for (const QString& p : places) {
+        EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
+        QFile::remove(p);
+    }
+    w.mnuEditUndo_Click();  // nothing to undo, nothing read
+    EXPECT_TRUE(doc->lstObjRedo.isEmpty());
 }
 
 TEST_F(DesignerFixture, NoSnapshotWhileLoadingAndADeletionComesBackInPlace) {
@@ -124,6 +190,7 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     EXPECT_EQ(lines->size(), 51);
     EXPECT_EQ(lines->value(37), "True");
     EXPECT_TRUE(QFile::exists(folder.file("share/applications/tintforge.desktop")));
+    EXPECT_EQ(refreshedDesktopFolders, QStringList{folder.file("share")});
     EXPECT_TRUE(QFile::exists(folder.file("config/registry.json")));
 
     w.mnuLevs_Click(9);
@@ -144,6 +211,7 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     EXPECT_EQ(again.state.UndoLevels, 9);
     EXPECT_TRUE(again.mnuTogFontSmt->isChecked());
     EXPECT_EQ(again.activeDocument()->undoStacks.levels(), 9);
+    EXPECT_EQ(refreshedDesktopFolders.size(), 1) << "the desktop caches are refreshed at the first start only";
 }
 
 TEST_F(DesignerFixture, ButtonKindChecksItsItemAndDisablesItsDropDownEntry) {

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "designer/render/layers.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/column_scan_textures.h"
 #include "platform/numeric.h"
 
+using namespace raster;
 using namespace textures;
-using render::PixelBuffer;
+using raster::PixelBuffer;
 
 namespace {
 
@@ -39,9 +40,9 @@ protected:
         };
     }
 
-    render::RenderBuffers buffers;
-    render::fakes::RecordingRenderView view;
-    render::RenderJob job{view, buffers};
+    raster::RenderBuffers buffers;
+    raster::fakes::RecordingRenderView view;
+    raster::RenderJob job{view, buffers};
     PixelBuffer texture;
     EffectSettings settings;
     platform::RandomSource random;

@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
+using namespace raster;
 using namespace textures;
 using testsupport::TempFolder;
 

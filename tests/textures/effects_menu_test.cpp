@@ -33,6 +33,8 @@ TEST(EffectsMenuListing, FewFilesAreAllListedIgnoringCase) {
     const EffectsMenuListing l = effectsMenuListing({{"beta.efx", d}, {"Alpha.efx", d.addDays(3)}, {"gamma.EFX", d}});
     EXPECT_FALSE(l.more);
     EXPECT_EQ(l.names, (QStringList{"Alpha", "beta", "gamma"}));
+    // Each entry keeps the file's own name, whatever the case of its extension.
+    EXPECT_EQ(l.fileNames, (QStringList{"Alpha.efx", "beta.efx", "gamma.EFX"}));
     EXPECT_TRUE(effectsMenuListing({}).names.isEmpty());
     EXPECT_EQ(effectsMenuName("C:\\x\\Blue.efx"), "Blue");
     EXPECT_EQ(effectsMenuName("/a/b/Red.efx"), "Red");

@@ -2,10 +2,11 @@
 
 #include <set>
 
-#include "designer/render/layers.h"
-#include "designer/render/testing/recording_render_view.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/tex_styles.h"
 
+using namespace raster;
 using namespace textures;
 
 TEST(TexStyleTable, OldCodesRunOverTheStylesInMenuOrderSkippingThree) {
@@ -54,10 +55,10 @@ TEST(TexStyleTable, DispatchOrderIsMenuOrderWithThreeStylesLast) {
 }
 
 TEST(GenerateTexture, RunsTheNamedGeneratorOrNothing) {
-    render::RenderBuffers buffers;
-    render::fakes::RecordingRenderView view;
-    render::RenderJob job(view, buffers);
-    render::PixelBuffer texture(3, 2);
+    raster::RenderBuffers buffers;
+    raster::fakes::RecordingRenderView view;
+    raster::RenderJob job(view, buffers);
+    raster::PixelBuffer texture(3, 2);
     texture.fill(9);
     EffectSettings settings;
     settings.Slider1 = 200;

@@ -98,7 +98,7 @@ TemplateDocument sampleTemplate(QSize canvas, int buttons) {
     return doc;
 }
 
-void fillSampleTexture(PixelBuffer& texture, uint32_t seed) {
+void fillSampleTexture(raster::PixelBuffer& texture, uint32_t seed) {
     for (int y = 1; y <= texture.height(); ++y) {
         for (int x = 1; x <= texture.width(); ++x) {
             uint32_t v = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ seed * 83492791u;
@@ -112,16 +112,16 @@ void fillSampleTexture(PixelBuffer& texture, uint32_t seed) {
     }
 }
 
-RenderBuffers sampleBuffers(const TemplateDocument& doc, QSize canvas, uint32_t textureSeed) {
-    RenderBuffers b;
+raster::RenderBuffers sampleBuffers(const TemplateDocument& doc, QSize canvas, uint32_t textureSeed) {
+    raster::RenderBuffers b;
     b.imgWidth = canvas.width();
     b.imgHeight = canvas.height();
-    b.templatePixels = PixelBuffer::fromImage(flattenTemplate(doc, canvas, sampleSwatches()));
-    b.texturePixels = PixelBuffer(canvas.width(), canvas.height());
+    b.templatePixels = raster::PixelBuffer::fromImage(flattenTemplate(doc, canvas, sampleSwatches()));
+    b.texturePixels = raster::PixelBuffer(canvas.width(), canvas.height());
     fillSampleTexture(b.texturePixels, textureSeed);
-    b.outputPixels = PixelBuffer(canvas.width(), canvas.height());
+    b.outputPixels = raster::PixelBuffer(canvas.width(), canvas.height());
     b.outputPixels.fill(128);
-    b.edgeMapPixels = PixelBuffer(canvas.width(), canvas.height());
+    b.edgeMapPixels = raster::PixelBuffer(canvas.width(), canvas.height());
     return b;
 }
 

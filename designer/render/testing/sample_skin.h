@@ -7,7 +7,7 @@
 
 #include "designer/documents/model/template_document.h"
 #include "designer/render/key_colors.h"
-#include "designer/render/layers.h"
+#include "designer/raster/layers.h"
 
 namespace render::samples {
 
@@ -21,10 +21,10 @@ RenderColors sampleColors();
 documents::TemplateDocument sampleTemplate(QSize canvas, int buttons);
 
 // A texture of grey levels from a fixed hash of the position and `seed`.
-void fillSampleTexture(PixelBuffer& texture, uint32_t seed);
+void fillSampleTexture(raster::PixelBuffer& texture, uint32_t seed);
 
 // Buffers for the template flattened at `canvas`: template, texture, output (all mid grey) and
 // an all-zero edge map, as a load leaves them.
-RenderBuffers sampleBuffers(const documents::TemplateDocument& doc, QSize canvas, uint32_t textureSeed = 1);
+raster::RenderBuffers sampleBuffers(const documents::TemplateDocument& doc, QSize canvas, uint32_t textureSeed = 1);
 
 }  // namespace render::samples

@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "designer/render/pixel_buffer.h"
-#include "designer/render/render_job.h"
+#include "designer/raster/pixel_buffer.h"
+#include "designer/raster/render_job.h"
 #include "frm_wait.h"
 #include "platform/events.h"
 
@@ -33,24 +33,34 @@ frmWait* WaitRenderView::busyDialog() const {
     return dialog_ && !dialog_->isUnloading() ? dialog_.data() : nullptr;
 }
 
-frmWait& WaitRenderView::loadedDialog() {
-    if (frmWait* dialog = busyDialog()) return *dialog;
-    dialog_ = new frmWait(host_.ownerWindow());
-    dialog_->onStop = [this] {
-        if (stopHandler_) stopHandler_();
-    };
-    return *dialog_;
-}
-
 void WaitRenderView::showBusyDialog() {
-    loadedDialog().show();
+    if (!busyDialog()) {
+        dialog_ = new frmWait(host_.ownerWindow());
+        dialog_->onStop = [this] {
+            if (stopHandler_) stopHandler_();
+        };
+        if (pending_.stage) dialog_->Label1->setText(*pending_.stage);
+        if (pending_.percent) dialog_->Label2->setText(*pending_.percent);
+        if (pending_.button) dialog_->Command1->setText(*pending_.button);
+        pending_ = {};
+    }
+    dialog_->show();
 }
 
-void WaitRenderView::setStageCaption(const QString& text) { loadedDialog().Label1->setText(text); }
+void WaitRenderView::setStageCaption(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Label1->setText(text);
+    else pending_.stage = text;
+}
 
-void WaitRenderView::setProgressText(const QString& text) { loadedDialog().Label2->setText(text); }
+void WaitRenderView::setProgressText(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Label2->setText(text);
+    else pending_.percent = text;
+}
 
-void WaitRenderView::setButtonCaption(const QString& text) { loadedDialog().Command1->setText(text); }
+void WaitRenderView::setButtonCaption(const QString& text) {
+    if (frmWait* dialog = busyDialog()) dialog->Command1->setText(text);
+    else pending_.button = text;
+}
 
 void WaitRenderView::closeBusyDialog() {
     if (frmWait* dialog = busyDialog()) dialog->unload();
@@ -67,10 +77,10 @@ int WaitRenderView::zoomWidth() const {
     return preview && preview->parentWidget() ? preview->parentWidget()->width() : 0;
 }
 
-void WaitRenderView::drawPreview(const PixelBuffer& buffer, double previewX, double previewY) {
+void WaitRenderView::drawPreview(const raster::PixelBuffer& buffer, double previewX, double previewY) {
     QLabel* preview = host_.previewPicture();
     if (!preview) return;
-    const QPoint origin = previewOrigin(zoomWidth(), previewX, previewY);
+    const QPoint origin = raster::previewOrigin(zoomWidth(), previewX, previewY);
     if (buffer.isEmpty()) {
         preview->clear();
         preview->move(origin);
@@ -104,7 +114,7 @@ void WaitRenderView::setStatusText(const QString& text) { host_.setStatusText(te
 
 void WaitRenderView::showSizeReadout() {
     if (const std::optional<QSize> size = host_.templatePictureSize())
-        host_.setCoordText(sizeReadout(size->width(), size->height()));
+        host_.setCoordText(raster::sizeReadout(size->width(), size->height()));
 }
 
 }  // namespace render::ui

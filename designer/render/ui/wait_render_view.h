@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "designer/render/render_view.h"
+#include "designer/raster/render_view.h"
 
 class QLabel;
 class QWidget;
@@ -44,7 +44,7 @@ public:
 // height equals that number; collapsed otherwise.
 bool paletteExpanded(const QWidget& palette);
 
-class WaitRenderView final : public RenderView {
+class WaitRenderView final : public raster::RenderView {
 public:
     explicit WaitRenderView(RenderHost& host);
     // Unloads a dialog still loaded.
@@ -63,15 +63,15 @@ public:
     // Shows the live preview (the caller hides the zoom image).
     void showPreview();
 
-    // RenderView. Writing a caption or the percentage while the dialog is not loaded loads
-    // it without showing it: the main window stays disabled until closeBusyDialog().
+    // RenderView. A caption or percentage written while no dialog is loaded loads none and
+    // leaves the main window usable; the next dialog shown starts with it.
     void setStageCaption(const QString& text) override;
     void setProgressText(const QString& text) override;
     void setButtonCaption(const QString& text) override;
     void closeBusyDialog() override;
     bool previewWanted() const override;
     int selectedLayerTab() const override;
-    void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) override;
+    void drawPreview(const raster::PixelBuffer& buffer, double previewX, double previewY) override;
     void hidePreview() override;
     void resetPreview(int width, int height) override;
     void pumpEvents() override;
@@ -79,12 +79,17 @@ public:
     void showSizeReadout() override;
 
 private:
-    frmWait& loadedDialog();
     int zoomWidth() const;
+
+    // Texts written while no dialog was loaded; empty optionals leave the design texts.
+    struct PendingTexts {
+        std::optional<QString> stage, percent, button;
+    };
 
     RenderHost& host_;
     std::function<void()> stopHandler_;
     QPointer<frmWait> dialog_;
+    PendingTexts pending_;
 };
 
 }  // namespace render::ui

@@ -16,9 +16,9 @@
 namespace tintforge {
 namespace {
 
-using textures::kSlider19Specs;
-using textures::kSliderSpecs;
-using textures::SliderSpec;
+using raster::kSlider19Specs;
+using raster::kSliderSpecs;
+using raster::SliderSpec;
 
 // Palette indices.
 enum : int {
@@ -207,13 +207,13 @@ void EffectPanel::buildSliders() {
                 slider19_[static_cast<std::size_t>(index)] = slider;
                 label37_[static_cast<std::size_t>(index)] = value;
                 connect(slider, &QSlider::valueChanged, value,
-                        [value](int v) { value->setText(textures::slider19ValueText(v)); });
+                        [value](int v) { value->setText(raster::slider19ValueText(v)); });
             } else {
                 slider->setToolTip(QString::fromLatin1(kSliderTips[index - 1]));
                 sliders_[static_cast<std::size_t>(index)] = slider;
                 valueLabels_[static_cast<std::size_t>(index)] = value;
                 connect(slider, &QSlider::valueChanged, value,
-                        [value, index](int v) { value->setText(textures::sliderValueText(index, v)); });
+                        [value, index](int v) { value->setText(raster::sliderValueText(index, v)); });
             }
             if (element && index == 3) {
                 // "Extent of Effect": kept and stored, never shown.
@@ -250,8 +250,8 @@ QLabel* EffectPanel::labelNamed(const QString& control) const {
     return it == captions_.end() ? nullptr : it->second;
 }
 
-textures::EffectSettings EffectPanel::settings() const {
-    textures::EffectSettings s = stored_;
+raster::EffectSettings EffectPanel::settings() const {
+    raster::EffectSettings s = stored_;
     for (int n = 1; n <= 15; ++n) s.slider(n) = Slider(n)->value();
     for (int i = 0; i <= 20; ++i) s.Slider19[static_cast<std::size_t>(i)] = Slider19(i)->value();
     auto flag = [](const QCheckBox* c) { return c->isChecked() ? 1 : 0; };
@@ -277,10 +277,10 @@ textures::EffectSettings EffectPanel::settings() const {
     return s;
 }
 
-void EffectPanel::setSettings(const textures::EffectSettings& s) {
+void EffectPanel::setSettings(const raster::EffectSettings& s) {
     stored_ = s;
-    for (int n = 1; n <= 15; ++n) Slider(n)->setValue(textures::clampSlider(n, s.slider(n)));
-    for (int i = 0; i <= 20; ++i) Slider19(i)->setValue(textures::clampSlider19(i, s.Slider19[static_cast<std::size_t>(i)]));
+    for (int n = 1; n <= 15; ++n) Slider(n)->setValue(raster::clampSlider(n, s.slider(n)));
+    for (int i = 0; i <= 20; ++i) Slider19(i)->setValue(raster::clampSlider19(i, s.Slider19[static_cast<std::size_t>(i)]));
     Check1->setChecked(s.Check1 != 0);
     Check2->setChecked(s.Check2 != 0);
     Check4->setChecked(s.Check4 != 0);
@@ -303,8 +303,8 @@ void EffectPanel::setSettings(const textures::EffectSettings& s) {
 }
 
 void EffectPanel::refreshValueLabels() {
-    for (int n = 1; n <= 15; ++n) valueLabel(n)->setText(textures::sliderValueText(n, Slider(n)->value()));
-    for (int i = 0; i <= 20; ++i) Label37(i)->setText(textures::slider19ValueText(Slider19(i)->value()));
+    for (int n = 1; n <= 15; ++n) valueLabel(n)->setText(raster::sliderValueText(n, Slider(n)->value()));
+    for (int i = 0; i <= 20; ++i) Label37(i)->setText(raster::slider19ValueText(Slider19(i)->value()));
 }
 
 void EffectPanel::Command1_Click() {
@@ -324,7 +324,7 @@ void EffectPanel::Label38_Click() {
 }
 
 void EffectPanel::Text3_Change() {
-    const auto angle = textures::lightAngleFromText(Text3->text());
+    const auto angle = raster::lightAngleFromText(Text3->text());
     if (!angle) {
         // Its own change moves the dial to 315.
         Text3->setText(QStringLiteral("315"));
@@ -335,7 +335,7 @@ void EffectPanel::Text3_Change() {
 
 void EffectPanel::setPhotoDescriptions(bool on) {
     photo_ = on;
-    for (const textures::PhotoCaption& c : textures::kPhotoCaptions)
+    for (const raster::PhotoCaption& c : raster::kPhotoCaptions)
         if (QLabel* label = labelNamed(QString::fromLatin1(c.control)))
             label->setText(QString::fromLatin1(on ? c.on : c.off));
 }

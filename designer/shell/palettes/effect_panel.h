@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "designer/textures/effect_settings.h"
+#include "designer/raster/effect_settings.h"
 
 class QAction;
 class QCheckBox;
@@ -41,10 +41,10 @@ public:
     ~EffectPanel() override;
 
     // Every value of the panel (and of the bound menu items).
-    textures::EffectSettings settings() const;
+    raster::EffectSettings settings() const;
     // Sets every control; a slider value outside its range is brought into it. A slider whose
     // value does not change keeps its value label as it was.
-    void setSettings(const textures::EffectSettings& settings);
+    void setSettings(const raster::EffectSettings& settings);
     void bindMenuItems(const EffectMenuItems& items) { menus_ = items; }
 
     // Controls by name.
@@ -99,7 +99,7 @@ private:
     std::array<QSlider*, 21> slider19_{};
     std::array<QLabel*, 21> label37_{};
     std::map<QString, QLabel*> captions_;
-    textures::EffectSettings stored_;
+    raster::EffectSettings stored_;
     EffectMenuItems menus_;
     int32_t glow_ = 0x0001D8FE;
     bool photo_ = false;

@@ -6,7 +6,7 @@
 
 #include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/palette_bar.h"
-#include "designer/shell/program_info.h"
+#include "designer/program_info.h"
 #include "designer/textures/effects_file.h"
 #include "platform/ui.h"
 

@@ -1,0 +1,112 @@
+#include "layers.h"
+
+#include "render_job.h"
+
+namespace raster {
+
+namespace {
+
+QImage clearedPicture(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(kClearedPictureColor);
+    return image;
+}
+
+// The picture resized as a picture box resizes: kept at the top left, new area cleared.
+QImage resizedPicture(const QImage& image, QSize size) {
+    if (image.size() == size) return image;
+    QImage out = clearedPicture(size.width(), size.height());
+    if (!image.isNull()) {
+        PixelBuffer part = PixelBuffer::fromImage(out);
+        part.loadFrom(image);
+        out = part.toImage();
+    }
+    return out;
+}
+
+void closeFrame(RenderJob& job) {
+    RenderView& view = job.view();
+    view.setStatusText(QStringLiteral("Ready"));
+    view.showSizeReadout();
+    view.pumpEvents();
+    view.closeBusyDialog();
+}
+
+}  // namespace
+
+bool loadPixelArrays(RenderBuffers& buffers, const LayerSet& layers) {
+    LayerPicture& templateLayer = layers[1];
+    if (templateLayer.image.isNull()) return false;
+    const int w = templateLayer.image.width();
+    const int h = templateLayer.image.height();
+    buffers.imgWidth = w;
+    buffers.imgHeight = h;
+    templateLayer.keepImage();
+    layers[3].keepImage();
+    buffers.docTemp(2) = clearedPicture(w, h);
+    buffers.templatePixels = PixelBuffer(w, h);
+    buffers.texturePixels = PixelBuffer(w, h);
+    buffers.outputPixels = PixelBuffer(w, h);
+    buffers.edgeMapPixels = PixelBuffer(w, h);
+    buffers.templatePixels.loadFrom(templateLayer.image);
+    buffers.texturePixels.loadFrom(layers[2].image);
+    buffers.outputPixels.loadFrom(layers[3].image);
+    return true;
+}
+
+bool loadPixelArrays(RenderJob& job, const LayerSet& layers) {
+    if (!loadPixelArrays(job.buffers(), layers)) return false;
+    job.view().resetPreview(job.buffers().imgWidth, job.buffers().imgHeight);
+    return true;
+}
+
+void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source) {
+    buffers.texturePixels.loadFrom(source == 1 ? layers[2].image : buffers.docTemp(2));
+}
+
+void textureToPicture(const RenderBuffers& buffers, const LayerSet& layers) {
+    buffers.texturePixels.writeInto(layers[2].image);
+}
+
+void writeBackRender(const RenderBuffers& buffers, const LayerSet& layers) {
+    buffers.texturePixels.writeInto(layers[2].image);
+    layers[2].keepImage();
+    buffers.outputPixels.writeInto(layers[3].image);
+    layers[3].keepImage();
+}
+
+void finishRender(RenderJob& job, const LayerSet& layers) {
+    closeFrame(job);
+    writeBackRender(job.buffers(), layers);
+    job.view().hidePreview();
+}
+
+void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers) {
+    for (int k = 1; k <= 3; ++k) buffers.docTemp(k) = layers[k].image;
+    const QSize size = buffers.docTemp(1).size();
+    buffers.docTemp(2) = resizedPicture(buffers.docTemp(2), size);
+    buffers.docTemp(3) = resizedPicture(buffers.docTemp(3), size);
+}
+
+void finishFromSnapshot(RenderJob& job, const LayerSet& layers) {
+    closeFrame(job);
+    for (int k = 1; k <= 3; ++k) {
+        const QImage& snapshot = job.buffers().docTemp(k);
+        if (snapshot.isNull()) continue;
+        layers[k].picture = snapshot;
+        layers[k].image = snapshot;
+    }
+    job.view().hidePreview();
+}
+
+void finishTexture(RenderJob& job, const LayerSet& layers) {
+    RenderView& view = job.view();
+    view.pumpEvents();
+    job.buffers().docTemp(2) = layers[2].image;
+    textureFromPicture(job.buffers(), layers, 1);
+    view.setStatusText(QStringLiteral("Ready"));
+    view.showSizeReadout();
+    view.hidePreview();
+}
+
+}  // namespace raster

@@ -1,0 +1,120 @@
+#pragma once
+// The frame every long pixel operation runs in: stop flag, percentage, live preview,
+// cancel and the end of a render. One RenderJob lives as long as the main window; passes and
+// generators call it once per column.
+#include <QPoint>
+#include <QString>
+
+#include "render_view.h"
+
+namespace raster {
+
+class PixelBuffer;
+struct RenderBuffers;
+
+// "Pre-rendering..." below 0, "n%" from 0 to 100, "Post-rendering..." above 100.
+QString progressText(int perCompl);
+// "Skin: " & w & " x " & h & "  (Width x Height)".
+QString sizeReadout(int width, int height);
+// Where the live preview goes: left = zoom palette width - previewX, top = 3 - previewY.
+QPoint previewOrigin(int zoomWidth, double previewX, double previewY);
+// Int(100 / w * x) in double precision; the percentage after column x of w.
+int columnPercent(int x, int w);
+
+class RenderJob {
+public:
+    // The job keeps its own stop flag.
+    RenderJob(RenderView& view, RenderBuffers& buffers) : RenderJob(view, buffers, ownKillIt_) {}
+    // The stop flag is killIt, owned by the caller (the main window's run state) and
+    // outliving the job.
+    RenderJob(RenderView& view, RenderBuffers& buffers, bool& killIt)
+        : view_(view), buffers_(buffers), killIt_(killIt) {}
+    RenderJob(const RenderJob&) = delete;
+    RenderJob& operator=(const RenderJob&) = delete;
+
+    RenderView& view() { return view_; }
+    RenderBuffers& buffers() { return buffers_; }
+
+    // KillIt: set by the busy dialog's button and by closing the main window; every pass
+    // clears it when it starts and reads it after each column.
+    bool killIt() const { return killIt_; }
+    void requestStop() { killIt_ = true; }
+    // Leaves the flag set while a stop is held.
+    void clearKillIt() {
+        if (!stopHeld_) killIt_ = false;
+    }
+    // A held stop (the program is closing) sets the flag and keeps it set until released,
+    // so that no pass started later clears it. Releasing clears the flag.
+    void holdStop(bool held) {
+        stopHeld_ = held;
+        killIt_ = held;
+    }
+    bool stopHeld() const { return stopHeld_; }
+
+    int perCompl() const { return perCompl_; }
+    int oldStat() const { return oldStat_; }
+    void setOldStat(int value) { oldStat_ = value; }
+    // The percentage at which the preview was last drawn (kept across commands).
+    int previewCounter() const { return previewCounter_; }
+
+    double previewX = 0;
+    double previewY = 0;
+
+    // Writes the busy dialog's stage caption and remembers it.
+    void setStage(const QString& text);
+    const QString& stage() const { return stage_; }
+    void pumpEvents() { view_.pumpEvents(); }
+
+    // PerCompl := perCompl, then UpdateProgress: nothing when the percentage has not changed;
+    // otherwise the text, the preview at most every 10 points, and one event pass.
+    void updateProgress(int perCompl);
+
+    // The end of a column: previewX := x, progress, and when a stop was asked for,
+    // CancelRender. Returns false when the pass must leave.
+    bool columnDone(int perCompl, double x);
+
+    // The end of a pass that found KillIt set: nothing is written back.
+    void cancelRender();
+
+private:
+    bool ownKillIt_ = false;  // before killIt_, which may refer to it
+    RenderView& view_;
+    RenderBuffers& buffers_;
+    bool& killIt_;
+    bool stopHeld_ = false;
+    int perCompl_ = 0;
+    int oldStat_ = 0;
+    int previewCounter_ = 0;
+    QString stage_;
+};
+
+// The probe clamp: positions outside 1..w, 1..h move onto the nearest border column or row.
+// Returns true (CursorClamped) when it had to move the probe.
+inline bool clampCursor(int& xpos, int& ypos, int w, int h) {
+    bool clamped = false;
+    if (xpos <= 0) { xpos = 1; clamped = true; }
+    if (ypos <= 0) { ypos = 1; clamped = true; }
+    if (xpos > w) { xpos = w; clamped = true; }
+    if (ypos > h) { ypos = h; clamped = true; }
+    return clamped;
+}
+
+// The per-column loop of a pass: stage caption, KillIt cleared, previewY := h, then for
+// x = 1..w, y = 1..h calls inRegion(x, y), which works on the pixel and returns true when it
+// belongs to the pass's region (the top-most such row places the preview). After each
+// column the progress is reported; a stop cancels. Returns false when cancelled.
+template <class PixelFn>
+bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&& inRegion) {
+    job.setStage(stage);
+    job.clearKillIt();
+    job.previewY = h;
+    for (int x = 1; x <= w; ++x) {
+        for (int y = 1; y <= h; ++y) {
+            if (inRegion(x, y) && y < job.previewY) job.previewY = y;
+        }
+        if (!job.columnDone(columnPercent(x, w), x)) return false;
+    }
+    return true;
+}
+
+}  // namespace raster

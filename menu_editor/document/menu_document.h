@@ -1,0 +1,130 @@
+#pragma once
+// One menu being edited: the menu, its pictures, the selection, the button list, the undo
+// history and the view settings of its window. Messages go to the notice sink.
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "button_clipboard.h"
+#include "canvas_rules.h"
+#include "menu_editor/menu_model.h"
+#include "transfer_records.h"
+#include "undo_files.h"
+
+namespace menuloom {
+
+inline constexpr auto kProgramTitle = "Dozudar Brisvan Menu Editor";
+
+struct Notice {
+    enum class Icon { Information, Exclamation } icon = Icon::Information;
+    QString text;
+};
+
+// SelBtn values besides a button number.
+inline constexpr int kNoSelection = -1;
+inline constexpr int kDraggingTextOrImage = -20;
+inline constexpr int kDraggingClock = -40;
+
+class MenuDocument {
+public:
+    // editorFolder holds the menus and pictures, snapshotFolder the undo files.
+    MenuDocument(QString editorFolder, QString snapshotFolder, int docNo);
+
+    std::function<void(const Notice&)> onNotice;
+
+    // The menu as its file holds it.
+    menufile::MenuModel menu;
+
+    int DocNo() const { return docNo_; }
+    QString MenuName;
+    QString caption;  // the window's caption
+    bool Dirty = false;
+    int SelBtn = kNoSelection;
+    bool FlashBord = true;
+    bool TabsVis = false;
+    bool textBoxSelected = false;  // the text box shows its frame and handles
+    Guides guides;  // GuidesOn is guides.shown
+    int UndoCount() const { return undoCount_; }
+    int RedoCount() const { return redoCount_; }
+    int TabNext() const { return tabNext_; }
+
+    // What the accessory text box and image show while the pointer moves over the menu.
+    int accTextTag = 0;  // the button whose text is shown, 0 for the default text
+    QString accImageName;
+    bool accImageVisible = false;
+    QString shownAccText() const;
+
+    const QString& editorFolder() const { return folder_; }
+
+    // Pictures from the editor folder; a null image when the file is missing or unreadable.
+    QImage picture(const QString& name) const;
+    QImage background() const { return picture(menu.BackImage); }
+    QSize canvasSize() const;  // 128 x 0 before a background is loaded
+    QRect buttonRect(int i) const;  // i from 1
+    QRect textBoxRect() const;
+
+    // Files. loadMenu reports a failure and returns false: the window then closes. saveMenu
+    // reports a failed write and keeps the menu marked changed.
+    bool loadMenu(const QString& thisMenu);
+    bool saveMenu(const QString& saveName);
+
+    // Undo history.
+    bool undoMake();
+    void undoUndo();
+    void undoRedo();
+    void deleteUndoFiles();
+
+    // Selection.
+    void selectButton(int i);
+    void clearSelection();
+
+    // Dialog exchange.
+    void getFormProps(PropertyDialogs& dialogs);
+    void getProps(PropertyDialogs& dialogs);
+
+    // Button list.
+    void addButton(PropertyDialogs& dialogs);
+    void delButton();
+    void clipCopy(ButtonClipboard& clipboard) const;
+    void clipCut(ButtonClipboard& clipboard);
+    void clipPaste(const ButtonClipboard& clipboard);
+
+    // Canvas edits. A drag takes its undo step when it begins; moves are then snapped and kept
+    // off negative positions.
+    void beginDrag();
+    void dragButtonTo(int i, QPoint target);
+    void dragTextBoxTo(QPoint target);
+    void resizeTextBox(int handle, QPoint pointer);
+    void dragAccImageTo(QPoint target);
+    void dragClockTo(int which, QPoint target, QSize labelSize);  // 0 time, 1 date
+    // One undo step per run of arrow keys on the selected button.
+    void nudgeSelected(int dx, int dy);
+    void endNudgeRun() { nudgeRun_ = false; }
+    void setDefaultText(const QString& text);  // end of in-place editing
+    void tabClick(int k);
+    void setDisplayPos(int pos);
+
+private:
+    void notice(Notice::Icon icon, const QString& text) const;
+    void applyLoaded(const menufile::MenuModel& m);
+    bool writeSnapshot(SnapshotKind kind, int step);
+    std::optional<menufile::MenuModel> readSnapshot(SnapshotKind kind, int step);
+    void stepHistory(SnapshotKind from);
+    void noSelectionMessage() const;
+    void getPropsInner(PropertyDialogs& dialogs);
+    QString snapshotPath(SnapshotKind kind, int step) const;
+
+    QString folder_;
+    QString snapshotFolder_;
+    int docNo_;
+    int undoCount_ = 0;
+    int redoCount_ = 0;
+    int tabNext_ = 0;
+    bool nudgeRun_ = false;
+    mutable QHash<QString, QImage> pictures_;
+};
+
+}  // namespace menuloom

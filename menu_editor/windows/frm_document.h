@@ -1,0 +1,66 @@
+#pragma once
+// A menu window: the canvas over one menu document, its timer and its close question.
+#include <QWidget>
+#include <functional>
+
+#include "menu_editor/document/menu_document.h"
+
+class QTimer;
+
+namespace menuloom {
+
+class MenuCanvas;
+
+class frmDocument : public QWidget {
+    Q_OBJECT
+public:
+    // dialogs may be null while the property dialogs are not available.
+    frmDocument(const QString& editorFolder, const QString& snapshotFolder, int docNo, PropertyDialogs* dialogs,
+                QWidget* parent = nullptr);
+    ~frmDocument() override;
+
+    MenuDocument& document() { return doc_; }
+    MenuCanvas* picBack() const { return canvas_; }
+
+    // Saves the window as File > Save does; true when the menu was written. Set by the main window.
+    std::function<bool(frmDocument*)> saveRequest;
+    // Tells the main window that the window's state changed (selection, undo, screen position).
+    std::function<void()> onStateChanged;
+    std::function<void(const QString&)> onStatus;
+
+    // Public members the main window calls by name.
+    bool LoadMenu(const QString& thisMenu);  // false: the window has closed
+    bool SaveMenu(const QString& saveName);
+    void UndoUndo();
+    void UndoRedo();
+    void ClipCopy(ButtonClipboard& clipboard);
+    void ClipCut(ButtonClipboard& clipboard);
+    void ClipPaste(const ButtonClipboard& clipboard);
+    void AddButton();
+    void DelButton();
+    void GetformProps();
+    void GetProps();
+    void ShowGuides(bool shown);
+    void ShowTabs(bool shown);
+    void SetFlashBord(bool on);
+    void SetDisplayPos(int pos);
+    void picBack_Click();
+
+    // Closes without the save question (a menu that failed to load).
+    void closeWithoutAsking();
+    // Brings the caption, the size and the picture in line with the document.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showNotice(const Notice& n);
+
+    MenuDocument doc_;
+    PropertyDialogs* dialogs_;
+    MenuCanvas* canvas_;
+    QTimer* timer1_;
+};
+
+}  // namespace menuloom

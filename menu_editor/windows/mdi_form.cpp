@@ -1,0 +1,235 @@
+#include "mdi_form.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "frm_document.h"
+#include "menu_canvas.h"
+#include "menu_editor/document/menu_document.h"
+#include "platform/ui.h"
+
+namespace menuloom {
+
+MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent), env_(std::move(env)) {
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(palette().color(QPalette::Dark));
+    setCentralWidget(mdi_);
+    buildMenus();
+    buildViewTools();
+    statusBar();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { SetDocStates(); });
+    mdi_->viewport()->installEventFilter(this);
+    ReadSettings();
+    toolsEnabled_ = true;
+    ToolBarEnable(false);
+    RefreshMenuList();
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNew = file->addAction(QStringLiteral("&New Menu"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                             [this] { NewMenuWindow(true); });
+    mnuOpen = file->addAction(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                              [this] { mnuOpen_Click(); });
+    mnuClose = file->addAction(QStringLiteral("&Close"), this, [this] {
+        if (auto* sub = mdi_->activeSubWindow()) sub->close();
+    });
+    file->addSeparator();
+    mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                              [this] { mnuSave_Click(); });
+    mnuSaveAs = file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
+        if (auto* doc = activeDocument()) mnuSaveAs_Click(doc);
+    });
+    file->addSeparator();
+    for (std::size_t k = 0; k < mnuMenuName.size(); ++k) {
+        mnuMenuName[k] = file->addAction(QString());
+        QAction* entry = mnuMenuName[k];
+        connect(entry, &QAction::triggered, this, [this, entry] { openMenu(entry->text()); });
+    }
+    file->addSeparator();
+    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    auto onActive = [this](auto call) {
+        return [this, call] {
+            if (frmDocument* doc = activeDocument()) call(doc);
+        };
+    };
+    mnuUndo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                              onActive([](frmDocument* d) { d->UndoUndo(); }));
+    mnuRedo = edit->addAction(QStringLiteral("&Redo"), this, onActive([](frmDocument* d) { d->UndoRedo(); }));
+    edit->addSeparator();
+    mnuCut = edit->addAction(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
+                             onActive([this](frmDocument* d) { d->ClipCut(clipboard_); }));
+    mnuCopy = edit->addAction(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                              onActive([this](frmDocument* d) { d->ClipCopy(clipboard_); }));
+    mnuPaste = edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                               onActive([this](frmDocument* d) { d->ClipPaste(clipboard_); }));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Settings"));
+    mnuMenuProps = tools->addAction(QStringLiteral("&Menu Properties"), this,
+                                    onActive([](frmDocument* d) { d->GetformProps(); }));
+    mnuBtnProps = tools->addAction(QStringLiteral("&Button Properties"), this,
+                                   onActive([](frmDocument* d) { d->GetProps(); }));
+    tools->addSeparator();
+    mnuInsertBtn = tools->addAction(QStringLiteral("&Insert Button"), this,
+                                    onActive([](frmDocument* d) { d->AddButton(); }));
+    mnuDelete = tools->addAction(QStringLiteral("&Delete Button"), this,
+                                 onActive([](frmDocument* d) { d->DelButton(); }));
+    tools->addSeparator();
+    mnuScrPos = tools->addMenu(QStringLiteral("&Screen Position"));
+    static const char* const positions[11] = {
+        "&1 Center",           "&2 Upper Left Corner", "&3 Upper Right Corner", "&4 Lower Left Corner",
+        "&5 Lower Right Corner", "&6 Middle Upper Left", "&7 Middle Upper Right", "&8 Middle Lower Left",
+        "&9 Middle Lower Right", "&9 Upper Middle Left", "1&0 Upper Middle Right"};
+    screenPosGroup_ = new QActionGroup(this);
+    for (int k = 0; k < 11; ++k) {
+        mnuScreenPos[k] = mnuScrPos->addAction(QString::fromLatin1(positions[k]));
+        mnuScreenPos[k]->setCheckable(true);
+        screenPosGroup_->addAction(mnuScreenPos[k]);
+        connect(mnuScreenPos[k], &QAction::triggered, this, onActive([k](frmDocument* d) { d->SetDisplayPos(k); }));
+    }
+    mnuScreenPos[0]->setChecked(true);
+    tools->addSeparator();
+    mnuFindControls = tools->addAction(QStringLiteral("&Find Controls..."));
+    mnuToolTips = tools->addAction(QStringLiteral("Show &ToolTips"));
+    mnuDTips = tools->addAction(QStringLiteral("Show &Properties ToolTips"));
+    for (QAction* a : {mnuToolTips, mnuDTips}) a->setCheckable(true);
+    // Not available yet: control recovery and the tooltips themselves.
+    for (QAction* a : {mnuFindControls, mnuToolTips, mnuDTips}) a->setEnabled(false);
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
+    fillWindowMenu(window);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    for (const char* caption : {"Contents", "Search for Help On...", "-", "Brisvan on the Web...",
+                                "Submit Online Feedback...", "-", "About Dozudar Brisvan..."}) {
+        if (QByteArray(caption) == "-")
+            help->addSeparator();
+        else
+            help->addAction(QString::fromLatin1(caption))->setEnabled(false);
+    }
+}
+
+void MDIForm1::fillWindowMenu(QMenu* menu) {
+    menu->clear();
+    mnuCascade = menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    mnuTile = menu->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), this, [this] {
+        // Minimised menu windows line up along the bottom of the area.
+        int left = 0;
+        for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+            if (!sub->isMinimized()) continue;
+            sub->move(left, mdi_->viewport()->height() - sub->height());
+            left += sub->width();
+        }
+    });
+    const auto windows = mdi_->subWindowList();
+    if (!windows.isEmpty()) menu->addSeparator();
+    for (QMdiSubWindow* sub : windows) {
+        QAction* a = menu->addAction(sub->windowTitle(), this, [this, sub] { mdi_->setActiveSubWindow(sub); });
+        a->setCheckable(true);
+        a->setChecked(sub == mdi_->activeSubWindow());
+    }
+}
+
+void MDIForm1::buildViewTools() {
+    QToolBar* bar = addToolBar(QStringLiteral("View"));
+    bar->setMovable(false);
+    toolShowGuides = bar->addAction(QStringLiteral("Show Guides"));
+    toolFlash = bar->addAction(QStringLiteral("Flash Current Button"));
+    toolTabOrder = bar->addAction(QStringLiteral("Tab Order"));
+    for (QAction* a : {toolShowGuides, toolFlash, toolTabOrder}) a->setCheckable(true);
+    connect(toolShowGuides, &QAction::triggered, this, [this](bool on) {
+        if (frmDocument* d = activeDocument()) d->ShowGuides(on);
+    });
+    connect(toolFlash, &QAction::triggered, this, [this](bool on) {
+        if (frmDocument* d = activeDocument()) d->SetFlashBord(!on);
+    });
+    connect(toolTabOrder, &QAction::triggered, this, [this](bool on) {
+        frmDocument* d = activeDocument();
+        if (!d) return;
+        if (on)
+            platform::ui().message(this, QStringLiteral("Click the tabs in the order you want the buttons to be selected in."),
+                                   platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                                   QString::fromLatin1(kProgramTitle));
+        d->ShowTabs(on);
+    });
+}
+
+frmDocument* MDIForm1::activeDocument() const {
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (!sub) {
+        const auto list = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (list.isEmpty()) return nullptr;
+        sub = list.last();
+    }
+    return qobject_cast<frmDocument*>(sub->widget());
+}
+
+QList<frmDocument*> MDIForm1::documents() const {
+    QList<frmDocument*> list;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* d = qobject_cast<frmDocument*>(sub->widget())) list << d;
+    return list;
+}
+
+void MDIForm1::ToolBarEnable(bool on) {
+    if (on == toolsEnabled_) return;
+    toolsEnabled_ = on;
+    for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
+                       toolShowGuides, toolFlash, toolTabOrder})
+        a->setEnabled(on);
+    mnuScrPos->setEnabled(on);
+    // The property dialogs open only where they are available.
+    const bool dialogs = on && env_.propertyDialogs != nullptr;
+    for (QAction* a : {mnuMenuProps, mnuBtnProps, mnuInsertBtn}) a->setEnabled(dialogs);
+}
+
+void MDIForm1::SetDocStates() {
+    frmDocument* d = activeDocument();
+    ToolBarEnable(d != nullptr);
+    if (!d) return;
+    const MenuDocument& doc = d->document();
+    const int pos = doc.menu.DisplayPos;
+    if (pos >= 0 && pos <= 10) mnuScreenPos[pos]->setChecked(true);
+    toolShowGuides->setChecked(doc.guides.shown);
+    toolFlash->setChecked(!doc.FlashBord);
+    toolTabOrder->setChecked(doc.TabsVis);
+}
+
+void MDIForm1::message(const QString& text, bool exclamation) {
+    platform::ui().message(this, text, platform::MsgButtons::Ok,
+                           exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::Information,
+                           QString::fromLatin1(kProgramTitle));
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the empty background drops the active menu's selection.
+    if (watched == mdi_->viewport() && event->type() == QEvent::MouseButtonPress)
+        if (frmDocument* d = activeDocument()) d->picBack_Click();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // Each menu window asks its own question; a Cancel keeps the editor open.
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    WriteSettings();
+    event->accept();
+}
+
+}  // namespace menuloom

@@ -1,0 +1,140 @@
+// The File menu, the start-up and the settings file of the main window.
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+#include "frm_document.h"
+#include "mdi_form.h"
+#include "menu_editor/document/menu_names.h"
+#include "menu_name_dialogs.h"
+#include "platform/events.h"
+#include "platform/file_lookup.h"
+#include "platform/ui.h"
+
+namespace menuloom {
+
+void MDIForm1::start(const QString& commandLine) {
+    const QString name = menuNameFromCommandLine(commandLine);
+    if (name.isEmpty()) {
+        ShowStartDialog();
+        return;
+    }
+    if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(name);
+}
+
+frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
+    const int n = ++menuCount_;
+    auto* doc = new frmDocument(env_.editorFolder, env_.snapshotFolder, n, env_.propertyDialogs);
+    doc->saveRequest = [this](frmDocument* d) { return saveWindow(d); };
+    doc->onStateChanged = [this, doc] {
+        if (doc == activeDocument()) SetDocStates();
+    };
+    doc->onStatus = [this](const QString& s) { statusBar()->showMessage(s); };
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                     Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    doc->refresh();
+    platform::pumpEvents();
+    platform::pumpEvents();
+    if (withProperties && env_.propertyDialogs) {
+        doc->GetformProps();
+    } else if (withProperties) {
+        // Without the menu properties dialog a new menu starts on the folder's first bitmap, as
+        // that dialog does when it is cancelled with no background chosen.
+        doc->document().menu.BackImage = firstBitmap(env_.editorFolder);
+        doc->refresh();
+    }
+    doc->document().Dirty = true;
+    SetDocStates();
+    return doc;
+}
+
+void MDIForm1::ShowStartDialog() {
+    const StartAnswer answer = env_.nameDialogs->start(this, env_.editorFolder);
+    if (!answer.ok) return;
+    if (answer.newMenu) {
+        NewMenuWindow(true);
+    } else if (!answer.name.isEmpty()) {
+        if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(answer.name);
+    }
+}
+
+void MDIForm1::openMenu(const QString& name) {
+    if (name.isEmpty()) return;
+    if (platform::findInFolder(env_.editorFolder, name).isEmpty()) {
+        message(menuNotFoundMessage(name), false);
+        return;
+    }
+    if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(name);
+}
+
+void MDIForm1::mnuOpen_Click() {
+    openMenu(env_.nameDialogs->fileName(this, QStringLiteral("Open Existing Menu..."), env_.editorFolder));
+}
+
+void MDIForm1::mnuSave_Click() {
+    if (frmDocument* doc = activeDocument()) saveWindow(doc);
+}
+
+bool MDIForm1::saveWindow(frmDocument* doc) {
+    const QString name = doc->document().MenuName;
+    if (saveNeedsSaveAs(name)) return mnuSaveAs_Click(doc);
+    return doc->SaveMenu(name);
+}
+
+bool MDIForm1::mnuSaveAs_Click(frmDocument* doc) {
+    const QString typed = env_.nameDialogs->fileName(this, QStringLiteral("Save Menu As..."), env_.editorFolder);
+    const SaveAsName chosen = saveAsName(typed);
+    if (!chosen.refusal.isEmpty()) {
+        message(chosen.refusal, false);
+        return false;
+    }
+    if (!platform::findInFolder(env_.editorFolder, chosen.name).isEmpty() &&
+        platform::ui().message(this, overwriteQuestion(chosen.name), platform::MsgButtons::YesNo,
+                               platform::MsgIcon::Exclamation,
+                               QString::fromLatin1(kProgramTitle)) != platform::MsgResult::Yes)
+        return false;
+    MenuDocument& d = doc->document();
+    const QString previous = d.MenuName;
+    d.MenuName = chosen.name;
+    const bool saved = doc->SaveMenu(chosen.name);
+    if (!saved) d.MenuName = previous;
+    platform::pumpEvents();
+    RefreshMenuList();
+    return saved;
+}
+
+void MDIForm1::RefreshMenuList() {
+    const QStringList names = menuList(env_.editorFolder);
+    mnuMenuName[0]->setEnabled(true);
+    if (names.isEmpty()) {
+        mnuMenuName[0]->setText(QStringLiteral("No menus found"));
+        mnuMenuName[0]->setEnabled(false);
+        mnuMenuName[0]->setVisible(true);
+        for (std::size_t k = 1; k < mnuMenuName.size(); ++k) mnuMenuName[k]->setVisible(false);
+        return;
+    }
+    for (std::size_t k = 0; k < mnuMenuName.size(); ++k) {
+        const bool shown = static_cast<qsizetype>(k) < names.size();
+        mnuMenuName[k]->setVisible(shown);
+        if (shown) mnuMenuName[k]->setText(names.at(static_cast<qsizetype>(k)));
+    }
+}
+
+void MDIForm1::ReadSettings() {
+    settings_ = readEditorSettings(env_.settingsPath);
+    mnuToolTips->setChecked(settings_.toolTipsOn);
+    mnuDTips->setChecked(settings_.dialogTipsOn);
+}
+
+bool MDIForm1::WriteSettings() {
+    const platform::WriteResult r = writeEditorSettings(env_.settingsPath, settings_);
+    if (!r) message(QStringLiteral("The settings could not be saved: \n") + r.error, true);
+    return r.ok;
+}
+
+}  // namespace menuloom

@@ -1,0 +1,376 @@
+#include "menu_canvas.h"
+
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "menu_editor/menu_columns.h"
+#include "menu_player/clock_text.h"
+#include "platform/file_lookup.h"
+
+namespace menuloom {
+namespace {
+
+QColor colorOf(menufile::ColorValue c) { return QColor(menufile::redOf(c), menufile::greenOf(c), menufile::blueOf(c)); }
+
+QFont textFont(const menufile::MenuModel& m) {
+    QFont f(m.fontName);
+    f.setPointSizeF(m.fontSize > 0 ? m.fontSize : 8);
+    f.setBold(m.bold);
+    f.setItalic(m.italic);
+    f.setUnderline(m.underline);
+    return f;
+}
+
+Qt::Alignment textAlignment(menufile::TextAlign a) {
+    switch (a) {
+        case menufile::TextAlign::Right: return Qt::AlignRight;
+        case menufile::TextAlign::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+QString timeNow() { return brisvan::timeText(QTime::currentTime()); }
+QString dateNow() { return brisvan::dateText(QDate::currentDate()); }
+
+QRect labelRect(const QWidget* w, QPoint at, const QString& text) {
+    return QRect(at, QFontMetrics(w->font()).size(0, text) + QSize(2, 2));
+}
+
+QRect handleRect(const MenuDocument& doc, int k) {
+    return QRect(handleTopLeft(EditRect::of(doc.textBoxRect()), k), QSize(kHandleSize, kHandleSize));
+}
+
+}  // namespace
+
+MenuCanvas::MenuCanvas(MenuDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+    setAttribute(Qt::WA_StaticContents);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+}
+
+void MenuCanvas::refresh() {
+    setFixedSize(doc_.canvasSize());
+    update();
+}
+
+QRect MenuCanvas::timeRect() const { return labelRect(this, {doc_.menu.timeLeft, doc_.menu.timeTop}, timeNow()); }
+QRect MenuCanvas::dateRect() const { return labelRect(this, {doc_.menu.dateLeft, doc_.menu.dateTop}, dateNow()); }
+QRect MenuCanvas::accImageRect() const {
+    return QRect(QPoint(doc_.menu.accImageLeft, doc_.menu.accImageTop), doc_.picture(doc_.accImageName).size());
+}
+
+void MenuCanvas::tick() {
+    if (doc_.SelBtn > 0) flashPhase_ = !flashPhase_;
+    update();
+}
+
+void MenuCanvas::edited(const QString& status) {
+    refresh();
+    if (onStatus && !status.isEmpty()) onStatus(status);
+    if (onEdited) onEdited();
+}
+
+// ---- painting
+
+void MenuCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const menufile::MenuModel& m = doc_.menu;
+    const QImage back = doc_.background();
+    p.fillRect(rect(), palette().color(QPalette::Dark));
+    if (!back.isNull()) p.drawImage(0, 0, back);
+
+    if (!isEditingText()) {
+        p.setFont(textFont(m));
+        p.setPen(colorOf(m.textColor));
+        p.drawText(doc_.textBoxRect(), textAlignment(m.textAlign) | Qt::AlignTop | Qt::TextWordWrap,
+                   menufile::displayText(doc_.shownAccText()));
+    }
+    if (doc_.accImageVisible) p.drawImage(accImageRect().topLeft(), doc_.picture(doc_.accImageName));
+    p.setFont(font());
+    p.setPen(colorOf(m.clockColor));
+    if (m.timeShown) p.drawText(timeRect(), Qt::AlignLeft | Qt::AlignTop, timeNow());
+    if (m.dateShown) p.drawText(dateRect(), Qt::AlignLeft | Qt::AlignTop, dateNow());
+
+    for (int i = 1; i <= m.BtnCnt(); ++i) {
+        const QRect r = doc_.buttonRect(i);
+        const bool vanished = i == doc_.SelBtn && !doc_.FlashBord && !flashPhase_;
+        if (vanished)
+            p.drawImage(r.topLeft(), back.copy(r));
+        else
+            p.drawImage(r.topLeft(), doc_.picture(m.buttons[i - 1].UpImage));
+    }
+
+    // The editing aids invert what lies below them.
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(QPen(Qt::white, 1));
+    if (doc_.guides.shown) {
+        p.drawLine(0, doc_.guides.y, width(), doc_.guides.y);
+        p.drawLine(doc_.guides.x, 0, doc_.guides.x, height());
+    }
+    if (doc_.SelBtn > 0 && doc_.SelBtn <= m.BtnCnt() && doc_.FlashBord && flashPhase_) {
+        const QRect r = doc_.buttonRect(doc_.SelBtn);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::white, 1));
+    }
+    if (doc_.textBoxSelected) {
+        p.drawRect(doc_.textBoxRect().adjusted(0, 0, -1, -1));
+        for (int k = 0; k < kHandleCount; ++k) p.fillRect(handleRect(doc_, k), Qt::white);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (doc_.TabsVis) {
+        const QColor tip = palette().color(QPalette::ToolTipBase);
+        const QColor shadow = palette().color(QPalette::Shadow);
+        for (int i = 1; i <= m.BtnCnt(); ++i) {
+            const OverlayPlacement o = overlayPlacement(doc_.buttonRect(i), width());
+            p.setPen(tip);
+            p.drawLine(o.leader);
+            p.setPen(shadow);
+            p.drawLine(o.leader.translated(0, 1));
+            p.fillRect(o.box, tip);
+            p.drawRect(o.box.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::ToolTipText));
+            p.drawText(o.box, Qt::AlignCenter, overlayCaption(i));
+        }
+    }
+}
+
+// ---- the mouse
+
+MenuCanvas::Hit MenuCanvas::hitAt(QPoint p) const {
+    const menufile::MenuModel& m = doc_.menu;
+    if (doc_.TabsVis)
+        for (int i = m.BtnCnt(); i >= 1; --i)
+            if (overlayPlacement(doc_.buttonRect(i), width()).box.contains(p)) return {Drag::None, 0, {}, i};
+    for (int i = m.BtnCnt(); i >= 1; --i)
+        if (doc_.buttonRect(i).contains(p)) return {Drag::Button, i, doc_.buttonRect(i)};
+    if (doc_.textBoxSelected)
+        for (int k = kHandleCount - 1; k >= 0; --k)
+            if (handleRect(doc_, k).contains(p)) return {Drag::Handle, k, handleRect(doc_, k)};
+    if (doc_.guides.shown) {
+        const QRect horizontal(0, doc_.guides.y - 1, width(), 3);
+        const QRect vertical(doc_.guides.x - 1, 0, 3, height());
+        if (vertical.contains(p)) return {Drag::Guide, 1, vertical};
+        if (horizontal.contains(p)) return {Drag::Guide, 0, horizontal};
+    }
+    if (m.dateShown && dateRect().contains(p)) return {Drag::Clock, 1, dateRect()};
+    if (m.timeShown && timeRect().contains(p)) return {Drag::Clock, 0, timeRect()};
+    if (doc_.accImageVisible && accImageRect().contains(p)) return {Drag::AccImage, 0, accImageRect()};
+    if (doc_.textBoxRect().contains(p)) return {Drag::TextBox, 0, doc_.textBoxRect()};
+    return {};
+}
+
+void MenuCanvas::updateCursor(const Hit& hit) {
+    static const Qt::CursorShape handleCursors[kHandleCount] = {
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    if (hit.kind == Drag::Handle)
+        setCursor(handleCursors[hit.index]);
+    else if (hit.kind == Drag::Guide)
+        setCursor(hit.index == 0 ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    else
+        unsetCursor();
+}
+
+void MenuCanvas::hover(QPoint p) {
+    const Hit hit = hitAt(p);
+    updateCursor(hit);
+    if (hit.kind == Drag::Button) {
+        const int i = hit.index;
+        if (doc_.accTextTag == i) return;
+        doc_.accTextTag = i;
+        const menufile::ButtonRecord& b = doc_.menu.buttons[i - 1];
+        if (onStatus) onStatus(QStringLiteral(" Command: ") + b.Command);
+        if (!b.AccImage.isEmpty() && !platform::findInFolder(doc_.editorFolder(), b.AccImage).isEmpty()) {
+            doc_.accImageName = b.AccImage;
+            doc_.accImageVisible = true;
+        }
+        update();
+    } else if (doc_.accTextTag != 0) {
+        doc_.accTextTag = 0;
+        update();
+    }
+}
+
+void MenuCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool left = event->button() == Qt::LeftButton;
+    if (isEditingText()) finishTextEditing();
+    setFocus();
+    doc_.endNudgeRun();
+    const Hit hit = hitAt(p);
+    if (hit.overlayBox > 0) {
+        doc_.tabClick(hit.overlayBox);
+        edited();
+        return;
+    }
+    drag_ = Drag::None;
+    grab_ = p - hit.rect.topLeft();
+    dragIndex_ = hit.index;
+    switch (hit.kind) {
+        case Drag::Button:
+            doc_.selectButton(hit.index);
+            flashPhase_ = true;
+            if (left) {
+                doc_.beginDrag();
+                drag_ = Drag::Button;
+            } else if (onButtonProperties) {
+                onButtonProperties();
+            }
+            break;
+        case Drag::TextBox:
+            doc_.clearSelection();
+            doc_.textBoxSelected = true;
+            if (left) {
+                doc_.SelBtn = kDraggingTextOrImage;
+                doc_.beginDrag();
+                drag_ = Drag::TextBox;
+            } else {
+                startTextEditing();
+            }
+            break;
+        case Drag::Handle:
+            doc_.beginDrag();
+            doc_.SelBtn = kNoSelection;
+            drag_ = Drag::Handle;
+            break;
+        case Drag::AccImage:
+            if (!left) {
+                doc_.accImageVisible = false;
+                break;
+            }
+            doc_.clearSelection();
+            doc_.SelBtn = kDraggingTextOrImage;
+            doc_.beginDrag();
+            drag_ = Drag::AccImage;
+            break;
+        case Drag::Clock:
+            doc_.clearSelection();
+            doc_.SelBtn = kDraggingClock;
+            doc_.beginDrag();
+            drag_ = Drag::Clock;
+            break;
+        case Drag::Guide:
+            drag_ = Drag::Guide;
+            break;
+        case Drag::None:
+            doc_.clearSelection();
+            if (!left && onMenuProperties) onMenuProperties();
+            break;
+    }
+    edited();
+}
+
+void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const QPoint target = p - grab_;
+    auto position = [](QPoint q) { return QStringLiteral(" Position: %1, %2").arg(q.x()).arg(q.y()); };
+    switch (drag_) {
+        case Drag::None:
+            hover(p);
+            return;
+        case Drag::Button:
+            doc_.dragButtonTo(dragIndex_, target);
+            edited(position(doc_.buttonRect(dragIndex_).topLeft()));
+            return;
+        case Drag::TextBox:
+            doc_.dragTextBoxTo(target);
+            edited(position(doc_.textBoxRect().topLeft()));
+            return;
+        case Drag::Handle:
+            doc_.resizeTextBox(dragIndex_, target + QPoint(2, 2));
+            edited();
+            return;
+        case Drag::AccImage:
+            doc_.dragAccImageTo(target);
+            edited(position(accImageRect().topLeft()));
+            return;
+        case Drag::Clock:
+            doc_.dragClockTo(dragIndex_, target, (dragIndex_ == 0 ? timeRect() : dateRect()).size());
+            edited();
+            return;
+        case Drag::Guide:
+            if (dragIndex_ == 1)
+                doc_.guides.x = target.x() + 1;
+            else
+                doc_.guides.y = target.y() + 1;
+            update();
+            return;
+    }
+}
+
+void MenuCanvas::mouseReleaseEvent(QMouseEvent*) {
+    if (drag_ == Drag::None) return;
+    if (doc_.SelBtn == kDraggingTextOrImage || doc_.SelBtn == kDraggingClock) doc_.SelBtn = kNoSelection;
+    drag_ = Drag::None;
+    update();
+}
+
+void MenuCanvas::keyPressEvent(QKeyEvent* event) {
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Down: dy = 1; break;
+        case Qt::Key_Delete:
+            if (doc_.SelBtn > 0) {
+                doc_.delButton();
+                edited();
+            }
+            return;
+        default:
+            doc_.endNudgeRun();
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    if (doc_.SelBtn < 1) return;
+    doc_.nudgeSelected(dx, dy);
+    edited(QStringLiteral(" Position: %1, %2")
+               .arg(doc_.buttonRect(doc_.SelBtn).left())
+               .arg(doc_.buttonRect(doc_.SelBtn).top()));
+}
+
+// ---- in-place editing of the default text
+
+bool MenuCanvas::isEditingText() const { return editor_ != nullptr && editor_->isVisible(); }
+
+void MenuCanvas::startTextEditing() {
+    if (!editor_) {
+        editor_ = new QPlainTextEdit(this);
+        editor_->setFrameShape(QFrame::NoFrame);
+        editor_->setAutoFillBackground(true);
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+        editor_->setPalette(pal);
+        editor_->installEventFilter(this);
+    }
+    editor_->setGeometry(doc_.textBoxRect());
+    editor_->setFont(textFont(doc_.menu));
+    editor_->setPlainText(menufile::displayText(doc_.menu.DefText));
+    editor_->show();
+    editor_->setFocus();
+    update();
+}
+
+void MenuCanvas::finishTextEditing() {
+    if (!isEditingText()) return;
+    editor_->hide();
+    QString text = editor_->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    doc_.setDefaultText(text);
+    edited();
+}
+
+bool MenuCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::FocusOut) finishTextEditing();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace menuloom

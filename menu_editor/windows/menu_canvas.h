@@ -1,0 +1,68 @@
+#pragma once
+// The canvas of a menu window: paints the menu with its editing aids and turns the mouse and
+// the keys into edits of the document.
+#include <QWidget>
+#include <functional>
+
+#include "menu_editor/document/menu_document.h"
+
+class QPlainTextEdit;
+
+namespace menuloom {
+
+class MenuCanvas : public QWidget {
+    Q_OBJECT
+public:
+    MenuCanvas(MenuDocument& doc, QWidget* parent = nullptr);
+
+    // Called after every edit, with what the status line should show (may be empty).
+    std::function<void()> onEdited;
+    std::function<void(const QString&)> onStatus;
+    // The button properties dialog for the selected button, and the menu properties dialog;
+    // empty while those dialogs are not available.
+    std::function<void()> onButtonProperties;
+    std::function<void()> onMenuProperties;
+
+    // Follows the document's size and contents.
+    void refresh();
+    // One tick of the 500 ms timer: the clock labels and the flashing selection.
+    void tick();
+    bool flashPhase() const { return flashPhase_; }
+    bool isEditingText() const;
+    void finishTextEditing();
+
+    QRect timeRect() const;
+    QRect dateRect() const;
+    QRect accImageRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Drag { None, Button, TextBox, Handle, AccImage, Clock, Guide };
+    struct Hit {
+        Drag kind = Drag::None;
+        int index = 0;  // button number, handle, clock label or guide (0 horizontal, 1 vertical)
+        QRect rect;
+        int overlayBox = 0;  // a tab-order box, by button number
+    };
+    Hit hitAt(QPoint p) const;
+    void hover(QPoint p);
+    void startTextEditing();
+    void edited(const QString& status = QString());
+    void updateCursor(const Hit& hit);
+
+    MenuDocument& doc_;
+    Drag drag_ = Drag::None;
+    int dragIndex_ = 0;
+    QPoint grab_;
+    bool flashPhase_ = false;
+    QPlainTextEdit* editor_ = nullptr;  // txtAccText
+};
+
+}  // namespace menuloom

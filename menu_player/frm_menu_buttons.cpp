@@ -1,0 +1,233 @@
+// frmMenu: the buttons' three images, their accessory, the keyboard and the image animation.
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "button_animation.h"
+#include "frm_menu.h"
+#include "menu_editor/menu_columns.h"
+#include "platform/events.h"
+#include "platform/random_source.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+#include "player_sounds.h"
+
+namespace brisvan {
+namespace {
+
+const QString& stateImage(const PlayerButton& b, int state) {
+    if (state == 1) return b.ActiveImage;
+    if (state == 2) return b.DownImage;
+    return b.UpImage;
+}
+
+int frameCount(const PlayerButton& b) {
+    if (b.ImgState == 1) return b.ActiveFrames;
+    if (b.ImgState == 2) return b.DownFrames;
+    return b.UpFrames;
+}
+
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+}  // namespace
+
+void frmMenu::connectButtonTimers() {
+    connect(&Timer3, &QTimer::timeout, this, &frmMenu::animationTick);
+    connect(&Timer5, &QTimer::timeout, this, &frmMenu::watchLaunched);
+}
+
+const PlayerButton* frmMenu::button(int Index) const {
+    if (Index < 0 || Index > menu_.BtnCnt()) return nullptr;
+    return &menu_.buttons[static_cast<std::size_t>(Index)];
+}
+
+void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
+    if (!IsReady || !button(Index) || Index >= picButton.size()) return;
+    const QString path = stateImage(*button(Index), State);
+    QLabel* box = picButton.at(Index);
+    if (box->property(kPictureTag).toString() != path) {
+        const QPixmap picture(path);
+        if (!picture.isNull()) box->setPixmap(picture);
+        box->setProperty(kPictureTag, path);
+    }
+    if (withAccessory) {
+        platform::pumpEvents();
+        ShowAccessory(Index);
+    }
+    // Events let through above may have loaded another menu.
+    if (!button(Index)) return;
+    PlayerButton& b = menu_.buttons[static_cast<std::size_t>(Index)];
+    b.Frame = 0;
+    b.ImgState = State;
+    b.Backward = 0;
+}
+
+void frmMenu::HoverButton(int Index) {
+    if (!IsReady) return;
+    ShowAccessory(Index);
+    if (Index == LastHover || hoverBusy_) return;
+    hoverBusy_ = true;
+    if (Index > -1) {
+        const QString select = selectSound(player().PlayerFolder, CurMenu, Index);
+        if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
+    }
+    ShowButtonImage(LastHover, 0, false);
+    if (Index > -1) ShowButtonImage(Index, 1, true);
+    LastHover = Index;
+    platform::pumpEvents();
+    hoverBusy_ = false;
+}
+
+void frmMenu::ShowAccessory(int Index) {
+    const QString defText = menufile::displayText(menu_.DefText);
+    const PlayerButton* b = button(Index);
+    if (!b) {
+        if (!defText.isEmpty() && lblAccTxt->text() != defText) lblAccTxt->setText(defText);
+        picAcc->hide();
+        return;
+    }
+    const QString text = b->AccText.isEmpty() ? defText : menufile::displayText(b->AccText);
+    if (lblAccTxt->text() != text) lblAccTxt->setText(text);
+    if (b->AccImage.isEmpty()) {
+        picAcc->hide();
+        return;
+    }
+    if (picAcc->property(kPictureTag).toString() != b->AccImage) {
+        const QPixmap picture(b->AccImage);
+        if (!picture.isNull()) {
+            picAcc->setPixmap(picture);
+            picAcc->adjustSize();
+        }
+        picAcc->setProperty(kPictureTag, b->AccImage);
+    }
+    picAcc->show();
+}
+
+void frmMenu::CheckButtonImages() {
+    for (PlayerButton& b : menu_.buttons) {
+        const FrameCounts c = countFrames(b.UpImage, b.ActiveImage, b.DownImage, isFile);
+        b.UpFrames = c.up;
+        b.ActiveFrames = c.active;
+        b.DownFrames = c.down;
+    }
+}
+
+void frmMenu::AnimateButton(int Index) {
+    if (!button(Index) || Index >= picButton.size()) return;
+    PlayerButton& b = menu_.buttons[static_cast<std::size_t>(Index)];
+    const AnimationStep step =
+        nextFrame(b.Animation, {b.Frame, b.Backward}, frameCount(b), platform::randomSource().next());
+    if (step.outcome == AnimationOutcome::InvalidStyle) {
+        Timer3.stop();
+        platform::ui().message(this, QStringLiteral("Invalid Animation Style, exiting..."), platform::MsgButtons::Ok,
+                               platform::MsgIcon::None, QString::fromLatin1(kPlayerTitle));
+        ending_ = true;
+        emit playerEnds();
+        return;
+    }
+    b.Backward = step.state.backward;
+    if (step.outcome == AnimationOutcome::Stay) return;
+    int f = step.state.frame;
+    QString path = stateImage(b, b.ImgState);
+    if (f > 0) {
+        const QString frame = framePath(path, f);
+        if (isFile(frame)) {
+            path = frame;
+        } else {
+            f = 0;
+            b.Backward = 0;
+        }
+    }
+    const QPixmap picture(path);
+    if (!picture.isNull()) picButton.at(Index)->setPixmap(picture);
+    b.Frame = f;
+}
+
+void frmMenu::animationTick() {
+    for (int i = 0; i <= menu_.BtnCnt(); ++i) AnimateButton(i);
+    platform::pumpEvents();
+}
+
+void frmMenu::shortcutClicked(int index) {
+    if (index < picButton.size()) picButton.at(index)->setFocus();
+    RunButton(index);
+}
+
+bool frmMenu::buttonEvent(int index, QEvent* event) {
+    const QPointer<frmMenu> self(this);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (IsReady) HoverButton(index);
+        return true;
+    case QEvent::MouseButtonPress:
+        pressedButton_ = index;
+        platform::pumpEvents();
+        // The release may have come and run the button among the events let through.
+        if (self && pressedButton_ == index) ShowButtonImage(index, 2, false);
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click runs nothing.
+        suppressClick_ = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        pressedButton_ = -1;
+        ShowButtonImage(index, 1, false);
+        const bool click = !suppressClick_ && me->button() == Qt::LeftButton && index < picButton.size() &&
+                           picButton.at(index)->rect().contains(me->position().toPoint());
+        suppressClick_ = false;
+        if (click) RunButton(index);
+        return true;
+    }
+    case QEvent::FocusIn:
+        FocusBtn = index;
+        HoverButton(FocusBtn);
+        return false;
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int last = BtnCnt();
+        if (last < 0) return false;
+        switch (ke->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: {
+            const int to = FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1;
+            if (to < picButton.size()) picButton.at(to)->setFocus();
+            return true;
+        }
+        case Qt::Key_Right:
+        case Qt::Key_Down: {
+            const int to = FocusBtn >= last || FocusBtn < 0 ? 0 : FocusBtn + 1;
+            if (to < picButton.size()) picButton.at(to)->setFocus();
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (ke->modifiers() & Qt::AltModifier) return false;
+            ShowButtonImage(index, 2, false);
+            RunButton(index);
+            if (!self) return true;
+            platform::pumpEvents();
+            if (self) ShowButtonImage(index, 1, false);
+            return true;
+        default: break;
+        }
+        if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+        const QString text = ke->text();
+        if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8')) {
+            const int target = text.at(0).unicode() - '1';
+            if (target <= last && target < picButton.size()) {
+                picButton.at(target)->setFocus();
+                platform::pumpEvents();
+            }
+            if (self) RunButton(target);
+            return true;
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace brisvan

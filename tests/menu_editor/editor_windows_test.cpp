@@ -1,0 +1,489 @@
+// The editor's windows with scripted answers: start-up, the File menu, the close questions and
+// editing on the canvas.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <deque>
+
+#include "menu_editor/menu_file.h"
+#include "menu_editor/windows/frm_document.h"
+#include "menu_editor/windows/frm_start.h"
+#include "menu_editor/windows/mdi_form.h"
+#include "menu_editor/windows/menu_canvas.h"
+#include "menu_editor/windows/menu_name_dialogs.h"
+#include "platform/testing/scripted_ui.h"
+#include "support/temp_folder.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+
+using namespace menuloom;
+using platform::MsgResult;
+using platform::fakes::ScopedScriptedUi;
+using testsupport::TempFolder;
+
+namespace {
+
+class ScriptedNameDialogs final : public MenuNameDialogs {
+public:
+    std::deque<StartAnswer> startAnswers;
+    std::deque<QString> nameAnswers;
+    QStringList captions;
+    StartAnswer start(QWidget*, const QString&) override {
+        captions << QStringLiteral("start");
+        if (startAnswers.empty()) return {};
+        StartAnswer a = startAnswers.front();
+        startAnswers.pop_front();
+        return a;
+    }
+    QString fileName(QWidget*, const QString& caption, const QString&) override {
+        captions << caption;
+        if (nameAnswers.empty()) return {};
+        QString a = nameAnswers.front();
+        nameAnswers.pop_front();
+        return a;
+    }
+};
+
+void writeBitmap(const TempFolder& dir, const QString& name, QSize size, QColor color) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    ASSERT_TRUE(img.save(dir.file(name), "BMP"));
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class EditorWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeBitmap(dir, "back.bmp", {400, 300}, Qt::darkBlue);
+        writeBitmap(dir, "btn.bmp", {80, 30}, Qt::yellow);
+        menufile::MenuModel m;
+        m.BackImage = "back.bmp";
+        m.MenuCaption = "Main";
+        menufile::ButtonRecord b;
+        b.UpImage = b.ActiveImage = b.DownImage = "btn.bmp";
+        b.left = 40;
+        b.top = 60;
+        b.ExitMenu = 1;
+        b.AccText = "Plays";
+        b.AccImage = "btn.bmp";
+        m.buttons = {b};
+        m.DefText = "Welcome";
+        m.textLeft = 10;
+        m.textTop = 200;
+        m.textWidth = 150;
+        m.textHeight = 60;
+        ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
+        form = std::make_unique<MDIForm1>(
+            EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
+        form->resize(900, 700);
+        form->show();
+    }
+    void TearDown() override {
+        ui.ui.messageAnswers.assign(20, MsgResult::No);
+        form.reset();
+    }
+    frmDocument* open(const QString& name) {
+        form->start(name);
+        QApplication::processEvents();
+        return form->activeDocument();
+    }
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto& c : ui.ui.messages()) texts << c.text;
+        return texts;
+    }
+    bool closeWindow(frmDocument* doc) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        const bool closed = sub->close();
+        QApplication::processEvents();
+        return closed;
+    }
+
+    ScopedScriptedUi ui;
+    TempFolder dir, config, undo;
+    ScriptedNameDialogs names;
+    std::unique_ptr<MDIForm1> form;
+};
+
+TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
+    frmDocument* doc = open("\"C:\\Menus\\main.mnu\"");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->windowTitle(), "Main (main.mnu)");
+    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_FALSE(doc->document().Dirty);
+    EXPECT_TRUE(names.captions.isEmpty());
+
+    form->start("\"\"");
+    EXPECT_EQ(names.captions, QStringList{"start"});
+}
+
+TEST_F(EditorWindowsTest, OpenedAndSavedUnchangedIsByteIdentical) {
+    const QByteArray before = TempFolder::read(dir.file("main.mnu"));
+    open("main.mnu");
+    form->mnuSave->trigger();
+    EXPECT_EQ(TempFolder::read(dir.file("main.mnu")), before);
+    EXPECT_TRUE(ui.ui.messages().empty());
+}
+
+TEST_F(EditorWindowsTest, ClockLabelAndAccessoryImageDrags) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    doc->document().menu.timeShown = true;
+    doc->document().menu.timeLeft = 300;
+    doc->document().menu.timeTop = 10;
+    const QPoint grab = canvas->timeRect().topLeft() + QPoint(3, 3);
+    sendMouse(canvas, QEvent::MouseButtonPress, grab);
+    EXPECT_EQ(doc->document().SelBtn, kDraggingClock);
+    sendMouse(canvas, QEvent::MouseMove, grab + QPoint(-400, 20));
+    sendMouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(-400, 20));
+    EXPECT_EQ(QPoint(doc->document().menu.timeLeft, doc->document().menu.timeTop), QPoint(0, 30));
+    EXPECT_EQ(doc->document().SelBtn, kNoSelection);
+
+    sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);  // shows the button's image
+    const QPoint image = canvas->accImageRect().topLeft() + QPoint(2, 2);
+    sendMouse(canvas, QEvent::MouseButtonPress, image);
+    sendMouse(canvas, QEvent::MouseMove, image + QPoint(10, 5));
+    sendMouse(canvas, QEvent::MouseButtonRelease, image + QPoint(10, 5));
+    EXPECT_EQ(QPoint(doc->document().menu.accImageLeft, doc->document().menu.accImageTop), QPoint(10, 5));
+    EXPECT_EQ(doc->document().UndoCount(), 2);
+    sendMouse(canvas, QEvent::MouseButtonPress, image + QPoint(10, 5), Qt::RightButton);
+    EXPECT_FALSE(doc->document().accImageVisible) << "a right click hides the image";
+}
+
+TEST_F(EditorWindowsTest, AMissingMenuClosesItsWindowWithTheMessage) {
+    open("none.mnu");
+    EXPECT_TRUE(form->documents().isEmpty());
+    EXPECT_EQ(messageTexts(), QStringList{"Menu Definition File not found: \nnone.mnu"});
+}
+
+TEST_F(EditorWindowsTest, NewMenuStartsOnTheFirstBitmap) {
+    form->mnuNew->trigger();
+    frmDocument* doc = form->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
+    EXPECT_EQ(doc->size(), QSize(400, 300));
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(doc->windowTitle(), "Menu 1");
+}
+
+TEST_F(EditorWindowsTest, WindowNumbersAreNeverReused) {
+    frmDocument* first = form->NewMenuWindow(false);
+    frmDocument* second = form->NewMenuWindow(false);
+    EXPECT_EQ(first->windowTitle(), "Menu 1");
+    EXPECT_EQ(second->document().MenuName, "Menu 2");
+    ui.ui.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(closeWindow(second));
+    EXPECT_EQ(form->NewMenuWindow(false)->document().DocNo(), 3);
+}
+
+TEST_F(EditorWindowsTest, CloseQuestionYesOnANeverSavedMenuThatIsNotNamedKeepsTheWindow) {
+    frmDocument* doc = form->NewMenuWindow(false);
+    ui.ui.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
+    names.nameAnswers = {QString()};
+    EXPECT_FALSE(closeWindow(doc));
+    ASSERT_EQ(form->documents().size(), 1);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(names.captions, QStringList{"Save Menu As..."});
+    EXPECT_EQ(messageTexts(), QStringList({"Do you want to save the changes you made to Menu 1",
+                                           "You must specify a filename."}));
+}
+
+TEST_F(EditorWindowsTest, CloseQuestionYesWithAFailedSaveKeepsTheWindow) {
+    frmDocument* doc = form->NewMenuWindow(false);
+    QDir(dir.path()).mkdir("taken.mnu");  // a folder where the file should go
+    ui.ui.messageAnswers = {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok};
+    names.nameAnswers = {"taken"};
+    EXPECT_FALSE(closeWindow(doc));
+    EXPECT_EQ(form->documents().size(), 1);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(doc->document().MenuName, "Menu 1");
+}
+
+TEST_F(EditorWindowsTest, CloseQuestionAnswers) {
+    frmDocument* doc = open("main.mnu");
+    doc->document().beginDrag();
+    doc->document().dragButtonTo(1, {100, 100});
+    ui.ui.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(closeWindow(doc));
+    EXPECT_EQ(doc->document().UndoCount(), 1);
+    EXPECT_TRUE(QFile::exists(undo.file("UD001001.und")));
+    EXPECT_TRUE(form->mnuUndo->isEnabled());
+
+    ui.ui.messageAnswers = {MsgResult::Yes};
+    EXPECT_TRUE(closeWindow(doc));
+    EXPECT_TRUE(form->documents().isEmpty());
+    EXPECT_TRUE(names.captions.isEmpty()) << "a .mnu window is saved under its name without a dialog";
+    EXPECT_FALSE(QFile::exists(undo.file("UD001001.und")));
+    const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");
+    EXPECT_EQ(reread.menu.buttons.at(0).left, 100);
+    EXPECT_FALSE(form->mnuUndo->isEnabled()) << "no menu window, no document tools";
+}
+
+TEST_F(EditorWindowsTest, ClosingAWindowDeletesOnlyItsOwnSnapshots) {
+    frmDocument* first = open("main.mnu");
+    frmDocument* second = open("main.mnu");
+    first->document().setDisplayPos(2);
+    second->document().setDisplayPos(3);
+    ASSERT_TRUE(QFile::exists(undo.file("UD001001.und")));
+    ASSERT_TRUE(QFile::exists(undo.file("UD002001.und")));
+    ui.ui.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(closeWindow(second));
+    EXPECT_FALSE(QFile::exists(undo.file("UD002001.und")));
+    EXPECT_TRUE(QFile::exists(undo.file("UD001001.und")));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(first->document().menu.DisplayPos, 0);
+}
+
+TEST_F(EditorWindowsTest, ExitAskedForEveryWindowAndCancelKeepsTheEditor) {
+    open("main.mnu")->document().Dirty = true;
+    ui.ui.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(form->documents().size(), 1);
+    EXPECT_FALSE(QFile::exists(config.file("Menuloom.ini")));
+
+    ui.ui.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(TempFolder::read(config.file("Menuloom.ini")),
+              editorSettingsBytes(defaultEditorSettings()));
+}
+
+TEST_F(EditorWindowsTest, SaveAsAsksBeforeOverwritingAndRefusesFolders) {
+    frmDocument* doc = form->NewMenuWindow(false);
+    doc->document().menu.BackImage = "back.bmp";
+    names.nameAnswers = {"main", "main.MNU", "../elsewhere"};
+    ui.ui.messageAnswers = {MsgResult::No, MsgResult::Yes};
+    EXPECT_FALSE(form->mnuSaveAs_Click(doc));
+    EXPECT_EQ(messageTexts().last(), "Are you sure you wish to overwrite the existing main.mnu menu?");
+
+    EXPECT_TRUE(form->mnuSaveAs_Click(doc));
+    EXPECT_TRUE(QFile::exists(dir.file("main.mnu")));
+    EXPECT_EQ(doc->document().MenuName, "main.mnu");
+    EXPECT_EQ(doc->windowTitle(), "Menu 1 (main.mnu)");
+    EXPECT_FALSE(doc->document().Dirty);
+
+    EXPECT_FALSE(form->mnuSaveAs_Click(doc));
+    EXPECT_TRUE(messageTexts().last().startsWith("A menu name cannot hold"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).absoluteFilePath("../elsewhere.mnu")));
+}
+
+TEST_F(EditorWindowsTest, MenuListShowsTheFirstTwenty) {
+    for (int i = 1; i <= 25; ++i) dir.write(QStringLiteral("m%1.mnu").arg(i, 2, 10, QLatin1Char('0')), "x");
+    form->RefreshMenuList();
+    EXPECT_EQ(form->mnuMenuName[0]->text(), "m01.mnu");
+    EXPECT_EQ(form->mnuMenuName[19]->text(), "m20.mnu");
+    EXPECT_TRUE(form->mnuMenuName[19]->isVisible());
+
+    TempFolder empty;
+    MDIForm1 bare(EditorEnvironment{empty.path(), empty.file("x.ini"), undo.path(), &names, nullptr});
+    EXPECT_EQ(bare.mnuMenuName[0]->text(), "No menus found");
+    EXPECT_FALSE(bare.mnuMenuName[0]->isEnabled());
+    EXPECT_FALSE(bare.mnuMenuName[1]->isVisible());
+}
+
+TEST_F(EditorWindowsTest, OpenOfAMissingNameSaysSo) {
+    form->openMenu("gone.mnu");
+    EXPECT_TRUE(form->documents().isEmpty());
+    EXPECT_EQ(messageTexts(), QStringList{"The menu (gone.mnu) could no be found in the application directory."});
+}
+
+TEST_F(EditorWindowsTest, ScreenPositionMarksTheMenuAndFollowsTheWindow) {
+    frmDocument* doc = open("main.mnu");
+    form->mnuScreenPos[4]->trigger();
+    EXPECT_EQ(doc->document().menu.DisplayPos, 4);
+    EXPECT_TRUE(doc->document().Dirty);
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.DisplayPos, 0);
+    EXPECT_TRUE(form->mnuScreenPos[0]->isChecked());
+}
+
+TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs) {
+    EXPECT_FALSE(form->mnuSave->isEnabled());
+    EXPECT_TRUE(form->mnuNew->isEnabled());
+    open("main.mnu");
+    EXPECT_TRUE(form->mnuSave->isEnabled());
+    EXPECT_TRUE(form->mnuDelete->isEnabled());
+    EXPECT_FALSE(form->mnuMenuProps->isEnabled());
+    EXPECT_FALSE(form->mnuBtnProps->isEnabled());
+    EXPECT_FALSE(form->mnuInsertBtn->isEnabled());
+}
+
+TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
+    frmDocument* doc = open("main.mnu");
+    form->toolShowGuides->trigger();
+    ASSERT_TRUE(doc->document().guides.shown);
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseMove, {30, 75});
+    sendMouse(canvas, QEvent::MouseMove, {22, 75});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {22, 75});
+    EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(17, 65)) << "left edge on the vertical guide";
+    EXPECT_TRUE(doc->document().Dirty);
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(40, 60));
+
+    form->mnuSave->trigger();
+    const auto saved = menufile::LoadMenu(dir.path(), "main.mnu");
+    EXPECT_EQ(saved.menu.buttons.at(0).left, 40);
+}
+
+TEST_F(EditorWindowsTest, CopyAndPasteThroughTheEditMenu) {
+    frmDocument* doc = open("main.mnu");
+    doc->document().selectButton(1);
+    form->mnuCopy->trigger();
+    form->mnuPaste->trigger();
+    ASSERT_EQ(doc->document().menu.BtnCnt(), 2);
+    EXPECT_EQ(doc->document().buttonRect(2).topLeft(), QPoint(48, 68));
+    form->mnuCut->trigger();
+    EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
+}
+
+QColor pixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+TEST_F(EditorWindowsTest, WindowFitsItsPicture) {
+    frmDocument* doc = open("main.mnu");
+    EXPECT_EQ(doc->size(), QSize(400, 300));
+}
+
+TEST_F(EditorWindowsTest, FlashingSelectedButton) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    doc->SetFlashBord(false);
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
+    const QPoint inside(60, 75);
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow));
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::darkBlue)) << "the button vanishes into the background";
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow));
+    canvas->tick();
+    doc->SetFlashBord(true);
+    canvas->tick();
+    EXPECT_EQ(pixelAt(canvas, inside), QColor(Qt::yellow)) << "with the frame blinking the button stays";
+}
+
+TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);
+    EXPECT_EQ(doc->document().shownAccText(), "Plays");
+    EXPECT_TRUE(doc->document().accImageVisible);
+    sendMouse(canvas, QEvent::MouseMove, {300, 20}, Qt::NoButton);
+    EXPECT_EQ(doc->document().shownAccText(), "Welcome");
+    EXPECT_TRUE(doc->document().accImageVisible) << "the image keeps showing the last one";
+}
+
+TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {20, 210}, Qt::RightButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, {20, 210}, Qt::RightButton);
+    ASSERT_TRUE(canvas->isEditingText());
+    auto* editor = canvas->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->toPlainText(), "Welcome");
+    editor->setPlainText("Line one\nLine two");
+    canvas->finishTextEditing();
+    EXPECT_FALSE(canvas->isEditingText());
+    EXPECT_EQ(doc->document().menu.DefText, "Line one\r\nLine two");
+    EXPECT_TRUE(doc->document().Dirty);
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.DefText, "Welcome");
+}
+
+TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {20, 210});
+    sendMouse(canvas, QEvent::MouseMove, {25, 200});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {25, 200});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 150, 60));
+    EXPECT_TRUE(doc->document().textBoxSelected);
+    // The right handle sits at (right - 2, middle): drag it far to the left.
+    sendMouse(canvas, QEvent::MouseButtonPress, {165, 220});
+    sendMouse(canvas, QEvent::MouseMove, {2, 220});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {2, 220});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 150, 60)) << "the right edge cannot pass the left";
+    sendMouse(canvas, QEvent::MouseButtonPress, {165, 220});
+    sendMouse(canvas, QEvent::MouseMove, {105, 220});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {105, 220});
+    EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 90, 60));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().textBoxRect().width(), 150);
+}
+
+TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
+    frmDocument* doc = open("main.mnu");
+    doc->document().selectButton(1);
+    form->mnuCopy->trigger();
+    form->mnuPaste->trigger();
+    ui.ui.messageAnswers = {MsgResult::Ok};
+    form->toolTabOrder->trigger();
+    EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
+    const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
+    sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());
+    EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(48, 68));
+    EXPECT_EQ(doc->document().TabNext(), 1);
+}
+
+TEST_F(EditorWindowsTest, DeleteKeyAndBackgroundClick) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
+    form->mnuCopy->trigger();
+    form->mnuPaste->trigger();
+    ASSERT_EQ(doc->document().SelBtn, 2);
+    QWidget* background = form->mdiArea()->viewport();
+    sendMouse(background, QEvent::MouseButtonPress, {background->width() - 5, background->height() - 5});
+    EXPECT_EQ(doc->document().SelBtn, kNoSelection);
+
+    doc->document().selectButton(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &del);
+    EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
+}
+
+TEST(StartDialogs, StartDialogAnswers) {
+    TempFolder dir;
+    dir.write("a.mnu", "x");
+    frmStart start(dir.path());
+    EXPECT_TRUE(start.StartNewMenu());
+    start.File1->setCurrentRow(0);
+    emit start.File1->itemClicked(start.File1->item(0));
+    EXPECT_FALSE(start.StartNewMenu());
+    EXPECT_EQ(start.ChosenMenuName(), "a.mnu");
+    start.Option1[0]->setChecked(true);
+    EXPECT_TRUE(start.StartNewMenu()) << "the new menu wins, with the file still chosen";
+    EXPECT_EQ(start.ChosenMenuName(), "a.mnu");
+
+    frmOpenSave names("Open Existing Menu...", dir.path());
+    EXPECT_EQ(names.windowTitle(), "Open Existing Menu...");
+    emit names.File1->itemClicked(names.File1->item(0));
+    EXPECT_EQ(names.Text1->text(), "a.mnu");
+    names.Text1->setText("typed");
+    names.Command1[0]->click();
+    EXPECT_EQ(names.ChosenMenuName(), "typed");
+    frmOpenSave cancelled("Save Menu As...", dir.path());
+    cancelled.Text1->setText("typed");
+    cancelled.Command1[1]->click();
+    EXPECT_TRUE(cancelled.ChosenMenuName().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// A menu window's buttons under the pointer and the keyboard, their animation and what their
+// clicks run, with the sound, dialog and launcher services replaced.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+#include "menu_player/frm_menu.h"
+#include "platform/folders.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/launch_recorder.h"
+#include "platform/testing/scripted_ui.h"
+#include "platform/testing/sound_recorder.h"
+#include "player_fixture.h"
+
+using namespace brisvan;
+using platform::SoundMode;
+using platform::fakes::PlayedSound;
+using playertest::Block;
+using playertest::Layout;
+
+namespace {
+
+const QString kPilcrow(QChar(0xB6));
+
+// A button layout line: position, the four flags, animation style and shortcut code.
+QString buttonLine(int x, int y, int minimize = 0, int exitMenu = 0, int animation = 0, int shortcut = 0,
+                   int restore = 0) {
+    return QStringLiteral("%1%2%3%4%5%6%7%8")
+        .arg(x, 4, 10, QChar('0'))
+        .arg(y, 4, 10, QChar('0'))
+        .arg(minimize)
+        .arg(exitMenu)
+        .arg(animation)
+        .arg(shortcut, 2, 10, QChar('0'))
+        .arg(0)
+        .arg(restore);
+}
+
+Block button(const QString& command, int x = 0, const QString& layout = {}) {
+    Block b;
+    b.command = command;
+    b.layout = layout.isEmpty() ? buttonLine(x, 0) : layout;
+    return b;
+}
+
+QRgb pixelOf(const QLabel* l) { return l->pixmap().toImage().pixel(0, 0); }
+const QRgb kUp = QColor(Qt::red).rgb(), kActive = QColor(Qt::yellow).rgb(), kDown = QColor(Qt::darkRed).rgb();
+
+bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(10'000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+frmMenu* windowShowing(const QString& tag) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmMenu*>(w); m && m->tag() == tag && m->isVisible()) return m;
+    return nullptr;
+}
+
+class ButtonWindowTest : public ::testing::Test {
+protected:
+    playertest::PlayerFolder folder;
+    platform::fakes::ScopedScriptedUi ui;
+    platform::fakes::ScopedSoundRecorder sound;
+    platform::fakes::ScopedFixedScreen screen;
+    std::unique_ptr<platform::fakes::ScopedLaunchRecorder> launches =
+        std::make_unique<platform::fakes::ScopedLaunchRecorder>();
+
+    ButtonWindowTest() {
+        folder.picture("back.bmp", QSize(120, 40), Qt::white);
+        platform::setProgramFolder(folder.path());
+        player() = {folder.path(), QString(), folder.path()};
+    }
+    ~ButtonWindowTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(w)) {
+                w->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete w;
+            }
+        platform::setProgramFolder(QString());
+    }
+
+    // A window showing the menu; the fixture deletes it.
+    frmMenu* open(const QString& menu) {
+        auto* w = new frmMenu;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        player().PendingMenu = menu;
+        EXPECT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+        return w;
+    }
+    frmMenu* openActive(const QString& menu) {
+        frmMenu* w = open(menu);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    static void send(QWidget* to, QEvent::Type type, QPoint at = {1, 1}, Qt::MouseButton b = Qt::LeftButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::MouseButtons();
+        QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : b,
+                      held, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &e);
+    }
+    std::vector<QString> playedNames() const {
+        std::vector<QString> out;
+        for (const PlayedSound& s : sound.sound.played) out.push_back(QFileInfo(s.path).fileName());
+        return out;
+    }
+    std::vector<QString> launchedTargets() const {
+        std::vector<QString> out;
+        for (const auto& r : launches->launcher.launched) out.push_back(r.target);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ButtonWindowTest, HoveringLightsOneButtonShowsItsAccessoryAndPlaysOneSelectSound) {
+    folder.dir.write("select.wav", "RIFF");
+    folder.picture("acc.bmp", QSize(5, 5), Qt::green);
+    Block second = button("", 20);
+    second.accText = "Second" + kPilcrow + "line";
+    second.acc = "acc.bmp";
+    folder.menu("m.mnu", Layout().line(), {button("", 0), second});
+    frmMenu* w = open("m.mnu");
+
+    send(w->picButton[1], QEvent::MouseMove);
+    EXPECT_EQ(pixelOf(w->picButton[1]), kActive);
+    EXPECT_EQ(w->lblAccTxt->text(), "Second\nline");
+    EXPECT_TRUE(w->picAcc->isVisible());
+    send(w->picButton[1], QEvent::MouseMove, {2, 2});
+    EXPECT_EQ(playedNames(), std::vector<QString>{"select.wav"});
+
+    send(w->picButton[0], QEvent::MouseMove);
+    EXPECT_EQ(pixelOf(w->picButton[1]), kUp);
+    EXPECT_EQ(pixelOf(w->picButton[0]), kActive);
+    EXPECT_EQ(w->lblAccTxt->text(), "Def\nText");  // no text of its own: the default
+    EXPECT_FALSE(w->picAcc->isVisible());
+    EXPECT_EQ(sound.sound.played.size(), 2u);
+    EXPECT_EQ(sound.sound.played[1].mode, SoundMode::Async);
+
+    // Over the background every button rests.
+    send(w, QEvent::MouseMove, {100, 30});
+    EXPECT_EQ(pixelOf(w->picButton[0]), kUp);
+    EXPECT_EQ(w->lastHover(), -1);
+}
+
+TEST_F(ButtonWindowTest, PressShowsTheDownImageAndTheReleaseRunsTheButton) {
+    folder.menu("m.mnu", Layout().line(), {button("http://example.com/x")});
+    frmMenu* w = open("m.mnu");
+    send(w->picButton[0], QEvent::MouseButtonPress);
+    EXPECT_EQ(pixelOf(w->picButton[0]), kDown);
+    EXPECT_TRUE(launchedTargets().empty());
+    send(w->picButton[0], QEvent::MouseButtonRelease);
+    EXPECT_EQ(pixelOf(w->picButton[0]), kActive);
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://example.com/x"});
+    // A release away from the button runs nothing.
+    send(w->picButton[0], QEvent::MouseButtonPress);
+    send(w->picButton[0], QEvent::MouseButtonRelease, {50, 50});
+    EXPECT_EQ(launchedTargets().size(), 1u);
+}
+
+TEST_F(ButtonWindowTest, AReleaseAlreadyWaitingLeavesTheButtonUpNotPressed) {
+    folder.menu("m.mnu", Layout().line(), {button("http://example.com/x")});
+    frmMenu* w = open("m.mnu");
+    QLabel* b = w->picButton[0];
+    // A quick click: the release is already queued when the press is handled.
+    QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(b->mapToGlobal(QPoint(1, 1))),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    send(b, QEvent::MouseButtonPress);
+    EXPECT_EQ(launchedTargets().size(), 1u);
+    EXPECT_EQ(pixelOf(b), kActive);
+}
+
+TEST_F(ButtonWindowTest, TheDefaultButtonHoldsTheFocusAfterLoading) {
+    Layout l;
+    l.defBtn = "01";
+    folder.menu("m.mnu", l.line(), {button("", 0), button("", 20)});
+    frmMenu* w = open("m.mnu");
+    EXPECT_EQ(w->focusButton(), 1);
+}
+
+TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
+    folder.dir.write("click.wav", "RIFF");
+    folder.menu("m.mnu", Layout().line(),
+                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12)),
+                 button("http://three", 40)});
+    frmMenu* w = openActive("m.mnu");
+
+    w->picButton[2]->setFocus();
+    EXPECT_EQ(w->focusButton(), 2);
+    QTest::keyClick(w->picButton[2], Qt::Key_Right);
+    EXPECT_EQ(w->focusButton(), 0);
+    EXPECT_TRUE(w->picButton[0]->hasFocus());
+    QTest::keyClick(w->picButton[0], Qt::Key_Left);
+    EXPECT_EQ(w->focusButton(), 2);
+    QTest::keyClick(w->picButton[2], Qt::Key_Up);
+    EXPECT_EQ(w->focusButton(), 1);
+    QTest::keyClick(w->picButton[1], Qt::Key_Down);
+    EXPECT_EQ(w->focusButton(), 2);
+    EXPECT_TRUE(launchedTargets().empty());
+
+    QTest::keyClick(w->picButton[2], Qt::Key_1);
+    EXPECT_EQ(w->focusButton(), 0);
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://one"});
+    QTest::keyClick(w->picButton[0], Qt::Key_3);
+    EXPECT_EQ(w->focusButton(), 2);
+    QTest::keyClick(w->picButton[2], Qt::Key_Return);
+    EXPECT_EQ(pixelOf(w->picButton[2]), kActive);
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://one", "http://three", "http://three"}));
+
+    // 9 does nothing; 5 is past the last button: its click sound and nothing else.
+    sound.sound.played.clear();
+    QTest::keyClick(w->picButton[2], Qt::Key_9);
+    EXPECT_TRUE(sound.sound.played.empty());
+    QTest::keyClick(w->picButton[2], Qt::Key_5);
+    EXPECT_EQ(playedNames(), std::vector<QString>{"click.wav"});
+    EXPECT_EQ(launchedTargets().size(), 3u);
+    EXPECT_EQ(w->focusButton(), 2);
+
+    // Shortcut code 12 is Alt+B.
+    EXPECT_EQ(w->btnArray[1]->text(), "&B");
+    QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(waitFor([&] { return w->focusButton() == 1; }));  // the button clicks after its press shows
+    EXPECT_EQ(launchedTargets().back(), "http://two");
+}
+
+TEST_F(ButtonWindowTest, TheLastHoveredButtonOfABiggerMenuIsForgottenSafely) {
+    folder.menu("big.mnu", Layout().line(), {button("", 0), button("", 20), button("", 40)});
+    folder.menu("small.mnu", Layout().line(), {button("", 0)});
+    frmMenu* w = open("big.mnu");
+    send(w->picButton[2], QEvent::MouseMove);
+    ASSERT_EQ(w->lastHover(), 2);
+    ASSERT_EQ(w->LoadMenuFile("small.mnu"), frmMenu::LoadOutcome::Shown);
+    send(w->picButton[0], QEvent::MouseMove);
+    send(w, QEvent::MouseMove, {100, 30});
+    EXPECT_EQ(w->lastHover(), -1);
+    EXPECT_EQ(pixelOf(w->picButton[0]), kUp);
+    w->AnimateButton(5);
+    w->ShowButtonImage(7, 1, true);
+}
+
+TEST_F(ButtonWindowTest, TheAnimationTimerStepsThroughTheFrames) {
+    const QColor frames[] = {Qt::blue, Qt::cyan, Qt::magenta};
+    for (int i = 0; i < 3; ++i) folder.picture(QStringLiteral("up%1.bmp").arg(i + 1), QSize(4, 3), frames[i]);
+    folder.menu("m.mnu", Layout().line(), {button("", 0, buttonLine(0, 0, 0, 0, 2))});
+    frmMenu* w = open("m.mnu");
+    ASSERT_EQ(w->button(0)->UpFrames, 3);
+    EXPECT_TRUE(w->Timer3.isActive());
+    EXPECT_EQ(w->Timer3.interval(), 100);
+    // The default button shows its active image, which has no frames: put it back to up first.
+    send(w->picButton[0], QEvent::MouseMove);
+    send(w, QEvent::MouseMove, {100, 30});
+    std::vector<QRgb> shown;
+    for (int i = 0; i < 4; ++i) {
+        QMetaObject::invokeMethod(&w->Timer3, "timeout", Qt::DirectConnection);
+        shown.push_back(pixelOf(w->picButton[0]));
+    }
+    EXPECT_EQ(shown, (std::vector<QRgb>{frames[0].rgb(), frames[1].rgb(), frames[2].rgb(), frames[2].rgb()}));
+}
+
+TEST_F(ButtonWindowTest, AMessageIsPlainTextAndNoActionDoesNothingElse) {
+    folder.dir.write("noaction.wav", "RIFF");
+    folder.dir.write("click.wav", "RIFF");
+    folder.menu("m.mnu", Layout().line(),
+                {button("$Hello" + kPilcrow + "<b>World</b>", 0, buttonLine(0, 0, 0, 1)),
+                 button("*", 20, buttonLine(20, 0, 1, 1))});
+    frmMenu* w = open("m.mnu");
+    int ends = 0;
+    QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
+
+    w->RunButton(0);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_EQ(ui.ui.messages()[0].text, "Hello\n<b>World</b>");
+    EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(ui.ui.messages()[0].title, "Dozudar Brisvan");
+    EXPECT_EQ(sound.sound.played, (std::vector<PlayedSound>{{folder.file("click.wav"), SoundMode::Async}}));
+
+    sound.sound.played.clear();
+    w->RunButton(1);
+    EXPECT_EQ(sound.sound.played, (std::vector<PlayedSound>{{folder.file("noaction.wav"), SoundMode::Sync}}));
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+}
+
+TEST_F(ButtonWindowTest, SubMenusOpenGoBackAndLoadInPlace) {
+    folder.dir.write("click.wav", "RIFF");
+    folder.dir.write("change.wav", "RIFF");
+    folder.menu("brisvan.mnu", Layout().line(),
+                {button("A.mnu", 0), button("B.mnu", 20, buttonLine(20, 0, 0, 1))});
+    folder.menu("A.mnu", Layout().line(), {button("BRISVAN.MNU", 0), button("a.MNU", 20)});
+    folder.menu("B.mnu", Layout().line(), {button("", 0)});
+    frmMenu* main = open("brisvan.mnu");
+
+    main->RunButton(0);
+    frmMenu* a = windowShowing("A.mnu");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->LoadedBy, "brisvan.mnu");
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));
+    EXPECT_EQ(sound.sound.played[0].mode, SoundMode::Sync);
+
+    // A button naming its own menu only plays the change sound.
+    sound.sound.played.clear();
+    a->RunButton(1);
+    EXPECT_EQ(windowShowing("A.mnu"), a);
+    EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));
+
+    // Back up the chain, the names compared without regard to case.
+    a->RunButton(0);
+    EXPECT_EQ(windowShowing("A.mnu"), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isVisible());
+
+    // With the exit flag the sub-menu replaces the menu in its own window.
+    main->RunButton(1);
+    EXPECT_EQ(main->tag(), "B.mnu");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(windowShowing("brisvan.mnu"), nullptr);
+}
+
+TEST_F(ButtonWindowTest, LaunchFailuresSayWhatHappenedUnlessSwitchedOff) {
+    folder.menu("m.mnu", Layout().line(), {button("\\Docs\\a.pdf", 0, buttonLine(0, 0, 1))});
+    frmMenu* w = open("m.mnu");
+    auto& rec = launches->launcher;
+
+    rec.answers = {platform::LaunchStatus::NotFound};
+    w->RunButton(0);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_EQ(ui.ui.messages()[0].text, "Dozudar Brisvan cannot find the specified file:\n\n\\Docs\\a.pdf");
+    EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::Critical);
+    EXPECT_FALSE(w->isMinimized());  // no menu action after a failure
+
+    rec.answers = {platform::LaunchStatus::NoProgram};
+    w->RunButton(0);
+    ASSERT_EQ(ui.ui.messages().size(), 2u);
+    EXPECT_EQ(ui.ui.messages()[1].text, "You do not appear to have a program able to open the file:\n\\Docs\\a.pdf");
+    EXPECT_EQ(ui.ui.messages()[1].icon, platform::MsgIcon::Exclamation);
+
+    // A menu named by the extension stands in for the missing program.
+    folder.menu("pdf.MNU", Layout().line(), {button("")});
+    rec.answers = {platform::LaunchStatus::NoProgram};
+    w->RunButton(0);
+    EXPECT_TRUE(windowShowing("pdf.MNU"));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(ui.ui.messages().size(), 2u);
+
+    // Switched off in err.txt: no message, and still no menu action.
+    folder.dir.write("err.txt", "0\r\n0\r\n-1\r\n");
+    frmMenu* quiet = open("m.mnu");
+    rec.answers = {platform::LaunchStatus::NotFound};
+    quiet->RunButton(0);
+    EXPECT_EQ(ui.ui.messages().size(), 2u);
+    EXPECT_FALSE(quiet->isMinimized());
+    // Any other failure is silent and the menu action runs.
+    rec.answers = {platform::LaunchStatus::Failed};
+    quiet->RunButton(0);
+    EXPECT_TRUE(quiet->isMinimized());
+}
+
+TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
+    launches.reset();  // the desktop launcher, with a real child
+    const QString script = folder.dir.write("Run.sh", "#!/bin/sh\nsleep 0.3\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+    folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    frmMenu* w = open("m.mnu");
+    EXPECT_EQ(w->button(0)->Command, script);  // completed at load, the name matched without case
+    w->RunButton(0);
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_TRUE(w->Timer5.isActive());
+    EXPECT_EQ(w->Timer5.interval(), 300);
+    EXPECT_GT(w->LaunchedProcess, 0);
+    ASSERT_TRUE(waitFor([&] { return !w->Timer5.isActive(); }));
+    EXPECT_FALSE(w->isMinimized());
+}
+
+TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn) {
+    launches.reset();
+    const QString script = folder.dir.write(
+        "run.sh", "#!/bin/sh\necho $$ > pid.txt\nsleep 1\ntouch done.txt\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+    folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 0, 1))});
+    QPointer<frmMenu> w = open("m.mnu");
+    int ends = 0;
+    QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
+    w->RunButton(0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(!w || !w->isVisible());
+
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(folder.file("pid.txt")); }));
+    const pid_t child = QString::fromLatin1(testsupport::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(::kill(child, 0), 0);
+    // It started in its own folder and runs to its end.
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("done.txt")); }));
+}
+
+TEST_F(ButtonWindowTest, AMissingSubMenuGivesItsOpenerBackAndAnExitInASubMenuEndsThePlayer) {
+    folder.menu("brisvan.mnu", Layout().line(), {button("missing.mnu", 0), button("A.mnu", 20)});
+    folder.menu("A.mnu", Layout().line(), {button("", 0, buttonLine(0, 0, 0, 1))});
+    frmMenu* main = open("brisvan.mnu");
+    int ends = 0;
+    QObject::connect(main, &frmMenu::playerEnds, [&ends] { ++ends; });
+
+    main->RunButton(0);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_EQ(ui.ui.messages()[0].text, "Menu Definition File not found: \nmissing.mnu");
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(windowShowing("missing.mnu"), nullptr);
+
+    main->RunButton(1);
+    frmMenu* a = windowShowing("A.mnu");
+    ASSERT_TRUE(a);
+    a->RunButton(0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
+    folder.menu("m.mnu", Layout().line(), {button("http://example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    frmMenu* w = open("m.mnu");
+    w->RunButton(0);
+    ASSERT_TRUE(w->Timer5.isActive());
+    EXPECT_TRUE(w->isMinimized());
+    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(w->isMinimized());  // still running
+    launches->launcher.runningPids.erase(w->LaunchedProcess);
+    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(w->Timer5.isActive());
+    EXPECT_FALSE(w->isMinimized());
+
+    // Mail and folders are never watched.
+    folder.menu("mail.mnu", Layout().line(), {button("mailto:a@example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    frmMenu* mail = open("mail.mnu");
+    mail->RunButton(0);
+    EXPECT_FALSE(mail->Timer5.isActive());
+    EXPECT_EQ(mail->button(0)->Restore, 0);
+}

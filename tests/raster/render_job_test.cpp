@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
+#include "designer/raster/testing/recording_render_view.h"
+
+using namespace raster;
+
+namespace {
+
+struct ProgressCase {
+    const char* name;
+    bool previewOn;
+    std::vector<int> percents;
+    QStringList texts;
+    int previews;
+    int pumps;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+class UpdateProgressTable : public ::testing::TestWithParam<ProgressCase> {};
+
+}  // namespace
+
+TEST_P(UpdateProgressTable, TextPreviewAndEventPasses) {
+    const ProgressCase& c = GetParam();
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    view.previewOn = c.previewOn;
+    RenderJob job(view, buffers);
+    for (int p : c.percents) job.updateProgress(p);
+    EXPECT_EQ(view.progressTexts, c.texts);
+    EXPECT_EQ(int(view.previews.size()), c.previews);
+    EXPECT_EQ(view.pumps, c.pumps);
+    EXPECT_EQ(job.oldStat(), c.percents.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateProgressTable,
+    ::testing::Values(
+        ProgressCase{"UnchangedPercentDoesNothing", true, {0}, {}, 0, 0},
+        ProgressCase{"BelowZeroIsPreRendering", true, {-1}, {"Pre-rendering..."}, 1, 2},
+        ProgressCase{"AboveHundredIsPostRendering", true, {101}, {"Post-rendering..."}, 1, 2},
+        ProgressCase{"ZeroAfterAnotherValue", false, {-1, 0}, {"Pre-rendering...", "0%"}, 0, 2},
+        ProgressCase{"PreviewOnlyTenAboveTheCounter", true, {5, 9, 10}, {"5%", "9%", "10%"}, 1, 4},
+        ProgressCase{"RepeatsAreIgnored", true, {10, 10, 10}, {"10%"}, 1, 2},
+        ProgressCase{"DropBelowCounterPreviews", true, {30, 5}, {"30%", "5%"}, 2, 4},
+        ProgressCase{"CollapsedPaletteStillShowsText", false, {50, 100}, {"50%", "100%"}, 0, 2}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
+TEST(RenderJob, PreviewShowsTheTextureWhileTheTextureTabIsSelected) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    RenderJob job(view, buffers);
+    view.layerTab = 2;
+    job.previewX = 7;
+    job.previewY = 3;
+    job.updateProgress(20);
+    view.layerTab = 3;
+    job.updateProgress(40);
+    ASSERT_EQ(view.previews.size(), 2u);
+    EXPECT_EQ(view.previews[0].buffer, &buffers.texturePixels);
+    EXPECT_EQ(view.previews[0].previewX, 7);
+    EXPECT_EQ(view.previews[0].previewY, 3);
+    EXPECT_EQ(view.previews[1].buffer, &buffers.outputPixels);
+}
+
+TEST(RenderJob, TheCounterOutlivesACommandSoTheNextPassPreviewsAtOnce) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    RenderJob job(view, buffers);
+    for (int p = 1; p <= 100; ++p) job.updateProgress(p);
+    EXPECT_EQ(job.previewCounter(), 100);
+    EXPECT_EQ(view.previews.size(), 10u);  // 10, 20, ..., 100
+    job.setOldStat(0);                     // next command
+    job.updateProgress(1);
+    EXPECT_EQ(view.previews.size(), 11u);
+    EXPECT_EQ(job.previewCounter(), 1);
+}
+
+TEST(RenderJob, AStopWaitsForTheNextChangedPercentage) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    RenderJob job(view, buffers);
+    int columns = 0;
+    view.onPump = [&] { job.requestStop(); };
+    // 300 columns: the percentage changes every third column, so events run only then.
+    const bool done = runColumnPass(job, "Stage", 300, 1, [&](int, int) {
+        ++columns;
+        return false;
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(view.closes, 1);
+}
+
+// The flag belongs to the caller; a held stop (the program closing) is not cleared by the
+// passes that start after it, so the next pass ends after its first column.
+TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    bool killIt = false;
+    RenderJob job(view, buffers, killIt);
+    job.requestStop();
+    EXPECT_TRUE(killIt);
+    job.clearKillIt();
+    EXPECT_FALSE(killIt);
+
+    job.holdStop(true);
+    int columns = 0;
+    EXPECT_FALSE(runColumnPass(job, "Stage", 4, 1, [&](int, int) {
+        ++columns;
+        return false;
+    }));
+    EXPECT_EQ(columns, 1);
+    EXPECT_TRUE(killIt);
+    job.holdStop(false);
+    EXPECT_FALSE(killIt);
+    EXPECT_TRUE(runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
+}
+
+TEST(RenderJob, PassPlacesThePreviewAtTheTopMostRegionRow) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    RenderJob job(view, buffers);
+    runColumnPass(job, "Stage", 4, 6, [](int x, int y) { return x == 2 && y >= 3; });
+    EXPECT_EQ(job.previewY, 3);
+    EXPECT_EQ(job.previewX, 4);
+    EXPECT_FALSE(job.killIt());
+}
+
+TEST(RenderFrameTexts, ReadoutPercentAndPreviewOrigin) {
+    EXPECT_EQ(sizeReadout(640, 480), "Skin: 640 x 480  (Width x Height)");
+    EXPECT_EQ(columnPercent(1, 3), 33);
+    EXPECT_EQ(columnPercent(3, 3), 100);
+    EXPECT_EQ(columnPercent(9, 1000), 0);
+    EXPECT_EQ(columnPercent(10, 1000), 1);
+    EXPECT_EQ(columnPercent(1, 40), 2);  // narrow images advance by more than 1 per column
+    EXPECT_EQ(previewOrigin(150, 40, 12), QPoint(110, -9));
+}
+
+namespace {
+
+struct ClampCase {
+    int x, y;
+    int wantX, wantY;
+    bool clamped;
+};
+
+}  // namespace
+
+TEST(ClampCursor, MovesOutsidePositionsOntoTheBorder) {
+    const int w = 20, h = 10;
+    const ClampCase cases[] = {
+        {0, h + 5, 1, h, true}, {1, 1, 1, 1, false},   {w, h, w, h, false},
+        {w + 1, 0, w, 1, true}, {-3, -3, 1, 1, true},  {5, h + 1, 5, h, true},
+        {w + 9, 4, w, 4, true}, {7, 0, 7, 1, true},
+    };
+    for (const ClampCase& c : cases) {
+        int x = c.x, y = c.y;
+        const bool clamped = clampCursor(x, y, w, h);
+        EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
+        EXPECT_EQ(clamped, c.clamped) << c.x << "," << c.y;
+    }
+}

@@ -1,0 +1,47 @@
+#include "support/pixel_kit.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest-spi.h>
+
+using testkit::Legend;
+
+namespace {
+const Legend kLegend{{'.', qRgb(0, 0, 0)}, {'#', qRgb(255, 255, 255)}, {'r', qRgb(255, 0, 0)}};
+}
+
+TEST(PixelKit, GridsRoundTripAndNameUnknownColours) {
+    QImage image = testkit::imageFromGrid({"..#", "r#."}, kLegend);
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(255, 0, 0));
+    image.setPixel(1, 1, qRgb(1, 2, 3));
+    EXPECT_EQ(testkit::gridOf(image, kLegend), "..#\nr?.");
+}
+
+TEST(PixelKit, ComparisonNamesTheFirstDifferencesAndWritesBothImages) {
+    const QImage expected = testkit::imageFromGrid({"...", "..."}, kLegend);
+    QImage actual = expected;
+    actual.setPixel(2, 1, qRgb(10, 0, 0));
+
+    EXPECT_TRUE(testkit::imagesMatch(expected, expected));
+    EXPECT_TRUE(testkit::imagesMatch(expected, actual, {10, 0}));
+    EXPECT_TRUE(testkit::imagesMatch(expected, actual, {0, 1}));
+
+    QDir(QStringLiteral("image-failures")).removeRecursively();
+    const ::testing::AssertionResult result = testkit::imagesMatch(expected, actual, {9, 0});
+    ASSERT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("(2, 1): expected (0, 0, 0), actual (10, 0, 0)"), std::string::npos)
+        << result.message();
+    const QString folder = QStringLiteral("image-failures/PixelKit.ComparisonNamesTheFirstDifferencesAndWritesBothImages/");
+    EXPECT_EQ(QImage(folder + QStringLiteral("actual.png")).pixel(2, 1), qRgb(10, 0, 0));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("expected.png")));
+    QDir(QStringLiteral("image-failures")).removeRecursively();
+
+    EXPECT_FALSE(testkit::imagesMatch(expected, QImage(2, 2, QImage::Format_RGB32)));
+    QDir(QStringLiteral("image-failures")).removeRecursively();
+}
+
+TEST(PixelKit, AGridCharacterOutsideTheLegendFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(testkit::imageFromGrid({".x"}, kLegend), "not in the legend");
+}
