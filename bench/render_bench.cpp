@@ -16,8 +16,8 @@ const QSize kCanvas(1024, 768);
 // Arguments: optimisations (0 off, 1 on), Edge Width.
 void BM_CompleteSkinPasses(benchmark::State& state) {
     raster::EffectSettings settings;
-    settings.mnuUseOpti = state.range(0) != 0;
-    settings.Slider3 = int(state.range(1));
+    settings.useRenderOptimizations = state.range(0) != 0;
+    settings.edgeWidth = int(state.range(1));
     const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
     const render::RenderColors colors = render::samples::sampleColors();
     raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
@@ -25,8 +25,8 @@ void BM_CompleteSkinPasses(benchmark::State& state) {
     raster::RenderJob job(view, buffers);
     for (auto _ : state) {
         render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
-        render::renderSkinSurface(job, buffers, settings, colors, 0);
-        render::renderSkinSurface(job, buffers, settings, colors, 1);
+        render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 0);
+        render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 1);
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }

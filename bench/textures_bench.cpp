@@ -16,7 +16,7 @@ void runGenerator(benchmark::State& state, textures::TextureGenerator generator,
     raster::RenderJob job(view, buffers);
     raster::PixelBuffer texture(kWidth, kHeight);
     raster::EffectSettings settings;
-    settings.Slider1 = density;
+    settings.effectDensity = density;
     platform::RandomSource random;
     random.setFixedSeed(1);
     random.seed(1);

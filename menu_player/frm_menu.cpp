@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "clock_text.h"
+#include "menu_editor/clock_text.h"
 #include "menu_editor/button_command.h"
 #include "menu_editor/menu_columns.h"
 #include "platform/events.h"
@@ -259,8 +259,8 @@ void frmMenu::PlaceMenu(int pos) {
 
 void frmMenu::refreshClock() {
     const QDateTime now = QDateTime::currentDateTime();
-    lblTime[0]->setText(timeText(now.time()));
-    lblTime[1]->setText(dateText(now.date()));
+    lblTime[0]->setText(menufile::timeText(now.time()));
+    lblTime[1]->setText(menufile::dateText(now.date()));
     lblTime[0]->adjustSize();
     lblTime[1]->adjustSize();
 }

@@ -1,10 +1,10 @@
 #include "ui.h"
 
+#include "platform/message_dialog.h"
 #include "service.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStringList>
 
 namespace platform {
@@ -14,31 +14,8 @@ class DesktopUi final : public Ui {
 public:
     MsgResult message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& title) override {
-        QMessageBox box(parent);
-        box.setWindowTitle(title);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        switch (icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        }
-        switch (buttons) {
-        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case MsgButtons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        }
-        switch (box.exec()) {
-        case QMessageBox::Yes: return MsgResult::Yes;
-        case QMessageBox::No: return MsgResult::No;
-        case QMessageBox::Ok: return MsgResult::Ok;
-        default: return MsgResult::Cancel;
-        }
+        MessageDialog box(parent, text, buttons, icon, title);
+        return box.ask();
     }
 
     QString openFile(QWidget* parent, const FileDialogRequest& r) override {

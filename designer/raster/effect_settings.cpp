@@ -66,20 +66,47 @@ const std::array<PhotoCaption, 13> kPhotoCaptions = {{
     {"Label24", "(Threshold Unused)", "Texture Threshold"},
 }};
 
+const std::array<EffectSwitch, kEffectSwitchCount> kEffectSwitches = {{
+    {"mnuAutoTone", "Auto-Tone &Skin", &EffectSettings::autoTone, 0, 54, false},
+    {"mnuAutoTex", "&Auto Texture", &EffectSettings::autoTexture, 0, 52, false},
+    {"mnuAutoWeather", "A&uto Weather", &EffectSettings::autoWeather, 0, 53, false},
+    {"mnuWeatherState", "Re&verse Weathering", &EffectSettings::reverseWeathering, 0, 69, true},
+    {"mnu3DText", "&Render Text as Indented", &EffectSettings::indentedText, 0, 68, true},
+    {"mnuAutoTextDown", "Auto Text &Down", &EffectSettings::autoTextDown, 1, 0, false},
+    {"mnuUseOpti", "&Use Render Optimizations", &EffectSettings::useRenderOptimizations, 2, 0, false},
+}};
+
+std::size_t effectSwitchIndex(bool EffectSettings::* member) {
+    for (std::size_t i = 0; i < kEffectSwitches.size(); ++i)
+        if (kEffectSwitches[i].member == member) return i;
+    return kEffectSwitches.size();
+}
+
 namespace {
 
-constexpr int EffectSettings::* kSliderMembers[15] = {
-    &EffectSettings::Slider1,  &EffectSettings::Slider2,  &EffectSettings::Slider3,
-    &EffectSettings::Slider4,  &EffectSettings::Slider5,  &EffectSettings::Slider6,
-    &EffectSettings::Slider7,  &EffectSettings::Slider8,  &EffectSettings::Slider9,
-    &EffectSettings::Slider10, &EffectSettings::Slider11, &EffectSettings::Slider12,
-    &EffectSettings::Slider13, &EffectSettings::Slider14, &EffectSettings::Slider15,
+using S = EffectSettings;
+
+constexpr int S::* kSliderMembers[15] = {
+    &S::effectDensity, &S::textureContrast, &S::edgeWidth,    &S::edgeDepth,         &S::skinBrightness,
+    &S::shadowDepth,   &S::shadowDensity,   &S::weatherReach, &S::weatherSmoothness, &S::textureThreshold,
+    &S::redLevel,      &S::greenLevel,      &S::blueLevel,    &S::activeButton,      &S::mouseDown,
+};
+
+constexpr int S::* kSlider19Members[21] = {
+    &S::shineReflection,    &S::shineReflectionWidth,  &S::shineReflectionOffset, &S::shineExtent,
+    &S::accentBrightness,   &S::accentReach,           &S::glowBrightness,        &S::glowReach,
+    &S::accentContrast,     &S::textClarity,           &S::textBrightness,        &S::textOpacity,
+    &S::gelRefraction,      &S::gelLensEffect,         &S::gelReflectionWidth,    &S::gelReflectionOffset,
+    &S::gelTextShadow,      &S::gelTextureTrans,       &S::gelRefractionContrast, &S::gelReflection,
+    &S::gelShineOverText,
 };
 
 }  // namespace
 
 int& EffectSettings::slider(int n) { return this->*kSliderMembers[std::clamp(n, 1, 15) - 1]; }
 int EffectSettings::slider(int n) const { return this->*kSliderMembers[std::clamp(n, 1, 15) - 1]; }
+int& EffectSettings::slider19(int i) { return this->*kSlider19Members[std::clamp(i, 0, 20)]; }
+int EffectSettings::slider19(int i) const { return this->*kSlider19Members[std::clamp(i, 0, 20)]; }
 
 int clampSlider(int n, int value) {
     const SliderSpec& s = kSliderSpecs.at(std::size_t(std::clamp(n, 1, 15) - 1));

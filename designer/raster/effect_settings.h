@@ -28,50 +28,88 @@ extern const std::array<SliderSpec, 21> kSlider19Specs;
 
 // Every value starts as the panel shows it before default.efx is loaded.
 struct EffectSettings {
-    int Slider1 = 64;   // Effect Density
-    int Slider2 = 30;   // Tex. Contrast
-    int Slider3 = 5;    // Edge Width
-    int Slider4 = 10;   // Edge Depth
-    int Slider5 = 50;   // Brightness
-    int Slider6 = 9;    // Shadow Depth
-    int Slider7 = 18;   // Shadow Density
-    int Slider8 = 15;   // Reach
-    int Slider9 = 50;   // Smoothness
-    int Slider10 = 2;   // Texture Threshold
-    int Slider11 = 10;  // Red level, hundredths
-    int Slider12 = 10;  // Green level
-    int Slider13 = 10;  // Blue level
-    int Slider14 = 26;  // Active Button
-    int Slider15 = 70;  // Mouse Down
-    std::array<int, 21> Slider19 = {87, 6, 2, 2, 50, 80, 50, 80, 8, 25, 50,
-                                    50, 4, 5, 6, 2, 3, 5, 75, 87, 50};
+    int effectDensity = 64;      // Slider1, "Effect Density"
+    int textureContrast = 30;    // Slider2, "Tex. Contrast"
+    int edgeWidth = 5;           // Slider3
+    int edgeDepth = 10;          // Slider4
+    int skinBrightness = 50;     // Slider5, Skin Rendering "Brightness"
+    int shadowDepth = 9;         // Slider6
+    int shadowDensity = 18;      // Slider7
+    int weatherReach = 15;       // Slider8, Weathering "Reach"
+    int weatherSmoothness = 50;  // Slider9
+    int textureThreshold = 2;    // Slider10
+    int redLevel = 10;           // Slider11, hundredths
+    int greenLevel = 10;         // Slider12
+    int blueLevel = 10;          // Slider13
+    int activeButton = 26;       // Slider14
+    int mouseDown = 70;          // Slider15
+
+    // Slider19(0) to Slider19(20), by palette and caption.
+    int shineReflection = 87;        // Slider19(0), Surface Shine "Reflection"
+    int shineReflectionWidth = 6;    // Slider19(1)
+    int shineReflectionOffset = 2;   // Slider19(2)
+    int shineExtent = 2;             // Slider19(3), "Extent of Effect"
+    int accentBrightness = 50;       // Slider19(4), Display Accents
+    int accentReach = 80;            // Slider19(5)
+    int glowBrightness = 50;         // Slider19(6), Button Glow
+    int glowReach = 80;              // Slider19(7)
+    int accentContrast = 8;          // Slider19(8), Display Accents grain
+    int textClarity = 25;            // Slider19(9), Text Properties
+    int textBrightness = 50;         // Slider19(10)
+    int textOpacity = 50;            // Slider19(11)
+    int gelRefraction = 4;           // Slider19(12), Gel Buttons 1
+    int gelLensEffect = 5;           // Slider19(13)
+    int gelReflectionWidth = 6;      // Slider19(14), Gel Buttons 2
+    int gelReflectionOffset = 2;     // Slider19(15)
+    int gelTextShadow = 3;           // Slider19(16)
+    int gelTextureTrans = 5;         // Slider19(17), "Texture Trans"
+    int gelRefractionContrast = 75;  // Slider19(18), "Refr. Contrast"
+    int gelReflection = 87;          // Slider19(19)
+    int gelShineOverText = 50;       // Slider19(20)
 
     // Check boxes: 1 checked, 0 not.
-    int Check1 = 0;   // Autolevel Out
-    int Check2 = 0;   // Fade Shine
-    int Check4 = 0;   // Render Text (gel buttons)
-    int Check8 = 0;   // Red
-    int Check9 = 0;   // Green
-    int Check10 = 0;  // Blue
+    int autolevelOut = 0;  // Check1
+    int fadeShine = 0;     // Check2
+    int renderGelText = 0;  // Check4, "Render Text" (gel buttons)
+    int adjustRed = 0;     // Check8
+    int adjustGreen = 0;   // Check9
+    int adjustBlue = 0;    // Check10
 
-    QString Text3 = QStringLiteral("315");  // illumination angle as typed
-    QString Text1;                          // notes; line breaks as "\n"
-    int32_t Label38 = 0x0001D8FE;           // Button Glow colour (red 254, green 216, blue 1)
+    QString lightAngleText = QStringLiteral("315");  // Text3, the illumination angle as typed
+    QString notes;                                   // Text1; line breaks as "\n"
+    int32_t glowColour = 0x0001D8FE;                 // Label38, Button Glow (red 254, green 216, blue 1)
 
-    bool mnuAutoTex = true;        // "&Auto Texture"
-    bool mnuAutoWeather = false;   // "A&uto Weather"
-    bool mnuAutoTone = false;      // "Auto-Tone &Skin"
-    bool mnu3DText = false;        // "&Render Text as Indented"
-    bool mnuWeatherState = false;  // "Re&verse Weathering"
-    bool mnuAutoTextDown = true;   // "Auto Text &Down" (stored nowhere)
-    bool mnuUseOpti = true;        // "&Use Render Optimizations" (designer settings file)
+    bool autoTexture = true;             // mnuAutoTex
+    bool autoWeather = false;            // mnuAutoWeather
+    bool autoTone = false;               // mnuAutoTone
+    bool indentedText = false;           // mnu3DText
+    bool reverseWeathering = false;      // mnuWeatherState
+    bool autoTextDown = true;            // mnuAutoTextDown (stored nowhere)
+    bool useRenderOptimizations = true;  // mnuUseOpti (designer settings file)
 
     // Slider n, 1 to 15.
     int& slider(int n);
     int slider(int n) const;
+    // Slider19(i), 0 to 20.
+    int& slider19(int i);
+    int slider19(int i) const;
 
     bool operator==(const EffectSettings&) const = default;
 };
+
+// The effect switches of the Tools menu, in menu order, with where each is stored.
+struct EffectSwitch {
+    const char* control;  // the menu item's name
+    const char* caption;
+    bool EffectSettings::* member;
+    int menuGroup;    // 0 the Tools menu, 1 below its first separator, 2 the Tintforge Options submenu
+    int effectsLine;  // its line in the effects file; 0 when that file does not hold it
+    bool asWords;     // written "True"/"False" there rather than "-1"/"0"
+};
+inline constexpr std::size_t kEffectSwitchCount = 7;
+extern const std::array<EffectSwitch, kEffectSwitchCount> kEffectSwitches;
+// The switch's place in the table.
+std::size_t effectSwitchIndex(bool EffectSettings::* member);
 
 // A value brought into the slider's range.
 int clampSlider(int n, int value);

@@ -139,19 +139,19 @@ void edgeMapRect(raster::PixelBuffer& map, bool fill, int value, int band, int l
 }
 
 int edgeMapReach(const raster::EffectSettings& settings) {
-    return std::max(raster::clampSlider(3, settings.Slider3), raster::clampSlider(6, settings.Slider6));
+    return std::max(raster::clampSlider(3, settings.edgeWidth), raster::clampSlider(6, settings.shadowDepth));
 }
 
 bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::vector<documents::TemplateObject>& objects,
                   int templateType, const raster::EffectSettings& settings) {
     const int w = map.width();
     const int h = map.height();
-    if (!settings.mnuUseOpti || templateType == 1) {
+    if (!settings.useRenderOptimizations || templateType == 1) {
         edgeMapRect(map, true, 0, 0, 1, 1, w, h);
         return true;
     }
     const int e = edgeMapReach(settings);
-    const int shadowDepth = raster::clampSlider(6, settings.Slider6);
+    const int shadowDepth = raster::clampSlider(6, settings.shadowDepth);
     job.setStage(kCalculatingEdgeMap);
     job.clearKillIt();
     edgeMapRect(map, true, 255, e, 1, 1, w - 1, h - 1);
@@ -160,7 +160,7 @@ bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::v
     for (int i = 1; i <= objCnt; ++i) {
         const documents::TemplateObject& o = objects[std::size_t(i)];
         if (o.isLive()) markObject(map, o, e, shadowDepth);
-        markCaption(map, o, e, settings.mnu3DText);
+        markCaption(map, o, e, settings.indentedText);
         job.previewX = 0;
         job.updateProgress(raster::columnPercent(i, objCnt));
         if (job.killIt()) return false;

@@ -2,6 +2,16 @@
 
 namespace render {
 
+std::optional<Pass> renderMenuPass(int index) {
+    switch (index) {
+    case 2: return Pass::FormArea;
+    case 5: return Pass::Display;
+    case 6: return Pass::FlatArea;
+    case 7: return Pass::Text;
+    default: return std::nullopt;
+    }
+}
+
 RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
     if (index == 1 || index == 3 || index == 4 || index == 8) return RenderOutcome::NotARender;
     const bool textureCommand = index == 9 || index == 10;
@@ -17,16 +27,10 @@ RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
     steps.showPreview();
     steps.pumpEvents();
     steps.startClock();
-    switch (index) {
-    case 0: renderCompleteSkin(steps); break;
-    case 2: steps.renderSkinSurface(0); break;
-    case 5: steps.renderDisplayArea(0); break;
-    case 6: steps.renderFlatArea(); break;
-    case 7: steps.renderText(); break;
-    case 9: steps.generateTexture(); break;
-    case 10: steps.weatherTexture(); break;
-    default: break;
-    }
+    if (const auto pass = renderMenuPass(index)) steps.runPass(*pass);
+    else if (index == 0) renderCompleteSkin(steps);
+    else if (index == 9) steps.generateTexture();
+    else if (index == 10) steps.weatherTexture();
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.pushUndo(index > 7 ? 2 : 3);
     steps.finishRender();
@@ -56,29 +60,29 @@ void renderCompleteSkin(RenderPipeline& steps) {
     steps.showPreview();
     if (steps.killIt()) return;
     steps.selectLayerTab(3);
-    steps.renderSkinSurface(0);
+    steps.runPass(Pass::FormArea);
     if (steps.killIt()) return;
-    steps.renderDisplayArea(0);
+    steps.runPass(Pass::Display);
     if (steps.killIt()) return;
-    steps.renderFlatArea();
+    steps.runPass(Pass::FlatArea);
     if (steps.killIt()) return;
     // Each pass clears KillIt when it starts: a stop is read after every pass, so that a
     // later pass never overrides it.
     switch (steps.buttonKind()) {
     case 0:
-        steps.renderSkinSurface(1);
+        steps.runPass(Pass::SkinButtonsUp);
         if (steps.killIt()) return;
-        steps.renderText();
+        steps.runPass(Pass::Text);
         break;
     case 1:
-        steps.renderDomeButtons(0);
+        steps.runPass(Pass::DomeButtonsUp);
         if (steps.killIt()) return;
-        steps.renderText();
+        steps.runPass(Pass::Text);
         break;
     case 2:
-        steps.renderText();
+        steps.runPass(Pass::Text);
         if (steps.killIt()) return;
-        steps.renderGelButtons(0);
+        steps.runPass(Pass::GelButtonsUp);
         break;
     default: break;
     }
@@ -95,6 +99,28 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.buildEdgeMap();
     steps.closeBusyDialog();
     steps.showEdgeMap();
+}
+
+bool buttonRenderBuilt(int buttonKind, int index) {
+    // Down buttons first move the template's text down (Auto Text Down), which is not built.
+    if (buttonKind < 0 || buttonKind > 2 || index < 0 || index > 3 || index == 2) return false;
+    return passBuilt(buttonPass(buttonKind, index));
+}
+
+RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
+    if (!buttonRenderBuilt(steps.buttonKind(), index)) return RenderOutcome::NotARender;
+    steps.selectLayerTab(3);
+    steps.pushUndo(3);
+    steps.showBusyDialog();
+    steps.buildEdgeMap();
+    if (steps.killIt()) return RenderOutcome::StoppedInEdgeMap;
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    steps.runPass(buttonPass(steps.buttonKind(), index));
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.finishRender();
+    return RenderOutcome::Finished;
 }
 
 RepeatCommand repeatLastRender(int lastRender, int lastRenderSub) {

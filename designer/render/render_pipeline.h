@@ -2,6 +2,9 @@
 // The order in which the Render menu's commands run their passes, and the repeat rule, over
 // callbacks: the window supplies the steps, these functions fix the sequence.
 #include <QString>
+#include <optional>
+
+#include "designer/render/render_pass.h"
 
 namespace render {
 
@@ -13,7 +16,7 @@ class RenderPipeline {
 public:
     virtual ~RenderPipeline() = default;
 
-    // Switches, read when the command reaches them.
+    // Switches of the settings the command read when it started.
     virtual bool autoTexture() const = 0;  // "&Auto Texture"
     virtual bool autoWeather() const = 0;  // "A&uto Weather"
     virtual int buttonKind() const = 0;    // UseBtnType: 0 skin, 1 dome, 2 gel
@@ -34,16 +37,12 @@ public:
     virtual void closeBusyDialog() = 0;
     virtual void showEdgeMap() = 0;  // the Output layer shows the map (showEdgeMapInOutput)
 
-    // Passes built here.
+    // The edge map over the document's objects, into the buffers.
     virtual void buildEdgeMap() = 0;
-    virtual void renderSkinSurface(int mode) = 0;
+    // A pass of the table (runPass) on the buffers, with the command's settings and edge map.
+    virtual void runPass(Pass pass) = 0;
 
-    // Passes built elsewhere; until then they do nothing.
-    virtual void renderDisplayArea(int /*mode*/) {}
-    virtual void renderFlatArea() {}
-    virtual void renderText() {}
-    virtual void renderDomeButtons(int /*state*/) {}
-    virtual void renderGelButtons(int /*state*/) {}
+    // The texture of the chosen style and its weathering; weathering does nothing until built.
     virtual void generateTexture() {}
     virtual void weatherTexture() {}
 };
@@ -54,6 +53,10 @@ enum class RenderOutcome {
     Cancelled,         // a pass stopped; it has called CancelRender
     StoppedInEdgeMap,  // stopped while the edge map was built: the command ends at once
 };
+
+// The one pass of the Render menu commands that run one: 2 Form Area, 5 Display, 6 Flat Area,
+// 7 Text.
+std::optional<Pass> renderMenuPass(int index);
 
 // The Render menu command from the undo push before the passes to FinishRender: undo image
 // (Complete Skin), layer tab, busy dialog, edge map (index below 7), preview, the passes of
@@ -72,6 +75,16 @@ void renderCompleteSkin(RenderPipeline& steps);
 // dialog, preview, the map, busy dialog closed, the map shown in the Output layer (also when
 // stopped: the partial map). The caller has flattened and loaded the buffers.
 void runRenderEdgeMap(RenderPipeline& steps);
+
+// Whether Render > Buttons can render state `index` (0 Up, 1 Active, 2 Down, 3 Blank) of the
+// button kind (0 skin, 1 dome, 2 gel): its pass stands built in the pass table.
+bool buttonRenderBuilt(int buttonKind, int index);
+
+// Render > Buttons from the undo push on: Output tab, Output layer onto the undo stack, busy
+// dialog, edge map, preview, the pass of the kind and state, FinishRender when not stopped.
+// The caller has flattened the template and loaded the buffers. NotARender for a state whose
+// pass is not built.
+RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps);
 
 // Repeat Last Render: which command the toolbar's repeat button runs.
 enum class RepeatTarget {

@@ -43,17 +43,17 @@ std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
             float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
             if (dy < 0) theta = float(double(theta) + kPi);
             else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
-            const float w = float(std::cos(double(p.L - theta)));
+            const float w = float(std::cos(double(p.lightAngle - theta)));
             const double ax = 10.0 * std::abs(dx);
             const double ay = 10.0 * std::abs(dy);
-            float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.D));
+            float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
             if (!(d > 0 && d <= 1)) continue;
             d = 1.0f - d;
-            float v = float(double(d * w) * p.depth);
+            float v = float(double(d * w) * p.bevelDepth);
             if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
             float glow = 0;
-            if (mode == 2) glow = p.gA * d;
-            else if (mode == 3) glow = p.gD * d;
+            if (mode == 2) glow = p.activeGlow * d;
+            else if (mode == 3) glow = p.downGlow * d;
             // A neighbour that adds nothing to either sum changes nothing.
             if (v == 0 && glow == 0) continue;
             offsets.push_back({dx, dy, v, glow});
@@ -241,33 +241,35 @@ float lightAngleRadians(const QString& text) {
 SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const RenderColors& colors, int mode) {
     using raster::clampSlider;
     SkinSurfaceParams p;
-    p.reach = clampSlider(3, s.Slider3);
-    p.D = p.reach;
-    const double half = p.D * p.D / 2.0;
-    p.depth = clampSlider(4, s.Slider4) / 5.0 / half;
-    p.c = float(clampSlider(2, s.Slider2) / 200.0);
-    p.bright = float(clampSlider(5, s.Slider5) / 50.0);
-    p.thr = float(clampSlider(10, s.Slider10) / 100.0 * 255.0);
-    p.lvR = level(clampSlider(11, s.Slider11));
-    p.lvG = level(clampSlider(12, s.Slider12));
-    p.lvB = level(clampSlider(13, s.Slider13));
-    p.gA = float(clampSlider(14, s.Slider14) / 50.0 / half);
-    p.gD = float(clampSlider(15, s.Slider15) / 50.0 / half);
-    const int cR = s.Check8 == 1;
-    const int cG = s.Check9 == 1;
-    const int cB = s.Check10 == 1;
-    if (s.Check1 == 1 && (cR || cG || cB)) p.A = (float(cR) * p.lvR + float(cG) * p.lvG + float(cB) * p.lvB) * 192.0f;
-    p.L = lightAngleRadians(s.Text3);
-    p.indent = s.mnu3DText;
-    if (s.mnuAutoTone) {
+    p.reach = clampSlider(3, s.edgeWidth);
+    p.totalDistance = p.reach;
+    const double half = p.totalDistance * p.totalDistance / 2.0;
+    p.bevelDepth = clampSlider(4, s.edgeDepth) / 5.0 / half;
+    p.textureContrast = float(clampSlider(2, s.textureContrast) / 200.0);
+    p.brightness = float(clampSlider(5, s.skinBrightness) / 50.0);
+    p.threshold = float(clampSlider(10, s.textureThreshold) / 100.0 * 255.0);
+    p.redLevel = level(clampSlider(11, s.redLevel));
+    p.greenLevel = level(clampSlider(12, s.greenLevel));
+    p.blueLevel = level(clampSlider(13, s.blueLevel));
+    p.activeGlow = float(clampSlider(14, s.activeButton) / 50.0 / half);
+    p.downGlow = float(clampSlider(15, s.mouseDown) / 50.0 / half);
+    const int cR = s.adjustRed == 1;
+    const int cG = s.adjustGreen == 1;
+    const int cB = s.adjustBlue == 1;
+    if (s.autolevelOut == 1 && (cR || cG || cB)) p.autolevel = (float(cR) * p.redLevel + float(cG) * p.greenLevel + float(cB) * p.blueLevel) * 192.0f;
+    p.lightAngle = lightAngleRadians(s.lightAngleText);
+    p.indentedText = s.indentedText;
+    if (s.autoTone) {
         const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;
-        p.clrDamp = double(384.0f / (skin.red + skin.green + skin.blue));
+        p.colourDamping = double(384.0f / (skin.red + skin.green + skin.blue));
     }
     return p;
 }
 
-bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
-                       const RenderColors& colors, int mode) {
+bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passSettings, const raster::PixelBuffer& edgeMap,
+                       raster::RenderJob& job, int mode) {
+    const raster::EffectSettings& settings = passSettings.effects;
+    const RenderColors& colors = passSettings.colors;
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
     job.setStage(skinSurfaceStage(mode));
@@ -278,7 +280,7 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
-    const raster::PixelBuffer& map = buffers.edgeMapPixels;
+    const raster::PixelBuffer& map = edgeMap;
     raster::PixelBuffer& out = buffers.outputPixels;
     // Only what every buffer holds is rendered; the rest is skipped.
     const int w = std::min({W, tpl.width(), tex.width(), out.width()});
@@ -294,7 +296,7 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
     std::vector<std::ptrdiff_t> steps;
     std::unique_ptr<NeighbourMasks> masks;
     if (w >= 1 && h >= 1) {
-        masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indent, glowing);
+        masks = std::make_unique<NeighbourMasks>(tpl, w, h, p.reach, K, keys, p.indentedText, glowing);
         for (const Offset& o : offsets) steps.push_back(masks->step(o.dx, o.dy));
     }
     // Per column: which pixels scan, the scans in runs of lanes, then every pixel.
@@ -348,22 +350,22 @@ bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, c
                 }
                 const int sum = int(tex(1, sx, sy)) + int(tex(2, sx, sy)) + int(tex(3, sx, sy));
                 float t = float(sum / 3.0);
-                if (p.A != 0 && t < p.thr) t = p.A;
-                const float S = (t / 128.0f - 1.0f) * p.c + (1.0f - p.c);
+                if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
+                const float S = (t / 128.0f - 1.0f) * p.textureContrast + (1.0f - p.textureContrast);
 
                 if (scans[std::size_t(y - 1)]) {
                     I = scannedI[std::size_t(y - 1)];
                     g = scannedG[std::size_t(y - 1)];
                 }
 
-                I = float(double(I * S) * p.clrDamp);
-                I = I * p.bright;
+                I = float(double(I * S) * p.colourDamping);
+                I = I * p.brightness;
                 double r = double(I * skin.red);
                 double gr = double(I * skin.green);
                 double b = double(I * skin.blue);
-                if (float(tex(3, x, y)) < p.thr && settings.Check8 == 1) r = double(p.lvR) * r;
-                if (float(tex(2, x, y)) < p.thr && settings.Check9 == 1) gr = double(p.lvG) * gr;
-                if (float(tex(1, x, y)) < p.thr && settings.Check10 == 1) b = double(p.lvB) * b;
+                if (float(tex(3, x, y)) < p.threshold && settings.adjustRed == 1) r = double(p.redLevel) * r;
+                if (float(tex(2, x, y)) < p.threshold && settings.adjustGreen == 1) gr = double(p.greenLevel) * gr;
+                if (float(tex(1, x, y)) < p.threshold && settings.adjustBlue == 1) b = double(p.blueLevel) * b;
                 if (glowing && g > 0) {
                     r += double(g * txt.red);
                     gr += double(g * txt.green);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "designer/render/key_colors.h"
+#include "designer/render/render_pass.h"
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
 #include "designer/raster/effect_settings.h"
@@ -21,26 +22,26 @@ float lightAngleRadians(const QString& text);
 
 // The values the pass reads once at its start, with the precision the pass computes them in.
 struct SkinSurfaceParams {
-    int reach = 1;        // D as a whole number
-    double D = 1;         // TotalDist
-    double depth = 0;     // Effect: Slider4 / 5 / (D^2 / 2)
-    float c = 0;          // Slider2 / 200
-    float bright = 0;     // Slider5 / 50
-    float thr = 0;        // Slider10 / 100 * 255
-    float lvR = 0, lvG = 0, lvB = 0;
-    float gA = 0;         // Slider14 / 50 / (D^2 / 2)
-    float gD = 0;         // Slider15 / 50 / (D^2 / 2)
-    float A = 0;          // autolevel value
-    float L = 0;          // light angle, radians
-    double clrDamp = 1;   // ClrDamp
-    bool indent = false;  // "&Render Text as Indented"
+    int reach = 1;                    // the edge width as a whole number
+    double totalDistance = 1;         // D, TotalDist
+    double bevelDepth = 0;            // Effect: edge depth / 5 / (D^2 / 2)
+    float textureContrast = 0;        // c: texture contrast / 200
+    float brightness = 0;             // bright: brightness / 50
+    float threshold = 0;              // thr: texture threshold / 100 * 255
+    float redLevel = 0, greenLevel = 0, blueLevel = 0;  // lvR, lvG, lvB
+    float activeGlow = 0;             // gA: active button / 50 / (D^2 / 2)
+    float downGlow = 0;               // gD: mouse down / 50 / (D^2 / 2)
+    float autolevel = 0;              // A, the autolevel value
+    float lightAngle = 0;             // L, radians
+    double colourDamping = 1;         // ClrDamp
+    bool indentedText = false;        // "&Render Text as Indented"
 };
 SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& settings, const RenderColors& colors, int mode);
 
-// RenderSkinSurface (mode 0 to 3): reads buffers.templatePixels, texturePixels and
-// edgeMapPixels, writes channels 1 to 3 of outputPixels for region pixels (and, in mode 0,
-// line pixels). Runs the per-column frame of `job`; returns false when cancelled.
-bool renderSkinSurface(raster::RenderJob& job, raster::RenderBuffers& buffers, const raster::EffectSettings& settings,
-                       const RenderColors& colors, int mode);
+// RenderSkinSurface (mode 0 to 3): reads buffers.templatePixels, texturePixels and the edge
+// map, writes channels 1 to 3 of outputPixels for region pixels (and, in mode 0, line
+// pixels). Runs the per-column frame; returns false when cancelled.
+bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                       raster::RenderJob& frame, int mode);
 
 }  // namespace render

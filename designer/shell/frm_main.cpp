@@ -39,6 +39,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildToolbarControls();
     buildStatusBar();
     buildPaletteBar();
+    assignWhatsThis();
 }
 
 frmMain::~frmMain() = default;
@@ -49,10 +50,6 @@ void frmMain::buildStatusBar() {
     sbStatusBarPanel1->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar()->addWidget(sbStatusBarPanel1, 1);
-}
-
-void frmMain::AssertDrawTools() {
-    // The toolbars and formatting boxes follow the active document once they exist.
 }
 
 void frmMain::setCoordText(const QString& text) {

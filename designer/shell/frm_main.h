@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "designer/documents/document_host.h"
@@ -144,16 +145,19 @@ public:
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
-    textures::GenerateResult GenerateTexture();
+    textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);
+    // Whether the command a repeat with these codes runs has its passes built.
+    bool renderCommandBuilt(int lastRender, int lastRenderSub) const;
+    // Render > Photo Render > "Photo Control Descriptions".
+    void mnuShowPhoto_Click();
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
     void tbSkinButtonMenuClick(const QString& key, int item, const QString& text);
     QAction* mnuEdgeMap = nullptr;
-    QAction* mnuWeatherState = nullptr;
     std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
     raster::RenderBuffers renderBuffers;
@@ -168,6 +172,7 @@ public:
     // Drawing palette sliders.
     void Slider17_Change(int Index);
     QSlider* Slider16 = nullptr;                // grid spacing
+    QLabel* Label20 = nullptr;                  // its read-out
     std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
     // Controls other parts read by name.
@@ -218,14 +223,13 @@ public:
     std::array<QAction*, 3> mnuOrientation{};  // 1 Horizontal, 2 Vertical
     std::array<QAction*, 3> mnuUseButtons{};   // 0 skin, 1 dome, 2 gel
     QMenu* SkinBtnMenu = nullptr;              // drop-down of the SkinBtn toolbar button
-    QAction* mnuAutoTone = nullptr;
-    QAction* mnuAutoTex = nullptr;
-    QAction* mnuAutoWeather = nullptr;
-    QAction* mnu3DText = nullptr;
-    QAction* mnuAutoTextDown = nullptr;
+    // The effect switches' menu items, in the order of raster::kEffectSwitches.
+    std::array<QAction*, raster::kEffectSwitchCount> effectSwitches{};
+    QAction* effectSwitch(bool raster::EffectSettings::* member) const {
+        return effectSwitches.at(raster::effectSwitchIndex(member));
+    }
     QAction* mnuTogFontSmt = nullptr;
     QAction* mnuScrFntSmt = nullptr;
-    QAction* mnuUseOpti = nullptr;
     std::array<QAction*, 11> mnuLevs{};
     QScrollBar* HScroll1 = nullptr;  // zoom factor 2..20
     // Where the palette bar lies: 4 right edge, 2 bottom edge.
@@ -254,6 +258,29 @@ public:
     // The splash window while start-up runs: the first-start question lowers it.
     QPointer<QWidget> splashWindow;
 
+    // The toolbar button of a key, on either toolbar; null when none has it.
+    QToolButton* toolButton(const QString& key) const;
+    // A render drop-down's button shows the chosen entry's picture and names it in its tip.
+    void setDropDownChoice(const QString& key, int entry, const QString& text);
+    // Enables each command whose work is built and that the tool synchronisation allows.
+    void applyCommandAvailability();
+    // Whether the toolbar button or menu item of this name has its command built.
+    bool commandBuilt(const QString& name) const;
+    // Font boxes, caption box and margin slider: they edit the current object.
+    void Combo1_Change();
+    void Combo2_Click();
+    void Text2_Change();
+    void Slider18_Change();
+    void Slider16_Change();
+    QLineEdit* Text2 = nullptr;   // Shape Caption
+    QSlider* Slider18 = nullptr;  // Text Margin
+    QLabel* Label33 = nullptr;    // its read-out
+    // Gives every control, palette and menu item without a What's This topic its topic.
+    void assignWhatsThis();
+    // Texture > Import Texture and the Texture Rendering palette's button.
+    void mnuImportTex_Click();
+    QAction* mnuShowPhoto = nullptr;
+
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
     QList<int> fontSmoothCalls() const { return fontSmoothCalls_; }
@@ -278,6 +305,7 @@ private:
     void buildPaletteBar();
     void buildToolbarControls();
     void buildRenderMenu();
+    void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
     // Marks a render command running for its whole length; a close asked for meanwhile
     // stops the render and goes on once the last command running has ended.
@@ -294,6 +322,11 @@ private:
     void runCommandLine(const QString& commandText);
     bool confirmDocumentsClose();
     void MDIForm_Unload();
+
+    void EnableDocumentTools(bool on);
+    bool drawToolsBusy_ = false;
+    // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
+    std::map<QString, bool> syncEnabled_;
 
     int settingsWrites_ = 0;
     QList<int> fontSmoothCalls_;

@@ -23,27 +23,27 @@ void frmMain::EffectsFileLoad() {
     // What the file does not set keeps the program's current values.
     textures::EffectsFileData data;
     data.effects = effectPanel->settings();
-    data.lblColor = swatchPanel->colours();
+    data.swatches = swatchPanel->colours();
     data.texStyle = state.DoTexStyle;
-    data.UseBtnType = state.UseBtnType;
+    data.buttonKind = state.UseBtnType;
     MarkCurrentEffect();
     const auto loaded = textures::loadEffectsFile(state.EFXFile, data);
     // A file that cannot be read changes nothing, so start-up goes on.
     if (!loaded) return;
 
-    swatchPanel->setColours(data.lblColor);
+    swatchPanel->setColours(data.swatches);
     effectPanel->setSettings(data.effects);
     // The style the file names is ticked, every other one unticked; a line naming no style
     // leaves none ticked and the style as it was.
     state.DoTexStyle = data.texStyle;
     for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
         mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
-    if (state.BrowseLoad != 1 && !data.effects.Text1.isEmpty())
-        platform::ui().message(this, data.effects.Text1, platform::MsgButtons::Ok, platform::MsgIcon::Information,
+    if (state.BrowseLoad != 1 && !data.effects.notes.isEmpty())
+        platform::ui().message(this, data.effects.notes, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));
     setWindowTitle(textures::effectsLoadCaption(state.EFXFile));
-    state.UseBtnType = static_cast<Integer>(data.UseBtnType);
-    mnuUseButtons_Click(data.UseBtnType);
+    state.UseBtnType = static_cast<Integer>(data.buttonKind);
+    mnuUseButtons_Click(data.buttonKind);
     GetPaletteColors();
     recolourOpenTemplates(documents());
     textures::addRecentEffectsFile(MRUEffects, state.EFXFile, platform::programFolder());
@@ -197,7 +197,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     }
     textures::EffectsFileData data;
     data.effects = currentEffects();
-    data.lblColor = swatchPanel->colours();
+    data.swatches = swatchPanel->colours();
     textures::skinFieldsFromSwatches(data);
     data.texStyle = state.DoTexStyle;
     for (QAction* a : mnuTexStyle)
@@ -205,7 +205,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
             data.texStyle = a->text();
             break;
         }
-    data.UseBtnType = state.UseBtnType;
+    data.buttonKind = state.UseBtnType;
     const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, state.SaveAsOriginal);
     if (!written) {
         // The file name and the caption keep their old values.

@@ -18,6 +18,7 @@
 #include "designer/documents/model/template_painter.h"
 #include "platform/events.h"
 #include "platform/folders.h"
+#include "designer/shell/whats_this.h"
 #include "platform/ui.h"
 
 namespace tintforge {
@@ -113,6 +114,7 @@ void frmMain::mnuFileOpen_Click() { FNC_FileOpen(1); }
 void frmMain::NewSkinDocument(bool LoadDefault) {
     ++state.documentCounter;
     auto* doc = new frmDocument(*this);
+    doc->setWhatsThis(documentWindowTopic());
     QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -104,6 +104,7 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     pal.setColor(QPalette::Window, platform::screen().systemColor(platform::SystemColor::ButtonFace));
     ConBar->setPalette(pal);
     LoadEffectsMenu();
+    assignWhatsThis();
     platform::pumpEvents();
     showMaximized();
     UTL_SizeConBar();

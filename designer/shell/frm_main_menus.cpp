@@ -132,6 +132,11 @@ void frmMain::buildViewMenu() {
             paletteBar->mnuOrientation_Click(k);
         });
     view->addSeparator();
+    // The browsers: listed, and enabled when their windows exist.
+    checkItem(view, QStringLiteral("&Effects Browser"), "mnuEFXBrowse", false);
+    checkItem(view, QStringLiteral("Te&xture Browser"), "mnuTexBrowse", false);
+    view->addAction(QStringLiteral("Template &Browser"))->setObjectName(QStringLiteral("mnuBrowse"));
+    view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
     connect(mnuViewToolBar, &QAction::triggered, this, [this] {
         mnuViewToolBar->setChecked(!mnuViewToolBar->isChecked());
@@ -151,13 +156,18 @@ void frmMain::buildViewMenu() {
 
 void frmMain::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuAutoTone = checkItem(tools, QStringLiteral("Auto-Tone &Skin"), "mnuAutoTone", false);
-    mnuAutoTex = checkItem(tools, QStringLiteral("&Auto Texture"), "mnuAutoTex", true);
-    mnuAutoWeather = checkItem(tools, QStringLiteral("A&uto Weather"), "mnuAutoWeather", false);
-    mnuWeatherState = checkItem(tools, QStringLiteral("Re&verse Weathering"), "mnuWeatherState", false);
-    mnu3DText = checkItem(tools, QStringLiteral("&Render Text as Indented"), "mnu3DText", false);
+    // The effect switches of one group of the table, checked as the settings start.
+    const auto addEffectSwitches = [this](QMenu* menu, int group) {
+        const raster::EffectSettings start;
+        for (std::size_t i = 0; i < raster::kEffectSwitches.size(); ++i) {
+            const raster::EffectSwitch& s = raster::kEffectSwitches[i];
+            if (s.menuGroup == group)
+                effectSwitches[i] = checkItem(menu, QString::fromLatin1(s.caption), s.control, start.*s.member);
+        }
+    };
+    addEffectSwitches(tools, 0);
     tools->addSeparator();
-    mnuAutoTextDown = checkItem(tools, QStringLiteral("Auto Text &Down"), "mnuAutoTextDown", true);
+    addEffectSwitches(tools, 1);
     tools->addSeparator();
     QMenu* renderTools = tools->addMenu(QStringLiteral("Render &Tools"));
     QAction* midtone = renderTools->addAction(QStringLiteral("Set Colors to &Midtone"));
@@ -179,8 +189,9 @@ void frmMain::buildToolsMenu() {
         mnuScrFntSmt->setChecked(!mnuScrFntSmt->isChecked());
         mnuScrFntSmt_Click();
     });
-    mnuUseOpti = checkItem(options, QStringLiteral("&Use Render Optimizations"), "mnuUseOpti", true);
-    connect(mnuUseOpti, &QAction::triggered, this, [this] {
+    addEffectSwitches(options, 2);
+    QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
+    connect(mnuUseOpti, &QAction::triggered, this, [this, mnuUseOpti] {
         mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
         mnuUseOpti_Click();
     });

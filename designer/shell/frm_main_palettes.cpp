@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -43,7 +44,7 @@ void frmMain::buildPaletteBar() {
     }
 
     effectPanel = new EffectPanel(*paletteBar, programColourChooser(), this);
-    effectPanel->bindMenuItems({mnuAutoTex, mnuAutoWeather, mnuAutoTone, mnu3DText, mnuWeatherState, mnuAutoTextDown, mnuUseOpti});
+    effectPanel->bindMenuItems(effectSwitches);
     swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;
@@ -56,10 +57,18 @@ void frmMain::buildPaletteBar() {
         applySwatchClickToDocument(activeDocument(), k);
     });
 
+    effectPanel->onImportTexture = [this] { mnuImportTex_Click(); };
     const DrawingPaletteControls drawing = buildDrawingPalette(*paletteBar);
     Slider16 = drawing.Slider16;
+    Label20 = drawing.Label20;
+    connect(Slider16, &QSlider::valueChanged, this, &frmMain::Slider16_Change);
     Slider17 = drawing.Slider17;
     Label29 = drawing.Label29;
+    Slider18 = drawing.Slider18;
+    Label33 = drawing.Label33;
+    Text2 = drawing.Text2;
+    connect(Slider18, &QSlider::valueChanged, this, &frmMain::Slider18_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
     for (std::size_t k = 0; k < Slider17.size(); ++k) {
         // A drag changes the size once, where it is let go, as one edit with one undo step.
         Slider17[k]->setTracking(false);
@@ -71,6 +80,7 @@ void frmMain::buildPaletteBar() {
     PicPreview = zoom.PicPreview;
     HScroll1 = zoom.HScroll1;
 
+    fitPaletteTexts(*paletteBar);
     dock->setWidget(paletteBar);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }

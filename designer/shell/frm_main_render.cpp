@@ -17,6 +17,8 @@
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/toolbar_icons.h"
+#include "designer/shell/toolbar_table.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/texture_context.h"
 #include "platform/events.h"
@@ -71,13 +73,15 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
 
 }  // namespace
 
-// The steps of one render command on one document.
+// The steps of one render command on one document. The effect settings and colours are
+// read once, when the command starts, and every pass of the command shares them.
 class frmMain::RenderSteps final : public render::RenderPipeline {
 public:
-    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers) : w_(w), doc_(doc), layers_(layers) {}
+    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
+        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors()} {}
 
-    bool autoTexture() const override { return w_.mnuAutoTex->isChecked(); }
-    bool autoWeather() const override { return w_.mnuAutoWeather->isChecked(); }
+    bool autoTexture() const override { return settings_.effects.autoTexture; }
+    bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return w_.state.UseBtnType; }
     bool killIt() const override { return w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
@@ -98,14 +102,14 @@ public:
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {
         if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
-                                  w_.currentEffects()))
+                                  settings_.effects))
             w_.job().requestStop();
     }
-    void renderSkinSurface(int mode) override {
-        render::renderSkinSurface(w_.job(), w_.renderBuffers, w_.currentEffects(), w_.renderColors(), mode);
+    void runPass(render::Pass pass) override {
+        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture() == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
 
     // The chosen texture style has no generator yet: nothing was generated.
@@ -115,6 +119,7 @@ private:
     frmMain& w_;
     frmDocument& doc_;
     DocumentLayers& layers_;
+    const render::PassSettings settings_;
 };
 
 class frmMain::RenderRunning {
@@ -155,8 +160,10 @@ raster::RenderJob& frmMain::job() {
 
 void frmMain::buildRenderMenu() {
     QMenu* render = menuBar()->addMenu(QStringLiteral("&Render"));
+    render->menuAction()->setObjectName(QStringLiteral("mnuRenderTop"));
     const QStringList captions{"&Complete Skin", "-", "Form &Area", "&Buttons", "A&ccents", "&Display",
                                "F&lat Area", "T&ext", "-", "Te&xture", "Texture &Weathering"};
+    QMenu* accents = nullptr;
     for (int i = 0; i < captions.size(); ++i) {
         if (captions[i] == QLatin1String("-")) {
             render->addSeparator();
@@ -167,6 +174,7 @@ void frmMain::buildRenderMenu() {
             sub->setObjectName(i == 3 ? QStringLiteral("mnuButtonsMenu") : QStringLiteral("mnuAccentsMenu"));
             connect(sub, &QMenu::aboutToShow, this, [this, i] { mnuRender_Click(i); });
             if (i == 3) buttonsMenu_ = sub;
+            else accents = sub;
             continue;
         }
         QAction* item = render->addAction(captions[i]);
@@ -183,6 +191,27 @@ void frmMain::buildRenderMenu() {
         connect(a, &QAction::triggered, this, [this, i] { mnuUseButtons_Click(i); });
         mnuUseButtons[static_cast<std::size_t>(i)] = a;
     }
+    buttonsMenu_->addSeparator();
+    const QStringList states{"&Up Buttons", "&Active Buttons", "&Down Buttons", "&Blank Buttons"};
+    for (int i = 0; i < states.size(); ++i) {
+        QAction* a = buttonsMenu_->addAction(states[i]);
+        a->setObjectName(QStringLiteral("mnuButtons%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuButtons_Click(i); });
+    }
+    // The finishing filters: listed, and enabled as their passes arrive.
+    const QStringList accentCaptions{"Smooth Edges (&Normal)", "Smooth Edges (&Plus Text)", "Line S&moothing", "-",
+                                     "&Display Glow", "&Button Glow", "-", "&Surface Shine", "Display &Grain", "-",
+                                     "&Lamp Displays (On)", "Lamp Displays (O&ff)"};
+    for (int i = 0; i < accentCaptions.size(); ++i) {
+        if (accentCaptions[i] == QLatin1String("-")) {
+            accents->addSeparator();
+            continue;
+        }
+        QAction* a = accents->addAction(accentCaptions[i]);
+        a->setObjectName(QStringLiteral("mnuAccents%1").arg(i));
+    }
+    render->addSeparator();
+    buildPhotoRenderMenu(render);
     render->addSeparator();
     mnuEdgeMap = render->addAction(QStringLiteral("&Render Edge Map"));
     mnuEdgeMap->setObjectName(QStringLiteral("mnuEdgeMap"));
@@ -197,6 +226,10 @@ void frmMain::buildRenderMenu() {
         connect(a, &QAction::triggered, this, [this, i] { mnuTexStyle_Click(static_cast<int>(i)); });
         mnuTexStyle[i] = a;
     }
+    texture->addSeparator();
+    QAction* importTex = texture->addAction(QStringLiteral("&Import Texture..."));
+    importTex->setObjectName(QStringLiteral("mnuImportTex"));
+    connect(importTex, &QAction::triggered, this, &frmMain::mnuImportTex_Click);
     // The design-time mark until a style is chosen or an effects file names one.
     for (QAction* a : mnuTexStyle) a->setChecked(a->text() == QLatin1String("Brushed Steel"));
 }
@@ -209,8 +242,7 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-textures::GenerateResult frmMain::GenerateTexture() {
-    const raster::EffectSettings settings = currentEffects();
+textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
@@ -220,6 +252,7 @@ void frmMain::mnuRender_Click(int Index) {
     if (!doc) return;
     const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
+    applyCommandAvailability();
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
     if (doc->model.ObjIndex > 0) {
@@ -274,7 +307,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
     if (!button) return;
     if (key == QLatin1String("SkinAll")) {
         setTag(button, QString::number(item));
-        button->setToolTip(QStringLiteral("Render: ") + text);
+        setDropDownChoice(key, item, text);
         platform::pumpEvents();
         static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
         if (item >= 1 && item <= 6 && target[item] >= 0) mnuRender_Click(target[item]);
@@ -284,18 +317,80 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
             return;
         }
         setTag(button, QString::number(item - 5));
-        button->setToolTip(QStringLiteral("Render: ") + text);
+        setDropDownChoice(key, item, text);
+        applyCommandAvailability();
         mnuButtons_Click(item - 5);
     } else if (key == QLatin1String("SkinTex")) {
         setTag(button, QString::number(item));
+        if (const int image = dropDownEntryImage(key, item)) button->setIcon(QPixmap::fromImage(toolbarIcon(image)));
         mnuRender_Click(item + 8);
         button->setToolTip(QStringLiteral("Render: ") + text);
     }
 }
 
 void frmMain::mnuButtons_Click(int Index) {
-    // Rendering buttons in their states arrives with the button passes.
+    job().clearKillIt();
+    frmDocument* doc = activeDocument();
+    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
     state.LastRenderSub = static_cast<Integer>(Index);
+    applyCommandAvailability();
+    if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;
+    if (doc->model.ObjIndex > 0) {
+        state.CreatingShape = false;
+        doc->SelectNone();
+    }
+    DocumentLayers layers(*doc);
+    if (!loadForRender(*this, layers)) return;
+    RenderSteps steps(*this, *doc, layers);
+    const render::RenderOutcome outcome = render::runButtonRenderPasses(Index, steps);
+    job().view().closeBusyDialog();
+    if (outcome == render::RenderOutcome::Finished) layers.writeBack({3});
+    platform::pumpEvents();
+    setEnabled(true);
+}
+
+bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
+    const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
+    switch (c.target) {
+    case render::RepeatTarget::RenderMenu: {
+        const auto pass = render::renderMenuPass(c.index);
+        return pass ? render::passBuilt(*pass) : c.index == 0 || c.index == 9;
+    }
+    case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index);
+    default: return false;
+    }
+}
+
+void frmMain::buildPhotoRenderMenu(QMenu* render) {
+    QMenu* photo = render->addMenu(QStringLiteral("Photo Render"));
+    photo->setObjectName(QStringLiteral("mnuPhotoRender"));
+    const QStringList captions{"&Complete Skin", "-", "&Form Area", "&Buttons", "&Display", "F&lat Area"};
+    for (int i = 0; i < captions.size(); ++i) {
+        if (captions[i] == QLatin1String("-")) {
+            photo->addSeparator();
+        } else if (i == 3) {
+            QMenu* buttons = photo->addMenu(captions[i]);
+            buttons->setObjectName(QStringLiteral("mnuPpsButtonsMenu"));
+            const QStringList states{"&Normal Position", "&Mouse Down", "&Blank Flats"};
+            for (int k = 0; k < states.size(); ++k)
+                buttons->addAction(states[k])->setObjectName(QStringLiteral("mnuPpsButtons%1").arg(k));
+        } else {
+            photo->addAction(captions[i])->setObjectName(QStringLiteral("mnuPpsRender%1").arg(i));
+        }
+    }
+    photo->addSeparator();
+    mnuShowPhoto = photo->addAction(QStringLiteral("Photo Control Descriptions"));
+    mnuShowPhoto->setObjectName(QStringLiteral("mnuShowPhoto"));
+    mnuShowPhoto->setCheckable(true);
+    connect(mnuShowPhoto, &QAction::triggered, this, [this] {
+        mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
+        mnuShowPhoto_Click();
+    });
+}
+
+void frmMain::mnuShowPhoto_Click() {
+    mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
+    effectPanel->setPhotoDescriptions(mnuShowPhoto->isChecked());
 }
 
 void frmMain::repeatLastRender() {

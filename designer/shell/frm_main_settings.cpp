@@ -86,7 +86,7 @@ DesignerSettings frmMain::currentSettings() const {
     s.tplHideOnLoad = state.TplHideOnLoad;
     s.jpegQuality = state.JPEGQuality;
     s.autoToggleFontSmoothing = mnuTogFontSmt->isChecked();
-    s.useRenderOptimizations = mnuUseOpti->isChecked();
+    s.useRenderOptimizations = effectSwitch(&raster::EffectSettings::useRenderOptimizations)->isChecked();
     s.recentTemplates = MRUFiles.mid(0, 5);
     s.recentEffects = MRUEffects.mid(0, 5);
     s.useBtnType = state.UseBtnType;
@@ -132,6 +132,7 @@ void frmMain::applySettings(const DesignerSettings& s) {
     if (s.tplHideOnLoad) state.TplHideOnLoad = static_cast<Integer>(*s.tplHideOnLoad);
     if (s.jpegQuality) state.JPEGQuality = static_cast<Integer>(*s.jpegQuality);
     if (s.autoToggleFontSmoothing) mnuTogFontSmt->setChecked(*s.autoToggleFontSmoothing);
+    QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
     if (s.useRenderOptimizations) mnuUseOpti->setChecked(*s.useRenderOptimizations);
     state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
     MRUFiles = s.recentTemplates;
@@ -190,9 +191,11 @@ void frmMain::mnuUseButtons_Click(int Index) {
         mnuUseButtons[static_cast<std::size_t>(k)]->setChecked(k == Index);
         if (k < entries.size()) entries[k]->setEnabled(k != Index);
     }
+    applyCommandAvailability();
 }
 
 void frmMain::mnuUseOpti_Click() {
+    QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
     mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
     state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
 }

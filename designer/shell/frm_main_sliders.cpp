@@ -38,6 +38,7 @@ void frmMain::showDocumentSizes(int gridSpacing, QSize canvas) {
     Slider17[0]->setValue(canvas.height());
     Slider17[1]->setValue(canvas.width());
     // The read-outs show the size itself, also where it lies beyond the sliders' range.
+    Label20->setText(QString::number(gridSpacing));
     Label29[0]->setText(QString::number(canvas.height()));
     Label29[1]->setText(QString::number(canvas.width()));
 }

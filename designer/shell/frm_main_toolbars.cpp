@@ -1,98 +1,159 @@
-// The standard and drawing toolbars with the boxes they host.
+// The standard and drawing toolbars with the boxes they host, and the standard toolbar's dispatch.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <QToolBar>
+#include <QToolButton>
 
+#include "designer/documents/frm_document.h"
 #include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/toolbar_icons.h"
+#include "designer/shell/toolbar_table.h"
+#include "platform/screen.h"
 
 namespace tintforge {
+namespace {
+
+QIcon iconOf(int image) { return QIcon(QPixmap::fromImage(toolbarIcon(image))); }
+
+const DropDownDef* dropDownOf(const QString& key) {
+    for (const DropDownDef& d : toolbarDropDowns())
+        if (key == QLatin1String(d.key)) return &d;
+    return nullptr;
+}
+
+}  // namespace
 
 void frmMain::BuildToolbars() {
     static const QStringList sizes{"2", "3", "4", "5", "6", "7", "8", "10", "12", "14", "18", "24", "36", "48", "72"};
     Combo1->clear();
     Combo1->addItems(sizes);
     Combo1->setCurrentIndex(6);
+    for (const DropDownDef& d : toolbarDropDowns())
+        if (QToolButton* b = toolButton(QString::fromLatin1(d.key)); b && d.tag >= 0) setTag(b, QString::number(d.tag));
+    if (QToolButton* fill = toolButton(QStringLiteral("DrawFill"))) fill->setChecked(true);
 }
 
-// Called from the constructor: the boxes exist before the load fills them.
+QToolButton* frmMain::toolButton(const QString& key) const {
+    if (key.isEmpty()) return nullptr;
+    for (QToolBar* bar : {tbToolBar, tbDrawing})
+        if (bar)
+            if (auto* b = bar->findChild<QToolButton*>(key, Qt::FindDirectChildrenOnly)) return b;
+    return nullptr;
+}
+
+// Called from the constructor: every button and box exists before the load sets them.
 void frmMain::buildToolbarControls() {
+    auto build = [this](QToolBar* bar, const std::vector<ToolbarButtonDef>& buttons, bool standard) {
+        bar->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
+        for (const ToolbarButtonDef& def : buttons) {
+            const QString key = QString::fromLatin1(def.key);
+            switch (def.style) {
+            case ButtonStyle::Separator: bar->addSeparator(); continue;
+            case ButtonStyle::Placeholder:
+                if (key == QLatin1String("coords")) {
+                    txtCoord = new QLineEdit(bar);
+                    txtCoord->setObjectName(QStringLiteral("txtCoord"));
+                    txtCoord->setText(QStringLiteral("..."));
+                    txtCoord->setFrame(false);
+                    txtCoord->setMinimumWidth(160);
+                    // A read-out, locked against typing; no stop for the keyboard focus.
+                    txtCoord->setReadOnly(true);
+                    txtCoord->setFocusPolicy(Qt::ClickFocus);
+                    bar->addWidget(txtCoord);
+                } else if (key == QLatin1String("Fonts")) {
+                    Combo2 = new QComboBox(bar);
+                    Combo2->setObjectName(QStringLiteral("Combo2"));
+                    Combo2->setMinimumWidth(150);
+                    connect(Combo2, &QComboBox::currentIndexChanged, this, &frmMain::Combo2_Click);
+                    bar->addWidget(Combo2);
+                } else if (key == QLatin1String("FontSz")) {
+                    Combo1 = new QComboBox(bar);
+                    Combo1->setObjectName(QStringLiteral("Combo1"));
+                    Combo1->setEditable(true);
+                    Combo1->setToolTip(QStringLiteral("Font Size"));
+                    Combo1->setMinimumContentsLength(3);
+                    connect(Combo1, &QComboBox::currentTextChanged, this, &frmMain::Combo1_Change);
+                    bar->addWidget(Combo1);
+                }
+                continue;
+            default: break;
+            }
+            auto* button = new QToolButton(bar);
+            button->setObjectName(key);
+            button->setIcon(iconOf(def.image));
+            button->setToolTip(QString::fromLatin1(def.tip));
+            button->setAutoRaise(true);
+            button->setCheckable(def.style == ButtonStyle::Check);
+            if (def.style == ButtonStyle::DropDown) {
+                const DropDownDef* d = dropDownOf(key);
+                auto* menu = new QMenu(button);
+                menu->setObjectName(key + QStringLiteral("Menu"));
+                for (int n = 1; d && n <= d->entries.size(); ++n) {
+                    const QString text = d->entries[n - 1];
+                    if (text == QLatin1String("-")) {
+                        menu->addSeparator();
+                        continue;
+                    }
+                    QAction* entry = menu->addAction(text);
+                    entry->setObjectName(QStringLiteral("%1Entry%2").arg(key).arg(n));
+                    if (standard)
+                        connect(entry, &QAction::triggered, this, [this, key, n, text] { tbSkinButtonMenuClick(key, n, text); });
+                }
+                if (d && d->tag >= 0) setTag(button, QString::number(d->tag));
+                button->setMenu(menu);
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+                if (key == QLatin1String("SkinBtn")) SkinBtnMenu = menu;
+            }
+            if (standard) connect(button, &QToolButton::clicked, this, [this, key] { tbToolBar_ButtonClick(key); });
+            bar->addWidget(button);
+        }
+    };
     tbToolBar = addToolBar(QStringLiteral("Standard"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    txtCoord = new QLineEdit(tbToolBar);
-    txtCoord->setObjectName(QStringLiteral("txtCoord"));
-    txtCoord->setFixedWidth(220);
-    // A read-out, locked against typing; no stop for the keyboard focus.
-    txtCoord->setReadOnly(true);
-    txtCoord->setFocusPolicy(Qt::ClickFocus);
-    tbToolBar->addWidget(txtCoord);
-
-    // Render buttons: each drop-down keeps its last entry in its Tag; the button repeats it.
-    struct DropDown {
-        const char* key;
-        const char* tip;
-        int tag;
-        QStringList entries;
-    };
-    const DropDown dropDowns[] = {
-        {"SkinAll", "Render: Complete Skin", 1, {"Complete Skin", "-", "Form Area", "Display", "Flat Area", "Text"}},
-        {"SkinBtn", "Render Buttons: Up Position", 0,
-         {"Use Skin Buttons", "Use Dome Buttons", "Use Gel Buttons", "-", "Up Position", "Active Buttons",
-          "Mouse Down", "Blank Flats"}},
-        {"SkinTex", "Render: Texture", 1, {"Texture", "Texture Weathering"}},
-    };
-    for (const DropDown& d : dropDowns) {
-        auto* button = new QToolButton(tbToolBar);
-        const QString key = QString::fromLatin1(d.key);
-        button->setObjectName(key);
-        button->setToolTip(QString::fromLatin1(d.tip));
-        button->setText(key);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-        setTag(button, QString::number(d.tag));
-        auto* menu = new QMenu(button);
-        for (int n = 1; n <= d.entries.size(); ++n) {
-            const QString text = d.entries[n - 1];
-            if (text == QLatin1String("-")) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* entry = menu->addAction(text);
-            connect(entry, &QAction::triggered, this, [this, key, n, text] { tbSkinButtonMenuClick(key, n, text); });
-        }
-        button->setMenu(menu);
-        if (key == QLatin1String("SkinBtn")) SkinBtnMenu = menu;
-        connect(button, &QToolButton::clicked, this, [this, key] { tbToolBar_ButtonClick(key); });
-        tbToolBar->addWidget(button);
-    }
-    auto* go = new QToolButton(tbToolBar);
-    go->setObjectName(QStringLiteral("Go"));
-    go->setText(QStringLiteral("Go"));
-    go->setToolTip(QStringLiteral("Repeat Last Render"));
-    connect(go, &QToolButton::clicked, this, [this] { tbToolBar_ButtonClick(QStringLiteral("Go")); });
-    tbToolBar->addWidget(go);
-
+    build(tbToolBar, standardToolbarButtons(), true);
     addToolBarBreak();
     tbDrawing = addToolBar(QStringLiteral("Drawing"));
     tbDrawing->setObjectName(QStringLiteral("tbDrawing"));
-    Combo2 = new QComboBox(tbDrawing);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setMinimumWidth(150);
-    tbDrawing->addWidget(Combo2);
-    Combo1 = new QComboBox(tbDrawing);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setToolTip(QStringLiteral("Font Size"));
-    tbDrawing->addWidget(Combo1);
+    build(tbDrawing, drawingToolbarButtons(), false);
+    applyCommandAvailability();
+}
+
+void frmMain::setDropDownChoice(const QString& key, int entry, const QString& text) {
+    QToolButton* button = toolButton(key);
+    if (!button) return;
+    if (const int image = dropDownEntryImage(key, entry)) button->setIcon(iconOf(image));
+    button->setToolTip(QStringLiteral("Render: ") + text);
 }
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    static const QStringList withoutDocument{"FileNew", "OpenTemplate", "TemplateBrowse"};
+    frmDocument* doc = activeDocument();
+    if (!doc && !withoutDocument.contains(key)) return;
     auto tagOf = [this, &key] {
-        const QToolButton* b = findChild<QToolButton*>(key);
+        const QToolButton* b = toolButton(key);
         return b ? tag(b).toInt() : -1;
     };
-    if (key == QLatin1String("Go")) {
+    auto pressedOf = [this, &key] {
+        const QToolButton* b = toolButton(key);
+        return b && b->isChecked() ? 1 : 0;
+    };
+    if (key == QLatin1String("FileNew")) {
+        mnuFileNew_Click();
+    } else if (key == QLatin1String("OpenTemplate")) {
+        mnuFileOpen_Click();
+    } else if (key == QLatin1String("OpenEffects")) {
+        mnuEffectsSet_Click();
+    } else if (key == QLatin1String("SaveImage")) {
+        mnuSaveImage_Click();
+    } else if (key == QLatin1String("SaveEffects")) {
+        SaveEffectsSettings(false);
+    } else if (key == QLatin1String("Undo")) {
+        mnuEditUndo_Click();
+    } else if (key == QLatin1String("Redo")) {
+        mnuRedo_Click();
+    } else if (key == QLatin1String("Go")) {
         repeatLastRender();
     } else if (key == QLatin1String("SkinAll")) {
         static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
@@ -102,7 +163,17 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         mnuButtons_Click(tagOf());
     } else if (key == QLatin1String("SkinTex")) {
         mnuRender_Click(tagOf() + 8);
+    } else if (key == QLatin1String("SnapToGrid")) {
+        if (doc->Tag != QLatin1String("Prevu")) doc->model.SnapGrid = static_cast<int>(pressedOf());
+    } else if (key == QLatin1String("ShowGrid")) {
+        if (doc->Tag != QLatin1String("Prevu")) {
+            doc->model.ShowGrid = static_cast<int>(pressedOf());
+            const int spacing = doc->model.GridSpac > 0 ? doc->model.GridSpac : Slider16->value();
+            doc->model.GridBreed(spacing, platform::screen().sizePixels());
+            doc->redrawTemplate();
+        }
     }
+    applyCommandAvailability();
 }
 
 }  // namespace tintforge

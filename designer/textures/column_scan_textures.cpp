@@ -23,7 +23,7 @@ inline int floorInt(double v) { return platform::floorTo<int>(v).value_or(0); }
 }  // namespace
 
 void TexSpeckle(TextureContext& ctx) {
-    const double d = ctx.settings.Slider1;
+    const double d = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
     walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int x) {
         for (int y = 1; y <= h; ++y) storeGrey(ctx.texture, x, y, clamp255(255 * ctx.random.next() - d + 128));
@@ -32,7 +32,7 @@ void TexSpeckle(TextureContext& ctx) {
 
 void TexShadeOfGrey(TextureContext& ctx) {
     ctx.job.clearKillIt();
-    const uint8_t grey = platform::roundClamped<uint8_t>(ctx.settings.Slider1, 0, 255);
+    const uint8_t grey = platform::roundClamped<uint8_t>(ctx.settings.effectDensity, 0, 255);
     // No draws and no progress: the order of the stores does not show, so rows are filled.
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
@@ -41,7 +41,7 @@ void TexShadeOfGrey(TextureContext& ctx) {
 }
 
 void TexWoodGrain(TextureContext& ctx) {
-    const int d = ctx.settings.Slider1;
+    const int d = ctx.settings.effectDensity;
     float v = 195.0f;
     ctx.random.seedFromClock();
     const int h = ctx.texture.height();
@@ -57,7 +57,7 @@ void TexWoodGrain(TextureContext& ctx) {
 void TexCrazyPane(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
     job.clearKillIt();
-    const float s = float(ctx.settings.Slider1);
+    const float s = float(ctx.settings.effectDensity);
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     const double k = (255.0 / s) / 2;
@@ -88,7 +88,7 @@ void TexCrazyPane(TextureContext& ctx) {
 }
 
 void TexFabricWeave(TextureContext& ctx) {
-    const float d = float(ctx.settings.Slider1);
+    const float d = float(ctx.settings.effectDensity);
     const int h = ctx.texture.height();
     std::vector<float> threads(std::size_t(h) + 1);
     for (float& thread : threads) thread = float(d + (255 - d) * ctx.random.next());
@@ -111,7 +111,7 @@ void TexFabricWeave(TextureContext& ctx) {
 }
 
 void TexWildWest(TextureContext& ctx) {
-    const int b = ctx.settings.Slider1;
+    const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
     std::vector<int> rows(std::size_t(h) + 1, 0);
     walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i) {
@@ -128,7 +128,7 @@ void TexWildWest(TextureContext& ctx) {
 }
 
 void TexStormCloud(TextureContext& ctx) {
-    const int b = ctx.settings.Slider1;
+    const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
     // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
     // own: the last row uses its own value of the previous column.

@@ -60,12 +60,19 @@ void readTruth(const std::optional<QString>& line, bool& flag) {
     if (const auto v = truth(line)) flag = *v;
 }
 
+// Line n of the file: the effect switch stored there.
+QString switchLine(const raster::EffectSettings& e, int n) {
+    for (const raster::EffectSwitch& s : raster::kEffectSwitches)
+        if (s.effectsLine == n) return s.asWords ? truthWord(e.*s.member) : truthMinusOne(e.*s.member);
+    return QString();
+}
+
 void readColor(const std::optional<QString>& line, int32_t& color) {
     if (const auto v = wholeNumber(line)) color = *v;
 }
 
 void readSlider19(const std::optional<QString>& line, raster::EffectSettings& e, int index) {
-    if (const auto v = wholeNumber(line)) e.Slider19[std::size_t(index)] = raster::clampSlider19(index, *v);
+    if (const auto v = wholeNumber(line)) e.slider19(index) = raster::clampSlider19(index, *v);
 }
 
 }  // namespace
@@ -91,22 +98,22 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     lines << (saveAsOriginal ? QStringLiteral("Original ") : QString()) + kEffectsTitle + kEffectsHeaderMark +
                  kEffectsVersion;
     for (int n = 1; n <= 15; ++n) lines << QString::number(e.slider(n));
-    lines << QString::number(e.Check8) << QString::number(e.Check9) << QString::number(e.Check10);
-    for (int i = 0; i <= 18; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
+    lines << QString::number(e.adjustRed) << QString::number(e.adjustGreen) << QString::number(e.adjustBlue);
+    for (int i = 0; i <= 18; ++i) lines << QString::number(data.swatches[std::size_t(i)]);
     for (int v : data.skin) lines << QString::number(v);
     lines << singleLine(data.texStyle);
-    lines << truthMinusOne(e.mnuAutoTex) << truthMinusOne(e.mnuAutoWeather) << truthMinusOne(e.mnuAutoTone);
-    lines << notesToLine(e.Text1);
-    lines << QString::number(e.Check1);
-    for (int i = 0; i <= 8; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
-    lines << QString::number(e.Check2);
-    lines << QString::number(e.Label38);
-    lines << truthWord(e.mnu3DText) << truthWord(e.mnuWeatherState);
-    lines << QString::number(data.UseBtnType);
-    for (int i = 9; i <= 20; ++i) lines << QString::number(e.Slider19[std::size_t(i)]);
-    for (int i = 19; i <= 23; ++i) lines << QString::number(data.lblColor[std::size_t(i)]);
-    lines << singleLine(e.Text3);
-    lines << QString::number(e.Check4);
+    for (int n = 52; n <= 54; ++n) lines << switchLine(e, n);
+    lines << notesToLine(e.notes);
+    lines << QString::number(e.autolevelOut);
+    for (int i = 0; i <= 8; ++i) lines << QString::number(e.slider19(i));
+    lines << QString::number(e.fadeShine);
+    lines << QString::number(e.glowColour);
+    for (int n = 68; n <= 69; ++n) lines << switchLine(e, n);
+    lines << QString::number(data.buttonKind);
+    for (int i = 9; i <= 20; ++i) lines << QString::number(e.slider19(i));
+    for (int i = 19; i <= 23; ++i) lines << QString::number(data.swatches[std::size_t(i)]);
+    lines << singleLine(e.lightAngleText);
+    lines << QString::number(e.renderGelText);
     lines << QString();
     return lines;
 }
@@ -133,7 +140,7 @@ int effectsFileVersion(const QString& firstLine) {
 
 void skinFieldsFromSwatches(EffectsFileData& data) {
     for (int k = 0; k < 4; ++k) {
-        const uint32_t v = uint32_t(data.lblColor[std::size_t(6 + k)]);
+        const uint32_t v = uint32_t(data.swatches[std::size_t(6 + k)]);
         data.skin[std::size_t(3 * k + 0)] = int(v & 0xFF);
         data.skin[std::size_t(3 * k + 1)] = int((v >> 8) & 0xFF);
         data.skin[std::size_t(3 * k + 2)] = int((v >> 16) & 0xFF);
@@ -147,7 +154,7 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     };
     raster::EffectSettings& e = data.effects;
     EffectsLoadResult result;
-    e.Check1 = 1;
+    e.autolevelOut = 1;
     result.version = effectsFileVersion(line(1).value_or(QString()));
     const bool before3 = result.version < 3;
 
@@ -158,44 +165,41 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
         e.slider(n) = raster::clampSlider(n, *v);
     }
     if (before3) {
-        e.Slider4 = 10;
-        e.Slider7 = 10;
+        e.edgeDepth = 10;
+        e.shadowDensity = 10;
     }
-    readCheck(line(17), e.Check8);
-    readCheck(line(18), e.Check9);
-    readCheck(line(19), e.Check10);
-    for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.lblColor[std::size_t(i)]);
+    readCheck(line(17), e.adjustRed);
+    readCheck(line(18), e.adjustGreen);
+    readCheck(line(19), e.adjustBlue);
+    for (int i = 0; i <= 18; ++i) readColor(line(20 + i), data.swatches[std::size_t(i)]);
     for (int i = 0; i < 12; ++i)
         if (const auto v = wholeNumber(line(39 + i))) data.skin[std::size_t(i)] = *v;
 
     result.tickedStyle = texStyleOfEffectsLine(line(51).value_or(QString()));
     if (result.tickedStyle) data.texStyle = QLatin1String(kTexStyleTable[std::size_t(*result.tickedStyle)].caption);
 
-    readTruth(line(52), e.mnuAutoTex);
-    readTruth(line(53), e.mnuAutoWeather);
-    readTruth(line(54), e.mnuAutoTone);
-    if (const auto notes = line(55)) e.Text1 = notesFromLine(*notes);
-    if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.Check1);
+    if (const auto notes = line(55)) e.notes = notesFromLine(*notes);
+    if (const auto check = line(56); check && !check->isEmpty()) readCheck(check, e.autolevelOut);
     for (int i = 0; i <= 8; ++i) readSlider19(line(57 + i), e, i);
-    readCheck(line(66), e.Check2);
-    readColor(line(67), e.Label38);
-    readTruth(line(68), e.mnu3DText);
-    readTruth(line(69), e.mnuWeatherState);
-    if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.UseBtnType = *kind;
+    readCheck(line(66), e.fadeShine);
+    readColor(line(67), e.glowColour);
+    for (const raster::EffectSwitch& s : raster::kEffectSwitches)
+        if (s.effectsLine > 0) readTruth(line(s.effectsLine), e.*s.member);
+    if (const auto kind = wholeNumber(line(70)); kind && *kind >= 0 && *kind <= 2) data.buttonKind = *kind;
 
     result.extended = lines.size() > 70;
     if (result.extended) {
         for (int i = 9; i <= 20; ++i) readSlider19(line(62 + i), e, i);
-        for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.lblColor[std::size_t(i)]);
-        if (const auto angle = line(88)) e.Text3 = *angle;
-        readCheck(line(89), e.Check4);
+        for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.swatches[std::size_t(i)]);
+        if (const auto angle = line(88)) e.lightAngleText = *angle;
+        readCheck(line(89), e.renderGelText);
     }
 
     skinFieldsFromSwatches(data);
     if (result.version < 4) {
-        e.Slider19[0] = 20;
-        e.Slider19[1] = 3;
-        e.Slider19[2] = 3;
+        e.shineReflection = 20;
+        e.shineReflectionWidth = 3;
+        e.shineReflectionOffset = 3;
     }
     return result;
 }

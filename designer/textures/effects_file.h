@@ -23,10 +23,10 @@ enum SkinField {
 // Everything an effects file stores.
 struct EffectsFileData {
     raster::EffectSettings effects;
-    std::array<int32_t, 24> lblColor = filledSwatches();  // swatches 0 to 23
+    std::array<int32_t, 24> swatches = filledSwatches();  // lblColor(0) to lblColor(23)
     std::array<int, 12> skin{};                           // indexed by SkinField
     QString texStyle = QStringLiteral("Speckle");         // caption of the ticked style (DoTexStyle)
-    int UseBtnType = 0;                                   // 0 skin, 1 dome, 2 gel
+    int buttonKind = 0;                                   // UseBtnType: 0 skin, 1 dome, 2 gel
 
     bool operator==(const EffectsFileData&) const = default;
 

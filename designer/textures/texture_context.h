@@ -1,6 +1,6 @@
 #pragma once
 // What a texture generator works with: the texture buffer, the effect settings (the density
-// is Slider1), the program's random source and the render frame it reports to.
+// is effectDensity), the program's random source and the render frame it reports to.
 #include "designer/raster/pixel_buffer.h"
 #include "designer/raster/render_job.h"
 #include "designer/raster/effect_settings.h"

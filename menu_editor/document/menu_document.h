@@ -79,6 +79,7 @@ public:
 
     // Selection.
     void selectButton(int i);
+    void noSelectionMessage() const;  // "There is currently no button selected."
     void clearSelection();
 
     // Dialog exchange.
@@ -113,7 +114,6 @@ private:
     bool writeSnapshot(SnapshotKind kind, int step);
     std::optional<menufile::MenuModel> readSnapshot(SnapshotKind kind, int step);
     void stepHistory(SnapshotKind from);
-    void noSelectionMessage() const;
     void getPropsInner(PropertyDialogs& dialogs);
     QString snapshotPath(SnapshotKind kind, int step) const;
 

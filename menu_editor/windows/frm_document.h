@@ -45,6 +45,9 @@ public:
     void SetFlashBord(bool on);
     void SetDisplayPos(int pos);
     void picBack_Click();
+    // AutoSeek Button Placing and Settings > Find Controls.
+    void SeekPos();
+    void LocateStuff();
 
     // Closes without the save question (a menu that failed to load).
     void closeWithoutAsking();

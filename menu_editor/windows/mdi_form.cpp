@@ -103,21 +103,15 @@ void MDIForm1::buildMenus() {
     mnuToolTips = tools->addAction(QStringLiteral("Show &ToolTips"));
     mnuDTips = tools->addAction(QStringLiteral("Show &Properties ToolTips"));
     for (QAction* a : {mnuToolTips, mnuDTips}) a->setCheckable(true);
-    // Not available yet: control recovery and the tooltips themselves.
-    for (QAction* a : {mnuFindControls, mnuToolTips, mnuDTips}) a->setEnabled(false);
+    connect(mnuFindControls, &QAction::triggered, this, onActive([](frmDocument* d) { d->LocateStuff(); }));
+    // Not available yet: the tooltips themselves.
+    for (QAction* a : {mnuToolTips, mnuDTips}) a->setEnabled(false);
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
     fillWindowMenu(window);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    for (const char* caption : {"Contents", "Search for Help On...", "-", "Brisvan on the Web...",
-                                "Submit Online Feedback...", "-", "About Dozudar Brisvan..."}) {
-        if (QByteArray(caption) == "-")
-            help->addSeparator();
-        else
-            help->addAction(QString::fromLatin1(caption))->setEnabled(false);
-    }
+    buildHelpMenu();
 }
 
 void MDIForm1::fillWindowMenu(QMenu* menu) {
@@ -149,6 +143,10 @@ void MDIForm1::buildViewTools() {
     toolFlash = bar->addAction(QStringLiteral("Flash Current Button"));
     toolTabOrder = bar->addAction(QStringLiteral("Tab Order"));
     for (QAction* a : {toolShowGuides, toolFlash, toolTabOrder}) a->setCheckable(true);
+    toolAutoSeek = bar->addAction(QStringLiteral("AutoSeek Button Placing"));
+    connect(toolAutoSeek, &QAction::triggered, this, [this] {
+        if (frmDocument* d = activeDocument()) d->SeekPos();
+    });
     connect(toolShowGuides, &QAction::triggered, this, [this](bool on) {
         if (frmDocument* d = activeDocument()) d->ShowGuides(on);
     });
@@ -187,7 +185,7 @@ void MDIForm1::ToolBarEnable(bool on) {
     if (on == toolsEnabled_) return;
     toolsEnabled_ = on;
     for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
-                       toolShowGuides, toolFlash, toolTabOrder})
+                       toolShowGuides, toolFlash, toolTabOrder, toolAutoSeek, mnuFindControls})
         a->setEnabled(on);
     mnuScrPos->setEnabled(on);
     // The property dialogs open only where they are available.

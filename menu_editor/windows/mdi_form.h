@@ -3,9 +3,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/transparency_rows.h"
 
 class QAction;
 class QActionGroup;
@@ -14,7 +16,10 @@ class QMenu;
 
 namespace menuloom {
 
+class frmClrTrans;
+class frmColors;
 class frmDocument;
+class frmSplash;
 class MenuNameDialogs;
 class PropertyDialogs;
 
@@ -25,6 +30,7 @@ struct EditorEnvironment {
     QString snapshotFolder;  // undo snapshots
     MenuNameDialogs* nameDialogs = nullptr;
     PropertyDialogs* propertyDialogs = nullptr;  // null while those dialogs are not available
+    QString siteAddress = {};  // the product's web site, scheme and host; empty for the default
 };
 
 class MDIForm1 : public QMainWindow {
@@ -63,6 +69,32 @@ public:
     QAction *mnuCascade, *mnuTile, *mnuArrIcons;
     // Interim view toggles of the menu windows.
     QAction *toolShowGuides, *toolFlash, *toolTabOrder;
+    QAction* toolAutoSeek;
+
+    // Help menu. The dialogs' Help buttons call mnuHelpContents_Click.
+    QAction *mnuHelpContents, *mnuHelpSearch, *mnuGotoWeb, *mnuFeedback, *mnuAbout;
+    void mnuHelpContents_Click();
+    void mnuHelpSearch_Click();
+    void mnuGotoWeb_Click();
+    void mnuFeedback_Click();
+    void mnuAbout_Click();
+    QString helpFile() const;
+    QString webPage(const char* path) const;
+
+    // The splash: shown before the main window, it closes itself the given time after arming.
+    void showStartupSplash();
+    void armStartupSplash(int milliseconds);
+    frmSplash* splash() const;
+
+    // The colour chooser at popupTopLeft (screen pixels), opening on chosenColor, without
+    // waiting. Whenever it closes, CustomColors keeps what its OK left and apply runs with
+    // ChosenColor (the opening colour unless a swatch or OK chose another).
+    frmColors* ShowColorChooser(QPoint popupTopLeft, menufile::ColorValue chosenColor,
+                                std::function<void(menufile::ColorValue)> apply);
+    // The transparency chooser likewise: apply runs on every close with ChosenTransColor and
+    // the colour for the toolbar's bar (transColor and barColor when no row was pressed).
+    frmClrTrans* ShowTransparencyChooser(QPoint popupTopLeft, int transColor, menufile::ColorValue barColor,
+                                         std::function<void(const TransparencyChoice&)> apply);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +102,8 @@ protected:
 
 private:
     void buildMenus();
+    void buildHelpMenu();
+    void openWebPage(const QString& address);
     void buildViewTools();
     void ToolBarEnable(bool on);
     void SetDocStates();
@@ -85,6 +119,7 @@ private:
     int menuCount_ = 0;
     bool toolsEnabled_ = false;
     QActionGroup* screenPosGroup_ = nullptr;
+    QPointer<frmSplash> splash_;
 };
 
 }  // namespace menuloom

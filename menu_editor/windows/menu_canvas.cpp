@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "menu_editor/menu_columns.h"
-#include "menu_player/clock_text.h"
+#include "menu_editor/clock_text.h"
 #include "platform/file_lookup.h"
 
 namespace menuloom {
@@ -33,8 +33,8 @@ Qt::Alignment textAlignment(menufile::TextAlign a) {
     }
 }
 
-QString timeNow() { return brisvan::timeText(QTime::currentTime()); }
-QString dateNow() { return brisvan::dateText(QDate::currentDate()); }
+QString timeNow() { return menufile::timeText(QTime::currentTime()); }
+QString dateNow() { return menufile::dateText(QDate::currentDate()); }
 
 QRect labelRect(const QWidget* w, QPoint at, const QString& text) {
     return QRect(at, QFontMetrics(w->font()).size(0, text) + QSize(2, 2));
@@ -118,6 +118,7 @@ void MenuCanvas::paintEvent(QPaintEvent*) {
         p.drawRect(r);
         p.setPen(QPen(Qt::white, 1));
     }
+    if (!searchArea.isNull()) p.drawRect(searchArea.adjusted(0, 0, -1, -1));
     if (doc_.textBoxSelected) {
         p.drawRect(doc_.textBoxRect().adjusted(0, 0, -1, -1));
         for (int k = 0; k < kHandleCount; ++k) p.fillRect(handleRect(doc_, k), Qt::white);

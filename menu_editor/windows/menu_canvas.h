@@ -35,6 +35,9 @@ public:
     QRect dateRect() const;
     QRect accImageRect() const;
 
+    // An outline shown over the menu while set: the area an image seek covered.
+    QRect searchArea;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -78,41 +78,43 @@ TEST_F(EffectPanelTest, StartValuesAndLabelsBeforeAnyLoad) {
 TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     QAction tex, weather, tone, text3d, reverse, down, opti;
     for (QAction* a : {&tex, &weather, &tone, &text3d, &reverse, &down, &opti}) a->setCheckable(true);
-    panel.bindMenuItems({&tex, &weather, &tone, &text3d, &reverse, &down, &opti});
+    // In the order of the switch table.
+    panel.bindMenuItems({&tone, &tex, &weather, &reverse, &text3d, &down, &opti});
 
     raster::EffectSettings s;
     for (int n = 1; n <= 15; ++n) s.slider(n) = raster::kSliderSpecs[static_cast<std::size_t>(n - 1)].min + n;
-    for (int i = 0; i <= 20; ++i) s.Slider19[static_cast<std::size_t>(i)] = raster::kSlider19Specs[static_cast<std::size_t>(i)].max;
-    s.Check1 = 1, s.Check2 = 1, s.Check4 = 1, s.Check8 = 1, s.Check9 = 0, s.Check10 = 1;
-    s.Text3 = QStringLiteral("45");
-    s.Text1 = QStringLiteral("first\nsecond");
-    s.Label38 = 0x00102030;
-    s.mnuAutoTex = false, s.mnuAutoWeather = true, s.mnuAutoTone = true, s.mnu3DText = true;
-    s.mnuWeatherState = true, s.mnuAutoTextDown = false, s.mnuUseOpti = false;
+    for (int i = 0; i <= 20; ++i) s.slider19(i) = raster::kSlider19Specs[static_cast<std::size_t>(i)].max;
+    s.autolevelOut = 1, s.fadeShine = 1, s.renderGelText = 1, s.adjustRed = 1, s.adjustGreen = 0, s.adjustBlue = 1;
+    s.lightAngleText = QStringLiteral("45");
+    s.notes = QStringLiteral("first\nsecond");
+    s.glowColour = 0x00102030;
+    s.autoTexture = false, s.autoWeather = true, s.autoTone = true, s.indentedText = true;
+    s.reverseWeathering = true, s.autoTextDown = false, s.useRenderOptimizations = false;
     panel.setSettings(s);
     EXPECT_EQ(panel.settings(), s);
-    EXPECT_TRUE(weather.isChecked());
-    EXPECT_FALSE(tex.isChecked());
-    EXPECT_EQ(panel.valueLabel(3)->text(), QString::number(s.Slider3));
+    const std::pair<const QAction*, bool> items[] = {{&tex, false},   {&weather, true}, {&tone, true}, {&text3d, true},
+                                                     {&reverse, true}, {&down, false},   {&opti, false}};
+    for (const auto& [item, checked] : items) EXPECT_EQ(item->isChecked(), checked) << (item - &tex);
+    EXPECT_EQ(panel.valueLabel(3)->text(), QString::number(s.edgeWidth));
 
     // The user changes a few controls; the next command reads them.
     panel.Slider(7)->setValue(3);
     panel.Check9->setChecked(true);
     tone.setChecked(false);
     const raster::EffectSettings read = panel.settings();
-    EXPECT_EQ(read.Slider7, 3);
-    EXPECT_EQ(read.Check9, 1);
-    EXPECT_FALSE(read.mnuAutoTone);
+    EXPECT_EQ(read.shadowDensity, 3);
+    EXPECT_EQ(read.adjustGreen, 1);
+    EXPECT_FALSE(read.autoTone);
 }
 
 TEST_F(EffectPanelTest, LoadedValuesAreBroughtIntoRangeAndEqualValuesKeepTheirLabels) {
     raster::EffectSettings s;
-    s.Slider1 = 999;
-    s.Slider19[2] = -5;
+    s.effectDensity = 999;
+    s.shineReflectionOffset = -5;
     panel.valueLabel(5)->setText(QStringLiteral("untouched"));  // Slider5 stays at 50
     panel.setSettings(s);
     EXPECT_EQ(panel.Slider(1)->value(), 255);
-    EXPECT_EQ(panel.settings().Slider1, 255);
+    EXPECT_EQ(panel.settings().effectDensity, 255);
     EXPECT_EQ(panel.Slider19(2)->value(), 0);
     EXPECT_EQ(panel.valueLabel(1)->text(), QStringLiteral("255"));
     EXPECT_EQ(panel.valueLabel(5)->text(), QStringLiteral("untouched"));
@@ -196,7 +198,7 @@ TEST_F(EffectPanelTest, HiddenShineResetAndGlowColour) {
     chooser.answers = {0x00ABCDEF, std::nullopt};
     palettetest::click(panel.Label38);
     EXPECT_EQ(chooser.starts, std::vector<int32_t>{0x0001D8FE});
-    EXPECT_EQ(panel.settings().Label38, 0x00ABCDEF);
+    EXPECT_EQ(panel.settings().glowColour, 0x00ABCDEF);
     EXPECT_EQ(panel.Label38->palette().color(QPalette::Window), QColor(0xEF, 0xCD, 0xAB));
     palettetest::click(panel.Label38, Qt::RightButton);  // Cancel
     EXPECT_EQ(chooser.starts.size(), 2u);

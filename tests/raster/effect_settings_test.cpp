@@ -17,18 +17,18 @@ TEST(EffectSettings, StartValuesAreThoseOfTheSliderTables) {
     }
     for (int i = 0; i <= 20; ++i) {
         const SliderSpec& def = kSlider19Specs[std::size_t(i)];
-        EXPECT_EQ(s.Slider19[std::size_t(i)], def.start) << def.control;
+        EXPECT_EQ(s.slider19(i), def.start) << def.control;
         EXPECT_LE(def.min, def.start) << def.control;
         EXPECT_GE(def.max, def.start) << def.control;
     }
-    EXPECT_EQ(s.Text3, "315");
-    EXPECT_EQ(s.Label38 & 0xFF, 254);
-    EXPECT_EQ((s.Label38 >> 8) & 0xFF, 216);
-    EXPECT_EQ((s.Label38 >> 16) & 0xFF, 1);
-    EXPECT_TRUE(s.mnuAutoTex);
-    EXPECT_TRUE(s.mnuAutoTextDown);
-    EXPECT_TRUE(s.mnuUseOpti);
-    EXPECT_FALSE(s.mnuAutoWeather);
+    EXPECT_EQ(s.lightAngleText, "315");
+    EXPECT_EQ(s.glowColour & 0xFF, 254);
+    EXPECT_EQ((s.glowColour >> 8) & 0xFF, 216);
+    EXPECT_EQ((s.glowColour >> 16) & 0xFF, 1);
+    EXPECT_TRUE(s.autoTexture);
+    EXPECT_TRUE(s.autoTextDown);
+    EXPECT_TRUE(s.useRenderOptimizations);
+    EXPECT_FALSE(s.autoWeather);
 }
 
 TEST(EffectSettings, SliderAccessByNumberReachesTheNamedMember) {
@@ -36,9 +36,9 @@ TEST(EffectSettings, SliderAccessByNumberReachesTheNamedMember) {
     s.slider(1) = 200;
     s.slider(10) = 9;
     s.slider(15) = 1;
-    EXPECT_EQ(s.Slider1, 200);
-    EXPECT_EQ(s.Slider10, 9);
-    EXPECT_EQ(s.Slider15, 1);
+    EXPECT_EQ(s.effectDensity, 200);
+    EXPECT_EQ(s.textureThreshold, 9);
+    EXPECT_EQ(s.mouseDown, 1);
 }
 
 TEST(EffectSettings, RangesClampAtTheirEnds) {

@@ -122,7 +122,7 @@ TEST_F(BuildEdgeMapTest, OptimisationsOffOrAnImageTemplateLeaveEveryPixelZero) {
     add(5, 5, 20, 15);
     for (int variant = 0; variant < 2; ++variant) {
         map = mapOf(W, H, 255);
-        settings.mnuUseOpti = variant != 0;
+        settings.useRenderOptimizations = variant != 0;
         templateType = variant == 0 ? 0 : 1;
         EXPECT_TRUE(build());
         EXPECT_EQ(picture(map), picture(mapOf(W, H, 0))) << variant;
@@ -132,8 +132,8 @@ TEST_F(BuildEdgeMapTest, OptimisationsOffOrAnImageTemplateLeaveEveryPixelZero) {
 }
 
 TEST_F(BuildEdgeMapTest, WithoutObjectsOnlyTheBorderBandOfTheReachIsZero) {
-    settings.Slider3 = 3;
-    settings.Slider6 = 2;
+    settings.edgeWidth = 3;
+    settings.shadowDepth = 2;
     EXPECT_TRUE(build());
     EXPECT_EQ(view.stageCaptions, QStringList{kCalculatingEdgeMap});
     for (int y = 1; y <= H; ++y)
@@ -141,8 +141,8 @@ TEST_F(BuildEdgeMapTest, WithoutObjectsOnlyTheBorderBandOfTheReachIsZero) {
 }
 
 TEST_F(BuildEdgeMapTest, FilledRectangleGetsABandOfTwiceTheReachPlusTwoAcrossItsEdge) {
-    settings.Slider3 = 1;
-    settings.Slider6 = 1;
+    settings.edgeWidth = 1;
+    settings.shadowDepth = 1;
     add(10, 8, 15, 10);  // pixels 10..24 x 8..17, map columns 11..25, rows 9..18
     EXPECT_TRUE(build());
     for (int y = 1; y <= H; ++y) {
@@ -155,7 +155,7 @@ TEST_F(BuildEdgeMapTest, FilledRectangleGetsABandOfTwiceTheReachPlusTwoAcrossIts
 }
 
 TEST_F(BuildEdgeMapTest, UnfilledObjectInsideAFilledOneKeepsTheOuterInterior) {
-    settings.Slider3 = settings.Slider6 = 1;
+    settings.edgeWidth = settings.shadowDepth = 1;
     add(2, 2, 36, 26);
     add(14, 10, 12, 10, documents::ShapeRectangle, false);
     EXPECT_TRUE(build());
@@ -165,7 +165,7 @@ TEST_F(BuildEdgeMapTest, UnfilledObjectInsideAFilledOneKeepsTheOuterInterior) {
 }
 
 TEST_F(BuildEdgeMapTest, ObjectWithoutBorderOrFillLeavesNoMarkButItsCaptionDoesWhenIndented) {
-    settings.Slider3 = settings.Slider6 = 2;
+    settings.edgeWidth = settings.shadowDepth = 2;
     TemplateObject& o = add(8, 8, 20, 12, documents::ShapeRectangle, false, documents::BorderNone);
     o.lblText.caption = QStringLiteral("Hi");
     o.lblText.left = 12;
@@ -175,7 +175,7 @@ TEST_F(BuildEdgeMapTest, ObjectWithoutBorderOrFillLeavesNoMarkButItsCaptionDoesW
     EXPECT_TRUE(build());
     EXPECT_EQ(at(20, 13), 255);
 
-    settings.mnu3DText = true;
+    settings.indentedText = true;
     objects.back().imgObject.deleted = true;  // deleted objects' captions count too
     map = mapOf(W, H, 0);
     EXPECT_TRUE(build());
@@ -184,7 +184,7 @@ TEST_F(BuildEdgeMapTest, ObjectWithoutBorderOrFillLeavesNoMarkButItsCaptionDoesW
 }
 
 TEST_F(BuildEdgeMapTest, CaptionInACustomColourIsAnEdgeEvenWithoutIndentedText) {
-    settings.Slider3 = settings.Slider6 = 2;
+    settings.edgeWidth = settings.shadowDepth = 2;
     TemplateObject& o = add(4, 4, 32, 22);
     o.imgObject.textSlot = documents::kSlotCustomText;
     o.lblText.caption = QStringLiteral("Hi");
@@ -206,7 +206,7 @@ TEST_F(BuildEdgeMapTest, CaptionInACustomColourIsAnEdgeEvenWithoutIndentedText) 
 }
 
 TEST_F(BuildEdgeMapTest, OvalsAndCirclesZeroTheirWholeGrownRectangle) {
-    settings.Slider3 = settings.Slider6 = 1;
+    settings.edgeWidth = settings.shadowDepth = 1;
     for (int shape : {documents::ShapeOval, documents::ShapeCircle}) {
         objects.resize(1);
         add(8, 5, 20, 20, shape);  // a square box: the circle fills it
@@ -220,7 +220,7 @@ TEST_F(BuildEdgeMapTest, OvalsAndCirclesZeroTheirWholeGrownRectangle) {
 
 TEST_F(BuildEdgeMapTest, SquaresCirclesAndRoundedSquaresAreMappedWhereTheyAreDrawn) {
     // In a wide box the painter centres the square: its left edge is at 10 + (30 - 10) / 2 = 20.
-    settings.Slider3 = settings.Slider6 = 1;
+    settings.edgeWidth = settings.shadowDepth = 1;
     add(10, 10, 30, 10, documents::ShapeSquare);
     EXPECT_TRUE(build());
     EXPECT_EQ(at(15, 15), 255);  // form area left of the square, far from it
@@ -228,7 +228,7 @@ TEST_F(BuildEdgeMapTest, SquaresCirclesAndRoundedSquaresAreMappedWhereTheyAreDra
 }
 
 TEST_F(BuildEdgeMapTest, RoundedCornersAreClearedAsFarAsThePaintedRadius) {
-    settings.Slider3 = settings.Slider6 = 1;
+    settings.edgeWidth = settings.shadowDepth = 1;
     for (int shape : {documents::ShapeRoundedRectangle, documents::ShapeRoundedSquare}) {
         objects.resize(1);
         add(4, 4, 33, 33, shape);  // radius 33 / 8 = 4.125
@@ -243,7 +243,7 @@ TEST_F(BuildEdgeMapTest, RoundedCornersAreClearedAsFarAsThePaintedRadius) {
 }
 
 TEST_F(BuildEdgeMapTest, ProgressPerObjectAndAStopEndsAfterTheCurrentObject) {
-    settings.Slider3 = settings.Slider6 = 1;
+    settings.edgeWidth = settings.shadowDepth = 1;
     add(3, 3, 8, 8);
     add(15, 3, 8, 8);
     add(27, 3, 8, 8);
@@ -298,9 +298,9 @@ TEST(EdgeMapSafety, NoMarkedPixelOfTheFormAreaOrAButtonHasAnEdgeWithinReach) {
             doc.placeObject(n, x, x + pick(3, 120), y, y + pick(3, 100));
         }
         raster::EffectSettings settings;
-        settings.Slider3 = std::array{1, 2, 3, 5, 9, 16}[std::size_t(pick(0, 5))];
-        settings.Slider6 = std::array{1, 2, 9, 32}[std::size_t(pick(0, 3))];
-        settings.mnu3DText = pick(0, 1);
+        settings.edgeWidth = std::array{1, 2, 3, 5, 9, 16}[std::size_t(pick(0, 5))];
+        settings.shadowDepth = std::array{1, 2, 9, 32}[std::size_t(pick(0, 3))];
+        settings.indentedText = pick(0, 1);
         const PixelBuffer tpl = PixelBuffer::fromImage(documents::flattenTemplate(doc, canvas, swatches));
         PixelBuffer map(canvas.width(), canvas.height());
         RenderBuffers buffers;
@@ -308,7 +308,7 @@ TEST(EdgeMapSafety, NoMarkedPixelOfTheFormAreaOrAButtonHasAnEdgeWithinReach) {
         RenderJob job(view, buffers);
         ASSERT_TRUE(buildEdgeMap(job, map, doc.objects, 0, settings));
 
-        const int D = settings.Slider3;
+        const int D = settings.edgeWidth;
         for (int32_t key : {keys.back, keys.buttons}) {
             for (int y = 1; y <= canvas.height(); ++y) {
                 for (int x = 1; x <= canvas.width(); ++x) {
@@ -320,7 +320,7 @@ TEST(EdgeMapSafety, NoMarkedPixelOfTheFormAreaOrAButtonHasAnEdgeWithinReach) {
                             int py = y + dy;
                             clampCursor(px, py, canvas.width(), canvas.height());
                             int32_t n = tpl.colorAt(px, py);
-                            if (!settings.mnu3DText && (n == keys.text || n == keys.glow)) n = key;
+                            if (!settings.indentedText && (n == keys.text || n == keys.glow)) n = key;
                             ASSERT_EQ(n, key) << "round " << round << " pixel " << x << "," << y << " neighbour "
                                               << px << "," << py << " reach " << D;
                         }

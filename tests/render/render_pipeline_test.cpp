@@ -36,12 +36,7 @@ public:
     void closeBusyDialog() override { record("close"); }
     void showEdgeMap() override { record("show map"); }
     void buildEdgeMap() override { pass("edgemap"); }
-    void renderSkinSurface(int mode) override { pass(QStringLiteral("skin %1").arg(mode)); }
-    void renderDisplayArea(int mode) override { pass(QStringLiteral("display %1").arg(mode)); }
-    void renderFlatArea() override { pass("flat"); }
-    void renderText() override { pass("text"); }
-    void renderDomeButtons(int state) override { pass(QStringLiteral("dome %1").arg(state)); }
-    void renderGelButtons(int state) override { pass(QStringLiteral("gel %1").arg(state)); }
+    void runPass(Pass p) override { pass(QString::fromLatin1(passEntry(p).name)); }
     void generateTexture() override { pass("texture"); }
     void weatherTexture() override { pass("weather"); }
 
@@ -87,38 +82,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RenderMenuPasses,
     ::testing::Values(
         PipelineCase{"CompleteSkinWithSkinButtons", 0, 0, false, false, "", RenderOutcome::Finished,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;skin 1;text;"
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;skin up;text;"
                      "undo 3;finish"},
         PipelineCase{"CompleteSkinWithDomeButtons", 0, 1, false, false, "", RenderOutcome::Finished,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;dome 0;text;"
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;dome up;text;"
                      "undo 3;finish"},
         PipelineCase{"CompleteSkinWithGelButtonsDrawsTextFirst", 0, 2, false, false, "", RenderOutcome::Finished,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;text;gel 0;"
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;text;gel up;"
                      "undo 3;finish"},
         PipelineCase{"CompleteSkinWithAutoTextureAndWeather", 0, 0, true, true, "", RenderOutcome::Finished,
-                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;button &Cancel;tab 2;weather;tab 3;skin 0;"
-                     "display 0;flat;skin 1;text;undo 3;finish"},
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;button &Cancel;tab 2;weather;tab 3;form area;"
+                     "display;flat area;skin up;text;undo 3;finish"},
         PipelineCase{"StopDuringTheTextureOnlyEndsTheTexture", 0, 0, true, false, "texture", RenderOutcome::Finished,
                      "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;clearKillIt;status Rendering, please wait...;"
-                     "busy;button &Cancel;tab 3;skin 0;display 0;flat;skin 1;text;undo 3;finish"},
+                     "busy;button &Cancel;tab 3;form area;display;flat area;skin up;text;undo 3;finish"},
         PipelineCase{"CancelDuringWeatherEndsTheCommand", 0, 0, false, true, "weather", RenderOutcome::Cancelled,
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 2;weather"},
-        PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "skin 0", RenderOutcome::Cancelled,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0"},
-        PipelineCase{"CancelDuringSkinButtonsSkipsTheText", 0, 0, false, false, "skin 1", RenderOutcome::Cancelled,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;skin 1"},
-        PipelineCase{"CancelDuringDomeButtonsSkipsTheText", 0, 1, false, false, "dome 0", RenderOutcome::Cancelled,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;dome 0"},
+        PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "form area", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area"},
+        PipelineCase{"CancelDuringSkinButtonsSkipsTheText", 0, 0, false, false, "skin up", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;skin up"},
+        PipelineCase{"CancelDuringDomeButtonsSkipsTheText", 0, 1, false, false, "dome up", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;dome up"},
         PipelineCase{"CancelDuringTheTextSkipsTheGelButtons", 0, 2, false, false, "text", RenderOutcome::Cancelled,
-                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;skin 0;display 0;flat;text"},
+                     "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 3;form area;display;flat area;text"},
         PipelineCase{"StopDuringTheEdgeMapEndsAtOnce", 0, 0, false, false, "edgemap", RenderOutcome::StoppedInEdgeMap,
                      "undo 2;tab 3;busy;edgemap"},
         PipelineCase{"FormArea", 2, 0, false, false, "", RenderOutcome::Finished,
-                     "tab 3;busy;edgemap;clock;skin 0;undo 3;finish"},
+                     "tab 3;busy;edgemap;clock;form area;undo 3;finish"},
         PipelineCase{"Display", 5, 0, false, false, "", RenderOutcome::Finished,
-                     "tab 3;busy;edgemap;clock;display 0;undo 3;finish"},
+                     "tab 3;busy;edgemap;clock;display;undo 3;finish"},
         PipelineCase{"FlatArea", 6, 0, false, false, "", RenderOutcome::Finished,
-                     "tab 3;busy;edgemap;clock;flat;undo 3;finish"},
+                     "tab 3;busy;edgemap;clock;flat area;undo 3;finish"},
         PipelineCase{"TextBuildsNoEdgeMap", 7, 0, false, false, "", RenderOutcome::Finished,
                      "tab 3;busy;clock;text;undo 3;finish"},
         PipelineCase{"TextureOnTheTextureTab", 9, 0, false, false, "", RenderOutcome::Finished,
@@ -157,4 +152,38 @@ TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
         const RepeatCommand got = repeatLastRender(r.last, r.sub);
         EXPECT_EQ(got, r.want) << r.last << "/" << r.sub << " gave " << int(got.target) << " " << got.index;
     }
+}
+
+TEST(ButtonRenderPasses, SkinButtonsRenderTheirStateAndStopWhereAsked) {
+    struct Row {
+        int index;
+        const char* stopAt;
+        RenderOutcome outcome;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin up;finish"},
+        {1, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin active;finish"},
+        {0, "edgemap", RenderOutcome::StoppedInEdgeMap, "tab 3;undo 3;busy;edgemap"},
+        {1, "skin active", RenderOutcome::Cancelled, "tab 3;undo 3;busy;edgemap;skin active"},
+    };
+    for (const Row& r : rows) {
+        RecordingPipeline p;
+        p.stopAt = QString::fromLatin1(r.stopAt);
+        EXPECT_EQ(runButtonRenderPasses(r.index, p), r.outcome) << r.index << " " << r.stopAt;
+        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), r.expected) << r.index << " " << r.stopAt;
+    }
+}
+
+TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
+    for (int kind = 0; kind <= 2; ++kind)
+        for (int index = 0; index <= 3; ++index) {
+            const bool built = kind == 0 && index <= 1;
+            EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
+            if (built) continue;
+            RecordingPipeline p;
+            p.kind = kind;
+            EXPECT_EQ(runButtonRenderPasses(index, p), RenderOutcome::NotARender);
+            EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
+        }
 }

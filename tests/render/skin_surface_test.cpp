@@ -65,12 +65,12 @@ RenderColors colours() {
 // No texture contrast, no bevel depth, no colour variance, no glow, brightness 1.
 raster::EffectSettings flatSettings() {
     raster::EffectSettings s;
-    s.Slider2 = 0;
-    s.Slider4 = 0;
-    s.Slider5 = 50;
-    s.Slider14 = 0;
-    s.Slider15 = 0;
-    s.Check1 = s.Check8 = s.Check9 = s.Check10 = 0;
+    s.textureContrast = 0;
+    s.edgeDepth = 0;
+    s.skinBrightness = 50;
+    s.activeButton = 0;
+    s.mouseDown = 0;
+    s.autolevelOut = s.adjustRed = s.adjustGreen = s.adjustBlue = 0;
     return s;
 }
 
@@ -85,7 +85,7 @@ Rgb rgbOf(const SkinColor& c) { return {int(c.red), int(c.green), int(c.blue)}; 
 bool renderPass(RenderBuffers& b, const raster::EffectSettings& s, int mode, const RenderColors& c = colours()) {
     fakes::NullRenderView view;
     RenderJob job(view, b);
-    return renderSkinSurface(job, b, s, c, mode);
+    return renderSkinSurface(b, {s, c}, b.edgeMapPixels, job, mode);
 }
 
 const std::vector<const char*> kButtonGrid = {
@@ -128,9 +128,9 @@ TEST(SkinSurface, FlatSettingsPaintEveryRegionPixelInTheSkinColourAndCopyLinesIn
 TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
     const std::vector<const char*> grid(6, "ffbbbbbbff");
     raster::EffectSettings s = flatSettings();
-    s.Slider3 = 2;
-    s.Slider4 = 10;
-    s.Text3 = QStringLiteral("315");
+    s.edgeWidth = 2;
+    s.edgeDepth = 10;
+    s.lightAngleText = QStringLiteral("315");
     RenderBuffers b = gridBuffers(grid);
     ASSERT_TRUE(renderPass(b, s, 1));
     for (int y = 1; y <= 6; ++y) {
@@ -147,9 +147,9 @@ TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
 
 TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
     raster::EffectSettings s = flatSettings();
-    s.Slider3 = 1;
-    s.Slider4 = 20;
-    s.Slider14 = s.Slider15 = 100;
+    s.edgeWidth = 1;
+    s.edgeDepth = 20;
+    s.activeButton = s.mouseDown = 100;
     for (int mode = 0; mode <= 3; ++mode) {
         RenderBuffers b = gridBuffers(kButtonGrid);
         ASSERT_TRUE(renderPass(b, s, mode));
@@ -160,9 +160,9 @@ TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
 
 TEST(SkinSurface, EdgeMapOf255SuppressesTheBevelInModes0And1Only) {
     raster::EffectSettings s = flatSettings();
-    s.Slider3 = 3;
-    s.Slider4 = 12;
-    s.Slider14 = s.Slider15 = 60;
+    s.edgeWidth = 3;
+    s.edgeDepth = 12;
+    s.activeButton = s.mouseDown = 60;
     for (int mode = 0; mode <= 3; ++mode) {
         RenderBuffers scanned = gridBuffers(kButtonGrid);
         ASSERT_TRUE(renderPass(scanned, s, mode));
@@ -188,7 +188,7 @@ TEST(SkinSurface, EdgeMapOf255SuppressesTheBevelInModes0And1Only) {
 TEST(SkinSurface, DownButtonsSeeTheTextureOnePixelRightAndDownHeldInsideTheImage) {
     const std::vector<const char*> grid(7, "bbbbbbbbb");
     raster::EffectSettings s = flatSettings();
-    s.Slider2 = 100;  // contrast 0.5
+    s.textureContrast = 100;  // contrast 0.5
     RenderBuffers up = gridBuffers(grid);
     samples::fillSampleTexture(up.texturePixels, 3);
     RenderBuffers down = up;
@@ -202,9 +202,9 @@ TEST(SkinSurface, DownButtonsSeeTheTextureOnePixelRightAndDownHeldInsideTheImage
 
 TEST(SkinSurface, GlowTextLightsActiveAndDownButtonsInTheTextColour) {
     raster::EffectSettings s = flatSettings();
-    s.Slider3 = 3;
-    s.Slider14 = 50;
-    s.Slider15 = 100;
+    s.edgeWidth = 3;
+    s.activeButton = 50;
+    s.mouseDown = 100;
     Rgb seen[4];
     for (int mode = 1; mode <= 3; ++mode) {
         RenderBuffers b = gridBuffers(kButtonGrid);
@@ -218,7 +218,7 @@ TEST(SkinSurface, GlowTextLightsActiveAndDownButtonsInTheTextColour) {
 
 TEST(SkinSurface, AutoToneWithABlackSkinColourGivesBlack) {
     raster::EffectSettings s = flatSettings();
-    s.mnuAutoTone = true;
+    s.autoTone = true;
     RenderColors c = colours();
     c.buttons = {0, 0, 0};
     RenderBuffers b = gridBuffers(kButtonGrid);
@@ -228,28 +228,28 @@ TEST(SkinSurface, AutoToneWithABlackSkinColourGivesBlack) {
 
 TEST(SkinSurface, ParametersKeepTheirPrecision) {
     raster::EffectSettings s;
-    s.Slider2 = 30;
-    s.Slider3 = 5;
-    s.Slider4 = 10;
-    s.Slider10 = 2;
-    s.Slider11 = 150;
-    s.Slider12 = 100;
-    s.Slider13 = 10;
-    s.Check1 = 1;
-    s.Check8 = 1;
-    s.Check9 = 0;
-    s.Check10 = 1;
-    s.mnuAutoTone = true;
+    s.textureContrast = 30;
+    s.edgeWidth = 5;
+    s.edgeDepth = 10;
+    s.textureThreshold = 2;
+    s.redLevel = 150;
+    s.greenLevel = 100;
+    s.blueLevel = 10;
+    s.autolevelOut = 1;
+    s.adjustRed = 1;
+    s.adjustGreen = 0;
+    s.adjustBlue = 1;
+    s.autoTone = true;
     const SkinSurfaceParams p = skinSurfaceParams(s, colours(), 0);
-    EXPECT_EQ(p.c, 0.15f);
-    EXPECT_EQ(p.depth, 10 / 5.0 / 12.5);
-    EXPECT_EQ(p.thr, float(2 / 100.0 * 255));
-    EXPECT_EQ(p.lvR, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
-    EXPECT_EQ(p.lvG, 1.0f);
-    EXPECT_EQ(p.lvB, 0.1f);
-    EXPECT_EQ(p.A, (3.0f + 0.1f) * 192.0f);
-    EXPECT_EQ(p.L, float(45 * std::numbers::pi / 180));
-    EXPECT_EQ(p.clrDamp, double(384.0f / 410.0f));
+    EXPECT_EQ(p.textureContrast, 0.15f);
+    EXPECT_EQ(p.bevelDepth, 10 / 5.0 / 12.5);
+    EXPECT_EQ(p.threshold, float(2 / 100.0 * 255));
+    EXPECT_EQ(p.redLevel, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
+    EXPECT_EQ(p.greenLevel, 1.0f);
+    EXPECT_EQ(p.blueLevel, 0.1f);
+    EXPECT_EQ(p.autolevel, (3.0f + 0.1f) * 192.0f);
+    EXPECT_EQ(p.lightAngle, float(45 * std::numbers::pi / 180));
+    EXPECT_EQ(p.colourDamping, double(384.0f / 410.0f));
     EXPECT_EQ(lightAngleRadians(QStringLiteral("abc")), 0.0f);
 }
 
@@ -260,7 +260,7 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
         RenderBuffers b = gridBuffers(kButtonGrid);
         fakes::RecordingRenderView view;
         RenderJob job(view, b);
-        ASSERT_TRUE(renderSkinSurface(job, b, flatSettings(), colours(), mode));
+        ASSERT_TRUE(renderSkinSurface(b, {flatSettings(), colours()}, b.edgeMapPixels, job, mode));
         EXPECT_EQ(view.stageCaptions, QStringList{QString::fromLatin1(captions[mode])});
         EXPECT_EQ(job.previewY, mode == 0 ? 1 : 2);
     }
@@ -271,7 +271,7 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
     view.onPump = [&] {
         if (job.perCompl() > 0) job.requestStop();
     };
-    EXPECT_FALSE(renderSkinSurface(job, b, flatSettings(), colours(), 0));
+    EXPECT_FALSE(renderSkinSurface(b, {flatSettings(), colours()}, b.edgeMapPixels, job, 0));
     EXPECT_EQ(view.statusTexts, QStringList{QStringLiteral("Operation Cancelled.")});
     EXPECT_EQ(pixel(b.outputPixels, 1, 1), rgbOf(colours().formArea));
     EXPECT_EQ(pixel(b.outputPixels, 2, 1), (Rgb{kUntouched, kUntouched, kUntouched}));  // after the stop
@@ -307,39 +307,39 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
             }
             const PixelBuffer& tex = b.texturePixels;
             float t = float((tex(1, sx, sy) + tex(2, sx, sy) + tex(3, sx, sy)) / 3.0);
-            if (p.A != 0 && t < p.thr) t = p.A;
-            const float S = (t / 128 - 1) * p.c + (1 - p.c);
+            if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
+            const float S = (t / 128 - 1) * p.textureContrast + (1 - p.textureContrast);
             if (mode >= 2 || b.edgeMapPixels(3, x, y) <= 1) {
                 for (int dx = -p.reach; dx <= p.reach; ++dx) {
                     for (int dy = -p.reach; dy <= p.reach; ++dy) {
                         float th = float(std::atan(dx / (dy + 1E-22)));
                         if (dy < 0) th = float(th + pi);
                         else if (dx <= 0) th = float(th + 2 * pi);
-                        const float w = float(std::cos(double(p.L - th)));
+                        const float w = float(std::cos(double(p.lightAngle - th)));
                         float d = float(std::sqrt(std::pow(10 * std::abs(dx), 2) + std::pow(10 * std::abs(dy), 2)) /
-                                        (10 * p.D));
+                                        (10 * p.totalDistance));
                         if (!(d > 0 && d <= 1)) continue;
                         d = 1 - d;
                         int px = x + dx, py = y + dy;
                         clampCursor(px, py, W, H);
                         int32_t N = b.templatePixels.colorAt(px, py);
-                        if (mode == 2 && N == k.glow) g = g + p.gA * d;
-                        if (mode == 3 && N == k.glow) g = g + p.gD * d;
-                        if (!p.indent && (N == k.text || N == k.glow)) N = K;
+                        if (mode == 2 && N == k.glow) g = g + p.activeGlow * d;
+                        if (mode == 3 && N == k.glow) g = g + p.downGlow * d;
+                        if (!p.indentedText && (N == k.text || N == k.glow)) N = K;
                         if (N != K) {
-                            float V = float(d * w * p.depth);
+                            float V = float(d * w * p.bevelDepth);
                             if (mode == 3 && w < 0 && d > 0.5) V = float(V - V * ((d - 0.5) * 25));
                             I = I - V;
                         }
                     }
                 }
             }
-            I = float(I * S * p.clrDamp);
-            I = I * p.bright;
+            I = float(I * S * p.colourDamping);
+            I = I * p.brightness;
             double r = I * skin.red, gr = I * skin.green, bl = I * skin.blue;
-            if (tex(3, x, y) < p.thr && s.Check8 == 1) r = p.lvR * r;
-            if (tex(2, x, y) < p.thr && s.Check9 == 1) gr = p.lvG * gr;
-            if (tex(1, x, y) < p.thr && s.Check10 == 1) bl = p.lvB * bl;
+            if (tex(3, x, y) < p.threshold && s.adjustRed == 1) r = p.redLevel * r;
+            if (tex(2, x, y) < p.threshold && s.adjustGreen == 1) gr = p.greenLevel * gr;
+            if (tex(1, x, y) < p.threshold && s.adjustBlue == 1) bl = p.blueLevel * bl;
             if (mode >= 2 && g > 0) {
                 r += g * col.text.red;
                 gr += g * col.text.green;
@@ -362,18 +362,18 @@ void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 raster::EffectSettings settingsOf(const SettingsCase& c) {
     raster::EffectSettings s;
-    s.Slider3 = c.edgeWidth;
-    s.Slider4 = c.edgeDepth;
-    s.Slider2 = c.contrast;
-    s.Slider10 = c.threshold;
-    s.Slider14 = c.active;
-    s.Slider15 = c.down;
-    s.Check1 = s.Check8 = s.Check10 = c.variance;
-    s.Slider11 = 150;
-    s.Slider13 = 40;
-    s.mnu3DText = c.indent;
-    s.mnuAutoTone = c.autoTone;
-    s.Text3 = QString::fromLatin1(c.angle);
+    s.edgeWidth = c.edgeWidth;
+    s.edgeDepth = c.edgeDepth;
+    s.textureContrast = c.contrast;
+    s.textureThreshold = c.threshold;
+    s.activeButton = c.active;
+    s.mouseDown = c.down;
+    s.autolevelOut = s.adjustRed = s.adjustBlue = c.variance;
+    s.redLevel = 150;
+    s.blueLevel = 40;
+    s.indentedText = c.indent;
+    s.autoTone = c.autoTone;
+    s.lightAngleText = QString::fromLatin1(c.angle);
     return s;
 }
 
@@ -413,17 +413,17 @@ TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptim
     const RenderColors col = samples::sampleColors();
     const documents::TemplateDocument doc = samples::sampleTemplate(canvas, 12);
     for (int shadowDepth : {1, 9, 32}) {
-        s.Slider6 = shadowDepth;
+        s.shadowDepth = shadowDepth;
         RenderBuffers results[2];
         for (int opti = 0; opti <= 1; ++opti) {
-            s.mnuUseOpti = opti == 1;
+            s.useRenderOptimizations = opti == 1;
             RenderBuffers& b = results[opti];
             b = samples::sampleBuffers(doc, canvas, 9);
             fakes::NullRenderView view;
             RenderJob job(view, b);
             ASSERT_TRUE(buildEdgeMap(job, b.edgeMapPixels, doc.objects, 0, s));
-            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 0));
-            ASSERT_TRUE(renderSkinSurface(job, b, s, col, 1));
+            ASSERT_TRUE(renderSkinSurface(b, {s, col}, b.edgeMapPixels, job, 0));
+            ASSERT_TRUE(renderSkinSurface(b, {s, col}, b.edgeMapPixels, job, 1));
         }
         int marked = 0;
         for (int y = 1; y <= canvas.height(); ++y)

@@ -286,3 +286,32 @@ TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
     EXPECT_EQ(drawn->canvasSize(), QSize(400, 304));
     EXPECT_EQ(picture->canvasSize(), QSize(64, 48));
 }
+
+TEST_F(DesignerFixture, GridSpacingSliderSetsTheActiveDocumentsSpacingWhichItsFileKeeps) {
+    frmMain& w = start();
+    frmDocument* first = w.activeDocument();
+    w.Slider16->setValue(8);
+    EXPECT_EQ(w.Label20->text(), "8");
+    EXPECT_EQ(first->model.GridSpac, 8);
+
+    w.NewSkinDocument(true);
+    frmDocument* second = w.activeDocument();
+    ASSERT_NE(second, first);
+    w.Slider16->setValue(12);
+    EXPECT_EQ(second->model.GridSpac, 12);
+    EXPECT_EQ(first->model.GridSpac, 8);
+
+    // Switching back shows the first document's spacing without changing either.
+    w.activateDocument(first);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Slider16->value(), 8);
+    EXPECT_EQ(w.Label20->text(), "8");
+    EXPECT_EQ(second->model.GridSpac, 12);
+
+    // The file keeps the document's own spacing (line 2).
+    const QString path = folder.file("grid.tpl");
+    ASSERT_TRUE(w.writeTemplateFile(*second, path, false));
+    const QList<QByteArray> lines = testsupport::TempFolder::read(path).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[1].trimmed(), "12");
+}

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QSlider>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
-    w.mnuAutoTex->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(0);
     EXPECT_EQ(w.state.LastRender, 0);
@@ -116,7 +118,7 @@ private:
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.mnuAutoTex->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
     CancellingPump pump(w);
@@ -151,7 +153,7 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     w.mnuTexStyle_Click(0);  // Brushed Steel
     w.mnuRender_Click(9);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
-    w.mnuAutoTex->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
     w.mnuTexStyle_Click(25);  // Speckle
@@ -173,7 +175,7 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);
     const QSize canvas = doc->canvasSize();
-    w.mnuAutoTex->setChecked(true);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
     w.mnuRender_Click(0);
     EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
@@ -188,7 +190,7 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     w.activateWindow();
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
-    w.mnuAutoTex->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     w.mnuRender_Click(2);
     QApplication::processEvents();
     ASSERT_NE(doc->Picture1(3), outputBefore);
@@ -201,4 +203,46 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     QApplication::processEvents();
     EXPECT_EQ(doc->Picture1(3), outputBefore) << "Ctrl+Z undid the render";
     EXPECT_EQ(w.txtCoord->text(), readout);
+}
+
+namespace {
+
+// Runs an action when the render's busy dialog shows, while the command is under way.
+class OnBusyDialog : public QObject {
+public:
+    explicit OnBusyDialog(std::function<void()> action) : action_(std::move(action)) { qApp->installEventFilter(this); }
+    ~OnBusyDialog() override { qApp->removeEventFilter(this); }
+    int fired = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmWait")) {
+            ++fired;
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+// A command renders with the settings it started with: a slider moved while it runs counts
+// from the next command on.
+TEST_F(DesignerFixture, ARenderKeepsTheSettingsItStartedWith) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
+    w.mnuRender_Click(2);
+    const QImage reference = doc->Picture1(3);
+    {
+        OnBusyDialog darken([&] { w.findChild<QSlider*>("Slider5")->setValue(0); });
+        w.mnuRender_Click(2);
+        ASSERT_GT(darken.fired, 0);
+    }
+    EXPECT_EQ(doc->Picture1(3), reference);
+    w.mnuRender_Click(2);
+    EXPECT_NE(doc->Picture1(3), reference) << "the next command reads the moved slider";
 }

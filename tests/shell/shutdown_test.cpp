@@ -92,7 +92,7 @@ private:
 // Complete Skin without Auto Texture on the active document, with the main window closed
 // while its passes run.
 void completeSkinClosedMidway(frmMain& w, ClosingPump& pump) {
-    w.mnuAutoTex->setChecked(false);
+    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
     platform::EventPump* previous = platform::installEventPump(&pump);
     pump.closeAfter = 40;
     w.mnuRender_Click(0);

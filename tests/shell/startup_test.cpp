@@ -73,7 +73,8 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
     EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
     EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
-    EXPECT_EQ(w.Combo1->currentText(), "8");
+    // The toolbars follow the first document: the size of the shipped template's prototype.
+    EXPECT_EQ(w.Combo1->currentText(), "12");
     // No settings file yet: a first start.
     EXPECT_TRUE(s.FirstRun);
     EXPECT_EQ(s.UndoLevels, 5);

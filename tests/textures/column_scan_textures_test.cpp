@@ -20,7 +20,7 @@ protected:
     void make(int w, int h, int density, uint64_t seed = 1234) {
         texture = PixelBuffer(w, h);
         texture.fill(7);  // channel 4 too: generators never write it
-        settings.Slider1 = density;
+        settings.effectDensity = density;
         random.seed(seed);
         twin.seed(seed);
     }
@@ -57,7 +57,7 @@ TEST_F(GeneratorTest, ShadeOfGreyIsOneGreyWithoutProgress) {
     TexShadeOfGrey(c);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 3; ++y) EXPECT_EQ(grey(x, y), 255);
-    settings.Slider1 = 1;
+    settings.effectDensity = 1;
     TexShadeOfGrey(c);
     EXPECT_EQ(grey(2, 2), 1);
     EXPECT_TRUE(view.progressTexts.isEmpty());

@@ -21,27 +21,28 @@ EffectsFileData sampleData() {
     EffectSettings& e = d.effects;
     const int sliders[15] = {100, 40, 7, 12, 55, 11, 16, 25, 60, 3, 120, 80, 150, 30, 65};
     for (int n = 1; n <= 15; ++n) e.slider(n) = sliders[n - 1];
-    e.Check8 = 1;
-    e.Check9 = 0;
-    e.Check10 = 1;
-    d.lblColor = {12632256, 8421504, 16711680, 32768, 65535, 33023, 9203808, 11837590,
+    e.adjustRed = 1;
+    e.adjustGreen = 0;
+    e.adjustBlue = 1;
+    d.swatches = {12632256, 8421504, 16711680, 32768, 65535, 33023, 9203808, 11837590,
                   3292200, 16772070, 16777215, 16711935, 0, 255, 65280, 8388736,
                   4210752, 10526880, kWorkspaceSystemColor, 16777215, 16744448, 16777215, 16760960, 8404992};
     d.skin = {96, 112, 140, 150, 160, 180, 40, 60, 50, 230, 235, 255};
     d.texStyle = "Storm Cloud";
-    e.mnuAutoTex = true;
-    e.mnuAutoWeather = false;
-    e.mnuAutoTone = true;
-    e.Text1 = "Warm steel\nsecond line";
-    e.Check1 = 0;
-    e.Slider19 = {70, 5, 1, 4, 45, 60, 55, 66, 12, 30, 48, 52, 7, 6, 9, 3, 4, 20, 80, 77, 40};
-    e.Check2 = 1;
-    e.Label38 = 120062;
-    e.mnu3DText = true;
-    e.mnuWeatherState = false;
-    d.UseBtnType = 2;
-    e.Text3 = "300";
-    e.Check4 = 1;
+    e.autoTexture = true;
+    e.autoWeather = false;
+    e.autoTone = true;
+    e.notes = "Warm steel\nsecond line";
+    e.autolevelOut = 0;
+    const std::array<int, 21> slider19 = {70, 5, 1, 4, 45, 60, 55, 66, 12, 30, 48, 52, 7, 6, 9, 3, 4, 20, 80, 77, 40};
+    for (int i = 0; i <= 20; ++i) e.slider19(i) = slider19[std::size_t(i)];
+    e.fadeShine = 1;
+    e.glowColour = 120062;
+    e.indentedText = true;
+    e.reverseWeathering = false;
+    d.buttonKind = 2;
+    e.lightAngleText = "300";
+    e.renderGelText = 1;
     return d;
 }
 
@@ -84,11 +85,11 @@ TEST(EffectsFile, ReadingTheGoldenFileRestoresEverySetting) {
 
 TEST(EffectsFile, WriteThenReadRestoresOtherValuesToo) {
     EffectsFileData d = sampleData();
-    d.effects.Text1 = "one\r\ntwo\rthree";  // every kind of line break becomes one pilcrow
-    d.effects.mnuAutoTex = false;
-    d.effects.mnuWeatherState = true;
-    d.UseBtnType = 1;
-    d.lblColor[6] = -2147483636;  // a system colour gives its low 24 bits to the skin fields
+    d.effects.notes = "one\r\ntwo\rthree";  // every kind of line break becomes one pilcrow
+    d.effects.autoTexture = false;
+    d.effects.reverseWeathering = true;
+    d.buttonKind = 1;
+    d.swatches[6] = -2147483636;  // a system colour gives its low 24 bits to the skin fields
     d.skin[BseRed] = 12;
     d.skin[BseGrn] = 0;
     d.skin[BseBlu] = 0;
@@ -99,8 +100,37 @@ TEST(EffectsFile, WriteThenReadRestoresOtherValuesToo) {
     const auto result = loadEffectsFile(dir.file("a.efx"), back);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->version, 4);
-    d.effects.Text1 = "one\ntwo\nthree";
+    d.effects.notes = "one\ntwo\nthree";
     EXPECT_EQ(back, d);
+}
+
+TEST(EffectsFile, EachMenuSwitchHasItsOwnLine) {
+    struct Row {
+        bool EffectSettings::* member;
+        int line;
+        const char* on;
+        const char* off;
+    };
+    const Row rows[] = {
+        {&EffectSettings::autoTexture, 52, "-1", "0"},     {&EffectSettings::autoWeather, 53, "-1", "0"},
+        {&EffectSettings::autoTone, 54, "-1", "0"},        {&EffectSettings::indentedText, 68, "True", "False"},
+        {&EffectSettings::reverseWeathering, 69, "True", "False"},
+    };
+    const auto allOff = [&] {
+        EffectsFileData d;
+        for (const Row& r : rows) d.effects.*r.member = false;
+        return d;
+    };
+    for (const Row& r : rows) {
+        EffectsFileData d = allOff();
+        d.effects.*r.member = true;
+        const QStringList lines = effectsFileLines(d, false);
+        for (const Row& other : rows)
+            EXPECT_EQ(lines[other.line - 1], other.line == r.line ? other.on : other.off) << r.line << " " << other.line;
+        EffectsFileData back = allOff();
+        applyEffectsLines(lines, back);
+        for (const Row& other : rows) EXPECT_EQ(back.effects.*other.member, other.line == r.line) << r.line << " " << other.line;
+    }
 }
 
 TEST(EffectsFile, NotesTravelAsPilcrows) {
@@ -111,29 +141,29 @@ TEST(EffectsFile, NotesTravelAsPilcrows) {
 
 TEST(EffectsFile, VersionTwoFileUpgrades) {
     EffectsFileData data;
-    data.effects.Slider19[9] = 11;
-    data.effects.Text3 = "45";
-    data.effects.Check4 = 1;
-    data.lblColor[20] = 42;
+    data.effects.textClarity = 11;
+    data.effects.lightAngleText = "45";
+    data.effects.renderGelText = 1;
+    data.swatches[20] = 42;
     const auto result = loadEffectsFile(kGolden + "/effects_v2.efx", data);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->version, 2);
     EXPECT_FALSE(result->extended);
-    EXPECT_EQ(data.effects.Slider3, 5);
-    EXPECT_EQ(data.effects.Slider4, 10);
-    EXPECT_EQ(data.effects.Slider5, 50);
-    EXPECT_EQ(data.effects.Slider6, 1);
-    EXPECT_EQ(data.effects.Slider7, 10);
-    EXPECT_EQ(data.effects.Slider19[0], 20);  // Surface Shine reset
-    EXPECT_EQ(data.effects.Slider19[1], 3);
-    EXPECT_EQ(data.effects.Slider19[2], 3);
-    EXPECT_EQ(data.effects.Slider19[3], 4);
+    EXPECT_EQ(data.effects.edgeWidth, 5);
+    EXPECT_EQ(data.effects.edgeDepth, 10);
+    EXPECT_EQ(data.effects.skinBrightness, 50);
+    EXPECT_EQ(data.effects.shadowDepth, 1);
+    EXPECT_EQ(data.effects.shadowDensity, 10);
+    EXPECT_EQ(data.effects.shineReflection, 20);  // Surface Shine reset
+    EXPECT_EQ(data.effects.shineReflectionWidth, 3);
+    EXPECT_EQ(data.effects.shineReflectionOffset, 3);
+    EXPECT_EQ(data.effects.shineExtent, 4);
     // The file ends after line 70: the later values stay as they were.
-    EXPECT_EQ(data.effects.Slider19[9], 11);
-    EXPECT_EQ(data.effects.Text3, "45");
-    EXPECT_EQ(data.effects.Check4, 1);
-    EXPECT_EQ(data.lblColor[20], 42);
-    EXPECT_EQ(data.UseBtnType, 2);
+    EXPECT_EQ(data.effects.textClarity, 11);
+    EXPECT_EQ(data.effects.lightAngleText, "45");
+    EXPECT_EQ(data.effects.renderGelText, 1);
+    EXPECT_EQ(data.swatches[20], 42);
+    EXPECT_EQ(data.buttonKind, 2);
 }
 
 TEST(EffectsFile, HeaderVersions) {
@@ -155,12 +185,12 @@ TEST(EffectsFile, VersionTwoPointOneGetsTheShineResetOnly) {
     lines[0] = "Tintforge Effects Setting File - 2.1.0";
     EffectsFileData data;
     applyEffectsLines(lines, data);
-    EXPECT_EQ(data.effects.Slider3, 7);
-    EXPECT_EQ(data.effects.Slider4, 12);
-    EXPECT_EQ(data.effects.Slider6, 11);
-    EXPECT_EQ(data.effects.Slider7, 16);
-    EXPECT_EQ(data.effects.Slider19[0], 20);
-    EXPECT_EQ(data.effects.Slider19[4], 45);
+    EXPECT_EQ(data.effects.edgeWidth, 7);
+    EXPECT_EQ(data.effects.edgeDepth, 12);
+    EXPECT_EQ(data.effects.shadowDepth, 11);
+    EXPECT_EQ(data.effects.shadowDensity, 16);
+    EXPECT_EQ(data.effects.shineReflection, 20);
+    EXPECT_EQ(data.effects.accentBrightness, 45);
 }
 
 TEST(EffectsFile, DamagedLinesLeaveTheirValues) {
@@ -176,22 +206,22 @@ TEST(EffectsFile, DamagedLinesLeaveTheirValues) {
     lines[55] = "";           // Check1 line empty: stays checked
     lines[69] = "5";          // button kind outside 0 to 2
     EffectsFileData data;
-    data.effects.mnuAutoTex = false;
-    data.effects.mnuAutoWeather = true;
+    data.effects.autoTexture = false;
+    data.effects.autoWeather = true;
     data.texStyle = "Wild West";
-    data.UseBtnType = 1;
+    data.buttonKind = 1;
     const auto result = applyEffectsLines(lines, data);
-    EXPECT_EQ(data.effects.Slider1, 64);
-    EXPECT_EQ(data.effects.Slider2, 12);
-    EXPECT_EQ(data.effects.Slider3, 32);
-    EXPECT_EQ(data.effects.Check8, 0);
-    EXPECT_EQ(data.lblColor[0], kWorkspaceSystemColor);
+    EXPECT_EQ(data.effects.effectDensity, 64);
+    EXPECT_EQ(data.effects.textureContrast, 12);
+    EXPECT_EQ(data.effects.edgeWidth, 32);
+    EXPECT_EQ(data.effects.adjustRed, 0);
+    EXPECT_EQ(data.swatches[0], kWorkspaceSystemColor);
     EXPECT_FALSE(result.tickedStyle.has_value());
     EXPECT_EQ(data.texStyle, "Wild West");
-    EXPECT_TRUE(data.effects.mnuAutoTex);
-    EXPECT_TRUE(data.effects.mnuAutoWeather);
-    EXPECT_EQ(data.effects.Check1, 1);
-    EXPECT_EQ(data.UseBtnType, 1);
+    EXPECT_TRUE(data.effects.autoTexture);
+    EXPECT_TRUE(data.effects.autoWeather);
+    EXPECT_EQ(data.effects.autolevelOut, 1);
+    EXPECT_EQ(data.buttonKind, 1);
 }
 
 TEST(EffectsFile, StyleLineTakesCaptionsAndOldCodes) {
@@ -233,12 +263,12 @@ TEST(EffectsFile, ShippedDefaultReads) {
     EXPECT_EQ(result->version, 4);
     EXPECT_TRUE(result->extended);
     ASSERT_TRUE(result->tickedStyle.has_value());
-    EXPECT_TRUE(data.effects.Text1.isEmpty());  // no notes box at start-up
-    EXPECT_EQ(data.effects.Text3, "315");
+    EXPECT_TRUE(data.effects.notes.isEmpty());  // no notes box at start-up
+    EXPECT_EQ(data.effects.lightAngleText, "315");
     // Six different key colours, none a system colour.
     for (int i = 0; i < 6; ++i) {
-        EXPECT_GE(data.lblColor[std::size_t(i)], 0);
-        for (int j = 0; j < i; ++j) EXPECT_NE(data.lblColor[std::size_t(i)], data.lblColor[std::size_t(j)]);
+        EXPECT_GE(data.swatches[std::size_t(i)], 0);
+        for (int j = 0; j < i; ++j) EXPECT_NE(data.swatches[std::size_t(i)], data.swatches[std::size_t(j)]);
     }
     // Written back unchanged (apart from the protective prefix).
     EXPECT_EQ(effectsFileLines(data, true), platform::readTextLines(DEFAULT_EFX_PATH).value());

@@ -61,7 +61,7 @@ TEST(GenerateTexture, RunsTheNamedGeneratorOrNothing) {
     raster::PixelBuffer texture(3, 2);
     texture.fill(9);
     EffectSettings settings;
-    settings.Slider1 = 200;
+    settings.effectDensity = 200;
     platform::RandomSource random;
     TextureContext ctx{texture, settings, random, job};
 

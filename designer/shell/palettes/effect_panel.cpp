@@ -99,7 +99,7 @@ void paintSwatch(QLabel* label, int32_t value) {
 EffectPanel::EffectPanel(PaletteBar& bar, ColourChooser& chooser, QObject* parent)
     : QObject(parent), bar_(bar), chooser_(chooser) {
     setObjectName(QStringLiteral("EffectPanel"));
-    glow_ = stored_.Label38;
+    glow_ = stored_.glowColour;
     buildSliders();
 
     // Check boxes beside and below the sliders.
@@ -253,53 +253,37 @@ QLabel* EffectPanel::labelNamed(const QString& control) const {
 raster::EffectSettings EffectPanel::settings() const {
     raster::EffectSettings s = stored_;
     for (int n = 1; n <= 15; ++n) s.slider(n) = Slider(n)->value();
-    for (int i = 0; i <= 20; ++i) s.Slider19[static_cast<std::size_t>(i)] = Slider19(i)->value();
+    for (int i = 0; i <= 20; ++i) s.slider19(i) = Slider19(i)->value();
     auto flag = [](const QCheckBox* c) { return c->isChecked() ? 1 : 0; };
-    s.Check1 = flag(Check1);
-    s.Check2 = flag(Check2);
-    s.Check4 = flag(Check4);
-    s.Check8 = flag(Check8);
-    s.Check9 = flag(Check9);
-    s.Check10 = flag(Check10);
-    s.Text3 = Text3->text();
-    s.Text1 = Text1->toPlainText();
-    s.Label38 = glow_;
-    auto menu = [](const QAction* a, bool& value) {
-        if (a) value = a->isChecked();
-    };
-    menu(menus_.mnuAutoTex, s.mnuAutoTex);
-    menu(menus_.mnuAutoWeather, s.mnuAutoWeather);
-    menu(menus_.mnuAutoTone, s.mnuAutoTone);
-    menu(menus_.mnu3DText, s.mnu3DText);
-    menu(menus_.mnuWeatherState, s.mnuWeatherState);
-    menu(menus_.mnuAutoTextDown, s.mnuAutoTextDown);
-    menu(menus_.mnuUseOpti, s.mnuUseOpti);
+    s.autolevelOut = flag(Check1);
+    s.fadeShine = flag(Check2);
+    s.renderGelText = flag(Check4);
+    s.adjustRed = flag(Check8);
+    s.adjustGreen = flag(Check9);
+    s.adjustBlue = flag(Check10);
+    s.lightAngleText = Text3->text();
+    s.notes = Text1->toPlainText();
+    s.glowColour = glow_;
+    for (std::size_t i = 0; i < menus_.size(); ++i)
+        if (menus_[i]) s.*raster::kEffectSwitches[i].member = menus_[i]->isChecked();
     return s;
 }
 
 void EffectPanel::setSettings(const raster::EffectSettings& s) {
     stored_ = s;
     for (int n = 1; n <= 15; ++n) Slider(n)->setValue(raster::clampSlider(n, s.slider(n)));
-    for (int i = 0; i <= 20; ++i) Slider19(i)->setValue(raster::clampSlider19(i, s.Slider19[static_cast<std::size_t>(i)]));
-    Check1->setChecked(s.Check1 != 0);
-    Check2->setChecked(s.Check2 != 0);
-    Check4->setChecked(s.Check4 != 0);
-    Check8->setChecked(s.Check8 != 0);
-    Check9->setChecked(s.Check9 != 0);
-    Check10->setChecked(s.Check10 != 0);
-    Text3->setText(s.Text3);
-    Text1->setPlainText(s.Text1);
-    setGlowColour(s.Label38);
-    auto menu = [](QAction* a, bool value) {
-        if (a) a->setChecked(value);
-    };
-    menu(menus_.mnuAutoTex, s.mnuAutoTex);
-    menu(menus_.mnuAutoWeather, s.mnuAutoWeather);
-    menu(menus_.mnuAutoTone, s.mnuAutoTone);
-    menu(menus_.mnu3DText, s.mnu3DText);
-    menu(menus_.mnuWeatherState, s.mnuWeatherState);
-    menu(menus_.mnuAutoTextDown, s.mnuAutoTextDown);
-    menu(menus_.mnuUseOpti, s.mnuUseOpti);
+    for (int i = 0; i <= 20; ++i) Slider19(i)->setValue(raster::clampSlider19(i, s.slider19(i)));
+    Check1->setChecked(s.autolevelOut != 0);
+    Check2->setChecked(s.fadeShine != 0);
+    Check4->setChecked(s.renderGelText != 0);
+    Check8->setChecked(s.adjustRed != 0);
+    Check9->setChecked(s.adjustGreen != 0);
+    Check10->setChecked(s.adjustBlue != 0);
+    Text3->setText(s.lightAngleText);
+    Text1->setPlainText(s.notes);
+    setGlowColour(s.glowColour);
+    for (std::size_t i = 0; i < menus_.size(); ++i)
+        if (menus_[i]) menus_[i]->setChecked(s.*raster::kEffectSwitches[i].member);
 }
 
 void EffectPanel::refreshValueLabels() {

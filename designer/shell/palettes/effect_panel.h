@@ -23,16 +23,9 @@ namespace tintforge {
 class ColourChooser;
 class PaletteBar;
 
-// The Tools-menu switches that belong to the settings; any left null keeps the value last set.
-struct EffectMenuItems {
-    QAction* mnuAutoTex = nullptr;
-    QAction* mnuAutoWeather = nullptr;
-    QAction* mnuAutoTone = nullptr;
-    QAction* mnu3DText = nullptr;
-    QAction* mnuWeatherState = nullptr;
-    QAction* mnuAutoTextDown = nullptr;
-    QAction* mnuUseOpti = nullptr;
-};
+// The menu items of the effect switches, in the order of raster::kEffectSwitches; any left
+// null keeps the value last set.
+using EffectSwitchItems = std::array<QAction*, raster::kEffectSwitchCount>;
 
 class EffectPanel : public QObject {
     Q_OBJECT
@@ -45,7 +38,7 @@ public:
     // Sets every control; a slider value outside its range is brought into it. A slider whose
     // value does not change keeps its value label as it was.
     void setSettings(const raster::EffectSettings& settings);
-    void bindMenuItems(const EffectMenuItems& items) { menus_ = items; }
+    void bindMenuItems(const EffectSwitchItems& items) { menus_ = items; }
 
     // Controls by name.
     QSlider* Slider(int n) const;      // Slider1 to Slider15
@@ -100,7 +93,7 @@ private:
     std::array<QLabel*, 21> label37_{};
     std::map<QString, QLabel*> captions_;
     raster::EffectSettings stored_;
-    EffectMenuItems menus_;
+    EffectSwitchItems menus_{};
     int32_t glow_ = 0x0001D8FE;
     bool photo_ = false;
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 class QSlider;
 
@@ -13,8 +14,12 @@ class PaletteBar;
 
 struct DrawingPaletteControls {
     QSlider* Slider16 = nullptr;           // grid spacing, 2 to 24
+    QLabel* Label20 = nullptr;             // its read-out
     std::array<QSlider*, 2> Slider17{};    // canvas height (0) and width (1)
     std::array<QLabel*, 2> Label29{};      // their read-outs
+    QSlider* Slider18 = nullptr;           // text margin, 0 to 32
+    QLabel* Label33 = nullptr;             // its read-out
+    QLineEdit* Text2 = nullptr;            // shape caption
 };
 DrawingPaletteControls buildDrawingPalette(PaletteBar& bar);
 
@@ -26,5 +31,9 @@ struct ZoomPaletteControls {
     QScrollBar* HScroll1 = nullptr;  // zoom factor 2 to 20
 };
 ZoomPaletteControls buildZoomPalette(PaletteBar& bar);
+
+// Gives the palette bar a font in which every caption on its palettes fits its label, and ends
+// each slider caption where its value read-out begins.
+void fitPaletteTexts(PaletteBar& bar);
 
 }  // namespace tintforge

@@ -2,12 +2,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QStandardPaths>
 
 #include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/help_pages.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
+#include "menu_editor/windows/splash_art.h"
 #include "platform/folders.h"
+#include "platform/key_store.h"
 
 namespace {
 
@@ -26,13 +31,16 @@ QString settingsPath(const QString& editorFolder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Menuloom"));
+    app.setWindowIcon(QIcon(QPixmap::fromImage(menuloom::drawEditorIcon())));
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
     menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
-                                    nullptr};
+                                    nullptr, menuloom::siteAddressSetting(platform::KeyStore::instance())};
     menuloom::MDIForm1 window(env);
+    window.showStartupSplash();
     window.showMaximized();
     QCoreApplication::processEvents();
+    window.armStartupSplash(3000);
     window.start(app.arguments().mid(1).join(QLatin1Char(' ')));
     return app.exec();
 }

@@ -1,10 +1,10 @@
 // The clock and date labels' texts.
 #include <gtest/gtest.h>
 
-#include "menu_player/clock_text.h"
+#include "menu_editor/clock_text.h"
 #include "support/qt_printers.h"
 
-using namespace brisvan;
+using namespace menufile;
 
 // Medium time: twelve-hour hours and minutes, two digits each, and the AM/PM designator.
 TEST(ClockText, MediumTimeIsTwelveHourHoursAndMinutesWithTheDesignator) {

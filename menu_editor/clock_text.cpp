@@ -1,6 +1,6 @@
 #include "clock_text.h"
 
-namespace brisvan {
+namespace menufile {
 
 QString timeText(const QTime& time, const QLocale& locale) {
     return locale.toString(time, QStringLiteral("hh:mm AP"));
@@ -8,4 +8,4 @@ QString timeText(const QTime& time, const QLocale& locale) {
 
 QString dateText(const QDate& date, const QLocale& locale) { return locale.toString(date, QLocale::ShortFormat); }
 
-}  // namespace brisvan
+}  // namespace menufile

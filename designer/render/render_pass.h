@@ -1,0 +1,65 @@
+#pragma once
+// One shape for every render pass: it reads the buffers, the settings its command read when
+// it started and the edge map, writes the buffers, and reports to the render frame column by
+// column. The pipeline runs passes by name from one table, as the texture styles are run from
+// theirs; a pass not built yet stands in the table without a function.
+#include <array>
+
+#include "designer/raster/effect_settings.h"
+#include "designer/raster/layers.h"
+#include "designer/raster/pixel_buffer.h"
+#include "designer/raster/render_job.h"
+#include "designer/render/key_colors.h"
+
+namespace render {
+
+// What a render command reads once, when it starts, and all its passes share.
+struct PassSettings {
+    raster::EffectSettings effects;
+    RenderColors colors;
+};
+
+// A pass: false when it was stopped (it has then called CancelRender).
+using RenderPass = bool (*)(raster::RenderBuffers& buffers, const PassSettings& settings,
+                            const raster::PixelBuffer& edgeMap, raster::RenderJob& frame);
+
+enum class Pass {
+    FormArea,
+    Display,
+    FlatArea,
+    Text,
+    SkinButtonsUp,
+    SkinButtonsActive,
+    SkinButtonsDown,
+    SkinButtonsBlank,
+    DomeButtonsUp,
+    DomeButtonsActive,
+    DomeButtonsDown,
+    DomeButtonsBlank,
+    GelButtonsUp,
+    GelButtonsActive,
+    GelButtonsDown,
+    GelButtonsBlank,
+};
+inline constexpr std::size_t kPassCount = 16;
+
+struct PassEntry {
+    Pass pass;
+    const char* name;
+    RenderPass run;  // null until the pass is built: it then leaves the buffers as they are
+};
+
+// One entry per Pass, in the enum's order.
+extern const std::array<PassEntry, kPassCount> kPassTable;
+
+const PassEntry& passEntry(Pass pass);
+bool passBuilt(Pass pass);
+
+// The pass of a button kind (0 skin, 1 dome, 2 gel) in state 0 Up, 1 Active, 2 Down, 3 Blank.
+Pass buttonPass(int buttonKind, int state);
+
+// Runs the pass from the table. A pass not built changes nothing and reports no stop.
+bool runPass(Pass pass, raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+             raster::RenderJob& frame);
+
+}  // namespace render

@@ -1,0 +1,179 @@
+// The document tools follow the active child window; commands whose work is not built yet
+// stay disabled.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <set>
+
+#include "designer/documents/frm_document.h"
+#include "designer/render/render_pipeline.h"
+#include "designer/shell/control_tag.h"
+#include "designer/shell/draw_tool_sync.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/toolbar_table.h"
+
+namespace tintforge {
+namespace {
+
+DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument* doc) {
+    DrawToolInput in;
+    if (!sub) return in;
+    if (!doc || doc->Tag == QLatin1String("Prevu")) {
+        in.child = ActiveChild::Browser;
+        return in;
+    }
+    in.child = ActiveChild::Document;
+    const documents::TemplateDocument& m = doc->model;
+    in.snapGrid = m.SnapGrid;
+    in.showGrid = m.ShowGrid;
+    in.templateType = m.TemplateType;
+    in.layerTab = doc->selectedTab();
+    const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
+    const documents::TemplateObject& o = m.object(k);
+    in.object.caption = o.lblText.caption;
+    in.object.alignment = o.lblText.alignment;
+    in.object.bold = o.lblText.fontBold;
+    in.object.italic = o.lblText.fontItalic;
+    in.object.underline = o.lblText.fontUnderline;
+    in.object.fontName = o.lblText.fontName;
+    in.object.fontSize = o.lblText.fontSize;
+    in.object.margin = QString::number(o.lblText.margin);
+    in.object.shape = o.shpFill.shape;
+    in.object.backStyle = o.shpFill.backStyle;
+    in.object.borderStyle = o.shpBorder.borderStyle;
+    in.drawTool = w.state.DrawTool;
+    in.newShapeKind = w.state.NewShapeKind;
+    for (int i = 0; i < w.Combo2->count(); ++i) in.fontNames << w.Combo2->itemText(i);
+    for (int i = 0; i < w.Combo1->count(); ++i) in.fontSizes << w.Combo1->itemText(i);
+    return in;
+}
+
+// Commands whose work is built, by toolbar key or menu item name. Everything else that the
+// availability walk sees stays disabled.
+const std::set<QString>& builtCommands() {
+    static const std::set<QString> names{
+        // Standard toolbar.
+        "FileNew", "OpenTemplate", "SaveImage", "OpenEffects", "SaveEffects", "Undo", "Redo", "SkinAll", "SkinTex",
+        "SnapToGrid", "ShowGrid",
+        // Drop-down entries.
+        "SkinAllEntry1", "SkinAllEntry3", "SkinTexEntry1",
+        // Render menu.
+        "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        // Font boxes.
+        "Combo1", "Combo2"};
+    return names;
+}
+
+// Everything the availability walk switches: the toolbars' buttons, the render drop-down
+// entries, and the menu items that wait for their passes or windows.
+QStringList switchedMenuItems() {
+    QStringList names{"SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6",
+                      "SkinTexEntry1", "SkinTexEntry2", "mnuRender5",    "mnuRender6",    "mnuRender7",
+                      "mnuRender10",   "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFileProperties",
+                      "mnuFilePrint"};
+    for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
+    for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
+    for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);
+    for (int i = 0; i <= 2; ++i) names << QStringLiteral("mnuPpsButtons%1").arg(i);
+    return names;
+}
+
+}  // namespace
+
+bool frmMain::commandBuilt(const QString& name) const {
+    if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
+    if (name == QLatin1String("SkinBtn")) {
+        const QToolButton* b = toolButton(name);
+        return b && render::buttonRenderBuilt(state.UseBtnType, tag(b).toInt());
+    }
+    if (name.startsWith(QLatin1String("SkinBtnEntry")))
+        return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5);
+    if (name.startsWith(QLatin1String("mnuButtons"))) return render::buttonRenderBuilt(state.UseBtnType, name.mid(10).toInt());
+    if (name == QLatin1String("mnuImportTex") || name == QLatin1String("mnuShowPhoto")) return true;
+    return builtCommands().count(name) > 0;
+}
+
+void frmMain::applyCommandAvailability() {
+    auto wanted = [this](const QString& name) {
+        const auto it = syncEnabled_.find(name);
+        return (it == syncEnabled_.end() || it->second) && commandBuilt(name);
+    };
+    for (const QToolBar* bar : {tbToolBar, tbDrawing}) {
+        if (!bar) continue;
+        for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString key = b->objectName();
+            if (key.isEmpty() || key.startsWith(QLatin1String("qt_"))) continue;  // the toolbar's own extension button
+            if (key == QLatin1String("SkinBtn")) {
+                // Its list holds the button kinds, which always work: while the state in its Tag
+                // cannot be rendered, a click opens the list.
+                const auto it = syncEnabled_.find(key);
+                b->setEnabled(it == syncEnabled_.end() || it->second);
+                b->setPopupMode(commandBuilt(key) ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+                continue;
+            }
+            b->setEnabled(wanted(key));
+        }
+    }
+    for (const QString& name : switchedMenuItems())
+        if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
+    for (int n = 5; n <= 8; ++n)
+        if (auto* a = findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n)))
+            a->setEnabled(commandBuilt(a->objectName()));
+    for (int i = 0; i <= 3; ++i)
+        if (auto* a = findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))) a->setEnabled(commandBuilt(a->objectName()));
+    for (const QString& name : documentMenuItems())
+        if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
+    if (Combo1) Combo1->setEnabled(wanted(QStringLiteral("Combo1")));
+    if (Combo2) Combo2->setEnabled(wanted(QStringLiteral("Combo2")));
+}
+
+void frmMain::EnableDocumentTools(bool on) {
+    for (const QStringList* names : {&documentMenuItems(), &documentStandardButtons(), &documentDrawingButtons()})
+        for (const QString& name : *names) syncEnabled_[name] = on;
+    syncEnabled_[QStringLiteral("Combo1")] = on;
+    syncEnabled_[QStringLiteral("Combo2")] = on;
+    applyCommandAvailability();
+}
+
+void frmMain::AssertDrawTools() {
+    if (drawToolsBusy_) return;
+    QMdiSubWindow* sub = mdi->currentSubWindow();
+    frmDocument* doc = activeDocument();
+    const DrawToolChanges c = drawToolChanges(readActiveChild(*this, sub, doc));
+    if (!c.documentSync) {
+        if (c.documentTools) EnableDocumentTools(*c.documentTools);
+        return;
+    }
+    drawToolsBusy_ = true;
+    const bool loading = doc->Loadin != 0;
+    doc->Loadin = -1;
+    EnableDocumentTools(true);
+    if (c.caption && Text2) {
+        Text2->setEnabled(false);
+        Text2->setText(*c.caption);
+        Text2->setEnabled(true);
+    }
+    for (const auto& [key, down] : c.pressed)
+        if (QToolButton* b = toolButton(key)) {
+            // A drop-down button has no pressed state of its own: it shows one by its look.
+            if (!b->isCheckable()) b->setCheckable(true);
+            b->setChecked(down);
+        }
+    if (c.fontNameIndex) Combo2->setCurrentIndex(*c.fontNameIndex);
+    if (c.fontSizeIndex) Combo1->setCurrentIndex(*c.fontSizeIndex);
+    if (c.fontSizeText) Combo1->setEditText(*c.fontSizeText);
+    for (const auto& [key, on] : c.enabled) syncEnabled_[key] = on;
+    applyCommandAvailability();
+    if (c.margin && Slider18) Slider18->setValue(*c.margin);
+    doc->Loadin = loading ? kTrue : kFalse;
+    drawToolsBusy_ = false;
+}
+
+}  // namespace tintforge

@@ -1,0 +1,167 @@
+// The font boxes, the caption box and the margin slider edit the current object; Import
+// Texture tiles a picture over the Texture layer.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+
+#include "designer/documents/frm_document.h"
+#include "designer/shell/frm_main.h"
+#include "designer/program_info.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+namespace tintforge {
+namespace {
+
+// The active drawn document, or null for none or a browser.
+frmDocument* editedDocument(const frmMain& w) {
+    frmDocument* doc = w.activeDocument();
+    return doc && doc->Tag != QLatin1String("Prevu") ? doc : nullptr;
+}
+
+// The current object is laid out on its own rectangle again and the canvas follows.
+void refitCurrentObject(frmDocument& doc) {
+    documents::TemplateDocument& m = doc.model;
+    if (m.ObjIndex > 0 && m.ObjIndex <= m.ObjCnt()) {
+        const documents::ImgObject& box = m.object(m.ObjIndex).imgObject;
+        m.FTX1 = static_cast<int>(box.left);
+        m.FTX2 = static_cast<int>(box.left + box.width);
+        m.FTY1 = static_cast<int>(box.top);
+        m.FTY2 = static_cast<int>(box.top + box.height);
+    }
+    m.TextSize();
+    doc.redrawTemplate();
+}
+
+}  // namespace
+
+void frmMain::Combo1_Change() {
+    bool ok = false;
+    float s = Combo1->currentText().trimmed().toFloat(&ok);
+    if (!ok) {
+        platform::ui().beep();
+        Combo1->setEditText(QStringLiteral("8"));  // runs the command again with 8
+        return;
+    }
+    if (s > 500) {
+        platform::ui().beep();
+        {
+            const QSignalBlocker quiet(Combo1);
+            Combo1->setEditText(QStringLiteral("8"));
+        }
+        if (QLineEdit* edit = Combo1->lineEdit()) edit->setSelection(0, 1);
+        s = 8;
+    }
+    frmDocument* doc = editedDocument(*this);
+    if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
+    // A label cannot take a size of zero or below.
+    if (s <= 0) return;
+    doc->UndoObjMake(0, QStringLiteral("FntSz"));
+    doc->model.object(doc->model.ObjIndex).lblText.fontSize = s;
+    refitCurrentObject(*doc);
+}
+
+void frmMain::Combo2_Click() {
+    const QString name = Combo2->currentText();
+    frmDocument* doc = editedDocument(*this);
+    if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
+    doc->UndoObjMake(0, QStringLiteral("FntNm"));
+    documents::LblText& label = doc->model.object(doc->model.ObjIndex).lblText;
+    label.fontName = name;
+    auto pressed = [this](const char* key) {
+        const QToolButton* b = toolButton(QString::fromLatin1(key));
+        return b && b->isChecked();
+    };
+    label.fontBold = pressed("Bold");
+    label.fontItalic = pressed("Italic");
+    label.fontUnderline = pressed("Underline");
+    refitCurrentObject(*doc);
+}
+
+void frmMain::Text2_Change() {
+    if (!Text2->isEnabled()) return;
+    frmDocument* doc = editedDocument(*this);
+    if (!doc) return;
+    documents::TemplateDocument& m = doc->model;
+    const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
+    if (doc->UndoState == 0 && k > 0) doc->UndoObjMake(2, QStringLiteral("Text2 Change"));
+    m.object(k).lblText.caption = documents::sanitizeCaption(Text2->text());
+    doc->Dirty = kTrue;
+    refitCurrentObject(*doc);
+}
+
+void frmMain::Slider16_Change() {
+    Label20->setText(QString::number(Slider16->value()));
+    frmDocument* doc = editedDocument(*this);
+    if (!doc) return;
+    doc->model.GridSpac = Slider16->value();
+    if (doc->model.ShowGrid == 1) {
+        doc->model.GridBreed(Slider16->value(), platform::screen().sizePixels());
+        doc->redrawTemplate();
+    }
+}
+
+void frmMain::Slider18_Change() {
+    frmDocument* doc = editedDocument(*this);
+    if (!doc) return;
+    documents::TemplateDocument& m = doc->model;
+    if (doc->UndoState == 0 && m.ObjCnt() > 0) doc->UndoObjMake(0, QStringLiteral("Slider18"));
+    Label33->setText(QString::number(Slider18->value()));
+    const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
+    m.object(k).lblText.margin = Slider18->value();
+    refitCurrentObject(*doc);
+    doc->Dirty = kTrue;
+}
+
+void frmMain::mnuImportTex_Click() {
+    Fnc_UndoMake(2);
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Import Texture");
+    if (!state.TextureImportFile.isEmpty()) {
+        const QFileInfo last(state.TextureImportFile);
+        request.folder = last.absolutePath();
+        request.fileName = last.fileName();
+    } else {
+        request.folder = state.BMPDir;
+    }
+    request.filter = QStringLiteral(
+        "All Files (*.bmp; *.jpg; *.gif)|*.bmp;*.JPG;*.GIF|Windows Bitmaps (*.bmp)|*.BMP|JPEG Filter (*.jpg)|*.JPG|"
+        "CompuServe GIF (*.gif)|*.GIF");
+    const QString path = platform::ui().openFile(this, request);
+    if (path.isEmpty()) return;
+    state.TextureImportFile = path;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage tile = reader.read();
+    frmDocument* doc = activeDocument();
+    if (tile.isNull()) {
+        platform::ui().message(this, QStringLiteral("The picture could not be read:\n") + path, platform::MsgButtons::Ok,
+                               platform::MsgIcon::Exclamation, kProgramTitle);
+        return;
+    }
+    if (doc && doc->Tag != QLatin1String("Prevu")) {
+        QImage texture = doc->Picture1(2);
+        {
+            QPainter p(&texture);
+            const int w = tile.width();
+            const int h = tile.height();
+            for (int i = 0; i <= texture.height() / h + 1; ++i)
+                for (int j = 0; j <= texture.width() / w + 1; ++j) p.drawImage(QRect(j * w, i * h, w, h), tile);
+        }
+        doc->setLayerPicture(2, texture);
+    }
+    if (QAction* autoTexture = effectSwitch(&raster::EffectSettings::autoTexture); autoTexture->isChecked()) {
+        autoTexture->setChecked(false);
+        platform::ui().message(this,
+                               QStringLiteral("Auto-Texture has been switched off to prevent\nthe texture being over "
+                                              "written when you render."),
+                               platform::MsgButtons::Ok, platform::MsgIcon::None, kProgramTitle);
+    }
+}
+
+}  // namespace tintforge
