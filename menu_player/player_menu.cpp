@@ -8,6 +8,7 @@
 #include "menu_editor/standard_colors.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
+#include "platform/picture_read.h"
 #include "platform/text_file.h"
 
 namespace brisvan {
@@ -126,7 +127,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && QImageReader(back).canRead()) {
+    if (backFound && platform::pictureFileIsWhole(back) && QImageReader(back).canRead()) {
         menu.backgroundPath = back;
     } else {
         menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});

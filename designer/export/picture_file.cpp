@@ -1,7 +1,6 @@
 #include "picture_file.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include "designer/export/bitmap_writer.h"
 #include "designer/export/dib_section.h"
@@ -30,13 +29,6 @@ ImageWriteResult writePngFile(const QImage& picture, const QString& path) {
 }
 
 }  // namespace
-
-QImage readPictureFile(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
 
 PictureFileKind pictureFileKind(const QString& path) {
     const QString lower = path.toLower();

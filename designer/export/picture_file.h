@@ -1,5 +1,5 @@
 #pragma once
-// Reading a picture into a layer, and saving a layer picture to a file whose name decides the format.
+// Saving a layer picture to a file whose name decides the format.
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -7,10 +7,6 @@
 #include "designer/export/image_write_result.h"
 
 namespace imageout {
-
-// A picture file as the designer works on it (Format_RGB32), whatever its name says it is; a null
-// image when the file does not decode.
-QImage readPictureFile(const QString& path);
 
 // Unwritable: the name ends in a format no writer here makes (".gif", ".jpe", ...); a file of
 // another format under that name would contradict it.

@@ -10,7 +10,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer/export/picture_file.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
 #include "designer/shell/save_name.h"
@@ -18,6 +17,7 @@
 #include "designer/documents/model/template_painter.h"
 #include "platform/events.h"
 #include "platform/folders.h"
+#include "platform/picture_read.h"
 #include "designer/shell/whats_this.h"
 #include "platform/ui.h"
 
@@ -158,7 +158,7 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
     documents::TemplateReadResult templateRead;
     QImage picture;
     if (drawn) templateRead = documents::readTemplateFile(path, prototype, fontNames());
-    else picture = imageout::readPictureFile(path);
+    else picture = platform::readPicture(path);
     if (drawn ? !templateRead : picture.isNull()) {
         QString text = kProgramTitle + QStringLiteral(" could not open the file:\n") + path;
         if (drawn && templateRead.tooLarge) text += QStringLiteral("\n\n") + templateRead.error;
