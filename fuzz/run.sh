@@ -20,7 +20,6 @@ wanted=("$@")
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 
 list="$build/fuzz/targets.txt"
 [[ -f $list ]] || { echo "no $list: configure the build with -DTINTFORGE_FUZZ=ON" >&2; exit 1; }
