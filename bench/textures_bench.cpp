@@ -1,14 +1,15 @@
-// Speed of the column-scan texture generators on a 1024 x 768 texture.
+// Speed of the column-scan texture generators on a 1024 x 768 texture (part of render_bench).
 #include <benchmark/benchmark.h>
 
 #include "designer/raster/layers.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/column_scan_textures.h"
+#include "yardsticks.h"
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+using bench::kHeight;
+using bench::kWidth;
 
 void runGenerator(benchmark::State& state, textures::TextureGenerator generator, int density) {
     raster::RenderBuffers buffers;
@@ -47,5 +48,3 @@ BENCHMARK(BM_CrazyPane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FabricWeave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WildWest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StormCloud)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

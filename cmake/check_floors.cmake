@@ -7,6 +7,7 @@ set(floors
   "platform=0" "designer=0"
   "platform/testing=1" "menu_editor=1" "designer/raster=1"
   "designer/raster/testing=2" "designer/documents/model=2" "designer/textures=2" "designer/export=2"
+  "designer/hosts=2"
   "menu_editor/document=2" "menu_player=2"
   "designer/render=3" "designer/render/testing=3" "designer/render/ui=3" "designer/documents=3"
   "menu_editor/windows=3"

@@ -6,10 +6,21 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
-// Nearest whole number, halves to even (the default floating-point rounding mode).
-inline double roundHalfEven(double v) { return std::nearbyint(v); }
+// Nearest whole number, halves to even: std::nearbyint in the default rounding mode, inline.
+// Below 2^52, adding and taking away 2^52 rounds in that mode; from there on every double is
+// whole (or infinite, or NaN) already.
+inline double roundHalfEven(double v) {
+    constexpr double kTwo52 = 4503599627370496.0;
+    const double a = std::fabs(v);
+    if (!(a < kTwo52)) return v;
+    return std::copysign((a + kTwo52) - kTwo52, v);
+}
 
 // The largest whole number not above v.
 inline double vbInt(double v) { return std::floor(v); }
@@ -33,6 +44,18 @@ T roundClamped(double v, T lo, T hi) {
     if (r <= static_cast<double>(lo)) return lo;
     if (r >= static_cast<double>(hi)) return hi;
     return static_cast<T>(r);
+}
+
+// roundClamped<uint8_t>(v, 0, 255) for pixel loops: halves to even, NaN gives 0. The SSE2
+// conversion rounds in the current mode, as nearbyint does.
+inline uint8_t roundByte(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+#if defined(__SSE2__)
+    return static_cast<uint8_t>(_mm_cvtsd_si32(_mm_set_sd(v)));
+#else
+    return static_cast<uint8_t>(roundHalfEven(v));
+#endif
 }
 
 inline std::optional<int16_t> cint(double v) { return roundTo<int16_t>(v); }

@@ -20,11 +20,6 @@ void RandomSource::seedFromClock() {
     seed(static_cast<uint64_t>(now));
 }
 
-double RandomSource::next() {
-    // 53 random bits scaled into [0, 1): the same stream on every platform.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
-
 std::optional<uint64_t> parseSeed(const char* text) {
     if (!text || !*text) return std::nullopt;
     const std::string_view s(text);

@@ -14,4 +14,8 @@ struct WriteResult {
 
 WriteResult writeFileSafely(const QString& path, const QByteArray& bytes);
 
+// Copies a file through the same safe replace; the copy keeps the source's permissions, an
+// executable stays executable.
+WriteResult copyFileSafely(const QString& from, const QString& to);
+
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <cstring>
 
-#include "designer/documents/document_host.h"
+#include "designer/hosts/document_host.h"
 #include "designer/documents/document_layout.h"
 #include "designer/documents/layer_canvas.h"
 #include "designer/documents/model/template_file.h"
@@ -299,7 +299,7 @@ bool frmDocument::recordSnapshot(QStringList& list) {
     // Without the private temporary folder there is nowhere safe to write.
     if (Loadin == -1 || folder.isEmpty()) return false;
     const QString name = QStringLiteral("%1%2.tuf")
-                             .arg(lblChild.toInt(), 4, 10, QLatin1Char('0'))
+                             .arg(documentNumber, 4, 10, QLatin1Char('0'))
                              .arg(lstObjUndo.size(), 4, 10, QLatin1Char('0'));
     // A snapshot that could not be written is not listed: undoing to it would empty the template.
     if (!host_.writeTemplateFile(*this, folder + name, false)) return false;
@@ -356,10 +356,8 @@ void frmDocument::closeEvent(QCloseEvent* event) {
 void frmDocument::KillUndoFiles() {
     const QString folder = host_.tempFolder();
     if (folder.isEmpty()) return;
-    bool ok = false;
-    const int number = lblChild.toInt(&ok);
-    if (!ok) return;
-    const QString prefix = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    if (documentNumber == 0) return;
+    const QString prefix = QStringLiteral("%1").arg(documentNumber, 4, 10, QLatin1Char('0'));
     QDir dir(folder);
     const QStringList names = dir.entryList({prefix + QStringLiteral("*.tuf")}, QDir::Files);
     for (const QString& n : names) dir.remove(n);

@@ -40,8 +40,8 @@ public:
     platform::Integer DragBar = -1;
     platform::Integer CapDrag = -1, DownX = -1;
     platform::Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
-    QString Tag;       // empty for a document; browsers carry "Prevu"
-    QString lblChild;  // the document number
+    bool isBrowser = false;  // a thumbnail browser window, not a document
+    int documentNumber = 0;  // lblChild; 0 until the main window numbers the document
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
     QStringList lstObjUndo, lstObjRedo, selList;

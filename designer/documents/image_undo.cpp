@@ -4,12 +4,6 @@
 
 namespace tintforge {
 
-int UndoSlot::layer() const {
-    bool ok = false;
-    const int t = Tag.toInt(&ok);
-    return ok && t >= 1 && t <= 3 ? t : 0;
-}
-
 ImageUndoStacks::ImageUndoStacks(int levels)
     : imgUndo(static_cast<std::size_t>(std::clamp(levels, 0, 10)) + 1),
       imgReDo(static_cast<std::size_t>(std::clamp(levels, 0, 10)) + 1),
@@ -27,15 +21,15 @@ void ImageUndoStacks::shiftUp(std::vector<UndoSlot>& stack) {
 void ImageUndoStacks::push(int layer, const QImage& picture) {
     if (levels_ == 0 || layer < 1 || layer > 3) return;
     shiftDown(imgUndo);
-    imgUndo[0] = UndoSlot{picture, QString::number(layer)};
+    imgUndo[0] = UndoSlot{picture, layer};
 }
 
 ImageUndoStacks::Restore ImageUndoStacks::move(std::vector<UndoSlot>& from, std::vector<UndoSlot>& to,
                                                const std::array<QImage, 4>& layers) {
-    const int t = from[0].layer();
+    const int t = from[0].layer;
     if (levels_ == 0 || t == 0) return {};
     shiftDown(to);
-    to[0] = UndoSlot{layers[static_cast<std::size_t>(t)], QString::number(t)};
+    to[0] = UndoSlot{layers[static_cast<std::size_t>(t)], t};
     Restore r{t, from[0].picture};
     shiftUp(from);
     return r;

@@ -1,8 +1,7 @@
 #pragma once
-// A document's image undo and redo stacks: slot 0 the newest, slot L the oldest. A slot's tag
-// names the layer its picture came from ("1" to "3"), or "N" when the slot is empty.
+// A document's image undo and redo stacks: slot 0 the newest, slot L the oldest. A slot names
+// the layer its picture came from (its Tag "1" to "3"), or none when it is empty (Tag "N").
 #include <QImage>
-#include <QString>
 #include <array>
 #include <vector>
 
@@ -10,9 +9,7 @@ namespace tintforge {
 
 struct UndoSlot {
     QImage picture;
-    QString Tag = QStringLiteral("N");
-    // The layer 1..3 of a filled slot; 0 when the slot is empty.
-    int layer() const;
+    int layer = 0;  // 1..3 for a filled slot; 0 when the slot is empty
 };
 
 class ImageUndoStacks {

@@ -1,5 +1,7 @@
 #include "render_job.h"
 
+#include <thread>
+
 #include "layers.h"
 #include "platform/numeric.h"
 
@@ -23,6 +25,11 @@ QPoint previewOrigin(int zoomWidth, double previewX, double previewY) {
 int columnPercent(int x, int w) {
     if (w <= 0) return 0;
     return platform::floorTo<int>(100.0 / w * x).value_or(0);
+}
+
+int machineThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : int(cores);
 }
 
 void RenderJob::setStage(const QString& text) {

@@ -4,6 +4,7 @@
 // generators call it once per column.
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "render_view.h"
 
@@ -20,6 +21,8 @@ QString sizeReadout(int width, int height);
 QPoint previewOrigin(int zoomWidth, double previewX, double previewY);
 // Int(100 / w * x) in double precision; the percentage after column x of w.
 int columnPercent(int x, int w);
+// The threads a pass runs its columns on unless told otherwise: one per core of the machine.
+int machineThreadCount();
 
 class RenderJob {
 public:
@@ -50,6 +53,10 @@ public:
         killIt_ = held;
     }
     bool stopHeld() const { return stopHeld_; }
+
+    // The threads the passes run their columns on (at least 1); the machine's size unless set.
+    int threadCount() const { return threadCount_; }
+    void setThreadCount(int threads) { threadCount_ = threads < 1 ? 1 : threads; }
 
     int perCompl() const { return perCompl_; }
     int oldStat() const { return oldStat_; }
@@ -82,6 +89,7 @@ private:
     RenderBuffers& buffers_;
     bool& killIt_;
     bool stopHeld_ = false;
+    int threadCount_ = machineThreadCount();
     int perCompl_ = 0;
     int oldStat_ = 0;
     int previewCounter_ = 0;
@@ -99,22 +107,46 @@ inline bool clampCursor(int& xpos, int& ypos, int w, int h) {
     return clamped;
 }
 
+// The work of a pass on columns first..last (1-based): writes only those columns of its
+// outputs and sets top[x], for each of them, to the top-most row of the pass's region in column
+// x (left alone when the column holds none). Called from several threads at once, each on its
+// own columns, so the bytes never depend on which thread ran a column.
+using ColumnBand = std::function<void(int first, int last, int* top)>;
+
+// The column runner every pass uses: columns 1..w in bands on the job's threads, while the
+// calling thread reports each column in order: previewY := the top-most region row so far,
+// then the progress (preview and events included). A stop after column x returns false with
+// every column after x of `written` as it was before the pass (the pass's output buffer; may
+// be null when the pass writes nothing). Small passes run column by column on the calling
+// thread, and with one thread the bands do. Stage caption, KillIt and previewY := h are the
+// caller's.
+bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written);
+
+// Work that reports nothing (a pass's preparation): work(first, last) for pieces of 1..count,
+// on up to `threads` threads at once; returns when all are done. Pieces must not depend on one
+// another.
+void forEachPiece(int threads, int count, const std::function<void(int first, int last)>& work);
+
 // The per-column loop of a pass: stage caption, KillIt cleared, previewY := h, then for
 // x = 1..w, y = 1..h calls inRegion(x, y), which works on the pixel and returns true when it
 // belongs to the pass's region (the top-most such row places the preview). After each
-// column the progress is reported; a stop cancels. Returns false when cancelled.
+// column the progress is reported; a stop cancels. Returns false when cancelled. inRegion
+// runs on the job's threads (runColumnBands).
 template <class PixelFn>
-bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&& inRegion) {
+bool runColumnPass(RenderJob& job, const QString& stage, int w, int h, PixelFn&& inRegion, PixelBuffer* written = nullptr) {
     job.setStage(stage);
     job.clearKillIt();
     job.previewY = h;
-    for (int x = 1; x <= w; ++x) {
-        for (int y = 1; y <= h; ++y) {
-            if (inRegion(x, y) && y < job.previewY) job.previewY = y;
-        }
-        if (!job.columnDone(columnPercent(x, w), x)) return false;
-    }
-    return true;
+    return runColumnBands(
+        job, w, h,
+        [&](int first, int last, int* top) {
+            for (int x = first; x <= last; ++x) {
+                for (int y = 1; y <= h; ++y) {
+                    if (inRegion(x, y) && y < top[x]) top[x] = y;
+                }
+            }
+        },
+        written);
 }
 
 }  // namespace raster

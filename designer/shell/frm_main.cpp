@@ -14,7 +14,6 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
-#include "designer/shell/control_tag.h"
 #include "designer/program_info.h"
 #include "platform/screen.h"
 
@@ -56,6 +55,8 @@ void frmMain::setCoordText(const QString& text) {
     if (txtCoord) txtCoord->setText(text);
 }
 
+void frmMain::setStatusText(const QString& text) { sbStatusBarPanel1->setText(text); }
+
 QSize frmMain::clientSizePixels() const {
     const QSize viewport = mdi->viewport()->size();
     // Before the window is shown its area has no size yet: use the screen's.
@@ -74,10 +75,7 @@ void frmMain::activateDocument(frmDocument* document) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
 }
 
-void frmMain::zoomFollowed(int pane, float x, float y) {
-    state.ZoomSourcePane = static_cast<Single>(pane);
-    state.PreviewX = x;
-    state.PreviewY = y;
+void frmMain::zoomFollowed(int, float, float) {
     Timer1->start(1);
 }
 
@@ -87,9 +85,8 @@ bool frmMain::endShapeCreation() {
     return true;
 }
 
-void frmMain::requestZoomRefresh() {
-    if (picZoom) setTag(picZoom, QStringLiteral("C"));
-}
+// The zoom view draws no source of its own yet, so there is nothing to renew.
+void frmMain::requestZoomRefresh() {}
 
 QList<frmDocument*> frmMain::documents() const {
     QList<frmDocument*> out;
@@ -117,7 +114,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::MDIForm_Click() {
     frmDocument* doc = activeDocument();
-    if (doc && doc->Tag != QStringLiteral("Prevu")) doc->SelectNone();
+    if (doc && !doc->isBrowser) doc->SelectNone();
 }
 
 }  // namespace tintforge

@@ -8,8 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "designer/documents/document_host.h"
-#include "designer/shell/palettes/palette_bar.h"
+#include "designer/hosts/document_host.h"
+#include "designer/hosts/palette_bar_host.h"
+#include "designer/shell/main_controls.h"
 #include "designer/shell/run_state.h"
 #include "designer/shell/window_arrange.h"
 #include "designer/render/key_colors.h"
@@ -19,17 +20,8 @@
 #include "designer/textures/tex_styles.h"
 #include <memory>
 
-class QAction;
 class QImage;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMdiArea;
 class QMenu;
-class QScrollBar;
-class QSlider;
-class QTimer;
-class QToolBar;
 class QToolButton;
 
 namespace render::ui {
@@ -40,11 +32,10 @@ namespace tintforge {
 
 class frmDocument;
 struct DesignerSettings;
-class ColourChooser;
-class EffectPanel;
-class SwatchPanel;
 
-class frmMain : public QMainWindow, public DocumentHost, public PaletteBarHost {
+// The controls are a private base, as a form's generated controls are: the window's own
+// routines read them by name, nothing else can.
+class frmMain : public QMainWindow, public DocumentHost, public PaletteBarHost, private MainControls {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -87,9 +78,6 @@ public:
     void mnuEffect_Click(int Index);
     // "Tintforge could not find the file:" and the path.
     void reportMissingEffectsFile(const QString& path);
-    std::vector<QAction*> mnuEffect;  // the Effects-folder entries; Tag of entry 0: the highest in use
-    QAction* mnueffectbar2 = nullptr;
-    QAction* mnuLast30 = nullptr;
     // The key and skin colour fields follow the swatches.
     void GetPaletteColors();
     void LoadEffectsMenu();
@@ -101,11 +89,13 @@ public:
     // DocumentHost
     int undoLevels() const override { return state.UndoLevels; }
     QString tempFolder() const override { return state.TempDir; }
-    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<Integer>(tool); }
+    void setDrawTool(DocumentTool tool) override { state.DrawTool = static_cast<platform::Integer>(tool); }
     bool endShapeCreation() override;
     void AssertDrawTools() override;
     void SaveImage() override;
     void setCoordText(const QString& text) override;
+    // Status bar panel 1.
+    void setStatusText(const QString& text);
     QSize clientSizePixels() const override;
     frmDocument* activeDocument() const override;
     void activateDocument(frmDocument* document) override;
@@ -116,7 +106,6 @@ public:
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
     void zoomFollowed(int pane, float x, float y) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
-    QTimer* Timer1 = nullptr;  // redraws the zoom view once when it fires
     void mnuWindowNewWindow_Click();
     // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
     void arrangeWindows(ArrangeMode mode);
@@ -135,6 +124,10 @@ public:
     void SaveTemplate(int ask);
     void SaveImageFile(int AskName);
     void mnuJPEGQual_Click();
+    // Tools > "Export to Dozudar &Brisvan...".
+    void mnuBrisvan_Click();
+    // Tools > Tintforge Options > "&Export Button Images...".
+    void FNC_ExportButtons();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
     QImage PrintScreen(int PrintMode);
@@ -142,6 +135,7 @@ public:
     // Render commands.
     void mnuRender_Click(int Index);
     void mnuButtons_Click(int Index);
+    void mnuAccents_Click(int Index);
     void mnuEdgeMap_Click();
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
@@ -157,8 +151,6 @@ public:
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
     void tbSkinButtonMenuClick(const QString& key, int item, const QString& text);
-    QAction* mnuEdgeMap = nullptr;
-    std::array<QAction*, 31> mnuTexStyle{};
     // The four working buffers and the frame every long pixel operation runs in.
     raster::RenderBuffers renderBuffers;
     raster::RenderJob& job();
@@ -171,22 +163,7 @@ public:
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
-    QSlider* Slider16 = nullptr;                // grid spacing
-    QLabel* Label20 = nullptr;                  // its read-out
-    std::array<QLabel*, 2> Label29{};           // canvas height and width read-outs
 
-    // Controls other parts read by name.
-    QMdiArea* mdi = nullptr;
-    QLabel* sbStatusBarPanel1 = nullptr;
-    QToolBar* tbToolBar = nullptr;
-    QLineEdit* txtCoord = nullptr;
-    QToolBar* tbDrawing = nullptr;
-    QComboBox* Combo1 = nullptr;  // font size
-    QComboBox* Combo2 = nullptr;  // font name
-    QWidget* ConBar = nullptr;    // tool-palette bar
-    PaletteBar* paletteBar = nullptr;
-    EffectPanel* effectPanel = nullptr;
-    SwatchPanel* swatchPanel = nullptr;
     // PaletteBarHost
     bool viewItemChecked(int position) const override;
     void setViewItemChecked(int position, bool checked) override;
@@ -196,42 +173,6 @@ public:
     void restoreMaximizedChild() override;
     void dockPaletteBar(int align) override;
     void checkOrientationItem(int Index) override;
-    std::array<QWidget*, 20> CoBlock{};
-    std::array<QWidget*, 20> PalBtn{};
-    std::array<QLabel*, 20> PalTitle{};
-    QStringList lstPalOrd;
-    std::array<QAction*, 20> mnuView{};
-    std::array<QLabel*, 24> lblColor{};
-    std::array<QLabel*, 10> lblClrText{};
-    std::array<QSlider*, 2> Slider17{};  // canvas height (0) and width (1)
-    QString Slider17Tag;                 // "A" while a size change is applied
-    QLabel* picZoom = nullptr;
-    QLabel* imgZoom = nullptr;
-    QLabel* PicPreview = nullptr;
-    QMenu* mnuEffects = nullptr;
-    QAction* mnuEffect0 = nullptr;
-    QAction* mnuFileExit = nullptr;
-    std::array<QAction*, 6> mnuFileMRU{};     // 1..5
-    QAction* mnuFileBar5 = nullptr;
-    std::array<QAction*, 6> mnuEffectsMRU{};  // 1..5
-    QAction* mnuFileBar7 = nullptr;
-    QAction* mnuEditUndo = nullptr;
-    QAction* mnuRedo = nullptr;
-    QAction* mnuViewToolBar = nullptr;
-    QAction* mnuViewDrawing = nullptr;
-    QAction* mnuViewStatusBar = nullptr;
-    std::array<QAction*, 3> mnuOrientation{};  // 1 Horizontal, 2 Vertical
-    std::array<QAction*, 3> mnuUseButtons{};   // 0 skin, 1 dome, 2 gel
-    QMenu* SkinBtnMenu = nullptr;              // drop-down of the SkinBtn toolbar button
-    // The effect switches' menu items, in the order of raster::kEffectSwitches.
-    std::array<QAction*, raster::kEffectSwitchCount> effectSwitches{};
-    QAction* effectSwitch(bool raster::EffectSettings::* member) const {
-        return effectSwitches.at(raster::effectSwitchIndex(member));
-    }
-    QAction* mnuTogFontSmt = nullptr;
-    QAction* mnuScrFntSmt = nullptr;
-    std::array<QAction*, 11> mnuLevs{};
-    QScrollBar* HScroll1 = nullptr;  // zoom factor 2..20
     // Where the palette bar lies: 4 right edge, 2 bottom edge.
     int conBarAlign() const;
     void setConBarAlign(int align);
@@ -260,6 +201,8 @@ public:
 
     // The toolbar button of a key, on either toolbar; null when none has it.
     QToolButton* toolButton(const QString& key) const;
+    // The entry a render drop-down's button runs (its Tag); 0 when none was chosen.
+    int dropDownEntry(const QString& key) const;
     // A render drop-down's button shows the chosen entry's picture and names it in its tip.
     void setDropDownChoice(const QString& key, int entry, const QString& text);
     // Enables each command whose work is built and that the tool synchronisation allows.
@@ -272,14 +215,10 @@ public:
     void Text2_Change();
     void Slider18_Change();
     void Slider16_Change();
-    QLineEdit* Text2 = nullptr;   // Shape Caption
-    QSlider* Slider18 = nullptr;  // Text Margin
-    QLabel* Label33 = nullptr;    // its read-out
     // Gives every control, palette and menu item without a What's This topic its topic.
     void assignWhatsThis();
     // Texture > Import Texture and the Texture Rendering palette's button.
     void mnuImportTex_Click();
-    QAction* mnuShowPhoto = nullptr;
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
@@ -299,6 +238,7 @@ private:
     void buildFileMenu();
     void buildViewMenu();
     void buildToolsMenu();
+    void addExportCommands(QMenu* tools);
     void applySettings(const DesignerSettings& settings);
     DesignerSettings currentSettings() const;
     void firstRunSetUp();
@@ -307,6 +247,7 @@ private:
     void buildRenderMenu();
     void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
+    class MainRenderHost;
     // Marks a render command running for its whole length; a close asked for meanwhile
     // stops the render and goes on once the last command running has ended.
     class RenderRunning;
@@ -325,6 +266,12 @@ private:
 
     void EnableDocumentTools(bool on);
     bool drawToolsBusy_ = false;
+    bool applyingCanvasSize_ = false;
+    platform::Long documentCounter_ = 0;  // number of the last document NewSkinDocument opened
+    platform::Integer browseLoad_ = 0;    // 1 while a browser loads an effects file
+    bool saveAsOriginal_ = false;         // Save Effects writes over default.efx itself
+    std::map<QString, int> dropDownEntry_;  // by toolbar key
+    int lastEffectEntry_ = -1;              // the highest Effects-folder entry in use (mnuEffect0's Tag)  // a canvas size slider's change is being applied (Slider17 Tag "A")
     // Enabled states the tool synchronisation asks for, by control name; absent means enabled.
     std::map<QString, bool> syncEnabled_;
 

@@ -14,18 +14,22 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/render_pipeline.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/draw_tool_sync.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/toolbar_table.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::kFalse;
+using platform::kTrue;
 namespace {
 
-DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument* doc) {
+DrawToolInput readActiveChild(const RunState& state, const QComboBox& fontNames, const QComboBox& fontSizes,
+                              QMdiSubWindow* sub, frmDocument* doc) {
     DrawToolInput in;
     if (!sub) return in;
-    if (!doc || doc->Tag == QLatin1String("Prevu")) {
+    if (!doc || doc->isBrowser) {
         in.child = ActiveChild::Browser;
         return in;
     }
@@ -48,10 +52,10 @@ DrawToolInput readActiveChild(const frmMain& w, QMdiSubWindow* sub, frmDocument*
     in.object.shape = o.shpFill.shape;
     in.object.backStyle = o.shpFill.backStyle;
     in.object.borderStyle = o.shpBorder.borderStyle;
-    in.drawTool = w.state.DrawTool;
-    in.newShapeKind = w.state.NewShapeKind;
-    for (int i = 0; i < w.Combo2->count(); ++i) in.fontNames << w.Combo2->itemText(i);
-    for (int i = 0; i < w.Combo1->count(); ++i) in.fontSizes << w.Combo1->itemText(i);
+    in.drawTool = state.DrawTool;
+    in.newShapeKind = state.NewShapeKind;
+    for (int i = 0; i < fontNames.count(); ++i) in.fontNames << fontNames.itemText(i);
+    for (int i = 0; i < fontSizes.count(); ++i) in.fontSizes << fontSizes.itemText(i);
     return in;
 }
 
@@ -67,7 +71,9 @@ const std::set<QString>& builtCommands() {
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Font boxes.
-        "Combo1", "Combo2"};
+        "Combo1", "Combo2",
+        // Exports.
+        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns"};
     return names;
 }
 
@@ -90,8 +96,7 @@ QStringList switchedMenuItems() {
 bool frmMain::commandBuilt(const QString& name) const {
     if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
     if (name == QLatin1String("SkinBtn")) {
-        const QToolButton* b = toolButton(name);
-        return b && render::buttonRenderBuilt(state.UseBtnType, tag(b).toInt());
+        return toolButton(name) && render::buttonRenderBuilt(state.UseBtnType, dropDownEntry(name));
     }
     if (name.startsWith(QLatin1String("SkinBtnEntry")))
         return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5);
@@ -146,7 +151,7 @@ void frmMain::AssertDrawTools() {
     if (drawToolsBusy_) return;
     QMdiSubWindow* sub = mdi->currentSubWindow();
     frmDocument* doc = activeDocument();
-    const DrawToolChanges c = drawToolChanges(readActiveChild(*this, sub, doc));
+    const DrawToolChanges c = drawToolChanges(readActiveChild(state, *Combo2, *Combo1, sub, doc));
     if (!c.documentSync) {
         if (c.documentTools) EnableDocumentTools(*c.documentTools);
         return;

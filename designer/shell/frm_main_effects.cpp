@@ -6,7 +6,6 @@
 #include <QMenuBar>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/textures/effects_menu.h"
 #include "designer/program_info.h"
@@ -16,8 +15,11 @@
 #include "designer/shell/palettes/swatch_panel.h"
 #include "platform/folders.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 
 void frmMain::EffectsFileLoad() {
     // What the file does not set keeps the program's current values.
@@ -38,7 +40,7 @@ void frmMain::EffectsFileLoad() {
     state.DoTexStyle = data.texStyle;
     for (std::size_t i = 0; i < mnuTexStyle.size(); ++i)
         mnuTexStyle[i]->setChecked(loaded->tickedStyle && static_cast<std::size_t>(*loaded->tickedStyle) == i);
-    if (state.BrowseLoad != 1 && !data.effects.notes.isEmpty())
+    if (browseLoad_ != 1 && !data.effects.notes.isEmpty())
         platform::ui().message(this, data.effects.notes, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                QStringLiteral("Effect Notes"));
     setWindowTitle(textures::effectsLoadCaption(state.EFXFile));
@@ -51,11 +53,11 @@ void frmMain::EffectsFileLoad() {
 }
 
 void frmMain::GetPaletteColors() {
-    swatchPanel->GetPaletteColors(state);
+    swatchPanel->GetPaletteColors();
 }
 
 void frmMain::ShowPaletteColors() {
-    swatchPanel->ShowPaletteColors(state);
+    swatchPanel->ShowPaletteColors();
     effectPanel->refreshValueLabels();
 }
 
@@ -109,14 +111,12 @@ void frmMain::LoadEffectsMenu() {
     // Entries of an earlier, longer listing name files no longer listed: they go.
     for (std::size_t i = static_cast<std::size_t>(listing.names.size()); i < mnuEffect.size(); ++i)
         mnuEffect[i]->setVisible(false);
-    setTag(mnuEffect0, QString::number(listing.names.size() - 1));
+    lastEffectEntry_ = static_cast<int>(listing.names.size()) - 1;
 }
 
 void frmMain::MarkCurrentEffect() {
     const QString name = textures::effectsMenuName(state.EFXFile);
-    bool ok = false;
-    const int last = tag(mnuEffect0).toInt(&ok);
-    for (int i = 0; ok && i <= last && i < static_cast<int>(mnuEffect.size()); ++i)
+    for (int i = 0; i <= lastEffectEntry_ && i < static_cast<int>(mnuEffect.size()); ++i)
         mnuEffect[static_cast<std::size_t>(i)]->setChecked(mnuEffect[static_cast<std::size_t>(i)]->text() == name);
 }
 
@@ -176,7 +176,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     if (!activeDocument()) return;
     const QString folder = platform::programFolder();
     textures::EffectsFileState files{state.EFXFile, state.EFXDir, windowTitle()};
-    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, state.SaveAsOriginal, SaveAs);
+    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, saveAsOriginal_, SaveAs);
     QString path = plan.efxFile;
     if (plan.askForName) {
         platform::FileDialogRequest r;
@@ -206,7 +206,7 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
             break;
         }
     data.buttonKind = state.UseBtnType;
-    const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, state.SaveAsOriginal);
+    const platform::WriteResult written = textures::commitEffectsSave(files, path, plan.askForName, data, saveAsOriginal_);
     if (!written) {
         // The file name and the caption keep their old values.
         platform::ui().message(this, kProgramTitle + QStringLiteral(" could not save the file:\n") + path +

@@ -112,7 +112,7 @@ void frmMain::mnuFileClose_Click() {
 void frmMain::mnuFileOpen_Click() { FNC_FileOpen(1); }
 
 void frmMain::NewSkinDocument(bool LoadDefault) {
-    ++state.documentCounter;
+    ++documentCounter_;
     auto* doc = new frmDocument(*this);
     doc->setWhatsThis(documentWindowTopic());
     QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -120,8 +120,8 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->show();
     mdi->setActiveSubWindow(sub);
-    doc->Caption(QStringLiteral("Skin ") + QString::number(state.documentCounter));
-    doc->lblChild = QString::number(state.documentCounter);
+    doc->Caption(QStringLiteral("Skin ") + QString::number(documentCounter_));
+    doc->documentNumber = documentCounter_;
     doc->LayoutWindow();
     platform::pumpEvents();
     platform::pumpEvents();
@@ -152,7 +152,7 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
     // Read the file before any window is touched: one that cannot be read changes nothing.
     const bool drawn = isTemplateName(path);
     frmDocument* target = Prompt < 2 ? nullptr : activeDocument();
-    if (Prompt >= 2 && (!target || target->Tag == QStringLiteral("Prevu"))) return;
+    if (Prompt >= 2 && (!target || target->isBrowser)) return;
     const documents::TemplateDocument fresh;
     const documents::TemplateObject& prototype = target ? target->model.prototype() : fresh.prototype();
     documents::TemplateReadResult templateRead;
@@ -223,21 +223,21 @@ void frmMain::mnuSaveImage_Click() { SaveImage(); }
 
 void frmMain::SaveImage() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(0);
     else SaveImageFile(0);
 }
 
 void frmMain::mnuFileSaveImage_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(-1);
     else SaveImageFile(-1);
 }
 
 void frmMain::mnuReTemplate_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     const QString path = doc->lblFileNames[1];
     if (path.isEmpty()) {
         platform::ui().beep();

@@ -14,14 +14,17 @@
 #include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::kTrue;
 namespace {
 
 // The active drawn document, or null for none or a browser.
 frmDocument* editedDocument(const frmMain& w) {
     frmDocument* doc = w.activeDocument();
-    return doc && doc->Tag != QLatin1String("Prevu") ? doc : nullptr;
+    return doc && !doc->isBrowser ? doc : nullptr;
 }
 
 // The current object is laid out on its own rectangle again and the canvas follows.
@@ -142,7 +145,7 @@ void frmMain::mnuImportTex_Click() {
                                platform::MsgIcon::Exclamation, kProgramTitle);
         return;
     }
-    if (doc && doc->Tag != QLatin1String("Prevu")) {
+    if (doc && !doc->isBrowser) {
         QImage texture = doc->Picture1(2);
         {
             QPainter p(&texture);

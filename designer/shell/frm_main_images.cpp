@@ -23,7 +23,7 @@ QString folderOf(const QString& path) {
 
 void frmMain::SaveImageFile(int AskName) {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     const int sel = doc->selectedTab();
     const auto s = static_cast<std::size_t>(sel);
     if (doc->lblFileNames[s].isEmpty()) AskName = -1;

@@ -8,13 +8,12 @@
 #include <QMdiSubWindow>
 #include <QSlider>
 #include <QToolButton>
-#include <cmath>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/command_line.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_bar.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "designer/program_info.h"
 #include "designer/textures/effects_file.h"
 #include "platform/events.h"
@@ -29,22 +28,14 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     // Empty when the folder could not be made: object undo then records nothing.
     state.TempDir = platform::privateTempFolder();
     platform::randomSource().seedFromClock();
-    state.PalMax = 19;
-    const double pi = 4.0 * std::atan(1.0);
-    state.RadToDeg = 180.0 / pi;
-    state.DegToRad = pi / 180.0;
-    state.PiVal = pi;
-    state.TwoPi = 2.0 * pi;
-    setTag(mnuEffect0, QStringLiteral("0"));
-    for (int i = 0; i <= state.PalMax; ++i) setTag(CoBlock[i], QString::number(CoBlock[i]->height()));
+    lastEffectEntry_ = 0;
+    paletteBar->recordExpandedHeights();
 
-    lstPalOrd = paletteOrderRows();
-    const auto items = paletteMenuItems(lstPalOrd);
+    paletteBar->applyPaletteOrder(paletteOrderRows());
+    const auto items = paletteMenuItems(paletteBar->lstPalOrd);
     for (std::size_t i = 0; i < items.size() && i < mnuView.size(); ++i) {
         if (items[i].palette < 0) continue;
-        setTag(mnuView[i], QString::number(items[i].palette));
         mnuView[i]->setProperty("HelpContextID", 114);
-        setTag(PalBtn[static_cast<std::size_t>(items[i].palette)], QString::number(i));
         mnuView[i]->setText(items[i].caption);
         mnuView[i]->setChecked(items[i].checked);
     }
@@ -68,11 +59,8 @@ void frmMain::MDIForm_Load(const QString& commandText) {
                                 QStringLiteral(" in"));
     imgZoom->setToolTip(picZoom->toolTip());
 
-    state.NewBorderStyle = 1;
-    state.NewFillStyle = 1;
     state.NewShapeKind = 0;
     state.DoTexStyle = QStringLiteral("Speckle");
-    state.ExportNameBy = 1;
 
     // Restored placement just inside the screen; the window itself opens maximised.
     const int inset = std::max(1, 8 / std::max<int>(1, state.TwipsPerPixel));
@@ -86,7 +74,6 @@ void frmMain::MDIForm_Load(const QString& commandText) {
         if (!QFileInfo(path).isDir()) QDir().mkpath(path);
     }
     state.DrawTool = 1;
-    state.DomeDownDefault = true;
 
     BuildToolbars();
     SkinPaletteHeaders();
@@ -95,7 +82,6 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     sbStatusBarPanel1->setText(QStringLiteral("Welcome - ") + kProgramTitle + QStringLiteral(" Ver. ") +
                                QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor));
     state.EFXFile = platform::joinPath(folder, QStringLiteral("default.efx"));
-    state.DefaultTemplateFile = platform::joinPath(folder, QStringLiteral("default.tpl"));
     EffectsFileLoad();
     ShowPaletteColors();
     PicPreview->move(picZoom->width(), PicPreview->y());

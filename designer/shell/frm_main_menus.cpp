@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_splash.h"
 #include "designer/shell/window_arrange.h"
@@ -203,6 +202,7 @@ void frmMain::buildToolsMenu() {
         connect(item, &QAction::triggered, this, [this, i] { mnuLevs_Click(i); });
         mnuLevs[static_cast<std::size_t>(i)] = item;
     }
+    addExportCommands(tools);
 }
 
 }  // namespace tintforge

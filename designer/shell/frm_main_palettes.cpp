@@ -11,6 +11,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/palette_controls.h"
@@ -48,12 +49,10 @@ void frmMain::buildPaletteBar() {
     swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;
-    connect(swatchPanel, &SwatchPanel::swatchColourChanged, this, [this](int k) {
+    connect(swatchPanel, &SwatchPanel::swatchColourChanged, this, [this] {
         recolourOpenTemplates(documents());
-        mirrorSwatch(state, k, swatchPanel->colour(k));
     });
     connect(swatchPanel, &SwatchPanel::swatchClicked, this, [this](int k) {
-        state.CurrentColor = static_cast<Integer>(k);
         applySwatchClickToDocument(activeDocument(), k);
     });
 

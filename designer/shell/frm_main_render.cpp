@@ -14,17 +14,20 @@
 #include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/toolbar_icons.h"
 #include "designer/shell/toolbar_table.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/texture_context.h"
 #include "platform/events.h"
 #include "platform/random_source.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 namespace {
 
 // A document's layers as the render frame reads and writes them, copied back afterwards.
@@ -64,10 +67,10 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
         layers.reload();
     }
     platform::pumpEvents();
-    w.txtCoord->setText(QStringLiteral("Rendering... "));
+    w.setCoordText(QStringLiteral("Rendering... "));
     w.job().setOldStat(0);
     if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
-    w.sbStatusBarPanel1->setText(render::kRenderingPleaseWait);
+    w.setStatusText(render::kRenderingPleaseWait);
     return true;
 }
 
@@ -145,16 +148,17 @@ raster::EffectSettings frmMain::currentEffects() const {
 
 render::RenderColors frmMain::renderColors() const {
     render::RenderColors c;
-    c.keys = {static_cast<int32_t>(state.BACK_clr), static_cast<int32_t>(state.FLAT_clr), static_cast<int32_t>(state.BTN_clr),
-              static_cast<int32_t>(state.PANEL_clr), static_cast<int32_t>(state.TEXT_clr), static_cast<int32_t>(state.GLOW_clr)};
-    c.formArea = {state.BseRed, state.BseGrn, state.BseBlu};
-    c.buttons = {state.BtnRed, state.BtnGrn, state.BtnBlu};
-    c.text = {state.TxtRed, state.TxtGrn, state.TxtBlu};
+    const ColourFields& f = swatchPanel->colourFields();
+    c.keys = {static_cast<int32_t>(f.BACK_clr), static_cast<int32_t>(f.FLAT_clr), static_cast<int32_t>(f.BTN_clr),
+              static_cast<int32_t>(f.PANEL_clr), static_cast<int32_t>(f.TEXT_clr), static_cast<int32_t>(f.GLOW_clr)};
+    c.formArea = {f.BseRed, f.BseGrn, f.BseBlu};
+    c.buttons = {f.BtnRed, f.BtnGrn, f.BtnBlu};
+    c.text = {f.TxtRed, f.TxtGrn, f.TxtBlu};
     return c;
 }
 
 raster::RenderJob& frmMain::job() {
-    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers, state.KillIt);
+    if (!job_) job_ = std::make_unique<raster::RenderJob>(renderView(), renderBuffers);
     return *job_;
 }
 
@@ -261,7 +265,7 @@ void frmMain::mnuRender_Click(int Index) {
         platform::pumpEvents();
     }
     job().clearKillIt();
-    if (doc->Tag == QStringLiteral("Prevu")) return;
+    if (doc->isBrowser) return;
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     renderStart_ = QDateTime::currentSecsSinceEpoch();
@@ -291,7 +295,7 @@ void frmMain::focusDocument(frmDocument& doc) {
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
@@ -306,7 +310,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
     QToolButton* button = findChild<QToolButton*>(key);
     if (!button) return;
     if (key == QLatin1String("SkinAll")) {
-        setTag(button, QString::number(item));
+        dropDownEntry_[key] = item;
         setDropDownChoice(key, item, text);
         platform::pumpEvents();
         static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
@@ -316,12 +320,12 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
             mnuUseButtons_Click(item - 1);
             return;
         }
-        setTag(button, QString::number(item - 5));
+        dropDownEntry_[key] = item - 5;
         setDropDownChoice(key, item, text);
         applyCommandAvailability();
         mnuButtons_Click(item - 5);
     } else if (key == QLatin1String("SkinTex")) {
-        setTag(button, QString::number(item));
+        dropDownEntry_[key] = item;
         if (const int image = dropDownEntryImage(key, item)) button->setIcon(QPixmap::fromImage(toolbarIcon(image)));
         mnuRender_Click(item + 8);
         button->setToolTip(QStringLiteral("Render: ") + text);
@@ -331,7 +335,7 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
 void frmMain::mnuButtons_Click(int Index) {
     job().clearKillIt();
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu")) return;
+    if (!doc || doc->isBrowser) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
     if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;
@@ -391,6 +395,10 @@ void frmMain::buildPhotoRenderMenu(QMenu* render) {
 void frmMain::mnuShowPhoto_Click() {
     mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
     effectPanel->setPhotoDescriptions(mnuShowPhoto->isChecked());
+}
+
+void frmMain::mnuAccents_Click(int /*Index*/) {
+    // The accents arrive with their passes; until then the Output layer stays as it is.
 }
 
 void frmMain::repeatLastRender() {

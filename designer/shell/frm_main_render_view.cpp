@@ -6,11 +6,11 @@
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 
 namespace tintforge {
-namespace {
 
-class MainRenderHost final : public render::ui::RenderHost {
+class frmMain::MainRenderHost final : public render::ui::RenderHost {
 public:
     explicit MainRenderHost(frmMain& w) : w_(w) {}
     QWidget* ownerWindow() override { return &w_; }
@@ -21,7 +21,7 @@ public:
         if (!doc) return std::nullopt;
         return doc->canvasSize();
     }
-    bool zoomPaletteExpanded() const override { return render::ui::paletteExpanded(*w_.CoBlock[11]); }
+    bool zoomPaletteExpanded() const override { return w_.paletteBar->paletteExpanded(11); }
     QLabel* previewPicture() override { return w_.PicPreview; }
     int selectedLayerTab() const override {
         const frmDocument* doc = w_.activeDocument();
@@ -31,8 +31,6 @@ public:
 private:
     frmMain& w_;
 };
-
-}  // namespace
 
 raster::RenderView& frmMain::renderView() {
     if (!renderView_) {

@@ -6,16 +6,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "designer/shell/control_tag.h"
 #include "designer/shell/file_associations.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_bar.h"
 #include "designer/program_info.h"
 #include "designer/shell/settings_file.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 namespace {
 
 QString settingsPath() {
@@ -57,7 +60,7 @@ void frmMain::firstRunSetUp() {
     mnuTogFontSmt->setChecked(answer == platform::MsgResult::Yes);
     state.UndoLevelsNext = 5;
     state.JPEGQuality = 90;
-    setTag(ConBar, QString::number(200 * state.TwipsPerPixel));
+    paletteBar->setRememberedHeightTwips(200 * state.TwipsPerPixel);
     state.SkinHideOnLoad = 1;
     state.SkinShowDesc = 1;
     state.TplHideOnLoad = 1;
@@ -72,9 +75,7 @@ DesignerSettings frmMain::currentSettings() const {
     for (std::size_t p = 0; p < mnuView.size(); ++p) s.paletteExpanded[p] = mnuView[p]->isChecked();
     s.standardToolbar = mnuViewToolBar->isChecked();
     s.drawingToolbar = mnuViewDrawing->isChecked();
-    bool ok = false;
-    const int barTag = tag(ConBar).toInt(&ok);
-    s.conBarTag = ok ? barTag : 200 * state.TwipsPerPixel;
+    s.conBarTag = paletteBar->hasRememberedHeight() ? paletteBar->rememberedHeightTwips() : 200 * state.TwipsPerPixel;
     s.conBarAlign = conBarAlign();
     s.statusBar = mnuViewStatusBar->isChecked();
     s.undoLevels = state.UndoLevelsNext;
@@ -105,15 +106,14 @@ void frmMain::applySettings(const DesignerSettings& s) {
     for (std::size_t p = 0; p < mnuView.size(); ++p) {
         mnuView[p]->setChecked(true);
         if (s.paletteExpanded[p]) continue;
-        bool ok = false;
-        const int palette = tag(mnuView[p]).toInt(&ok);
-        if (ok) PalBtn_Click(palette);
+        const int palette = paletteBar->paletteAtPosition(static_cast<int>(p));
+        if (palette >= 0) PalBtn_Click(palette);
     }
     UTL_SizeConBar();
     // Both toolbars are shown here, so each View command hides the one the file turns off.
     if (!s.standardToolbar) mnuViewToolBar_Click();
     if (!s.drawingToolbar) mnuViewDrawing_Click();
-    setTag(ConBar, QString::number(s.conBarTag));
+    paletteBar->setRememberedHeightTwips(s.conBarTag);
     if (s.conBarAlign) setConBarAlign(*s.conBarAlign);
     if (!s.conBarAlign || *s.conBarAlign == 2) {
         mnuOrientation[1]->setChecked(true);
@@ -134,7 +134,6 @@ void frmMain::applySettings(const DesignerSettings& s) {
     if (s.autoToggleFontSmoothing) mnuTogFontSmt->setChecked(*s.autoToggleFontSmoothing);
     QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
     if (s.useRenderOptimizations) mnuUseOpti->setChecked(*s.useRenderOptimizations);
-    state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
     MRUFiles = s.recentTemplates;
     MRUEffects = s.recentEffects;
     state.UseBtnType = static_cast<Integer>(s.useBtnType);
@@ -197,7 +196,6 @@ void frmMain::mnuUseButtons_Click(int Index) {
 void frmMain::mnuUseOpti_Click() {
     QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
     mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
-    state.UseOpti = mnuUseOpti->isChecked() ? kTrue : kFalse;
 }
 
 void frmMain::mnuLevs_Click(int Index) {

@@ -13,9 +13,9 @@ namespace tintforge {
 void frmMain::Slider17_Change(int Index) {
     if (Index < 0 || Index > 1) return;
     frmDocument* doc = activeDocument();
-    if (!doc || doc->Tag == QStringLiteral("Prevu") || doc->model.TemplateType != 0) return;
-    if (Slider17Tag == QStringLiteral("A")) return;
-    Slider17Tag = QStringLiteral("A");
+    if (!doc || doc->isBrowser || doc->model.TemplateType != 0) return;
+    if (applyingCanvasSize_) return;
+    applyingCanvasSize_ = true;
     QSlider* slider = Slider17[static_cast<std::size_t>(Index)];
     const int v = slider->value();
     const int g = std::max(1, Slider16->value());
@@ -28,7 +28,7 @@ void frmMain::Slider17_Change(int Index) {
     else size.setWidth(a);
     doc->setCanvasSize(size);
     doc->Dirty = -1;
-    Slider17Tag.clear();
+    applyingCanvasSize_ = false;
 }
 
 void frmMain::showDocumentSizes(int gridSpacing, QSize canvas) {

@@ -6,7 +6,6 @@
 #include <QToolButton>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/toolbar_icons.h"
 #include "designer/shell/toolbar_table.h"
@@ -31,8 +30,13 @@ void frmMain::BuildToolbars() {
     Combo1->addItems(sizes);
     Combo1->setCurrentIndex(6);
     for (const DropDownDef& d : toolbarDropDowns())
-        if (QToolButton* b = toolButton(QString::fromLatin1(d.key)); b && d.tag >= 0) setTag(b, QString::number(d.tag));
+        if (d.tag >= 0) dropDownEntry_[QString::fromLatin1(d.key)] = d.tag;
     if (QToolButton* fill = toolButton(QStringLiteral("DrawFill"))) fill->setChecked(true);
+}
+
+int frmMain::dropDownEntry(const QString& key) const {
+    const auto found = dropDownEntry_.find(key);
+    return found == dropDownEntry_.end() ? 0 : found->second;
 }
 
 QToolButton* frmMain::toolButton(const QString& key) const {
@@ -101,7 +105,7 @@ void frmMain::buildToolbarControls() {
                     if (standard)
                         connect(entry, &QAction::triggered, this, [this, key, n, text] { tbSkinButtonMenuClick(key, n, text); });
                 }
-                if (d && d->tag >= 0) setTag(button, QString::number(d->tag));
+                if (d && d->tag >= 0) dropDownEntry_[key] = d->tag;
                 button->setMenu(menu);
                 button->setPopupMode(QToolButton::MenuButtonPopup);
                 if (key == QLatin1String("SkinBtn")) SkinBtnMenu = menu;
@@ -131,10 +135,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     static const QStringList withoutDocument{"FileNew", "OpenTemplate", "TemplateBrowse"};
     frmDocument* doc = activeDocument();
     if (!doc && !withoutDocument.contains(key)) return;
-    auto tagOf = [this, &key] {
-        const QToolButton* b = toolButton(key);
-        return b ? tag(b).toInt() : -1;
-    };
+    auto tagOf = [this, &key] { return toolButton(key) ? dropDownEntry(key) : -1; };
     auto pressedOf = [this, &key] {
         const QToolButton* b = toolButton(key);
         return b && b->isChecked() ? 1 : 0;
@@ -163,10 +164,12 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         mnuButtons_Click(tagOf());
     } else if (key == QLatin1String("SkinTex")) {
         mnuRender_Click(tagOf() + 8);
+    } else if (key == QLatin1String("BrisvanMenu")) {
+        mnuBrisvan_Click();
     } else if (key == QLatin1String("SnapToGrid")) {
-        if (doc->Tag != QLatin1String("Prevu")) doc->model.SnapGrid = static_cast<int>(pressedOf());
+        if (!doc->isBrowser) doc->model.SnapGrid = static_cast<int>(pressedOf());
     } else if (key == QLatin1String("ShowGrid")) {
-        if (doc->Tag != QLatin1String("Prevu")) {
+        if (!doc->isBrowser) {
             doc->model.ShowGrid = static_cast<int>(pressedOf());
             const int spacing = doc->model.GridSpac > 0 ? doc->model.GridSpac : Slider16->value();
             doc->model.GridBreed(spacing, platform::screen().sizePixels());

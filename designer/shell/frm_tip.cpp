@@ -9,8 +9,11 @@
 #include "platform/folders.h"
 #include "platform/random_source.h"
 #include "platform/screen.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 
 void setUpHelpWindow(QDialog& window, QWidget* owner) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "designer/shell/vb_types.h"
+#include "platform/basic_types.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,7 +15,7 @@ class frmTip : public QDialog {
     Q_OBJECT
 public:
     // showTips is the switch the check box keeps (1 on, 0 off); it must outlive the window.
-    frmTip(QWidget* parent, Integer& showTips);
+    frmTip(QWidget* parent, platform::Integer& showTips);
 
     // Reads the tips and shows a random first one; false when sFile is empty or names no file.
     bool LoadTips(const QString& sFile);
@@ -39,9 +39,9 @@ private:
     void cmdNextTip_Click();
     void cmdOK_Click();
 
-    Integer& showTips_;
+    platform::Integer& showTips_;
     QStringList tips_;
-    Long currentTip_ = 0;
+    platform::Long currentTip_ = 0;
 };
 
 }  // namespace tintforge

@@ -7,8 +7,11 @@
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Integer;
 
 Designer Main(const QString& commandText, int startupTimerMs) {
     Designer d;

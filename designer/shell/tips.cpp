@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "platform/text_file.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Long;
 
 std::optional<QStringList> readTipsFile(const QString& sFile) {
     if (sFile.isEmpty() || !QFileInfo(sFile).isFile()) return std::nullopt;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <variant>
 
-#include "designer/shell/vb_types.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
 
@@ -18,10 +18,10 @@ std::optional<QStringList> readTipsFile(const QString& sFile);
 
 // The number (0 to count - 1) the tips start from: the whole part of count times draw,
 // draw in [0, 1). The first tip shown is the one after it.
-Long tipStartNumber(qsizetype count, double draw);
+platform::Long tipStartNumber(qsizetype count, double draw);
 
 // The tip after current, numbered from 1: the last wraps to the first.
-Long nextTipNumber(Long current, qsizetype count);
+platform::Long nextTipNumber(platform::Long current, qsizetype count);
 
 // What the tip label says when there is no tips file.
 QString missingTipsText();

@@ -11,22 +11,32 @@ namespace textures {
 
 namespace {
 
-// Stores a grey already clamped to 0..255, rounded halves to even, into red, green and blue.
-inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) {
-    texture.setGrey(x, y, platform::roundClamped<uint8_t>(v, 0, 255));
-}
+// A grey already clamped to 0..255, rounded halves to even.
+inline uint8_t greyOf(double v) { return platform::roundByte(v); }
+
+// Stores such a grey into red, green and blue.
+inline void storeGrey(raster::PixelBuffer& texture, int x, int y, double v) { texture.setGrey(x, y, greyOf(v)); }
 
 inline double clamp255(double v) { return std::clamp(v, 0.0, 255.0); }
 
-inline int floorInt(double v) { return platform::floorTo<int>(v).value_or(0); }
+// Int(v); for the 0..255 of the generators the truncation is the floor.
+inline int floorInt(double v) {
+    if (v >= 0 && v < 2147483648.0) return int(v);
+    return platform::floorTo<int>(v).value_or(0);
+}
+
+// One draw per row of a column, drawn in row order before the column is worked out.
+std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
 
 }  // namespace
 
 void TexSpeckle(TextureContext& ctx) {
     const double d = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
-    walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int x) {
-        for (int y = 1; y <= h; ++y) storeGrey(ctx.texture, x, y, clamp255(255 * ctx.random.next() - d + 128));
+    std::vector<double> draws = columnDraws(h);
+    walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
+        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(clamp255(255 * draws[std::size_t(y - 1)] - d + 128)));
     });
 }
 
@@ -45,11 +55,13 @@ void TexWoodGrain(TextureContext& ctx) {
     float v = 195.0f;
     ctx.random.seedFromClock();
     const int h = ctx.texture.height();
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
+    std::vector<double> draws = columnDraws(h);
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int y = 1; y <= h; ++y) {
-            v = float((ctx.random.next() * d + v) - d / 2.0);
+            v = float((draws[std::size_t(y - 1)] * d + v) - d / 2.0);
             v = std::clamp(v, 64.0f, 255.0f);
-            storeGrey(ctx.texture, x, y, v);
+            strip.set(y, greyOf(v));
         }
     });
 }
@@ -93,7 +105,7 @@ void TexFabricWeave(TextureContext& ctx) {
     std::vector<float> threads(std::size_t(h) + 1);
     for (float& thread : threads) thread = float(d + (255 - d) * ctx.random.next());
     int flag = 0;
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int x) {
+    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
         int c;
         if (flag == 0) {
             c = 1;
@@ -104,7 +116,7 @@ void TexFabricWeave(TextureContext& ctx) {
         }
         const float m = float((255 - d) * ctx.random.next() + d);
         for (int y = 1; y <= h; ++y) {
-            storeGrey(ctx.texture, x, y, c == 4 ? threads[std::size_t(y)] : m);
+            strip.set(y, greyOf(c == 4 ? threads[std::size_t(y)] : m));
             c = c == 4 ? 1 : c + 1;
         }
     });
@@ -114,15 +126,18 @@ void TexWildWest(TextureContext& ctx) {
     const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i) {
+    std::vector<double> draws = columnDraws(h);
+    walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int r = 1; r <= h; ++r) {
+            const double draw = draws[std::size_t(r - 1)];
             double f;
             if (i == -10)
-                f = ctx.random.next() * 255;
+                f = draw * 255;
             else
-                f = clamp255(rows[std::size_t(r)] + b * ctx.random.next() - b / 2.0);
+                f = clamp255(rows[std::size_t(r)] + b * draw - b / 2.0);
             rows[std::size_t(r)] = floorInt(f);
-            if (i > 0) storeGrey(ctx.texture, i, r, f);
+            if (i > 0) strip.set(r, greyOf(f));
         }
     });
 }
@@ -133,19 +148,22 @@ void TexStormCloud(TextureContext& ctx) {
     // Entry 0, above the top row, stays 0. The row below the last row has no entry of its
     // own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
-    walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i) {
+    std::vector<double> draws = columnDraws(h);
+    walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
+        ctx.random.fill(draws.data(), draws.size());
         for (int r = 1; r <= h; ++r) {
+            const double draw = draws[std::size_t(r - 1)];
             double v;
             if (i == -40) {
-                v = ctx.random.next() * 255;
+                v = draw * 255;
             } else {
                 const int below = rows[std::size_t(r < h ? r + 1 : r)];
                 v = rows[std::size_t(r)] / 2.0 + below / 4.0 + rows[std::size_t(r - 1)] / 4.0 +
-                    b * ctx.random.next() - b / 2.0;
+                    b * draw - b / 2.0;
                 v = clamp255(v * 1.0042);
             }
             rows[std::size_t(r)] = floorInt(v);
-            if (i > 0) storeGrey(ctx.texture, i, r, v);
+            if (i > 0) strip.set(r, greyOf(v));
         }
     });
 }

@@ -2,9 +2,51 @@
 // The walk every column-scan generator shares: the opening (a fresh stop flag), then one
 // column after another with progress, live preview and the stop test after each, so that a
 // generator writes only its own arithmetic.
+#include <cstdint>
+#include <vector>
+
 #include "texture_context.h"
 
 namespace textures {
+
+// The greys of a few neighbouring columns, kept row by row and written into the texture
+// together, so that a column scan writes the image along its rows. Red, green and blue take
+// the grey; the fourth byte is left alone.
+class GreyStrip {
+public:
+    static constexpr int kColumns = 16;
+
+    explicit GreyStrip(raster::PixelBuffer& texture)
+        : texture_(texture), greys_(std::size_t(texture.height()) * kColumns) {}
+
+    // Starts column x, the one after the last column begun (or the first after a flush).
+    void begin(int x) {
+        if (count_ == 0) first_ = x;
+        column_ = count_++;
+    }
+    // Grey of row y (1-based) of the column begun last.
+    void set(int y, uint8_t grey) { greys_[std::size_t(y - 1) * kColumns + std::size_t(column_)] = grey; }
+    bool empty() const { return count_ == 0; }
+    bool full() const { return count_ == kColumns; }
+
+    // Writes the columns begun into the texture and empties the strip.
+    void flush() {
+        const int h = texture_.height();
+        for (int y = 1; y <= h; ++y) {
+            const uint8_t* greys = &greys_[std::size_t(y - 1) * kColumns];
+            uint8_t* p = texture_.row(y) + std::size_t(first_ - 1) * 4;
+            for (int c = 0; c < count_; ++c, p += 4) p[0] = p[1] = p[2] = greys[c];
+        }
+        count_ = 0;
+    }
+
+private:
+    raster::PixelBuffer& texture_;
+    std::vector<uint8_t> greys_;
+    int first_ = 1;
+    int column_ = 0;
+    int count_ = 0;
+};
 
 enum class WalkStyle {
     Plain,      // "n%" after each column
@@ -13,8 +55,10 @@ enum class WalkStyle {
                 // first; "Generating Texture... " once the percentage is above 0
 };
 
-// Calls column(x) for x = first..w of the texture; false when a stop ended the walk (the
-// frame's CancelRender has run).
+// Calls column(x, strip) for x = first..w of the texture; column x >= 1 writes its greys into
+// the strip, which reaches the texture before anything can look at it (a changed percentage
+// with its preview and events, a stop, the end). False when a stop ended the walk (the frame's
+// CancelRender has run).
 template <class Column>
 bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& column) {
     raster::RenderJob& job = ctx.job;
@@ -25,9 +69,12 @@ bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& colum
     }
     if (style != WalkStyle::Plain) job.pumpEvents();
     const int w = ctx.texture.width();
+    GreyStrip strip(ctx.texture);
     for (int x = first; x <= w; ++x) {
-        column(x);
+        if (x >= 1) strip.begin(x);
+        column(x, strip);
         const int percent = raster::columnPercent(x, w);
+        if (!strip.empty() && (strip.full() || x == w || percent != job.oldStat() || job.killIt())) strip.flush();
         if (style != WalkStyle::RunIn) {
             if (!job.columnDone(percent, x)) return false;
             continue;

@@ -223,6 +223,7 @@ void frmColors::Command3_Click(int index) {
 
 void frmColors::Command4_Click() {
     if (picker_ || background_.isNull()) return;
+    if (onPickerLoad) onPickerLoad();
     picker_ = new frmClrPick(background_, this);
     picker_->onPicked = [this](ColorValue c) { pickedColor(c); };
     picker_->onClosed = [this] {

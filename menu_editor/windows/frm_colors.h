@@ -38,6 +38,8 @@ public:
 
     // Runs once when the popup closes, whatever closed it.
     std::function<void(const ColorChooserResult&)> onClosed;
+    // Runs as the Color Picker loads.
+    std::function<void()> onPickerLoad;
 
     std::array<QLabel*, kStandardSwatches + kCustomSwatches> Label1{};  // the swatches
     QPushButton* Command1;                 // "&Define Custom Colors"

@@ -17,8 +17,11 @@ frmDocument::frmDocument(const QString& editorFolder, const QString& snapshotFol
     canvas_ = new MenuCanvas(doc_, this);
     canvas_->setObjectName(QStringLiteral("picBack"));
     canvas_->onEdited = [this] { refresh(); };
-    canvas_->onStatus = [this](const QString& s) {
-        if (onStatus) onStatus(s);
+    canvas_->onStatus = [this](const QString& topic, const QString& text) {
+        if (onStatus) onStatus(topic, text);
+    };
+    canvas_->onLocation = [this](QPoint p) {
+        if (onLocation) onLocation(p);
     };
     if (dialogs_) {
         canvas_->onButtonProperties = [this] { GetProps(); };
@@ -132,6 +135,13 @@ void frmDocument::SetFlashBord(bool on) {
 
 void frmDocument::SetDisplayPos(int pos) {
     doc_.setDisplayPos(pos);
+    refresh();
+}
+
+void frmDocument::changeMenu(const std::function<void(menufile::MenuModel&)>& change) {
+    canvas_->finishTextEditing();
+    doc_.undoMake();
+    change(doc_.menu);
     refresh();
 }
 

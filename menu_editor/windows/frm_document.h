@@ -26,7 +26,9 @@ public:
     std::function<bool(frmDocument*)> saveRequest;
     // Tells the main window that the window's state changed (selection, undo, screen position).
     std::function<void()> onStateChanged;
-    std::function<void(const QString&)> onStatus;
+    std::function<void(const QString& topic, const QString& text)> onStatus;
+    std::function<void(QPoint)> onLocation;
+    std::function<void()> onResetStatus;  // the search notice loads: the status line shows the title
 
     // Public members the main window calls by name.
     bool LoadMenu(const QString& thisMenu);  // false: the window has closed
@@ -45,6 +47,8 @@ public:
     void SetFlashBord(bool on);
     void SetDisplayPos(int pos);
     void picBack_Click();
+    // A change of the menu's stored settings from the main window: an undo step, then the change.
+    void changeMenu(const std::function<void(menufile::MenuModel&)>& change);
     // AutoSeek Button Placing and Settings > Find Controls.
     void SeekPos();
     void LocateStuff();

@@ -10,6 +10,7 @@
 #include "menu_editor/document/help_pages.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
+#include "menu_editor/windows/property_dialogs.h"
 #include "menu_editor/windows/splash_art.h"
 #include "platform/folders.h"
 #include "platform/key_store.h"
@@ -34,9 +35,16 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QPixmap::fromImage(menuloom::drawEditorIcon())));
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
+    menuloom::StandardPropertyDialogs propertyDialogs(folder);
     menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
-                                    nullptr, menuloom::siteAddressSetting(platform::KeyStore::instance())};
+                                    &propertyDialogs, menuloom::siteAddressSetting(platform::KeyStore::instance())};
     menuloom::MDIForm1 window(env);
+    propertyDialogs.setParent(&window);
+    propertyDialogs.help = [&window](int index, std::optional<QPoint> anchor) {
+        if (anchor) window.TipAnchor = *anchor;
+        window.SetToolTip(index);
+    };
+    propertyDialogs.services = window.dialogServices();
     window.showStartupSplash();
     window.showMaximized();
     QCoreApplication::processEvents();

@@ -1,14 +1,17 @@
 #include "mdi_form.h"
 
 #include <QActionGroup>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QToolBar>
 
+#include "editor_toolbar.h"
 #include "frm_document.h"
+#include "frm_tool_tip.h"
 #include "menu_canvas.h"
 #include "menu_editor/document/menu_document.h"
 #include "platform/ui.h"
@@ -21,10 +24,10 @@ MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent)
     mdi_->setBackground(palette().color(QPalette::Dark));
     setCentralWidget(mdi_);
     buildMenus();
-    buildViewTools();
-    statusBar();
+    BuildToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { SetDocStates(); });
     mdi_->viewport()->installEventFilter(this);
+    mdi_->viewport()->setMouseTracking(true);
     ReadSettings();
     toolsEnabled_ = true;
     ToolBarEnable(false);
@@ -103,9 +106,9 @@ void MDIForm1::buildMenus() {
     mnuToolTips = tools->addAction(QStringLiteral("Show &ToolTips"));
     mnuDTips = tools->addAction(QStringLiteral("Show &Properties ToolTips"));
     for (QAction* a : {mnuToolTips, mnuDTips}) a->setCheckable(true);
+    connect(mnuToolTips, &QAction::triggered, this, [this](bool on) { settings_.toolTipsOn = on; });
+    connect(mnuDTips, &QAction::triggered, this, [this](bool on) { settings_.dialogTipsOn = on; });
     connect(mnuFindControls, &QAction::triggered, this, onActive([](frmDocument* d) { d->LocateStuff(); }));
-    // Not available yet: the tooltips themselves.
-    for (QAction* a : {mnuToolTips, mnuDTips}) a->setEnabled(false);
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
@@ -136,34 +139,6 @@ void MDIForm1::fillWindowMenu(QMenu* menu) {
     }
 }
 
-void MDIForm1::buildViewTools() {
-    QToolBar* bar = addToolBar(QStringLiteral("View"));
-    bar->setMovable(false);
-    toolShowGuides = bar->addAction(QStringLiteral("Show Guides"));
-    toolFlash = bar->addAction(QStringLiteral("Flash Current Button"));
-    toolTabOrder = bar->addAction(QStringLiteral("Tab Order"));
-    for (QAction* a : {toolShowGuides, toolFlash, toolTabOrder}) a->setCheckable(true);
-    toolAutoSeek = bar->addAction(QStringLiteral("AutoSeek Button Placing"));
-    connect(toolAutoSeek, &QAction::triggered, this, [this] {
-        if (frmDocument* d = activeDocument()) d->SeekPos();
-    });
-    connect(toolShowGuides, &QAction::triggered, this, [this](bool on) {
-        if (frmDocument* d = activeDocument()) d->ShowGuides(on);
-    });
-    connect(toolFlash, &QAction::triggered, this, [this](bool on) {
-        if (frmDocument* d = activeDocument()) d->SetFlashBord(!on);
-    });
-    connect(toolTabOrder, &QAction::triggered, this, [this](bool on) {
-        frmDocument* d = activeDocument();
-        if (!d) return;
-        if (on)
-            platform::ui().message(this, QStringLiteral("Click the tabs in the order you want the buttons to be selected in."),
-                                   platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                                   QString::fromLatin1(kProgramTitle));
-        d->ShowTabs(on);
-    });
-}
-
 frmDocument* MDIForm1::activeDocument() const {
     QMdiSubWindow* sub = mdi_->activeSubWindow();
     if (!sub) {
@@ -181,30 +156,6 @@ QList<frmDocument*> MDIForm1::documents() const {
     return list;
 }
 
-void MDIForm1::ToolBarEnable(bool on) {
-    if (on == toolsEnabled_) return;
-    toolsEnabled_ = on;
-    for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
-                       toolShowGuides, toolFlash, toolTabOrder, toolAutoSeek, mnuFindControls})
-        a->setEnabled(on);
-    mnuScrPos->setEnabled(on);
-    // The property dialogs open only where they are available.
-    const bool dialogs = on && env_.propertyDialogs != nullptr;
-    for (QAction* a : {mnuMenuProps, mnuBtnProps, mnuInsertBtn}) a->setEnabled(dialogs);
-}
-
-void MDIForm1::SetDocStates() {
-    frmDocument* d = activeDocument();
-    ToolBarEnable(d != nullptr);
-    if (!d) return;
-    const MenuDocument& doc = d->document();
-    const int pos = doc.menu.DisplayPos;
-    if (pos >= 0 && pos <= 10) mnuScreenPos[pos]->setChecked(true);
-    toolShowGuides->setChecked(doc.guides.shown);
-    toolFlash->setChecked(!doc.FlashBord);
-    toolTabOrder->setChecked(doc.TabsVis);
-}
-
 void MDIForm1::message(const QString& text, bool exclamation) {
     platform::ui().message(this, text, platform::MsgButtons::Ok,
                            exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::Information,
@@ -215,7 +166,25 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     // A click on the empty background drops the active menu's selection.
     if (watched == mdi_->viewport() && event->type() == QEvent::MouseButtonPress)
         if (frmDocument* d = activeDocument()) d->picBack_Click();
+    if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) {
+        Picture1->SetBorder(-1, -1);
+        SetToolTip(-1);
+    }
+    if (event->type() == QEvent::MouseMove && qobject_cast<MenuCanvas*>(watched)) Picture1->SetBorder(-1, -1);
+    QComboBox* fontBox = Picture1->Combo2;
+    if (watched == fontBox && event->type() == QEvent::FocusIn)
+        fontIndex_ = fontBox->findText(fontBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (watched == fontBox && event->type() == QEvent::FocusOut) fontNameLeft();
+    // While the font list is dropped down the swatch shows the window text colour.
+    if (watched == fontBox->view() && event->type() == QEvent::Show) {
+        Picture1->setSwatch(palette().color(QPalette::WindowText));
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && Picture2) SetToolTip(-1);
+    QMainWindow::changeEvent(event);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 
+#include "dialog_support.h"
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
+#include "menu_editor/document/tooltip_rules.h"
 #include "menu_editor/document/transparency_rows.h"
 
 class QAction;
@@ -16,11 +18,14 @@ class QMenu;
 
 namespace menuloom {
 
+class EditorToolbar;
 class frmClrTrans;
 class frmColors;
 class frmDocument;
 class frmSplash;
+class frmToolTip;
 class MenuNameDialogs;
+class StatusLine;
 class PropertyDialogs;
 
 // Where the editor finds its files and who answers its dialogs.
@@ -67,9 +72,25 @@ public:
     QMenu* mnuScrPos;
     std::array<QAction*, 11> mnuScreenPos{};
     QAction *mnuCascade, *mnuTile, *mnuArrIcons;
-    // Interim view toggles of the menu windows.
-    QAction *toolShowGuides, *toolFlash, *toolTabOrder;
-    QAction* toolAutoSeek;
+
+    // The picture toolbar with the text format row, the status line and the floating tooltip.
+    EditorToolbar* Picture1;
+    StatusLine* Picture2;
+    frmToolTip* toolTip() const { return toolTip_; }
+    int LastToolIndex = 0;
+    menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
+    int ChosenTransColor = -1;             // the transparency choice a chooser hands back
+    QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
+
+    void Image1_Click(int index);
+    void ToolBarEnable(bool on);
+    void SetDocStates();
+    void SetAlignmentButtons(int alignment, int index);
+    // A colour chooser closing: its colour goes to the active menu (16 text, 25 clock labels,
+    // 27 transparency) with an undo step, and colour button `index` unlatches.
+    void AssertClrChange(int index);
+    // Shows help text `index` in the status line and, as the switches allow, the floating tooltip.
+    void SetToolTip(int index, const QString& locX = {}, const QString& locY = {});
 
     // Help menu. The dialogs' Help buttons call mnuHelpContents_Click.
     QAction *mnuHelpContents, *mnuHelpSearch, *mnuGotoWeb, *mnuFeedback, *mnuAbout;
@@ -95,18 +116,30 @@ public:
     // the colour for the toolbar's bar (transColor and barColor when no row was pressed).
     frmClrTrans* ShowTransparencyChooser(QPoint popupTopLeft, int transColor, menufile::ColorValue barColor,
                                          std::function<void(const TransparencyChoice&)> apply);
+    // PopupLeft, PopupTop: a chooser's top-left corner under toolbar button `index`, on the screen.
+    QPoint PopupPlace(int index) const;
+    // A transparency chooser closing, opened by the toolbar or the menu dialog: the choice goes to
+    // the active menu through AssertClrChange(LastToolIndex).
+    void transparencyChosen(const TransparencyChoice& choice);
+    // What the property dialogs reach of this window: help, the status line, the transparency.
+    DialogServices dialogServices();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
+    void BuildToolbar();
+    void fontNameChanged();
+    void fontNameLeft();
+    void fontSizeChanged();
+    void openColorChooser(int index);  // 16 text, 25 clock labels
+    void openTransparencyChooser();
+    static menufile::ColorValue workspaceColor();
     void buildHelpMenu();
     void openWebPage(const QString& address);
-    void buildViewTools();
-    void ToolBarEnable(bool on);
-    void SetDocStates();
     void mnuOpen_Click();
     void mnuSave_Click();
     void fillWindowMenu(QMenu* menu);
@@ -119,6 +152,10 @@ private:
     int menuCount_ = 0;
     bool toolsEnabled_ = false;
     QActionGroup* screenPosGroup_ = nullptr;
+    frmToolTip* toolTip_ = nullptr;
+    HelpTexts helpTexts_;
+    int fontIndex_ = -1;        // the font list entry remembered when the box got the focus
+    bool fontBoxBusy_ = false;  // a font box's own change: SetDocStates leaves the boxes alone
     QPointer<frmSplash> splash_;
 };
 

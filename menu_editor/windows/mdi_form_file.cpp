@@ -5,6 +5,8 @@
 #include <QStatusBar>
 
 #include "frm_document.h"
+#include "frm_tool_tip.h"
+#include "menu_canvas.h"
 #include "mdi_form.h"
 #include "menu_editor/document/menu_names.h"
 #include "menu_name_dialogs.h"
@@ -15,6 +17,7 @@
 namespace menuloom {
 
 void MDIForm1::start(const QString& commandLine) {
+    SetToolTip(0);
     const QString name = menuNameFromCommandLine(commandLine);
     if (name.isEmpty()) {
         ShowStartDialog();
@@ -30,7 +33,10 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     doc->onStateChanged = [this, doc] {
         if (doc == activeDocument()) SetDocStates();
     };
-    doc->onStatus = [this](const QString& s) { statusBar()->showMessage(s); };
+    doc->onStatus = [this](const QString& topic, const QString& text) { Picture2->setStatus({topic, text}); };
+    doc->picBack()->installEventFilter(this);  // moves over a menu rest the toolbar's borders
+    doc->onResetStatus = [this] { SetToolTip(-1); };
+    doc->onLocation = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
     QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                      Qt::WindowCloseButtonHint);

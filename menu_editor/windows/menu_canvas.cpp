@@ -69,9 +69,9 @@ void MenuCanvas::tick() {
     update();
 }
 
-void MenuCanvas::edited(const QString& status) {
+void MenuCanvas::edited(std::optional<QPoint> location) {
     refresh();
-    if (onStatus && !status.isEmpty()) onStatus(status);
+    if (onLocation && location) onLocation(*location);
     if (onEdited) onEdited();
 }
 
@@ -187,7 +187,7 @@ void MenuCanvas::hover(QPoint p) {
         if (doc_.accTextTag == i) return;
         doc_.accTextTag = i;
         const menufile::ButtonRecord& b = doc_.menu.buttons[i - 1];
-        if (onStatus) onStatus(QStringLiteral(" Command: ") + b.Command);
+        if (onStatus) onStatus(QStringLiteral(" Command: "), b.Command);
         if (!b.AccImage.isEmpty() && !platform::findInFolder(doc_.editorFolder(), b.AccImage).isEmpty()) {
             doc_.accImageName = b.AccImage;
             doc_.accImageVisible = true;
@@ -271,18 +271,17 @@ void MenuCanvas::mousePressEvent(QMouseEvent* event) {
 void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const QPoint target = p - grab_;
-    auto position = [](QPoint q) { return QStringLiteral(" Position: %1, %2").arg(q.x()).arg(q.y()); };
     switch (drag_) {
         case Drag::None:
             hover(p);
             return;
         case Drag::Button:
             doc_.dragButtonTo(dragIndex_, target);
-            edited(position(doc_.buttonRect(dragIndex_).topLeft()));
+            edited(doc_.buttonRect(dragIndex_).topLeft());
             return;
         case Drag::TextBox:
             doc_.dragTextBoxTo(target);
-            edited(position(doc_.textBoxRect().topLeft()));
+            edited(doc_.textBoxRect().topLeft());
             return;
         case Drag::Handle:
             doc_.resizeTextBox(dragIndex_, target + QPoint(2, 2));
@@ -290,7 +289,7 @@ void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
             return;
         case Drag::AccImage:
             doc_.dragAccImageTo(target);
-            edited(position(accImageRect().topLeft()));
+            edited(accImageRect().topLeft());
             return;
         case Drag::Clock:
             doc_.dragClockTo(dragIndex_, target, (dragIndex_ == 0 ? timeRect() : dateRect()).size());
@@ -333,9 +332,7 @@ void MenuCanvas::keyPressEvent(QKeyEvent* event) {
     }
     if (doc_.SelBtn < 1) return;
     doc_.nudgeSelected(dx, dy);
-    edited(QStringLiteral(" Position: %1, %2")
-               .arg(doc_.buttonRect(doc_.SelBtn).left())
-               .arg(doc_.buttonRect(doc_.SelBtn).top()));
+    edited(doc_.buttonRect(doc_.SelBtn).topLeft());
 }
 
 // ---- in-place editing of the default text

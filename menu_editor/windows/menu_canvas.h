@@ -3,6 +3,7 @@
 // the keys into edits of the document.
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "menu_editor/document/menu_document.h"
 
@@ -15,9 +16,11 @@ class MenuCanvas : public QWidget {
 public:
     MenuCanvas(MenuDocument& doc, QWidget* parent = nullptr);
 
-    // Called after every edit, with what the status line should show (may be empty).
+    // Called after every edit.
     std::function<void()> onEdited;
-    std::function<void(const QString&)> onStatus;
+    // What the status line shows: a topic and a text; and where a dragged or nudged object is.
+    std::function<void(const QString& topic, const QString& text)> onStatus;
+    std::function<void(QPoint)> onLocation;
     // The button properties dialog for the selected button, and the menu properties dialog;
     // empty while those dialogs are not available.
     std::function<void()> onButtonProperties;
@@ -57,7 +60,7 @@ private:
     Hit hitAt(QPoint p) const;
     void hover(QPoint p);
     void startTextEditing();
-    void edited(const QString& status = QString());
+    void edited(std::optional<QPoint> location = std::nullopt);
     void updateCursor(const Hit& hit);
 
     MenuDocument& doc_;

@@ -64,7 +64,7 @@ TEST(ImageUndo, NoLevelsPushesNothing) {
     Layers d(0);
     d.change(3, 40);
     EXPECT_EQ(d.stacks.imgUndo.size(), 1u);
-    EXPECT_EQ(d.stacks.imgUndo[0].Tag, "N");
+    EXPECT_EQ(d.stacks.imgUndo[0].layer, 0);
     EXPECT_EQ(d.undo(), 0);
     EXPECT_EQ(d.redo(), 0);
 }
@@ -76,7 +76,7 @@ TEST(ImageUndo, UndoRestoresTheEntrysLayerAndRedoPutsItBack) {
     EXPECT_EQ(d.undo(), 3);
     EXPECT_EQ(greyOf(d.pics[3]), 30);
     EXPECT_EQ(greyOf(d.pics[2]), 21);
-    EXPECT_EQ(d.stacks.imgReDo[0].Tag, "3");
+    EXPECT_EQ(d.stacks.imgReDo[0].layer, 3);
     EXPECT_EQ(d.undo(), 2);
     EXPECT_EQ(greyOf(d.pics[2]), 20);
     EXPECT_EQ(d.redo(), 2);
@@ -90,15 +90,15 @@ TEST(ImageUndo, UndoThenRedoLeavesEverythingAsItWas) {
     Layers d(3);
     d.change(3, 31);
     d.change(1, 11);
-    std::vector<QString> before;
-    for (const auto& s : d.stacks.imgUndo) before.push_back(s.Tag);
+    std::vector<int> before;
+    for (const auto& s : d.stacks.imgUndo) before.push_back(s.layer);
     d.undo();
     d.redo();
-    std::vector<QString> after;
-    for (const auto& s : d.stacks.imgUndo) after.push_back(s.Tag);
+    std::vector<int> after;
+    for (const auto& s : d.stacks.imgUndo) after.push_back(s.layer);
     EXPECT_EQ(after, before);
     EXPECT_EQ(greyOf(d.pics[1]), 11);
-    for (const auto& s : d.stacks.imgReDo) EXPECT_EQ(s.Tag, "N");
+    for (const auto& s : d.stacks.imgReDo) EXPECT_EQ(s.layer, 0);
 }
 
 TEST(ImageUndo, APushAfterUndoLeavesTheRedoStack) {
@@ -106,7 +106,7 @@ TEST(ImageUndo, APushAfterUndoLeavesTheRedoStack) {
     d.change(3, 31);
     d.undo();
     d.change(3, 35);
-    EXPECT_EQ(d.stacks.imgReDo[0].Tag, "3");
+    EXPECT_EQ(d.stacks.imgReDo[0].layer, 3);
     EXPECT_EQ(d.redo(), 3);
     EXPECT_EQ(greyOf(d.pics[3]), 31);
     EXPECT_EQ(d.undo(), 3);

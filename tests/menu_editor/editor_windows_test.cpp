@@ -20,6 +20,7 @@
 #include "menu_editor/windows/menu_canvas.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/testing/scripted_ui.h"
+#include "mouse_events.h"
 #include "support/temp_folder.h"
 
 #include <QListWidget>
@@ -31,6 +32,7 @@ using namespace menuloom;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
 using testsupport::TempFolder;
+using menutest::sendMouse;
 
 namespace {
 
@@ -59,12 +61,6 @@ void writeBitmap(const TempFolder& dir, const QString& name, QSize size, QColor 
     QImage img(size, QImage::Format_RGB32);
     img.fill(color);
     ASSERT_TRUE(img.save(dir.file(name), "BMP"));
-}
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 class EditorWindowsTest : public ::testing::Test {
@@ -325,7 +321,7 @@ TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs
 
 TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
     frmDocument* doc = open("main.mnu");
-    form->toolShowGuides->trigger();
+    form->Image1_Click(12);
     ASSERT_TRUE(doc->document().guides.shown);
     MenuCanvas* canvas = doc->picBack();
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
@@ -434,7 +430,7 @@ TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
     form->mnuCopy->trigger();
     form->mnuPaste->trigger();
     ui.ui.messageAnswers = {MsgResult::Ok};
-    form->toolTabOrder->trigger();
+    form->Image1_Click(26);
     EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
     const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
     sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());

@@ -15,12 +15,14 @@
 #include "menu_editor/document/control_recovery.h"
 #include "menu_editor/document/help_pages.h"
 #include "menu_editor/menu_file.h"
+#include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_btn_browse.h"
 #include "menu_editor/windows/frm_clr_pick.h"
 #include "menu_editor/windows/frm_clr_trans.h"
 #include "menu_editor/windows/frm_colors.h"
 #include "menu_editor/windows/frm_document.h"
 #include "menu_editor/windows/frm_splash.h"
+#include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
@@ -542,19 +544,142 @@ TEST_F(EditorPeripheryTest, TransparencyChooserHandsBackTheChoice) {
     EXPECT_EQ(applied[0], (TransparencyChoice{colorValue(255, 0, 0), 12}));
 }
 
+template <class Popup>
+Popup* shownPopup(QWidget* owner) {
+    for (Popup* p : owner->findChildren<Popup*>())
+        if (p->isVisible()) return p;
+    return nullptr;
+}
+
+TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick) {
+    frmDocument* doc = openMenu();
+    ASSERT_NE(doc, nullptr);
+    form->SetToolTip(-1);
+    const StatusText title = form->Picture2->status();
+    struct Case {
+        int button;
+        int undoSteps;  // the clock colour takes one on the click as well
+    };
+    for (const Case c : {Case{16, 1}, Case{25, 2}}) {
+        form->SetToolTip(3);
+        ASSERT_NE(form->Picture2->status(), title);
+        doc->document().Dirty = false;
+        const int undoBefore = doc->document().UndoCount();
+        const QPoint centre = form->Picture1->toolRect(c.button).center();
+        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
+        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
+        frmColors* popup = shownPopup<frmColors>(form.get());
+        ASSERT_NE(popup, nullptr) << c.button;
+        EXPECT_EQ(popup->pos(), form->PopupPlace(c.button));
+        EXPECT_EQ(form->Picture2->status(), title);
+        EXPECT_TRUE(form->Picture1->latched(c.button));
+        EXPECT_EQ(form->LastToolIndex, c.button);
+        const ColorValue chosen = popup->swatchColor(12);
+        popup->Label1_MouseDown(12);
+        popup->Label1_MouseUp(12);
+        EXPECT_FALSE(popup->isVisible());
+        const menufile::MenuModel& m = doc->document().menu;
+        EXPECT_EQ(c.button == 16 ? m.textColor : m.clockColor, chosen) << c.button;
+        EXPECT_TRUE(doc->document().Dirty);
+        EXPECT_EQ(doc->document().UndoCount() - undoBefore, c.undoSteps) << c.button;
+        EXPECT_FALSE(form->Picture1->latched(c.button));
+        EXPECT_EQ(form->Picture1->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
+        EXPECT_EQ(form->LastToolIndex, -1);
+    }
+    // The Color Picker's loading shows the title too.
+    form->SetToolTip(3);
+    frmColors* popup = form->ShowColorChooser({10, 10}, 0, {});
+    form->SetToolTip(3);
+    popup->Command1_Click();
+    popup->Command4_Click();
+    ASSERT_NE(popup->colorPicker(), nullptr);
+    EXPECT_EQ(form->Picture2->status(), title);
+    popup->colorPicker()->close();
+    popup->close();
+    // One undo takes the clock colour's change back.
+    const ColorValue clock = doc->document().menu.clockColor;
+    form->mnuUndo->trigger();
+    EXPECT_NE(doc->document().menu.clockColor, clock);
+}
+
+TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClose) {
+    frmDocument* doc = openMenu();
+    ASSERT_NE(doc, nullptr);
+    const QPoint centre = form->Picture1->toolRect(27).center();
+    auto click = [&] {
+        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
+        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
+        return shownPopup<frmClrTrans>(form.get());
+    };
+    frmClrTrans* popup = click();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pos(), form->PopupPlace(27));
+    EXPECT_EQ(popup->chosenRow(), 0);
+    EXPECT_TRUE(form->Picture1->latched(27));
+    popup->Row_MouseDown(5);  // magenta
+    popup->Row_MouseUp(5);
+    EXPECT_EQ(doc->document().menu.TransColor, 13);
+    EXPECT_EQ(doc->document().UndoCount(), 2);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_FALSE(form->Picture1->latched(27));
+    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+    // A click elsewhere closes it with the value it opened on; the bar keeps its colour, also
+    // after another chooser has chosen a colour of its own.
+    form->Image1_Click(16);
+    frmColors* colours = shownPopup<frmColors>(form.get());
+    ASSERT_NE(colours, nullptr);
+    colours->Label1_MouseDown(0);
+    colours->Label1_MouseUp(0);
+    popup = click();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->chosenRow(), 5);
+    deactivate(popup);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(doc->document().menu.TransColor, 13);
+    EXPECT_EQ(doc->document().UndoCount(), 5);
+    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+}
+
+TEST_F(EditorPeripheryTest, DialogServicesReachTheHelpStatusLineAndActiveMenu) {
+    frmDocument* doc = openMenu();
+    ASSERT_NE(doc, nullptr);
+    const DialogServices services = form->dialogServices();
+    services.helpContents();
+    ASSERT_EQ(help.help.calls.size(), 1u);
+    EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
+    form->SetToolTip(-1);
+    const StatusText title = form->Picture2->status();
+    form->SetToolTip(3);
+    services.resetStatus();
+    EXPECT_EQ(form->Picture2->status(), title);
+    // The menu dialog's transparency chooser closing.
+    form->LastToolIndex = 5;
+    services.transparencyClosed({colorValue(0, 255, 0), 10});
+    EXPECT_EQ(form->LastToolIndex, 27);
+    EXPECT_EQ(doc->document().menu.TransColor, 10);
+    EXPECT_EQ(doc->document().UndoCount(), 1);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(0, 255, 0));
+}
+
 TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    form->toolAutoSeek->trigger();
+    EXPECT_TRUE(form->Picture1->toolEnabled(14));
+    form->Image1_Click(14);
     EXPECT_EQ(messageTexts(), QStringList{"There is currently no button selected."});
     doc->document().selectButton(1);
     doc->SetFlashBord(false);
-    form->toolAutoSeek->trigger();
+    form->SetToolTip(-1);
+    const StatusText title = form->Picture2->status();
+    form->SetToolTip(3);
+    form->Image1_Click(14);
+    EXPECT_EQ(form->Picture2->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
     EXPECT_EQ(beeps(ui.ui), 1);
     EXPECT_TRUE(doc->document().FlashBord);
-    EXPECT_FALSE(form->toolFlash->isChecked());
+    EXPECT_FALSE(form->Picture1->latched(13));
     EXPECT_TRUE(doc->document().Dirty);
     form->mnuUndo->trigger();
     EXPECT_EQ(QPoint(doc->document().menu.buttons[0].left, doc->document().menu.buttons[0].top), QPoint(57, 38));

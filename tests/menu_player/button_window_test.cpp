@@ -390,7 +390,7 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
 TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn) {
     launches.reset();
     const QString script = folder.dir.write(
-        "run.sh", "#!/bin/sh\necho $$ > pid.txt\nsleep 1\ntouch done.txt\n");
+        "run.sh", "#!/bin/sh\necho $$ > pid.tmp\nmv pid.tmp pid.txt\nsleep 1\ntouch done.txt\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 0, 1))});
     QPointer<frmMenu> w = open("m.mnu");

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "designer/shell/control_tag.h"
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
 
@@ -44,15 +43,17 @@ TEST_F(PaletteBarTest, FirstStartLaysOutThreeColumnsOnA600PixelBar) {
     EXPECT_EQ(place(11), QPoint(235, 3));   // Zoom/ Preview
     EXPECT_EQ(place(10), QPoint(235, 222)); // Effects Notes
     EXPECT_EQ(height(3), kCollapsedPaletteHeight);
-    EXPECT_EQ(tag(bar.CoBlock[3]), QStringLiteral("105"));  // the expanded height stays in the Tag
+    EXPECT_EQ(bar.expandedHeight(3), 105);  // the expanded height is kept
+    EXPECT_FALSE(bar.paletteExpanded(3));
+    EXPECT_TRUE(bar.paletteExpanded(11));
     EXPECT_FALSE(bar.conDrag->isVisible());
-    EXPECT_EQ(bar.layoutState(), QString());
+    EXPECT_EQ(bar.layoutState(), PaletteBar::LayoutState::Idle);
 }
 
 TEST_F(PaletteBarTest, CollapseButtonTogglesThePaletteAndItsViewItem) {
     // Button Rendering, display position 1, starts collapsed.
     PaletteButton* button = bar.PalBtn[3];
-    EXPECT_EQ(tag(button), QStringLiteral("1"));
+    EXPECT_EQ(bar.positionOfPalette(3), 1);
     palettetest::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     EXPECT_EQ(button->look(), ButtonLook::CollapsedPressed);
     palettetest::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
@@ -129,11 +130,10 @@ TEST_F(PaletteBarTest, DoubleClickOnTheBackgroundFlipsOrientationButNotOnAPalett
 TEST_F(PaletteBarTest, DraggingTheStripResizesTheHorizontalBar) {
     bar.mnuOrientation_Click(1);
     palettetest::mouse(bar.conDrag, QEvent::MouseButtonPress, Qt::LeftButton, {10, 1});
-    EXPECT_EQ(bar.layoutState(), QStringLiteral("D"));
+    EXPECT_EQ(bar.layoutState(), PaletteBar::LayoutState::Dragging);
     EXPECT_EQ(host.restoredChildren, 1);
     palettetest::mouse(bar.conDrag, QEvent::MouseMove, Qt::LeftButton, {10, -20});  // 300 twips above
     EXPECT_EQ(bar.rememberedHeightTwips(), 3302);
-    EXPECT_EQ(tag(&bar), QStringLiteral("3302"));
     EXPECT_EQ(bar.height(), 220);
 
     host.clientTwips = 50;  // no room left: it may not grow any more
@@ -142,7 +142,7 @@ TEST_F(PaletteBarTest, DraggingTheStripResizesTheHorizontalBar) {
     palettetest::mouse(bar.conDrag, QEvent::MouseMove, Qt::LeftButton, {10, 5000});
     EXPECT_EQ(bar.rememberedHeightTwips(), kMinBarHeightTwips);
     palettetest::mouse(bar.conDrag, QEvent::MouseButtonRelease, Qt::LeftButton, {10, 5000});
-    EXPECT_EQ(bar.layoutState(), QString());
+    EXPECT_EQ(bar.layoutState(), PaletteBar::LayoutState::Idle);
 }
 
 TEST_F(PaletteBarTest, ViewItemTogglesAndBlinksTheTitleThreeTimes) {

@@ -5,8 +5,10 @@
 
 #include "designer/shell/palettes/palette_colours.h"
 #include "platform/testing/fakes.h"
+#include "platform/basic_types.h"
 
 using namespace tintforge;
+using platform::Single;
 
 namespace {
 
@@ -21,7 +23,7 @@ TEST(PaletteColours, FieldsFollowTheSwatches) {
     s[7] = 0x00332211;
     s[8] = 0x00FFFFFF;
     s[9] = 0;
-    RunState state;
+    ColourFields state;
     GetPaletteColors(s, state);
     EXPECT_EQ(state.BACK_clr, 0x010203);
     EXPECT_EQ(state.GLOW_clr, 0x010203 * 6);
@@ -44,7 +46,7 @@ TEST(PaletteColours, FieldsFollowTheSwatches) {
 }
 
 TEST(PaletteColours, ShowingFieldsRoundsHalvesToEvenAndLimitsChannels) {
-    RunState state;
+    ColourFields state;
     state.BACK_clr = 2.5;
     state.FLAT_clr = 3.5;
     state.BTN_clr = std::numeric_limits<double>::quiet_NaN();
@@ -64,7 +66,7 @@ TEST(PaletteColours, ShowingFieldsRoundsHalvesToEvenAndLimitsChannels) {
 TEST(PaletteColours, OnlyKeyAndSkinSwatchesHaveMirrorFields) {
     const int32_t v = 0x00405060;
     for (int k = 0; k < kSwatchCount; ++k) {
-        RunState state;
+        ColourFields state;
         mirrorSwatch(state, k, v);
         const double keys[6] = {state.BACK_clr, state.FLAT_clr, state.BTN_clr, state.PANEL_clr, state.TEXT_clr, state.GLOW_clr};
         for (int j = 0; j < 6; ++j) EXPECT_EQ(keys[j], j == k ? v : 0) << k << " " << j;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/palette_bar.h"
 

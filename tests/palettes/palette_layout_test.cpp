@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "designer/shell/palettes/palette_layout.h"
 
 using namespace tintforge;

@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "designer/documents/document_host.h"
+#include "designer/hosts/document_host.h"
 #include "designer/documents/frm_document.h"
-#include "designer/shell/run_state.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
@@ -24,7 +23,6 @@ namespace {
 class Host : public DocumentHost {
 public:
     explicit Host(const SwatchPanel& panel) : panel_(panel) {}
-    RunState state;  // the fields the swatches mirror into
     QString temp;
     frmDocument* active = nullptr;
     int undoLevels() const override { return 0; }
@@ -56,12 +54,10 @@ protected:
         host.temp = temp.path() + QLatin1Char('/');
         for (int k = 0; k < kSwatchCount; ++k) panel.setColour(k, 0x00010101 * (k + 1));
         // What the main window connects.
-        QObject::connect(&panel, &SwatchPanel::swatchColourChanged, [this](int k) {
+        QObject::connect(&panel, &SwatchPanel::swatchColourChanged, [this] {
             recolourOpenTemplates(documents());
-            mirrorSwatch(host.state, k, panel.colour(k));
         });
         QObject::connect(&panel, &SwatchPanel::swatchClicked, [this](int k) {
-            host.state.CurrentColor = static_cast<Integer>(k);
             applySwatchClickToDocument(host.active, k);
         });
     }
@@ -115,11 +111,11 @@ TEST_F(SwatchDocumentsTest, ColourChosenInTheDialogRecoloursButtonsOfEveryDrawnT
     palettetest::click(panel.lblColor[2], Qt::RightButton);
     EXPECT_EQ(buttonPixel(a), qRgb(0x80, 0x40, 0x20));
     EXPECT_EQ(buttonPixel(b), qRgb(0x80, 0x40, 0x20));
-    EXPECT_EQ(host.state.BTN_clr, 0x00204080);
+    EXPECT_EQ(panel.colourFields().BTN_clr, 0x00204080);
     // Recolouring is no edit; the click that followed gave the object the slot it had.
     EXPECT_EQ(a->Dirty, 0);
     EXPECT_EQ(b->Dirty, 0);
-    EXPECT_EQ(host.state.CurrentColor, 2);
+    EXPECT_EQ(panel.CurrentColor(), 2);
 }
 
 TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {
@@ -137,10 +133,10 @@ TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {
     EXPECT_EQ(a->Dirty, 0);
 
     // A browser window and a picture template are left alone.
-    a->Tag = QStringLiteral("Prevu");
+    a->isBrowser = true;
     palettetest::click(panel.lblColor[1]);
     EXPECT_EQ(a->model.object(i).shpFill.fillSlot, documents::kSlotDisplay);
-    a->Tag.clear();
+    a->isBrowser = false;
     a->model.TemplateType = 1;
     EXPECT_FALSE(applySwatchClickToDocument(a, 1));
     EXPECT_EQ(a->Dirty, 0);

@@ -139,13 +139,13 @@ TEST_F(SwatchPanelTest, CaptionsTooltipsAndFields) {
 
     panel.setColour(3, 0x00ABCDEF);
     panel.setColour(7, 0x00332211);
-    RunState state;
-    panel.GetPaletteColors(state);
+    panel.GetPaletteColors();
+    ColourFields& state = panel.colourFields();
     EXPECT_EQ(state.PANEL_clr, 0x00ABCDEF);
     EXPECT_EQ(state.BtnRed, 0x11);
     state.BTN_clr = 0x00040506;
     state.TxtRed = 1, state.TxtGrn = 2, state.TxtBlu = 3;
-    panel.ShowPaletteColors(state);
+    panel.ShowPaletteColors();
     EXPECT_EQ(panel.colour(2), 0x00040506);
     EXPECT_EQ(panel.colour(9), 0x00030201);
 }

@@ -35,6 +35,31 @@ TEST(SafeFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
+TEST(SafeFile, ACopyKeepsTheExecutableBitAndReplacesAnOlderFileWhole) {
+    testsupport::TempFolder dir;
+    const QString source = dir.write("program", "new program");
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    const QString target = dir.write("copy", "an older and longer program");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(copyFileSafely(source, target));
+    EXPECT_EQ(testsupport::TempFolder::read(target), QByteArray("new program"));
+    EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ExeOwner);
+    EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ExeGroup);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"copy", "program"}));
+}
+
+TEST(SafeFile, AFailedCopyIsReportedAndLeavesTheOldFile) {
+    testsupport::TempFolder dir;
+    const QString target = dir.write("copy", "old");
+    EXPECT_FALSE(copyFileSafely(dir.file("missing"), target));
+    EXPECT_EQ(testsupport::TempFolder::read(target), QByteArray("old"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    const WriteResult onFolder = copyFileSafely(target, dir.file("taken"));
+    EXPECT_FALSE(onFolder.ok);
+    EXPECT_FALSE(onFolder.error.isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.file("taken")).isDir());
+}
+
 TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     testsupport::TempFolder dir;
     dir.write("btn01u.bmp", "a");

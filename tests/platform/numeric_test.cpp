@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -36,6 +37,32 @@ INSTANTIATE_TEST_SUITE_P(Table, Rounding,
                                  name += c == '-' ? std::string("Minus") : c == '.' ? std::string("Point") : std::string(1, c);
                              return name;
                          });
+
+// The inline rounding gives std::nearbyint's result, sign of zero included, at the edges of
+// the range where adding 2^52 rounds.
+TEST(Rounding, AgreesWithNearbyintAtTheEdges) {
+    const double two52 = 4503599627370496.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[] = {0.0,           -0.0,          0.49999999999999994, -0.49999999999999994, 0.5,
+                            -0.3,          254.5,         255.5,               1e-310,               two52 - 0.5,
+                            -(two52 - 1.5), two52,        two52 + 1,           two52 * 2 + 2,        1e300,
+                            -1e300,        inf,           -inf};
+    for (const double v : cases) {
+        const double want = std::nearbyint(v);
+        const double got = roundHalfEven(v);
+        EXPECT_EQ(got, want) << v;
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+    }
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(Rounding, ByteRoundingIsTheClampedRounding) {
+    const double cases[] = {-1e300, -3, -0.5, -0.0, 0.0, 0.25, 0.5, 1.5, 2.5, 3.5, 127.5, 128.5, 200.49999999999997,
+                            254.5, 254.50000000000003, 254.9, 255, 255.4, 1e300};
+    for (const double v : cases) EXPECT_EQ(roundByte(v), roundClamped<uint8_t>(v, 0, 255)) << v;
+    EXPECT_EQ(roundByte(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(roundByte(std::numeric_limits<double>::infinity()), 255);
+}
 
 TEST(GuardedConversion, RefusesWhatTheTypeCannotHold) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -2,6 +2,8 @@
 
 #include "platform/random_source.h"
 
+#include <random>
+
 using namespace platform;
 
 TEST(RandomSource, SameSeedSameStreamInRange) {
@@ -13,6 +15,22 @@ TEST(RandomSource, SameSeedSameStreamInRange) {
         EXPECT_EQ(x, b.next());
         EXPECT_GE(x, 0.0);
         EXPECT_LT(x, 1.0);
+    }
+}
+
+// The stream is the 64-bit Mersenne Twister's, top 53 bits scaled: the same on every platform
+// and over several regenerations of its state, whether drawn one by one or a column at once.
+TEST(RandomSource, TheStreamIsTheStandard64BitMersenneTwisters) {
+    for (const uint64_t seed : {uint64_t(0), uint64_t(1), uint64_t(5489), uint64_t(0x8000000000003039), UINT64_MAX}) {
+        RandomSource source;
+        source.seed(seed);
+        std::mt19937_64 reference(seed);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(source.next(), double(reference() >> 11) * 0x1.0p-53) << seed << " draw " << i;
+        double column[777];
+        source.fill(column, 777);
+        for (int i = 0; i < 777; ++i)
+            ASSERT_EQ(column[i], double(reference() >> 11) * 0x1.0p-53) << seed << " column draw " << i;
     }
 }
 

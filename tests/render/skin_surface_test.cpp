@@ -7,6 +7,7 @@
 #include "designer/render/skin_surface.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
+#include "support/golden_bytes.h"
 
 using namespace raster;
 using namespace render;
@@ -30,6 +31,12 @@ int32_t colourOf(char c) {
     }
 }
 
+void setPixel(PixelBuffer& p, int x, int y, int32_t colour) {
+    p(3, x, y) = uint8_t(colour);
+    p(2, x, y) = uint8_t(colour >> 8);
+    p(1, x, y) = uint8_t(colour >> 16);
+}
+
 RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureLevel = 128) {
     const int w = int(std::strlen(rows[0]));
     const int h = int(rows.size());
@@ -39,10 +46,7 @@ RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureL
     b.templatePixels = PixelBuffer(w, h);
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
-            const int32_t c = colourOf(rows[std::size_t(y - 1)][x - 1]);
-            b.templatePixels(3, x, y) = uint8_t(c);
-            b.templatePixels(2, x, y) = uint8_t(c >> 8);
-            b.templatePixels(1, x, y) = uint8_t(c >> 16);
+            setPixel(b.templatePixels, x, y, colourOf(rows[std::size_t(y - 1)][x - 1]));
         }
     }
     b.texturePixels = PixelBuffer(w, h);
@@ -437,3 +441,84 @@ TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptim
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceSettings, ::testing::ValuesIn(kSettingsCases),
                          [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+
+// Seeded renders kept as golden bytes: the pass gives these bytes on every machine and with
+// any number of threads.
+namespace {
+
+// A template drawn by formula (no fonts): form area with a line, a flat area, a display, square
+// and round buttons with text and glow-text pixels, and a button reaching past the right edge.
+RenderBuffers goldenBuffers(const KeyColors& k, int w, int h) {
+    RenderBuffers b;
+    b.imgWidth = w;
+    b.imgHeight = h;
+    b.templatePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y) {
+        for (int x = 1; x <= w; ++x) {
+            int32_t c = k.back;
+            const int cx = x - 70, cy = y - 40;
+            if (x >= 8 && x <= 40 && y >= 24 && y <= 50) c = k.buttons;
+            if (x >= 16 && x <= 30 && y >= 34 && y <= 37) c = k.text;
+            if (x >= 18 && x <= 28 && y >= 40 && y <= 42) c = k.glow;
+            if (cx * cx + cy * cy <= 15 * 15) c = k.buttons;
+            if (cx * cx + cy * cy <= 4 * 4) c = k.glow;
+            if (x >= 6 && x <= 50 && y >= 4 && y <= 14) c = k.display;
+            if (x >= 56 && x <= 86 && y >= 4 && y <= 12) c = k.flat;
+            if (x >= 88 && y >= 50 && y <= 60) c = k.buttons;
+            if (y == 20 && x >= 4 && x <= 90) c = 0x102030;
+            setPixel(b.templatePixels, x, y, c);
+        }
+    }
+    b.texturePixels = PixelBuffer(w, h);
+    samples::fillSampleTexture(b.texturePixels, 7);
+    b.outputPixels = PixelBuffer(w, h);
+    b.outputPixels.fill(77);
+    b.edgeMapPixels = PixelBuffer(w, h);
+    return b;
+}
+
+struct GoldenCase {
+    SettingsCase settings;
+    bool edgeMap;
+};
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.settings.name; }
+
+const GoldenCase kGoldenCases[] = {
+    {{"Narrow", 3, 10, 30, 2, 26, 70, false, false, false, "315"}, false},
+    {{"VarianceIndentAutoTone", 12, 20, 60, 40, 80, 100, true, true, true, "120"}, false},
+    {{"WideWithEdgeMap", 32, 16, 45, 10, 60, 90, false, false, false, "200.5"}, true},
+};
+
+class SkinSurfaceGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+}  // namespace
+
+// Every mode in turn over the same output, as Complete Skin runs them, on 1, 2 and 8 threads.
+TEST_P(SkinSurfaceGolden, AllModesGiveTheKeptBytes) {
+    const GoldenCase& c = GetParam();
+    const raster::EffectSettings s = settingsOf(c.settings);
+    const RenderColors colours = samples::sampleColors();
+    RenderBuffers start = goldenBuffers(colours.keys, 96, 64);
+    if (c.edgeMap) {
+        // Marked inside the flat area and the round button's middle band.
+        for (int y = 1; y <= 64; ++y)
+            for (int x = 1; x <= 96; ++x)
+                if ((y >= 6 && y <= 10 && x >= 58) || (x >= 66 && x <= 74 && y >= 30 && y <= 34))
+                    start.edgeMapPixels.setGrey(x, y, 255);
+    }
+    for (int threads : {1, 2, 8}) {
+        RenderBuffers b = start;
+        fakes::NullRenderView view;
+        RenderJob job(view, b);
+        job.setThreadCount(threads);
+        for (int mode = 0; mode <= 3; ++mode) ASSERT_TRUE(renderSkinSurface(b, {s, colours}, b.edgeMapPixels, job, mode));
+        EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(RENDER_GOLDEN_DIR "/skin_") + c.settings.name + ".bin", b.outputPixels.data(),
+                                              b.outputPixels.byteCount()))
+            << threads << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceGolden, ::testing::ValuesIn(kGoldenCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             return std::string(info.param.settings.name);
+                         });

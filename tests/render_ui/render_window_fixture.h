@@ -30,7 +30,6 @@ public:
     FakeHost() {
         owner.resize(640, 480);
         palette = new QWidget(&owner);
-        palette->setProperty("Tag", QString::number(kExpandedHeight));
         palette->setGeometry(400, 0, 170, kExpandedHeight);
         picZoom = new QLabel(palette);
         picZoom->setGeometry(2, 20, kZoomWidth, 74);
@@ -52,7 +51,7 @@ public:
     void setStatusText(const QString& text) override { statusTexts.append(text); }
     void setCoordText(const QString& text) override { coordTexts.append(text); }
     std::optional<QSize> templatePictureSize() const override { return templateSize; }
-    bool zoomPaletteExpanded() const override { return paletteExpanded(*palette); }
+    bool zoomPaletteExpanded() const override { return palette->height() == kExpandedHeight; }
     QLabel* previewPicture() override { return preview; }
     int selectedLayerTab() const override { return layerTab; }
 };

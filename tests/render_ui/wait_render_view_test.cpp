@@ -248,21 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"ResizedToAnotherHeight", kExpandedHeight - 1, 3, -1}),
     [](const ::testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
-TEST(PaletteExpanded, TagHoldsTheExpandedHeight) {
-    struct Case {
-        const char* tag;
-        int height;
-        bool expanded;
-    };
-    const Case cases[] = {{"96", 96, true}, {"96", 18, false}, {"", 18, false}, {"tall", 40, false}};
-    for (const Case& c : cases) {
-        QWidget palette;
-        palette.setProperty("Tag", QString::fromLatin1(c.tag));
-        palette.setFixedHeight(c.height);
-        EXPECT_EQ(paletteExpanded(palette), c.expanded) << c.tag << " at " << c.height;
-    }
-}
-
 // A pass run outside a render command (no dialog shown) leaves the main window usable and
 // loads no dialog; a caption written before the dialog is shown is what it shows.
 TEST_F(RenderWindowTest, CaptionsWrittenWithoutADialogLoadNoneAndKeepTheWindowUsable) {

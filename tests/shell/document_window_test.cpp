@@ -13,6 +13,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 
@@ -100,9 +101,9 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->DownX, -1);
     // Five undo levels at a first start: slots 0 to 5.
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N");
-    EXPECT_TRUE(doc->Tag.isEmpty());
-    EXPECT_EQ(w.txtCoord->text(), "Skin: 200 x 160  (Width x Height)");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0);
+    EXPECT_FALSE(doc->isBrowser);
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Skin: 200 x 160  (Width x Height)");
 }
 
 TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
@@ -114,8 +115,8 @@ TEST_F(DesignerFixture, ActivationShowsTheDocumentsSizesWithoutChangingIt) {
     frmDocument* second = w.activeDocument();
     w.activateDocument(first);
     QApplication::processEvents();
-    EXPECT_EQ(w.Slider17[0]->value(), 300);
-    EXPECT_EQ(w.Slider17[1]->value(), 400);
+    EXPECT_EQ(mainui::Slider17(w, 0)->value(), 300);
+    EXPECT_EQ(mainui::Slider17(w, 1)->value(), 400);
     EXPECT_EQ(first->Dirty, 0);
     EXPECT_EQ(second->Dirty, 0);
     EXPECT_TRUE(first->lstObjUndo.isEmpty());
@@ -126,13 +127,11 @@ TEST_F(DesignerFixture, MouseOverTheActiveCanvasFeedsTheZoomView) {
     frmDocument* doc = w.activeDocument();
     doc->selectTab(3);
     doc->ZoomFollow(3, 12, 34);
-    EXPECT_EQ(w.state.PreviewX, 12.0f);
-    EXPECT_EQ(w.state.PreviewY, 34.0f);
-    EXPECT_EQ(w.state.ZoomSourcePane, 3.0f);
-    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(mainui::Timer1(w)->isActive());
     w.NewSkinDocument(true);
+    mainui::Timer1(w)->stop();
     doc->ZoomFollow(1, 1, 1);  // no longer the active child: nothing
-    EXPECT_EQ(w.state.PreviewX, 12.0f);
+    EXPECT_FALSE(mainui::Timer1(w)->isActive());
 }
 
 TEST_F(DesignerFixture, ResizeBarsStandBesideADrawnCanvasOnly) {
@@ -180,20 +179,20 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     doc->setLayerPicture(3, output);
     doc->selectTab(3);
 
-    w.Slider17[0]->setValue(240);
+    mainui::Slider17(w, 0)->setValue(240);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 240));
     EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
     EXPECT_EQ(doc->Picture1(3), fitted(output, {640, 240}));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
 
     // Undo brings back the Output and the size it had, then the Texture.
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->Picture1(3), output);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
     EXPECT_EQ(doc->Picture1(2).size(), QSize(640, 480));
-    EXPECT_EQ(w.Slider17[0]->value(), 480);
-    EXPECT_EQ(w.Label29[0]->text(), "480");
+    EXPECT_EQ(mainui::Slider17(w, 0)->value(), 480);
+    EXPECT_EQ(mainui::Label29(w, 0)->text(), "480");
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->Picture1(2), texture);
     // Redo walks forward again.
@@ -204,7 +203,7 @@ TEST_F(DesignerFixture, ACanvasSizeChangeKeepsTheLayersWhereTheyOverlapAndUndoBr
     EXPECT_EQ(doc->Picture1(2), fitted(texture, {640, 240}));
 
     // Growing keeps every pixel and fills the new part white.
-    w.Slider17[1]->setValue(720);
+    mainui::Slider17(w, 1)->setValue(720);
     EXPECT_EQ(doc->Picture1(3), fitted(fitted(output, {640, 240}), {720, 240}));
 }
 
@@ -212,15 +211,15 @@ TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     doc->setLayerPicture(3, pattern(doc->canvasSize(), 2));
-    QSlider* height = w.Slider17[0];
+    QSlider* height = mainui::Slider17(w, 0);
     height->setSliderDown(true);
     for (int v : {400, 320, 248}) height->setSliderPosition(v);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
     height->setSliderDown(false);
     EXPECT_EQ(doc->canvasSize(), QSize(640, 248));
     EXPECT_EQ(doc->lstObjUndo.size(), 1);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0);
 }
 
 TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherLayers) {
@@ -228,7 +227,7 @@ TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherL
     ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
     frmMain& w = start('"' + path + '"');
     frmDocument* doc = w.activeDocument();
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "N") << "opening pushes nothing";
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0) << "opening pushes nothing";
     const QImage output = pattern({64, 48}, 4);
     doc->setLayerPicture(3, output);
     ASSERT_TRUE(pattern({32, 60}, 5).save(path, "BMP"));
@@ -236,17 +235,17 @@ TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherL
     EXPECT_EQ(doc->canvasSize(), QSize(32, 60));
     EXPECT_EQ(doc->Picture1(1), pattern({32, 60}, 5));
     EXPECT_EQ(doc->Picture1(3), fitted(output, {32, 60}));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, output);
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N") << "the blank Texture had nothing to lose";
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0) << "the blank Texture had nothing to lose";
 }
 
 TEST_F(DesignerFixture, NewWindowsOpenWhereTheyCanBeSeen) {
     frmMain& w = start();
     for (int i = 0; i < 6; ++i) w.NewSkinDocument(true);
     QApplication::processEvents();
-    const QRect area(QPoint(0, 0), w.mdi->viewport()->size());
-    for (QMdiSubWindow* sub : w.mdi->subWindowList()) {
+    const QRect area(QPoint(0, 0), mainui::mdi(w)->viewport()->size());
+    for (QMdiSubWindow* sub : mainui::mdi(w)->subWindowList()) {
         const QRect g = sub->geometry();
         EXPECT_GE(g.left(), 0);
         EXPECT_GE(g.top(), 0);
@@ -279,9 +278,9 @@ TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
     for (const Case& c : cases) {
         w.activateDocument(c.doc);
         QApplication::processEvents();
-        EXPECT_EQ(w.txtCoord->text(), c.coords);
-        EXPECT_EQ(w.Label29[0]->text(), c.height);
-        EXPECT_EQ(w.Label29[1]->text(), c.width);
+        EXPECT_EQ(mainui::txtCoord(w)->text(), c.coords);
+        EXPECT_EQ(mainui::Label29(w, 0)->text(), c.height);
+        EXPECT_EQ(mainui::Label29(w, 1)->text(), c.width);
     }
     EXPECT_EQ(drawn->canvasSize(), QSize(400, 304));
     EXPECT_EQ(picture->canvasSize(), QSize(64, 48));
@@ -290,22 +289,22 @@ TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
 TEST_F(DesignerFixture, GridSpacingSliderSetsTheActiveDocumentsSpacingWhichItsFileKeeps) {
     frmMain& w = start();
     frmDocument* first = w.activeDocument();
-    w.Slider16->setValue(8);
-    EXPECT_EQ(w.Label20->text(), "8");
+    mainui::Slider16(w)->setValue(8);
+    EXPECT_EQ(mainui::Label20(w)->text(), "8");
     EXPECT_EQ(first->model.GridSpac, 8);
 
     w.NewSkinDocument(true);
     frmDocument* second = w.activeDocument();
     ASSERT_NE(second, first);
-    w.Slider16->setValue(12);
+    mainui::Slider16(w)->setValue(12);
     EXPECT_EQ(second->model.GridSpac, 12);
     EXPECT_EQ(first->model.GridSpac, 8);
 
     // Switching back shows the first document's spacing without changing either.
     w.activateDocument(first);
     QApplication::processEvents();
-    EXPECT_EQ(w.Slider16->value(), 8);
-    EXPECT_EQ(w.Label20->text(), "8");
+    EXPECT_EQ(mainui::Slider16(w)->value(), 8);
+    EXPECT_EQ(mainui::Label20(w)->text(), "8");
     EXPECT_EQ(second->model.GridSpac, 12);
 
     // The file keeps the document's own spacing (line 2).

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 using platform::MsgResult;
@@ -58,7 +58,7 @@ TEST_F(DesignerFixture, OpeningAnEffectsFileLoadsItAndFilesItAsRecent) {
     w.mnuEffectsSet_Click();
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/look.efx"));
     EXPECT_EQ(w.MRUEffects.value(0), folder.file("Effects/look.efx"));
-    EXPECT_EQ(w.mnuEffectsMRU[1]->text(), "look.efx");
+    EXPECT_EQ(mainui::mnuEffectsMRU(w, 1)->text(), "look.efx");
     EXPECT_EQ(w.windowTitle(), "Tintforge - look.efx");
 }
 
@@ -67,15 +67,16 @@ TEST_F(DesignerFixture, TheEffectsMenuListsTheFolderAndTicksTheCurrentFile) {
     QFile::copy(folder.file("default.efx"), folder.file("Effects/Warm.efx"));
     QFile::copy(folder.file("default.efx"), folder.file("Effects/cool.efx"));
     frmMain& w = start();
-    ASSERT_GE(w.mnuEffect.size(), 2u);
-    EXPECT_EQ(w.mnuEffect[0]->text(), "cool");
-    EXPECT_EQ(w.mnuEffect[1]->text(), "Warm");
-    EXPECT_EQ(tag(w.mnuEffect0), "1");
-    EXPECT_FALSE(w.mnuLast30->isVisible());
+    ASSERT_GE(mainui::mnuEffect(w).size(), 2u);
+    EXPECT_EQ(mainui::mnuEffect(w)[0]->text(), "cool");
+    EXPECT_EQ(mainui::mnuEffect(w)[1]->text(), "Warm");
+    const std::vector<QAction*> entries = mainui::mnuEffect(w);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const QAction* a) { return a->isVisible(); }), 2);
+    EXPECT_FALSE(mainui::mnuLast30(w)->isVisible());
     w.mnuEffect_Click(1);
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Warm.efx"));
-    EXPECT_TRUE(w.mnuEffect[1]->isChecked());
-    EXPECT_FALSE(w.mnuEffect[0]->isChecked());
+    EXPECT_TRUE(mainui::mnuEffect(w)[1]->isChecked());
+    EXPECT_FALSE(mainui::mnuEffect(w)[0]->isChecked());
     EXPECT_EQ(w.MRUEffects.value(0), folder.file("Effects/Warm.efx"));
 }
 
@@ -113,7 +114,7 @@ TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
     w.EffectsFileLoad();
     EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
     QStringList ticked;
-    for (QAction* a : w.mnuTexStyle)
+    for (QAction* a : mainui::elements<QAction>(w, "mnuTexStyle", 31))
         if (a->isChecked()) ticked << a->text();
     EXPECT_EQ(ticked, QStringList{"Wood Grain"});
     w.mnuSaveEffects_Click();
@@ -123,7 +124,7 @@ TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
     w.state.EFXFile = folder.file("Effects/odd.efx");
     w.EffectsFileLoad();
     EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
-    for (QAction* a : w.mnuTexStyle) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    for (QAction* a : mainui::elements<QAction>(w, "mnuTexStyle", 31)) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
     w.mnuSaveEffects_Click();
     EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
 }
@@ -134,17 +135,17 @@ TEST_F(DesignerFixture, AnEffectsEntryOpensTheListedFileByItsOwnName) {
     folder.write("Effects/Loud.EFX", effectsWithStyle(shipped, "Wood Grain"));
     folder.write("Effects/gone.efx", shipped);
     frmMain& w = start();
-    ASSERT_GE(w.mnuEffect.size(), 2u);
-    ASSERT_EQ(w.mnuEffect[1]->text(), "Loud");
+    ASSERT_GE(mainui::mnuEffect(w).size(), 2u);
+    ASSERT_EQ(mainui::mnuEffect(w)[1]->text(), "Loud");
     w.mnuEffect_Click(1);
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/Loud.EFX"));
     EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
     EXPECT_EQ(w.windowTitle(), "Tintforge - Loud.EFX");
-    EXPECT_TRUE(w.mnuEffect[1]->isChecked());
+    EXPECT_TRUE(mainui::mnuEffect(w)[1]->isChecked());
 
     // A file removed since the listing is reported and nothing is loaded.
     const int messagesBefore = static_cast<int>(scripted.ui.messages().size());
-    ASSERT_EQ(w.mnuEffect[0]->text(), "gone");
+    ASSERT_EQ(mainui::mnuEffect(w)[0]->text(), "gone");
     QFile::remove(folder.file("Effects/gone.efx"));
     w.mnuEffect_Click(0);
     ASSERT_EQ(static_cast<int>(scripted.ui.messages().size()), messagesBefore + 1);
@@ -169,7 +170,7 @@ TEST_F(DesignerFixture, EffectsSaveAsAddsTheExtensionAndAsksBeforeReplacing) {
     EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Effects/mine.efx")).startsWith("Tintforge Effects Setting File"));
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
     EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
-    ASSERT_FALSE(w.mnuEffect.empty());
-    EXPECT_EQ(w.mnuEffect[0]->text(), "mine");
-    EXPECT_TRUE(w.mnuEffect[0]->isChecked());
+    ASSERT_FALSE(mainui::mnuEffect(w).empty());
+    EXPECT_EQ(mainui::mnuEffect(w)[0]->text(), "mine");
+    EXPECT_TRUE(mainui::mnuEffect(w)[0]->isChecked());
 }

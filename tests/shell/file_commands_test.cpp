@@ -12,6 +12,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 using platform::MsgResult;
@@ -68,8 +69,8 @@ TEST_F(FileCommands, ATemplateOpenedAndSavedComesBackByteIdentical) {
     EXPECT_EQ(doc->model.TemplateType, 0);
     EXPECT_EQ(doc->Dirty, 0);
     EXPECT_EQ(w.MRUFiles.value(0), path);
-    EXPECT_EQ(w.Slider16->value(), 8);
-    EXPECT_EQ(w.Slider17[1]->value(), 640);
+    EXPECT_EQ(mainui::Slider16(w)->value(), 8);
+    EXPECT_EQ(mainui::Slider17(w, 1)->value(), 640);
     folder.write("poster.tpl", "replaced since");
     w.mnuSaveImage_Click();
     EXPECT_TRUE(scripted.ui.calls.empty()) << "a named template saves without a dialog";
@@ -146,9 +147,9 @@ TEST_F(FileCommands, RecentTemplatesKeepOrderDropTheOldestAndCountCase) {
     w.AddRecentTemplate("/a/4.tpl");
     w.AddRecentTemplate("/a/5.tpl");
     EXPECT_EQ(w.MRUFiles, (QStringList{"/a/5.tpl", "/a/4.tpl", "/A/2.TPL", "/a/3.tpl", "/a/2.tpl"}));
-    EXPECT_EQ(w.mnuFileMRU[1]->text(), "5.tpl");
-    EXPECT_TRUE(w.mnuFileMRU[5]->isVisible() || !w.isVisible());
-    EXPECT_EQ(w.mnuFileMRU[5]->text(), "2.tpl");
+    EXPECT_EQ(mainui::mnuFileMRU(w, 1)->text(), "5.tpl");
+    EXPECT_TRUE(mainui::mnuFileMRU(w, 5)->isVisible() || !w.isVisible());
+    EXPECT_EQ(mainui::mnuFileMRU(w, 5)->text(), "2.tpl");
 }
 
 TEST_F(FileCommands, AMissingRecentTemplateIsNamedAndStaysListed) {
@@ -219,7 +220,7 @@ TEST_F(FileCommands, ReloadKeepsTheWindowItsOtherLayersAndItsUndo) {
     EXPECT_EQ(doc->model.ObjCnt(), 2);
     EXPECT_TRUE(doc->model.isLive(1));
     EXPECT_EQ(doc->Picture1(3).pixel(0, 0), QColor(Qt::blue).rgb());
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
 
     // An unreadable file keeps the drawing.
     QFile::remove(path);
@@ -243,14 +244,14 @@ TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
     frmDocument* doc = w.activeDocument();
     const QColor keys[] = {QColor(255, 0, 255), QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 0),
                            QColor(255, 255, 255), QColor(0, 255, 255)};
-    for (int k = 0; k < 6; ++k) w.swatchPanel->setColour(k, tintforge::rgbValue(keys[k].red(), keys[k].green(), keys[k].blue()));
-    for (int k = 6; k < 24; ++k) w.swatchPanel->setColour(k, tintforge::rgbValue(1, 2, 3));
+    for (int k = 0; k < 6; ++k) mainui::swatchPanel(w)->setColour(k, tintforge::rgbValue(keys[k].red(), keys[k].green(), keys[k].blue()));
+    for (int k = 6; k < 24; ++k) mainui::swatchPanel(w)->setColour(k, tintforge::rgbValue(1, 2, 3));
     doc->model.ShowGrid = 1;
     doc->model.GridBreed(8, {1280, 1024});
     doc->selectTab(3);
     const QImage flat = w.PrintScreen(1);
     EXPECT_EQ(doc->selectedTab(), 1);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Done.");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Done.");
     EXPECT_EQ(doc->model.ShowGrid, 1);
     QSet<QRgb> allowed{QColor(Qt::black).rgb(), QColor(1, 2, 3).rgb()};
     for (const QColor& c : keys) allowed.insert(c.rgb());
@@ -342,14 +343,14 @@ TEST_F(FileCommands, APictureLargerThanTheWindowIsKeptWholeAndSavedWhole) {
     EXPECT_EQ(doc->Picture1(1), large);
     EXPECT_EQ(doc->Picture1(2).size(), QSize(2400, 1800));
     EXPECT_EQ(doc->Picture1(3).size(), QSize(2400, 1800));
-    EXPECT_EQ(w.txtCoord->text(), "Skin: 2400 x 1800  (Width x Height)");
-    EXPECT_EQ(w.Label29[0]->text(), "1800");
-    EXPECT_EQ(w.Label29[1]->text(), "2400");
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Skin: 2400 x 1800  (Width x Height)");
+    EXPECT_EQ(mainui::Label29(w, 0)->text(), "1800");
+    EXPECT_EQ(mainui::Label29(w, 1)->text(), "2400");
     // The window stays inside the main window's area.
     auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
     ASSERT_TRUE(sub);
-    EXPECT_LE(sub->width(), w.mdi->viewport()->width());
-    EXPECT_LE(sub->height(), w.mdi->viewport()->height());
+    EXPECT_LE(sub->width(), mainui::mdi(w)->viewport()->width());
+    EXPECT_LE(sub->height(), mainui::mdi(w)->viewport()->height());
 
     doc->Dirty = -1;
     w.mnuSaveImage_Click();

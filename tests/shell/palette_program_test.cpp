@@ -9,6 +9,7 @@
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 #include "support/qt_messages.h"
 
 using namespace tintforge;
@@ -61,19 +62,19 @@ TEST_F(DesignerFixture, StartingAndFoldingPalettesWarnsOfNothing) {
         w.PalBtn_Click(palette);
         QApplication::processEvents();
     }
-    w.paletteBar->mnuOrientation_Click(1);
-    w.paletteBar->mnuOrientation_Click(2);
+    mainui::paletteBar(w)->mnuOrientation_Click(1);
+    mainui::paletteBar(w)->mnuOrientation_Click(2);
     QApplication::processEvents();
     EXPECT_EQ(qt.messages, QStringList());
 }
 
 TEST_F(DesignerFixture, SliderChangeShowsItsValueLabel) {
     frmMain& w = start();
-    w.effectPanel->Slider(3)->setValue(17);
-    EXPECT_EQ(w.effectPanel->valueLabel(3)->text(), "17");
-    w.effectPanel->Slider(10)->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(w.effectPanel->valueLabel(10)->text(),
-              QStringLiteral("If < %1% of White").arg(w.effectPanel->Slider(10)->value()));
+    mainui::effectPanel(w)->Slider(3)->setValue(17);
+    EXPECT_EQ(mainui::effectPanel(w)->valueLabel(3)->text(), "17");
+    mainui::effectPanel(w)->Slider(10)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(mainui::effectPanel(w)->valueLabel(10)->text(),
+              QStringLiteral("If < %1% of White").arg(mainui::effectPanel(w)->Slider(10)->value()));
 }
 
 TEST_F(DesignerFixture, SwatchColourFromTheDialogRecoloursButtonsOfEveryDrawnTemplate) {
@@ -84,9 +85,9 @@ TEST_F(DesignerFixture, SwatchColourFromTheDialogRecoloursButtonsOfEveryDrawnTem
     for (frmDocument* d : docs) addButton(d);
     ScopedChooser scoped;
     scoped.chooser.answer = 0x00204080;
-    rightClick(w.lblColor[2]);
+    rightClick(mainui::lblColor(w, 2));
     EXPECT_EQ(scoped.chooser.asked, 1);
     for (frmDocument* d : docs) EXPECT_EQ(d->canvasView().pixel(50, 40), qRgb(0x80, 0x40, 0x20)) << d->Caption().toStdString();
-    EXPECT_EQ(w.state.BTN_clr, 0x00204080);
-    EXPECT_EQ(w.state.CurrentColor, 2);
+    EXPECT_EQ(mainui::swatchPanel(w)->colourFields().BTN_clr, 0x00204080);
+    EXPECT_EQ(mainui::swatchPanel(w)->CurrentColor(), 2);
 }

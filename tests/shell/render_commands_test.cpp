@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 
@@ -30,7 +31,7 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
+    mainui::mnuAutoTex(w)->setChecked(true);
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(0);
     EXPECT_EQ(w.state.LastRender, 0);
@@ -38,10 +39,10 @@ TEST_F(DesignerFixture, CompleteSkinRendersTheShippedTemplateAndUndoBringsBackTh
     EXPECT_NE(doc->Picture1(3), outputBefore);
     EXPECT_NE(doc->Picture1(2), textureBefore) << "Auto Texture generates the texture first";
     EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin, not flat colours";
-    EXPECT_TRUE(w.txtCoord->text().endsWith(" seconds"));
+    EXPECT_TRUE(mainui::txtCoord(w)->text().endsWith(" seconds"));
     // Texture pushed before, Output after: the newest undo entry is the Output layer.
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->Picture1(3), outputBefore);
     w.mnuEditUndo_Click();
@@ -58,24 +59,25 @@ TEST_F(DesignerFixture, RenderEdgeMapShowsTheMapInTheOutputLayer) {
             const QRgb p = out.pixel(x, y);
             ASSERT_TRUE(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0)) << x << "," << y;
         }
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(doc->selectedTab(), 3);
 }
 
 TEST_F(DesignerFixture, TextureStylesAreChosenByName) {
     frmMain& w = start();
-    ASSERT_EQ(w.mnuTexStyle.size(), 31u);
+    const std::vector<QAction*> styles = mainui::elements<QAction>(w, "mnuTexStyle", 31);
+    EXPECT_EQ(w.findChild<QAction*>("mnuTexStyle31"), nullptr);
     w.mnuTexStyle_Click(26);
     EXPECT_EQ(w.state.DoTexStyle, "Storm Cloud");
     int checked = 0;
-    for (QAction* a : w.mnuTexStyle) checked += a->isChecked();
+    for (QAction* a : styles) checked += a->isChecked();
     EXPECT_EQ(checked, 1);
     frmDocument* doc = w.activeDocument();
     const QImage before = doc->Picture1(2);
     w.mnuRender_Click(9);
     EXPECT_EQ(doc->selectedTab(), 2);
     EXPECT_NE(doc->Picture1(2), before);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
 }
 
 TEST_F(DesignerFixture, RenderDropDownsKeepTheirEntryAndTheRepeatButtonRunsIt) {
@@ -83,7 +85,7 @@ TEST_F(DesignerFixture, RenderDropDownsKeepTheirEntryAndTheRepeatButtonRunsIt) {
     auto* skinTex = w.findChild<QToolButton*>("SkinTex");
     ASSERT_TRUE(skinTex);
     w.tbSkinButtonMenuClick("SkinTex", 1, "Texture");
-    EXPECT_EQ(tag(skinTex), "1");
+    EXPECT_EQ(w.dropDownEntry("SkinTex"), 1);
     EXPECT_EQ(skinTex->toolTip(), "Render: Texture");
     EXPECT_EQ(w.state.LastRender, 9);
     w.state.LastRender = 2;
@@ -118,7 +120,7 @@ private:
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
+    mainui::mnuAutoTex(w)->setChecked(false);
     const QImage outputBefore = doc->Picture1(3);
     const QImage textureBefore = doc->Picture1(2);
     CancellingPump pump(w);
@@ -129,9 +131,9 @@ TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     EXPECT_EQ(doc->Picture1(3), outputBefore);
     EXPECT_EQ(doc->Picture1(2), textureBefore);
     // Only the Texture entry pushed before the passes; no Output entry for a cancelled render.
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "N");
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0);
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
 }
 
@@ -140,7 +142,7 @@ TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
     const auto style = textures::texStyleIndex(w.state.DoTexStyle);
     ASSERT_TRUE(style) << w.state.DoTexStyle.toStdString();
     EXPECT_NE(textures::kTexStyleTable[std::size_t(*style)].generator, nullptr) << w.state.DoTexStyle.toStdString();
-    EXPECT_TRUE(w.mnuTexStyle[std::size_t(*style)]->isChecked());
+    EXPECT_TRUE(mainui::mnuTexStyle(w, std::size_t(*style))->isChecked());
     frmDocument* doc = w.activeDocument();
     const QImage before = doc->Picture1(2);
     w.mnuRender_Click(9);
@@ -152,13 +154,13 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     frmMain& w = start();
     w.mnuTexStyle_Click(0);  // Brushed Steel
     w.mnuRender_Click(9);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Brushed Steel cannot be generated yet.");
+    mainui::mnuAutoTex(w)->setChecked(true);
     w.mnuRender_Click(0);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "The texture style Brushed Steel cannot be generated yet.");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Brushed Steel cannot be generated yet.");
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(9);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
 }
 
 // A picture larger than the document area: opening it lets scroll bars into the area, so a
@@ -166,7 +168,7 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
 // the window out again (which cropped the Template layer and blanked the other two).
 TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders) {
     frmMain& w = start();
-    const int back = static_cast<int>(w.state.BACK_clr);
+    const int back = static_cast<int>(mainui::swatchPanel(w)->colourFields().BACK_clr);
     QImage big(2400, 1800, QImage::Format_RGB32);
     big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     const QString path = folder.file("big.bmp");
@@ -175,9 +177,9 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);
     const QSize canvas = doc->canvasSize();
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
+    mainui::mnuAutoTex(w)->setChecked(true);
     w.mnuRender_Click(0);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(doc->Picture1(k).size(), canvas) << "layer " << k;
     EXPECT_GT(distinctColours(doc->Picture1(2)), 20) << "the texture was generated";
     EXPECT_GT(distinctColours(doc->Picture1(3)), 20) << "a shaded skin";
@@ -190,19 +192,19 @@ TEST_F(DesignerFixture, AfterARenderCtrlZUndoesItAndTheStatusBoxStaysLocked) {
     w.activateWindow();
     frmDocument* doc = w.activeDocument();
     const QImage outputBefore = doc->Picture1(3);
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
+    mainui::mnuAutoTex(w)->setChecked(false);
     w.mnuRender_Click(2);
     QApplication::processEvents();
     ASSERT_NE(doc->Picture1(3), outputBefore);
-    EXPECT_TRUE(w.txtCoord->isReadOnly());
+    EXPECT_TRUE(mainui::txtCoord(w)->isReadOnly());
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
-    const QString readout = w.txtCoord->text();
+    const QString readout = mainui::txtCoord(w)->text();
 
     QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(doc->Picture1(3), outputBefore) << "Ctrl+Z undid the render";
-    EXPECT_EQ(w.txtCoord->text(), readout);
+    EXPECT_EQ(mainui::txtCoord(w)->text(), readout);
 }
 
 namespace {

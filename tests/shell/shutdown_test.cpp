@@ -6,6 +6,7 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 using platform::MsgResult;
@@ -18,11 +19,11 @@ TEST_F(DesignerFixture, CancelInASaveQuestionStopsTheShutdown) {
     docs[0]->Dirty = -1;
     docs[1]->Dirty = -1;
     scripted.ui.messageAnswers = {MsgResult::No, MsgResult::Cancel};
-    w.mnuFileExit->trigger();
+    mainui::mnuFileExit(w)->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.documents().size(), 2);  // the first one answered No but nothing closed
-    EXPECT_FALSE(w.state.KillIt);
+    EXPECT_FALSE(w.job().killIt());
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart);
     ASSERT_EQ(scripted.ui.messages().size(), 2u);
     EXPECT_EQ(scripted.ui.messages()[0].text, "Do you want to save the changes you made to Skin 1?");
@@ -37,12 +38,12 @@ TEST_F(DesignerFixture, ExitAsksOnlyChangedDocumentsThenStopsAndWritesSettingsOn
     QFile::remove(folder.file("Tintforge.ini"));
     w.NewSkinDocument(true);
     w.documents()[1]->Dirty = -1;
-    w.mnuTogFontSmt->setChecked(true);
+    mainui::mnuTogFontSmt(w)->setChecked(true);
     scripted.ui.messageAnswers = {MsgResult::No};
-    w.mnuFileExit->trigger();
+    mainui::mnuFileExit(w)->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.state.KillIt);
+    EXPECT_TRUE(w.job().killIt());
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart + 1);
     EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Tintforge.ini")).startsWith("Tintforge INI File - 4.0.0\r\n"));
     EXPECT_EQ(w.fontSmoothCalls(), QList<int>{1});
@@ -92,7 +93,7 @@ private:
 // Complete Skin without Auto Texture on the active document, with the main window closed
 // while its passes run.
 void completeSkinClosedMidway(frmMain& w, ClosingPump& pump) {
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(false);
+    mainui::mnuAutoTex(w)->setChecked(false);
     platform::EventPump* previous = platform::installEventPump(&pump);
     pump.closeAfter = 40;
     w.mnuRender_Click(0);
@@ -116,16 +117,16 @@ TEST_F(DesignerFixture, ClosingDuringARenderStopsItThenAsksAndEnds) {
     ASSERT_TRUE(doc);
     EXPECT_EQ(pump.messagesAtClose, 0u);
     EXPECT_TRUE(scripted.ui.messages().empty()) << "the questions wait for the render to end";
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Operation Cancelled.");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
     EXPECT_EQ(doc->Picture1(3), outputBefore);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2") << "no Output undo image for a stopped render";
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2) << "no Output undo image for a stopped render";
 
     // Then the close goes on: the question, the settings, the end.
     QApplication::processEvents();
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(scripted.ui.messages()[0].text, "Do you want to save the changes you made to Skin 1?");
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.state.KillIt);
+    EXPECT_TRUE(w.job().killIt());
     EXPECT_TRUE(w.job().killIt()) << "one stop flag";
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart + 1);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -143,11 +144,11 @@ TEST_F(DesignerFixture, CancelInTheQuestionAfterAStoppedRenderKeepsTheDesignerRe
     QApplication::processEvents();
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.state.KillIt);
+    EXPECT_FALSE(w.job().killIt());
 
     // The stop held for the close is gone: the next render runs to its end.
     const QImage outputBefore = doc->Picture1(3);
     w.mnuRender_Click(0);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Ready");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     EXPECT_NE(doc->Picture1(3), outputBefore);
 }

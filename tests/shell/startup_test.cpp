@@ -14,34 +14,22 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer/shell/control_tag.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 
 TEST(RunStateStart, ValuesBeforeTheLoad) {
     const RunState s;
-    EXPECT_EQ(s.PalMax, 19);
     EXPECT_EQ(s.ShowTips, 1);
     EXPECT_EQ(s.DrawTool, 1);
     EXPECT_EQ(s.NewShapeKind, 0);
-    EXPECT_EQ(s.NewFillStyle, 1);
-    EXPECT_EQ(s.NewBorderStyle, 1);
-    EXPECT_EQ(s.ExportNameBy, 1);
     EXPECT_EQ(s.DoTexStyle, "Speckle");
-    EXPECT_TRUE(s.DomeDownDefault);
-    EXPECT_FALSE(s.KillIt);
     EXPECT_FALSE(s.FirstRun);
-    EXPECT_FALSE(s.SaveAsOriginal);
     EXPECT_EQ(s.LastRender, 0);
-    EXPECT_EQ(s.PerCompl, 0);
-    EXPECT_TRUE(s.StatTxt.isEmpty());
-    EXPECT_EQ(s.documentCounter, 0);
-    EXPECT_DOUBLE_EQ(s.PiVal, 3.14159265358979323846);
-    EXPECT_DOUBLE_EQ(s.TwoPi * s.RadToDeg, 360.0);
-    EXPECT_DOUBLE_EQ(s.DegToRad * 180.0, s.PiVal);
-    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.documentCounter) == 4 && sizeof(s.PreviewX) == 4);
+    static_assert(sizeof(s.UndoLevels) == 2 && sizeof(s.BMPDir) == sizeof(QString) && sizeof(s.TwipsPerPixel) == 2);
 }
 
 TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
@@ -49,13 +37,12 @@ TEST_F(DesignerFixture, PlainStartOpensSkinOneAndGreets) {
     const auto docs = w.documents();
     ASSERT_EQ(docs.size(), 1);
     EXPECT_EQ(docs[0]->Caption(), "Skin 1");
-    EXPECT_EQ(docs[0]->lblChild, "1");
+    EXPECT_EQ(docs[0]->documentNumber, 1);
     EXPECT_EQ(docs[0]->Dirty, 0);
     EXPECT_EQ(docs[0]->Loadin, 0);
-    EXPECT_EQ(w.sbStatusBarPanel1->text(), "Welcome - Tintforge Ver. 4.0");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Welcome - Tintforge Ver. 4.0");
     EXPECT_TRUE(w.isMaximized());
     EXPECT_EQ(w.state.EFXFile, folder.path() + "/default.efx");
-    EXPECT_EQ(w.state.DefaultTemplateFile, folder.path() + "/default.tpl");
 }
 
 TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
@@ -70,11 +57,11 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     EXPECT_EQ(QFile::permissions(s.TempDir) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
         << "a folder of this process only";
     EXPECT_NE(QDir(s.TempDir).absolutePath(), QDir::tempPath());
-    EXPECT_EQ(tag(w.mnuEffect0), "-1") << "an empty Effects folder lists nothing";
-    EXPECT_EQ(w.Slider17[0]->maximum(), 1024);
-    EXPECT_EQ(w.Slider17[1]->maximum(), 1280);
+    for (const QAction* entry : mainui::mnuEffect(w)) EXPECT_FALSE(entry->isVisible()) << "an empty Effects folder lists nothing";
+    EXPECT_EQ(mainui::Slider17(w, 0)->maximum(), 1024);
+    EXPECT_EQ(mainui::Slider17(w, 1)->maximum(), 1280);
     // The toolbars follow the first document: the size of the shipped template's prototype.
-    EXPECT_EQ(w.Combo1->currentText(), "12");
+    EXPECT_EQ(mainui::Combo1(w)->currentText(), "12");
     // No settings file yet: a first start.
     EXPECT_TRUE(s.FirstRun);
     EXPECT_EQ(s.UndoLevels, 5);
@@ -84,8 +71,9 @@ TEST_F(DesignerFixture, LoadSetsItsValuesInOrder) {
     const int designed[20] = {225, 189, 109, 105, 97, 105, 129, 97, 121, 225, 137, 137, 189, 177, 137, 229, 166, 149, 209, 141};
     const int shown[20] = {18, 189, 109, 18, 18, 18, 129, 97, 18, 18, 18, 137, 18, 18, 18, 18, 166, 18, 18, 141};
     for (std::size_t palette = 0; palette < 20; ++palette) {
-        EXPECT_EQ(tag(w.CoBlock[palette]), QString::number(designed[palette])) << palette;
-        EXPECT_EQ(w.CoBlock[palette]->height(), shown[palette]) << palette;
+        EXPECT_EQ(mainui::paletteBar(w)->expandedHeight(static_cast<int>(palette)), designed[palette]) << palette;
+        EXPECT_EQ(mainui::paletteBar(w)->paletteExpanded(static_cast<int>(palette)), designed[palette] == shown[palette]) << palette;
+        EXPECT_EQ(mainui::CoBlock(w, palette)->height(), shown[palette]) << palette;
     }
 }
 
@@ -100,38 +88,38 @@ TEST_F(DesignerFixture, ProgramFoldersAreMadeWhenMissingAndLeftAloneWhenPresent)
 
 TEST_F(DesignerFixture, PaletteMenuAndTagsFollowTheOrderTable) {
     frmMain& w = start();
-    EXPECT_EQ(w.mnuView[0]->text(), "Skin Rendering");
-    EXPECT_TRUE(w.mnuView[0]->isChecked());
-    EXPECT_EQ(tag(w.mnuView[0]), "1");
-    EXPECT_EQ(tag(w.PalBtn[1]), "0");
-    EXPECT_EQ(w.mnuView[8]->text(), "Color Variance");
-    EXPECT_FALSE(w.mnuView[8]->isChecked());
-    EXPECT_EQ(tag(w.PalBtn[0]), "8");
-    EXPECT_EQ(w.mnuView[19]->text(), "Effects Notes");
-    EXPECT_EQ(w.mnuView[19]->property("HelpContextID").toInt(), 114);
+    EXPECT_EQ(mainui::mnuView(w, 0)->text(), "Skin Rendering");
+    EXPECT_TRUE(mainui::mnuView(w, 0)->isChecked());
+    EXPECT_EQ(mainui::paletteBar(w)->paletteAtPosition(0), 1);
+    EXPECT_EQ(mainui::paletteBar(w)->positionOfPalette(1), 0);
+    EXPECT_EQ(mainui::mnuView(w, 8)->text(), "Color Variance");
+    EXPECT_FALSE(mainui::mnuView(w, 8)->isChecked());
+    EXPECT_EQ(mainui::paletteBar(w)->positionOfPalette(0), 8);
+    EXPECT_EQ(mainui::mnuView(w, 19)->text(), "Effects Notes");
+    EXPECT_EQ(mainui::mnuView(w, 19)->property("HelpContextID").toInt(), 114);
 }
 
 TEST_F(DesignerFixture, SwatchTooltipsNameTheirArea) {
     frmMain& w = start();
-    EXPECT_EQ(w.lblColor[0]->toolTip(), "Color of the area to turn into Form Area");
-    EXPECT_EQ(w.lblColor[5]->toolTip(), "Color of the area to turn into Glow-Text");
-    EXPECT_EQ(w.lblColor[7]->toolTip(), "Color of the area to render the Buttons in");
-    EXPECT_EQ(w.lblColor[11]->toolTip(), "Color, right-click to set.");
-    EXPECT_EQ(w.imgZoom->toolTip(), "Zoomed view of Skin/ Preview of Rendering");
+    EXPECT_EQ(mainui::lblColor(w, 0)->toolTip(), "Color of the area to turn into Form Area");
+    EXPECT_EQ(mainui::lblColor(w, 5)->toolTip(), "Color of the area to turn into Glow-Text");
+    EXPECT_EQ(mainui::lblColor(w, 7)->toolTip(), "Color of the area to render the Buttons in");
+    EXPECT_EQ(mainui::lblColor(w, 11)->toolTip(), "Color, right-click to set.");
+    EXPECT_EQ(mainui::imgZoom(w)->toolTip(), "Zoomed view of Skin/ Preview of Rendering");
 }
 
 TEST_F(DesignerFixture, FontBoxPrefersArialElseTheFirstSortedFont) {
     {
         frmMain& w = start();
-        EXPECT_EQ(w.Combo2->currentText(), "Arial");
-        EXPECT_EQ(w.Combo2->itemText(0), "Arial");
-        EXPECT_EQ(w.Combo2->count(), 3);
+        EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
+        EXPECT_EQ(mainui::Combo2(w)->itemText(0), "Arial");
+        EXPECT_EQ(mainui::Combo2(w)->count(), 3);
     }
     TearDown();
     SetUp();
     fixedScreen.screen.fonts = {"Verdana", "Courier New", "Tahoma"};
     frmMain& w = start();
-    EXPECT_EQ(w.Combo2->currentText(), "Courier New");
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Courier New");
 }
 
 enum class Content { Template, Bitmap, Gif, EffectsHeader, Missing };
@@ -224,7 +212,7 @@ TEST_F(DesignerFixture, NoTipWhenSwitchedOffAndNoGuideAfterTheFirstStart) {
     frmMain& w = start();
     w.state.ShowTips = 0;
     w.state.FirstRun = false;
-    w.mnuTogFontSmt->setChecked(true);
+    mainui::mnuTogFontSmt(w)->setChecked(true);
     designer.splash->Timer1_Timer();
     QApplication::processEvents();
     EXPECT_FALSE(w.findChild<QWidget*>("frmTip"));
@@ -239,7 +227,7 @@ TEST_F(DesignerFixture, ResizeShowsTheOuterSizeInPixels) {
     QApplication::processEvents();
     w.MDIForm_Resize();
     // The offscreen platform frames a window with 2 pixels on every side.
-    EXPECT_EQ(w.txtCoord->text(), "904 x 704");
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "904 x 704");
 }
 
 TEST_F(DesignerFixture, NewDocumentsAreNumberedForTheWholeRun) {
@@ -259,10 +247,10 @@ TEST_F(DesignerFixture, StartUpLoadsTheShippedEffectsIntoTheSwatches) {
     frmMain& w = start();
     // The shipped file's form area is grey 192 (line 20), its buttons blue (line 22), and its
     // base colour has red 96 (line 26: 9203808).
-    EXPECT_EQ(w.state.BACK_clr, 12632256);
-    EXPECT_EQ(w.state.BTN_clr, 16711680);
+    EXPECT_EQ(mainui::swatchPanel(w)->colourFields().BACK_clr, 12632256);
+    EXPECT_EQ(mainui::swatchPanel(w)->colourFields().BTN_clr, 16711680);
     EXPECT_EQ(w.swatches()[2], 16711680u);
-    EXPECT_EQ(w.state.BseRed, 96.0f);
+    EXPECT_EQ(mainui::swatchPanel(w)->colourFields().BseRed, 96.0f);
     EXPECT_EQ(w.windowTitle(), "Tintforge - Untitled Effects Settings");
     EXPECT_TRUE(w.MRUEffects.join("").isEmpty()) << "default.efx is never a recent file";
     // The template shows in the key colours the file gave.

@@ -14,8 +14,11 @@
 #include "platform/random_source.h"
 #include "platform/testing/fakes.h"
 #include "support/temp_folder.h"
+#include "platform/basic_types.h"
 
 using namespace tintforge;
+using platform::Integer;
+using platform::Long;
 
 namespace {
 

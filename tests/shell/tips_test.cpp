@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "support/temp_folder.h"
+#include "platform/basic_types.h"
 
 using namespace tintforge;
+using platform::Long;
 
 namespace {
 

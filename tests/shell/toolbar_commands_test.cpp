@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 
 using namespace tintforge;
 
@@ -76,7 +76,7 @@ TEST_F(ToolbarCommands, ButtonsShowTheirPicturesAndTips) {
         EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << r.key;
     }
     int named = 0;
-    for (QToolBar* bar : {w.tbToolBar, w.tbDrawing})
+    for (QToolBar* bar : {mainui::tbToolBar(w), mainui::tbDrawing(w)})
         for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
             named += !b->objectName().startsWith("qt_");
     EXPECT_EQ(named, 23 + 23);
@@ -88,7 +88,7 @@ TEST_F(ToolbarCommands, EveryEnabledMenuItemAndButtonDoesSomething) {
         if (!a->isEnabled() || !a->isVisible() || a->text().isEmpty()) continue;
         EXPECT_GT(Listeners::of(a, SIGNAL(triggered(bool))), 0) << a->text().toStdString();
     }
-    for (QToolBar* bar : {w.tbToolBar, w.tbDrawing})
+    for (QToolBar* bar : {mainui::tbToolBar(w), mainui::tbDrawing(w)})
         for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (b->objectName().startsWith("qt_") || !b->isEnabled()) continue;
             if (b->popupMode() == QToolButton::InstantPopup && b->menu()) continue;  // opens its list
@@ -128,7 +128,7 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     w.findChild<QAction*>("mnuButtons0")->trigger();
     EXPECT_NE(doc->Picture1(3), before) << "the buttons are rendered into the Output layer";
     EXPECT_EQ(doc->selectedTab(), 3);
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "3");
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(w.state.LastRenderSub, 0);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
     frmDocument* doc = w.activeDocument();
     QImage before = doc->Picture1(3);
     w.tbSkinButtonMenuClick("SkinBtn", 6, "Active Buttons");
-    EXPECT_EQ(tag(button(w, "SkinBtn")), "1");
+    EXPECT_EQ(w.dropDownEntry("SkinBtn"), 1);
     EXPECT_EQ(button(w, "SkinBtn")->toolTip(), "Render: Active Buttons");
     EXPECT_NE(doc->Picture1(3), before);
     // Opening Render > Buttons records 3: the repeat renders the last buttons state again.
@@ -177,14 +177,14 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     ASSERT_TRUE(tile.save(path, "BMP"));
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.findChild<QAction*>("mnuAutoTex")->setChecked(true);
+    mainui::mnuAutoTex(w)->setChecked(true);
     scripted.ui.fileAnswers = {path};
-    w.effectPanel->Command9->click();
+    mainui::effectPanel(w)->Command9->click();
     const QImage texture = doc->Picture1(2);
     EXPECT_EQ(texture.pixel(70, 70), tile.pixel(6, 6));
     EXPECT_EQ(texture.pixel(3, 130), tile.pixel(3, 2));
-    EXPECT_EQ(doc->undoStacks.imgUndo[0].Tag, "2");
-    EXPECT_FALSE(w.findChild<QAction*>("mnuAutoTex")->isChecked());
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 2);
+    EXPECT_FALSE(mainui::mnuAutoTex(w)->isChecked());
     ASSERT_EQ(scripted.ui.calls.size(), 2u);
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Import Texture");
     EXPECT_EQ(scripted.ui.calls[1].text,
@@ -195,7 +195,7 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     w.findChild<QAction*>("mnuImportTex")->trigger();
     EXPECT_EQ(scripted.ui.calls.size(), 1u);
     EXPECT_EQ(doc->Picture1(2), texture);
-    EXPECT_EQ(doc->undoStacks.imgUndo[1].Tag, "2");
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
 }
 
 TEST_F(ToolbarCommands, PhotoControlDescriptionsRelabelThePalettes) {
@@ -205,10 +205,10 @@ TEST_F(ToolbarCommands, PhotoControlDescriptionsRelabelThePalettes) {
     EXPECT_TRUE(photo->isEnabled());
     photo->trigger();
     EXPECT_TRUE(photo->isChecked());
-    EXPECT_EQ(w.effectPanel->labelNamed("Label1(4)")->text(), " Border Shade");
+    EXPECT_EQ(mainui::effectPanel(w)->labelNamed("Label1(4)")->text(), " Border Shade");
     photo->trigger();
     EXPECT_FALSE(photo->isChecked());
-    EXPECT_EQ(w.effectPanel->labelNamed("Label1(4)")->text(), " Texture Rendering");
+    EXPECT_EQ(mainui::effectPanel(w)->labelNamed("Label1(4)")->text(), " Texture Rendering");
 }
 
 TEST_F(ToolbarCommands, ToolsFollowTheActiveDocument) {
@@ -221,16 +221,16 @@ TEST_F(ToolbarCommands, ToolsFollowTheActiveDocument) {
     drawn->model.prototype().lblText.fontBold = true;
     drawn->model.prototype().lblText.caption = "Prototype";
     drawn->model.prototype().lblText.margin = 11;
-    w.Combo2->clear();
-    w.Combo2->addItems({"Arial", "Courier New", "Times New Roman"});
+    mainui::Combo2(w)->clear();
+    mainui::Combo2(w)->addItems({"Arial", "Courier New", "Times New Roman"});
     w.AssertDrawTools();
-    EXPECT_EQ(w.Combo2->currentText(), "Courier New");
-    EXPECT_EQ(w.Combo1->currentText(), "18");
-    EXPECT_EQ(w.Text2->text(), "Prototype");
-    EXPECT_EQ(w.Slider18->value(), 11);
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Courier New");
+    EXPECT_EQ(mainui::Combo1(w)->currentText(), "18");
+    EXPECT_EQ(mainui::Text2(w)->text(), "Prototype");
+    EXPECT_EQ(mainui::Slider18(w)->value(), 11);
     EXPECT_TRUE(button(w, "Bold")->isChecked());
     EXPECT_TRUE(button(w, "Pointer")->isChecked());
-    EXPECT_TRUE(w.Combo1->isEnabled());
+    EXPECT_TRUE(mainui::Combo1(w)->isEnabled());
     EXPECT_EQ(drawn->Loadin, 0) << "loading flag restored after the sync";
 
     scripted.ui.fileAnswers = {path};
@@ -242,17 +242,17 @@ TEST_F(ToolbarCommands, ToolsFollowTheActiveDocument) {
     EXPECT_TRUE(button(w, "SamplePixel")->isChecked());
     EXPECT_FALSE(button(w, "Pointer")->isChecked());
     // The font boxes and the caption box keep what they showed, whatever the picture's own.
-    w.Combo2->setCurrentIndex(0);
-    w.Text2->setText("typed");
+    mainui::Combo2(w)->setCurrentIndex(0);
+    mainui::Text2(w)->setText("typed");
     w.AssertDrawTools();
-    EXPECT_EQ(w.Combo2->currentText(), "Arial");
-    EXPECT_EQ(w.Text2->text(), "typed");
-    EXPECT_TRUE(w.Combo2->isEnabled());
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
+    EXPECT_EQ(mainui::Text2(w)->text(), "typed");
+    EXPECT_TRUE(mainui::Combo2(w)->isEnabled());
 
     drawn->model.prototype().lblText.fontName = "Times New Roman";
     w.activateDocument(drawn);
-    EXPECT_EQ(w.Combo2->currentText(), "Times New Roman");
-    EXPECT_EQ(w.Text2->text(), "Prototype");
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Times New Roman");
+    EXPECT_EQ(mainui::Text2(w)->text(), "Prototype");
     EXPECT_TRUE(button(w, "Bold")->isChecked());
     EXPECT_TRUE(button(w, "SamplePixel")->isChecked()) << "the tool stays the one the picture gave";
 }
@@ -262,17 +262,17 @@ TEST_F(ToolbarCommands, FontBoxesEditTheCurrentObject) {
     frmDocument* doc = w.activeDocument();
     ASSERT_GE(doc->model.ObjCnt(), 1);
     doc->model.ObjIndex = 1;
-    w.Combo1->setEditText("24");
+    mainui::Combo1(w)->setEditText("24");
     EXPECT_EQ(doc->model.object(1).lblText.fontSize, 24);
-    w.Combo1->setEditText("600");
+    mainui::Combo1(w)->setEditText("600");
     EXPECT_EQ(doc->model.object(1).lblText.fontSize, 8) << "too large: 8";
-    EXPECT_EQ(w.Combo1->currentText(), "8");
-    w.Text2->setText("Play");
+    EXPECT_EQ(mainui::Combo1(w)->currentText(), "8");
+    mainui::Text2(w)->setText("Play");
     EXPECT_EQ(doc->model.object(1).lblText.caption, "Play");
     EXPECT_EQ(doc->Dirty, -1);
-    w.Slider18->setValue(3);
+    mainui::Slider18(w)->setValue(3);
     EXPECT_EQ(doc->model.object(1).lblText.margin, 3);
-    EXPECT_EQ(w.Label33->text(), "3");
+    EXPECT_EQ(mainui::Label33(w)->text(), "3");
 }
 
 TEST_F(ToolbarCommands, EveryControlAndMenuItemHasAWhatsThisTopic) {
@@ -338,13 +338,13 @@ TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
         w.PalBtn_Click(i);
         QApplication::processEvents();
     }
-    w.paletteBar->mnuViewAll_Click(1);
+    mainui::paletteBar(w)->mnuViewAll_Click(1);
     QApplication::processEvents();
-    w.paletteBar->mnuViewAll_Click(0);
+    mainui::paletteBar(w)->mnuViewAll_Click(0);
     QApplication::processEvents();
-    w.paletteBar->mnuOrientation_Click(1);
+    mainui::paletteBar(w)->mnuOrientation_Click(1);
     QApplication::processEvents();
-    w.paletteBar->mnuOrientation_Click(2);
+    mainui::paletteBar(w)->mnuOrientation_Click(2);
     QApplication::processEvents();
     EXPECT_TRUE(WarningCatcher::caught().isEmpty()) << WarningCatcher::caught().join("\n").toStdString();
 }
@@ -352,7 +352,7 @@ TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
 TEST_F(ToolbarCommands, PaletteCaptionsFitTheirLabels) {
     frmMain& w = start();
     int checked = 0;
-    for (QWidget* block : w.CoBlock) {
+    for (QWidget* block : mainui::elements<QWidget>(w, "CoBlock", 20)) {
         const QList<QWidget*> children = block->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget* c : children) {
             if (c->isHidden()) continue;

@@ -7,6 +7,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_splash.h"
 #include "designer_fixture.h"
+#include "main_window_controls.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 
@@ -20,7 +21,7 @@ void moveObject(frmDocument* doc, int i, int dx) {
 }
 
 QMenu* editMenu(frmMain& w) {
-    for (QObject* o : w.mnuRedo->associatedObjects())
+    for (QObject* o : mainui::mnuRedo(w)->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(o)) return menu;
     return nullptr;
 }
@@ -30,7 +31,7 @@ std::pair<bool, bool> offered(frmMain& w) {
     QMenu* edit = editMenu(w);
     if (!edit) return {false, false};
     emit edit->aboutToShow();
-    const std::pair<bool, bool> r{w.mnuEditUndo->isEnabled(), w.mnuRedo->isEnabled()};
+    const std::pair<bool, bool> r{mainui::mnuEditUndo(w)->isEnabled(), mainui::mnuRedo(w)->isEnabled()};
     emit edit->aboutToHide();
     return r;
 }
@@ -41,7 +42,7 @@ TEST_F(DesignerFixture, ObjectUndoWritesNamedSnapshotsAndWalksBothLists) {
     frmMain& w = start();
     for (int i = 2; i <= 7; ++i) w.NewSkinDocument(true);
     frmDocument* doc = w.activeDocument();
-    ASSERT_EQ(doc->lblChild, "7");
+    ASSERT_EQ(doc->documentNumber, 7);
     ASSERT_GE(doc->model.ObjCnt(), 1) << "the shipped default template has objects";
     const int start = doc->model.object(1).imgObject.left;
     for (int k = 0; k < 3; ++k) moveObject(doc, 1, 10);
@@ -88,7 +89,7 @@ TEST_F(DesignerFixture, ANewEditAfterUndoEndsRedoAndRedoIsOfferedOnlyWhenItActs)
     EXPECT_EQ(doc->model.object(1).imgObject.left, start + 10);
     EXPECT_EQ(offered(w), std::make_pair(true, true));
     // Closing the menu leaves the shortcut working.
-    EXPECT_TRUE(w.mnuEditUndo->isEnabled());
+    EXPECT_TRUE(mainui::mnuEditUndo(w)->isEnabled());
 
     // The image stacks on the Output tab.
     doc->selectTab(3);
@@ -183,7 +184,7 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     ASSERT_EQ(startCalls.size(), 1u);
     EXPECT_EQ(startCalls[0].title, "Screen Font Smoothing Control");
     EXPECT_EQ(startCalls[0].buttons, platform::MsgButtons::YesNo);
-    EXPECT_TRUE(w.mnuTogFontSmt->isChecked());
+    EXPECT_TRUE(mainui::mnuTogFontSmt(w)->isChecked());
     EXPECT_TRUE(w.state.FirstRun);
     const auto lines = platform::readTextLines(folder.file("Tintforge.ini"));
     ASSERT_TRUE(lines);
@@ -196,8 +197,8 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     w.mnuLevs_Click(9);
     EXPECT_EQ(w.state.UndoLevelsNext, 9);
     EXPECT_EQ(w.state.UndoLevels, 5);
-    EXPECT_TRUE(w.mnuLevs[9]->isChecked());
-    EXPECT_FALSE(w.mnuLevs[10]->isChecked());
+    EXPECT_TRUE(mainui::mnuLevs(w, 9)->isChecked());
+    EXPECT_FALSE(mainui::mnuLevs(w, 10)->isChecked());
     EXPECT_EQ(scripted.ui.messages().back().text, "Tintforge must be restarted in order for changes to take effect.");
     w.close();
     QApplication::processEvents();
@@ -209,30 +210,30 @@ TEST_F(DesignerFixture, FirstStartAsksOnceAndTheNextStartReadsTheFile) {
     EXPECT_TRUE(startCalls.empty()) << "no question after the first start: " << (startCalls.empty() ? "" : startCalls[0].text.toStdString());
     EXPECT_FALSE(again.state.FirstRun);
     EXPECT_EQ(again.state.UndoLevels, 9);
-    EXPECT_TRUE(again.mnuTogFontSmt->isChecked());
+    EXPECT_TRUE(mainui::mnuTogFontSmt(again)->isChecked());
     EXPECT_EQ(again.activeDocument()->undoStacks.levels(), 9);
     EXPECT_EQ(refreshedDesktopFolders.size(), 1) << "the desktop caches are refreshed at the first start only";
 }
 
 TEST_F(DesignerFixture, ButtonKindChecksItsItemAndDisablesItsDropDownEntry) {
     frmMain& w = start();
-    const QList<QAction*> entries = w.SkinBtnMenu->actions();
+    const QList<QAction*> entries = mainui::SkinBtnMenu(w)->actions();
     w.mnuUseButtons_Click(1);
     EXPECT_EQ(w.state.UseBtnType, 1);
-    EXPECT_FALSE(w.mnuUseButtons[0]->isChecked());
-    EXPECT_TRUE(w.mnuUseButtons[1]->isChecked());
+    EXPECT_FALSE(mainui::mnuUseButtons(w, 0)->isChecked());
+    EXPECT_TRUE(mainui::mnuUseButtons(w, 1)->isChecked());
     EXPECT_TRUE(entries[0]->isEnabled());
     EXPECT_FALSE(entries[1]->isEnabled());
     w.mnuUseButtons_Click(5);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_FALSE(w.mnuUseButtons[static_cast<std::size_t>(k)]->isChecked());
+        EXPECT_FALSE(mainui::mnuUseButtons(w, static_cast<std::size_t>(k))->isChecked());
         EXPECT_TRUE(entries[k]->isEnabled());
     }
 }
 
 TEST_F(DesignerFixture, FontSmoothingSwitches) {
     frmMain& w = start();
-    w.mnuTogFontSmt->setChecked(true);
+    mainui::mnuTogFontSmt(w)->setChecked(true);
     w.mnuTogFontSmt_Click();  // switching the automatic mode off turns smoothing on at once
     w.mnuTogFontSmt_Click();  // switching it on changes nothing now
     w.mnuScrFntSmt_Click();

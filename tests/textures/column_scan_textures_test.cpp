@@ -271,3 +271,29 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"WildWestRunIn", &TexWildWest, -5, 0}, StopCase{"StormCloud", &TexStormCloud, 2, 2},
                       StopCase{"StormCloudRunIn", &TexStormCloud, -30, 0}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// A walk keeps a few columns before writing them out: whenever events run (and a stop may
+// come), every column reported is in the texture and no later one is.
+TEST_F(GeneratorTest, ReportedColumnsAreInTheTextureWheneverEventsRun) {
+    make(100, 20, 64);
+    auto c = ctx();
+    int checks = 0;
+    view.onPump = [&] {
+        const int reported = int(job.previewX);
+        if (reported < 1) return;
+        ++checks;
+        EXPECT_NE(texture(1, reported, 20), 7) << "column " << reported;
+        if (reported < 100) {
+            EXPECT_EQ(texture(1, reported + 1, 1), 7) << "column " << reported + 1;
+        }
+        if (reported == 37) job.requestStop();
+    };
+    TexSpeckle(c);
+    EXPECT_GT(checks, 10);
+    for (int x = 1; x <= 100; ++x) {
+        for (int y = 1; y <= 20; ++y) {
+            const int want = x <= 37 ? byteOf(std::clamp(255 * twin.next() - 64 + 128, 0.0, 255.0)) : 7;
+            ASSERT_EQ(texture(2, x, y), want) << x << "," << y;
+        }
+    }
+}

@@ -13,12 +13,6 @@
 
 namespace render::ui {
 
-bool paletteExpanded(const QWidget& palette) {
-    bool ok = false;
-    const int expandedHeight = palette.property("Tag").toString().trimmed().toInt(&ok);
-    return ok && palette.height() == expandedHeight;
-}
-
 WaitRenderView::WaitRenderView(RenderHost& host) : host_(host) {}
 
 WaitRenderView::~WaitRenderView() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "designer/hosts/render_host.h"
 #include "designer/raster/render_view.h"
 
 class QLabel;
@@ -16,33 +17,6 @@ class QWidget;
 namespace render::ui {
 
 class frmWait;
-
-// What the main window gives the view.
-class RenderHost {
-public:
-    virtual ~RenderHost() = default;
-    // The main window: owner of the busy dialog, disabled while the dialog is loaded.
-    virtual QWidget* ownerWindow() = 0;
-    // Status bar panel 1.
-    virtual void setStatusText(const QString& text) = 0;
-    // txtCoord.
-    virtual void setCoordText(const QString& text) = 0;
-    // The size in pixels of the active child window's Template picture, read now; none
-    // without a child window (the size read-out is then left as it is).
-    virtual std::optional<QSize> templatePictureSize() const = 0;
-    // True when the Zoom/ Preview palette stands at its expanded height: paletteExpanded()
-    // of that palette.
-    virtual bool zoomPaletteExpanded() const = 0;
-    // PicPreview; its parent widget is picZoom, whose width places the preview.
-    virtual QLabel* previewPicture() = 0;
-    // The active child window's selected layer tab (1 Template, 2 Texture, 3 Output); 0
-    // when it has none.
-    virtual int selectedLayerTab() const = 0;
-};
-
-// A palette is expanded when its "Tag" property holds its expanded height as text and its
-// height equals that number; collapsed otherwise.
-bool paletteExpanded(const QWidget& palette);
 
 class WaitRenderView final : public raster::RenderView {
 public:

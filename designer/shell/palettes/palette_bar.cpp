@@ -7,8 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "designer/shell/control_tag.h"
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 
@@ -154,7 +153,6 @@ PaletteBar::PaletteBar(PaletteBarHost& host, QWidget* parent) : QWidget(parent),
         ConLine[k]->setGeometry(0, 1 + static_cast<int>(k), 1, 1);
     }
     conDrag->hide();
-    setLayoutState(QString());
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -168,17 +166,17 @@ PaletteBar::PaletteBar(PaletteBarHost& host, QWidget* parent) : QWidget(parent),
 PaletteBar::~PaletteBar() = default;
 
 void PaletteBar::recordExpandedHeights() {
-    for (PaletteBlock* block : CoBlock) setTag(block, QString::number(block->height()));
+    for (std::size_t i = 0; i < CoBlock.size(); ++i) expandedHeights_[i] = CoBlock[i]->height();
 }
 
 void PaletteBar::applyPaletteOrder(const QStringList& rows) {
     lstPalOrd = rows;
     const std::vector<PaletteMenuItem> items = paletteMenuItems(rows);
-    for (PaletteButton* button : PalBtn) setTag(button, QString());
-    for (std::size_t p = 0; p < items.size(); ++p) {
+    positions_.fill(-1);
+    for (std::size_t p = 0; p < items.size() && p < positions_.size(); ++p) {
         const int palette = items[p].palette;
         if (palette < 0 || palette >= kPaletteCount) continue;
-        setTag(PalBtn[static_cast<std::size_t>(palette)], QString::number(p));
+        positions_[static_cast<std::size_t>(palette)] = static_cast<int>(p);
     }
 }
 
@@ -192,31 +190,26 @@ int PaletteBar::paletteAtPosition(int position) const {
 
 int PaletteBar::positionOfPalette(int palette) const {
     if (palette < 0 || palette >= kPaletteCount) return -1;
-    bool ok = false;
-    const int position = tag(PalBtn[static_cast<std::size_t>(palette)]).toInt(&ok);
-    return ok && position >= 0 && position < kPaletteCount ? position : -1;
+    return positions_[static_cast<std::size_t>(palette)];
 }
 
 int PaletteBar::expandedHeight(int palette) const {
     if (palette < 0 || palette >= kPaletteCount) return 0;
-    bool ok = false;
-    const int h = tag(CoBlock[static_cast<std::size_t>(palette)]).toInt(&ok);
-    return ok && h > 0 ? h : kPalettes[static_cast<std::size_t>(palette)].height;
+    const int h = expandedHeights_[static_cast<std::size_t>(palette)];
+    return h > 0 ? h : kPalettes[static_cast<std::size_t>(palette)].height;
 }
 
-QString PaletteBar::layoutState() const { return tag(conDrag); }
-void PaletteBar::setLayoutState(const QString& state) { setTag(conDrag, state); }
+bool PaletteBar::paletteExpanded(int palette) const {
+    if (palette < 0 || palette >= kPaletteCount) return false;
+    const int h = expandedHeights_[static_cast<std::size_t>(palette)];
+    return h > 0 && CoBlock[static_cast<std::size_t>(palette)]->height() == h;
+}
 
 int PaletteBar::rememberedHeightTwips() const {
-    bool ok = false;
-    const double twips = tag(this).toDouble(&ok);
-    if (!ok || !std::isfinite(twips)) return kMinBarHeightTwips;
-    return static_cast<int>(std::clamp(twips, double(kMinBarHeightTwips), 1.0e7));
+    return std::clamp(rememberedHeight_.value_or(kMinBarHeightTwips), kMinBarHeightTwips, 10000000);
 }
 
-void PaletteBar::setRememberedHeightTwips(int twips) {
-    setTag(this, QString::number(std::max(kMinBarHeightTwips, twips)));
-}
+void PaletteBar::setRememberedHeightTwips(int twips) { rememberedHeight_ = std::max(kMinBarHeightTwips, twips); }
 
 void PaletteBar::setBarHeightTwips(int twips) {
     const int pixels = std::max(1, static_cast<int>(std::lround(double(twips) / twipsPerPixel_)));
@@ -283,10 +276,9 @@ void PaletteBar::PalBtn_Click(int Index) {
 }
 
 void PaletteBar::UTL_SizeConBar() {
-    const QString state = layoutState();
-    if (state == QLatin1String("A") || state == QLatin1String("D")) return;
+    if (layoutState_ != LayoutState::Idle) return;
     if (host_.mainWindowMinimized()) return;
-    setLayoutState(QStringLiteral("A"));
+    layoutState_ = LayoutState::LayingOut;
 
     PaletteLayoutInput in;
     in.orientation = orientation_;
@@ -311,16 +303,16 @@ void PaletteBar::UTL_SizeConBar() {
     }
     if (layout_.barWidth) setFixedWidth(*layout_.barWidth);
     update();
-    setLayoutState(QString());
+    layoutState_ = LayoutState::Idle;
 }
 
 void PaletteBar::mnuOrientation_Click(int Index) {
     if (Index != 1 && Index != 2) return;
     hide();
-    setLayoutState(QStringLiteral("D"));
+    layoutState_ = LayoutState::Dragging;
     host_.checkOrientationItem(Index);
     setAlignment(Index == 1 ? 2 : 4);
-    setLayoutState(QString());
+    layoutState_ = LayoutState::Idle;
     show();
     UTL_SizeConBar();
 }
@@ -364,11 +356,11 @@ void PaletteBar::blinkTimerTick() {
 
 void PaletteBar::conDragMouseDown() {
     host_.restoreMaximizedChild();
-    if (layoutState() != QLatin1String("A")) setLayoutState(QStringLiteral("D"));
+    if (layoutState_ != LayoutState::LayingOut) layoutState_ = LayoutState::Dragging;
 }
 
 void PaletteBar::conDragMouseMove(int yPixels) {
-    if (layoutState() != QLatin1String("D")) return;
+    if (layoutState_ != LayoutState::Dragging) return;
     const int current = rememberedHeightTwips();
     const auto next = draggedBarHeight(current, yPixels * twipsPerPixel_, host_.clientAreaHeightTwips());
     if (!next) return;
@@ -378,7 +370,7 @@ void PaletteBar::conDragMouseMove(int yPixels) {
 }
 
 void PaletteBar::conDragMouseUp() {
-    setLayoutState(QString());
+    layoutState_ = LayoutState::Idle;
     UTL_SizeConBar();
 }
 

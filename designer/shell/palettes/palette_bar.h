@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "designer/hosts/palette_bar_host.h"
 #include "designer/shell/palettes/header_art.h"
 #include "designer/shell/palettes/palette_layout.h"
 
@@ -15,27 +17,6 @@ class QLabel;
 class QTimer;
 
 namespace tintforge {
-
-// What the bar asks of the main window.
-class PaletteBarHost {
-public:
-    virtual ~PaletteBarHost() = default;
-    // The check mark of the View > Tool Palettes item at a display position (mnuView(p)):
-    // the stored truth of which palettes are expanded.
-    virtual bool viewItemChecked(int position) const = 0;
-    virtual void setViewItemChecked(int position, bool checked) = 0;
-    virtual bool mainWindowMinimized() const = 0;
-    virtual bool mainWindowVisible() const = 0;
-    // The height of the document area, in twips.
-    virtual int clientAreaHeightTwips() const = 0;
-    // A maximised active child window goes back to its normal size.
-    virtual void restoreMaximizedChild() = 0;
-    // Docks the bar on the right (4) or at the bottom (2); the status bar is hidden at the
-    // bottom and shown on the right when View > Status Bar is checked.
-    virtual void dockPaletteBar(int align) = 0;
-    // mnuOrientation(Index) takes the check mark, mnuOrientation(3 - Index) loses it.
-    virtual void checkOrientationItem(int Index) = 0;
-};
 
 // CoBlock(i): a palette; its header strip is painted from the tinted art.
 class PaletteBlock : public QWidget {
@@ -96,9 +77,8 @@ public:
     QTimer* Timer2 = nullptr;                     // title blink
     QStringList lstPalOrd;                        // order table, "NN|Title|F" per palette
 
-    // Start-up: each palette's expanded height into its Tag, and the order table, whose display
-    // positions go into the collapse buttons' Tags. Palettes are shown expanded until the
-    // settings collapse them.
+    // Start-up: each palette's expanded height, and the order table with each palette's display
+    // position. Palettes are shown expanded until the settings collapse them.
     void recordExpandedHeights();
     void applyPaletteOrder(const QStringList& rows);
 
@@ -127,18 +107,22 @@ public:
     void setAlignment(int align);
     BarOrientation orientation() const { return orientation_; }
 
-    // The horizontal bar's remembered height in twips (the Tag), at least 28.
+    // The horizontal bar's remembered height in twips (its Tag), at least 28.
     int rememberedHeightTwips() const;
     void setRememberedHeightTwips(int twips);
+    bool hasRememberedHeight() const { return rememberedHeight_.has_value(); }
     void setTwipsPerPixel(int twips) { twipsPerPixel_ = twips > 0 ? twips : 15; }
     int twipsPerPixel() const { return twipsPerPixel_; }
 
-    // The layout state: "" idle, "A" laying out, "D" dragging or changing orientation.
-    QString layoutState() const;
+    // The layout guard (conDrag's Tag "", "A" or "D").
+    enum class LayoutState { Idle, LayingOut, Dragging };
+    LayoutState layoutState() const { return layoutState_; }
 
     int paletteAtPosition(int position) const;  // -1 when no row carries it
-    int positionOfPalette(int palette) const;   // from the collapse button's Tag; -1 when none
-    int expandedHeight(int palette) const;      // from the palette's Tag
+    int positionOfPalette(int palette) const;   // -1 when none
+    int expandedHeight(int palette) const;      // as recorded at start-up
+    // Whether the palette stands at its expanded height.
+    bool paletteExpanded(int palette) const;
     const PaletteLayout& lastLayout() const { return layout_; }
     const QImage& tintedArt() const { return art_; }
 
@@ -149,7 +133,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLayoutState(const QString& state);
     void setBarHeightTwips(int twips);
     void blinkTimerTick();
     void conDragMouseDown();
@@ -161,6 +144,10 @@ private:
     BarOrientation orientation_ = BarOrientation::Vertical;
     PaletteLayout layout_;
     int twipsPerPixel_ = 15;
+    LayoutState layoutState_ = LayoutState::Idle;
+    std::array<int, kPaletteCount> expandedHeights_{};  // 0: none recorded
+    std::array<int, kPaletteCount> positions_{};        // display position of each palette; -1 none
+    std::optional<int> rememberedHeight_;  // twips; none until set
     int blinkPalette_ = 0;
     int blinkCount_ = 0;
 };

@@ -7,8 +7,11 @@
 #include "designer/documents/model/template_document.h"
 #include "platform/numeric.h"
 #include "platform/screen.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
+
+using platform::Single;
 
 int swatchRed(int32_t v) { return static_cast<int>(static_cast<uint32_t>(v) & 0xFF); }
 int swatchGreen(int32_t v) { return static_cast<int>((static_cast<uint32_t>(v) >> 8) & 0xFF); }
@@ -19,7 +22,7 @@ int32_t rgbValue(int red, int green, int blue) {
     return c(red) + 256 * c(green) + 65536 * c(blue);
 }
 
-void GetPaletteColors(const SwatchValues& s, RunState& state) {
+void GetPaletteColors(const SwatchValues& s, ColourFields& state) {
     state.BACK_clr = s[0];
     state.FLAT_clr = s[1];
     state.BTN_clr = s[2];
@@ -37,7 +40,7 @@ void GetPaletteColors(const SwatchValues& s, RunState& state) {
     fill(s[9], state.TxtRed, state.TxtGrn, state.TxtBlu);
 }
 
-void ShowPaletteColors(const RunState& state, SwatchValues& s) {
+void ShowPaletteColors(const ColourFields& state, SwatchValues& s) {
     const std::array<double, 6> keys{state.BACK_clr, state.FLAT_clr, state.BTN_clr,
                                      state.PANEL_clr, state.TEXT_clr, state.GLOW_clr};
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -52,7 +55,7 @@ void ShowPaletteColors(const RunState& state, SwatchValues& s) {
     skin(9, state.TxtRed, state.TxtGrn, state.TxtBlu);
 }
 
-void mirrorSwatch(RunState& state, int index, int32_t v) {
+void mirrorSwatch(ColourFields& state, int index, int32_t v) {
     const Single red = static_cast<Single>(swatchRed(v));
     const Single green = static_cast<Single>(swatchGreen(v));
     const Single blue = static_cast<Single>(swatchBlue(v));

@@ -8,23 +8,37 @@
 #include <optional>
 
 #include "designer/documents/model/template_document.h"
-#include "designer/shell/run_state.h"
+#include "platform/basic_types.h"
 
 namespace tintforge {
 
 inline constexpr int kSwatchCount = 24;
 using SwatchValues = std::array<int32_t, kSwatchCount>;
 
+// The colour fields the renderers read, as the swatches last gave them.
+struct ColourFields {
+    platform::Single BseRed = 0, BseGrn = 0, BseBlu = 0;  // skin colour, form area
+    platform::Single TxtRed = 0, TxtGrn = 0, TxtBlu = 0;  // skin colour, text
+    platform::Single DgiRed = 0, DgiGrn = 0, DgiBlu = 0;  // skin colour, display
+    platform::Single BtnRed = 0, BtnGrn = 0, BtnBlu = 0;  // skin colour, buttons
+    double FLAT_clr = 0;  // key colours as RGB values
+    double PANEL_clr = 0;
+    double GLOW_clr = 0;
+    double TEXT_clr = 0;
+    double BTN_clr = 0;
+    double BACK_clr = 0;
+};
+
 // Swatches 0 to 5 to BACK_clr .. GLOW_clr; swatches 6 to 9 to the skin fields (the low 24 bits,
 // so a system colour gives the channels of its low bytes).
-void GetPaletteColors(const SwatchValues& swatches, RunState& state);
+void GetPaletteColors(const SwatchValues& swatches, ColourFields& state);
 // The colours of swatches 0 to 9 from the fields: key fields rounded halves to even, skin fields
 // as RGB with a channel above 255 taken as 255 (and below 0 as 0). A field that is not a whole
 // colour value leaves that swatch as it was.
-void ShowPaletteColors(const RunState& state, SwatchValues& swatches);
+void ShowPaletteColors(const ColourFields& state, SwatchValues& swatches);
 // A swatch colour changed in the dialog: the key field (0 to 5) or the skin fields (6 to 9)
 // follow it; swatches 10 to 23 have no field.
-void mirrorSwatch(RunState& state, int index, int32_t value);
+void mirrorSwatch(ColourFields& state, int index, int32_t value);
 
 // Red, green and blue of a value: v And 255, (v \ 256) And 255, (v \ 65536) And 255.
 int swatchRed(int32_t v);

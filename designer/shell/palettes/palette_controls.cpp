@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QSlider>
 
-#include "designer/shell/control_tag.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/palette_text_fit.h"
 #include "platform/screen.h"
@@ -64,7 +63,6 @@ DrawingPaletteControls buildDrawingPalette(PaletteBar& bar) {
     caption->setGeometry(4, 162, 105, 14);
     c.Text2 = new QLineEdit(block);
     c.Text2->setObjectName(QStringLiteral("Text2"));
-    setTag(c.Text2, QStringLiteral("U"));
     c.Text2->setGeometry(4, 177, 105, 22);
     return c;
 }
@@ -81,7 +79,6 @@ ZoomPaletteControls buildZoomPalette(PaletteBar& bar) {
     pal.setColor(QPalette::WindowText, platform::screen().systemColor(platform::SystemColor::WindowText));
     c.picZoom->setPalette(pal);
     c.picZoom->setToolTip(QStringLiteral("Zoomed view of Skin/ Preview of Rendering"));
-    setTag(c.picZoom, QStringLiteral("C"));
     c.imgZoom = new QLabel(c.picZoom);
     c.imgZoom->setObjectName(QStringLiteral("imgZoom"));
     c.imgZoom->setGeometry(0, 0, 89, 89);

@@ -24,7 +24,7 @@ struct DrawingPaletteControls {
 DrawingPaletteControls buildDrawingPalette(PaletteBar& bar);
 
 struct ZoomPaletteControls {
-    QLabel* picZoom = nullptr;     // view box; its Tag "C" asks for a new source
+    QLabel* picZoom = nullptr;     // view box
     QLabel* imgZoom = nullptr;     // the magnified square
     QLabel* PicPreview = nullptr;  // live render preview, parked right of the view
     QLabel* Label40 = nullptr;     // frame around the view

@@ -114,11 +114,11 @@ void SwatchPanel::setColours(const SwatchValues& values) {
     for (int k = 0; k < kSwatchCount; ++k) setColour(k, values[static_cast<std::size_t>(k)]);
 }
 
-void SwatchPanel::GetPaletteColors(RunState& state) const { tintforge::GetPaletteColors(values_, state); }
+void SwatchPanel::GetPaletteColors() { tintforge::GetPaletteColors(values_, fields_); }
 
-void SwatchPanel::ShowPaletteColors(const RunState& state) {
+void SwatchPanel::ShowPaletteColors() {
     SwatchValues values = values_;
-    tintforge::ShowPaletteColors(state, values);
+    tintforge::ShowPaletteColors(fields_, values);
     setColours(values);
 }
 
@@ -164,6 +164,7 @@ void SwatchPanel::lblColor_MouseUp(int Index, int Button, int, float X, float Y)
         chosen = *answer;
     }
     setColour(Index, snapToScreen(chosen));
+    mirrorSwatch(fields_, Index, colour(Index));
     emit swatchColourChanged(Index);
 }
 

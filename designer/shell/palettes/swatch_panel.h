@@ -35,9 +35,12 @@ public:
     // The swatches as the template painter reads them (system colours resolved).
     documents::SwatchTable swatches() const { return swatchTable(values_); }
 
-    // Swatches to the key and skin colour fields, and back.
-    void GetPaletteColors(RunState& state) const;
-    void ShowPaletteColors(const RunState& state);
+    // Swatches to the key and skin colour fields, and back. A swatch changed in the dialog
+    // updates its field itself.
+    void GetPaletteColors();
+    void ShowPaletteColors();
+    const ColourFields& colourFields() const { return fields_; }
+    ColourFields& colourFields() { return fields_; }
 
     // The swatch clicked last.
     int CurrentColor() const { return currentColor_; }
@@ -55,8 +58,8 @@ signals:
     // Swatch Index was clicked: CurrentColor is set; a drawn template's current object takes
     // the swatch's slot (applySwatchClickToDocument).
     void swatchClicked(int Index);
-    // Swatch Index took a new colour in the dialog or by the midtone command: every open drawn
-    // template is recoloured, then the mirror fields follow (mirrorSwatch).
+    // Swatch Index took a new colour in the dialog or by the midtone command: its mirror field
+    // has followed (mirrorSwatch); every open drawn template is to be recoloured.
     void swatchColourChanged(int Index);
 
 protected:
@@ -68,6 +71,7 @@ private:
     PaletteBar& bar_;
     ColourChooser& chooser_;
     SwatchValues values_{};
+    ColourFields fields_;
     int currentColor_ = 0;
     int pressedSwatch_ = -1;
     bool afterDoubleClick_ = false;

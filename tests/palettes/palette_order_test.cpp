@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "designer/shell/palette_order.h"
+#include "designer/shell/palettes/palette_order.h"
 
 using namespace tintforge;
 

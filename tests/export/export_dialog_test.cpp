@@ -1,0 +1,213 @@
+// The menu export dialog: its step box rules, defaults and kit check.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "designer/export/export_step_rules.h"
+#include "designer/export/frm_brisvan.h"
+#include "platform/testing/scripted_ui.h"
+#include "support/temp_folder.h"
+
+using namespace imageout;
+
+namespace {
+
+// Steps written as twelve characters: 'x' checked and enabled, 'o' unchecked and enabled,
+// 'X' checked and disabled, 'O' unchecked and disabled.
+ExportSteps stepsOf(const char* text) {
+    ExportSteps s;
+    for (int k = 0; k < kExportStepCount; ++k) {
+        const char c = text[k];
+        s[static_cast<std::size_t>(k)] = {c == 'x' || c == 'X', c == 'x' || c == 'o'};
+    }
+    return s;
+}
+
+std::string textOf(const ExportSteps& s) {
+    std::string out;
+    for (const ExportStep& step : s) out += step.checked ? (step.enabled ? 'x' : 'X') : (step.enabled ? 'o' : 'O');
+    return out;
+}
+
+}  // namespace
+
+TEST(ExportStepRules, ClickedBoxes) {
+    struct Case {
+        const char* before;  // the clicked box already shows its new check mark
+        int clicked;
+        const char* after;
+        bool message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"xoxxxxxxxxxx", 1, "xoxxxxxxxOxX", true, -1},   // unchecking the background disables the menu file
+        {"xxoxxxxxxxxx", 2, "xxoxxxxxxOxX", true, -1},
+        {"xxxxxxxxxOxX", 1, "xxxxxxxxxxxx", false, -1},  // checking it again brings both back
+        {"xxxxxxxxxOoX", 2, "xxxxxxxxxxoX", false, -1},  // box 11 stays off while box 10 is unchecked
+        {"xoxxxxxxxOxX", 1, "xoxxxxxxxOxX", true, -1},
+        {"xxxoxxxxxxxx", 3, "xxxoXXxxxxxx", false, -1},  // the active group greys with its marks
+        {"xxxxXXxxxxxx", 3, "xxxxxxxxxxxx", false, -1},
+        {"xxxxxxoxxxxx", 6, "xxxxxxoXXxxx", false, -1},
+        {"xxxxxxxXXxxx", 6, "xxxxxxxxxxxx", false, -1},
+        {"xxxxxoxxxxxx", 5, "xxxoXXxxxxxx", false, 3},   // a save box switches its whole group off
+        {"xxxxxxxxoxxx", 8, "xxxxxxoXXxxx", false, 6},
+        {"xxxxxxxxxoxx", 9, "xxxxxxxxxoxX", false, -1},
+        {"xxxxxxxxxxoX", 9, "xxxxxxxxxxoX", false, -1},
+        {"xxxxxxxxxxox", 10, "xxxxxxxxxxoX", false, -1},
+        {"xxxxxxxxxxxX", 10, "xxxxxxxxxxxx", false, -1},
+        {"xxxxxxxxxoxX", 10, "xxxxxxxxxoxX", false, -1},
+        {"oxxxxxxxxxxx", 0, "oxxxxxxxxxxx", false, -1},
+        {"xxxxoxxxxxxx", 4, "xxxxoxxxxxxx", false, -1},
+        {"xxxxxxxoxxxx", 7, "xxxxxxxoxxxx", false, -1},
+        {"xxxxxxxxxxxo", 11, "xxxxxxxxxxxo", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " click " + std::to_string(c.clicked));
+        ExportSteps s = stepsOf(c.before);
+        const StepClickEffect e = clickStepBox(s, c.clicked);
+        EXPECT_EQ(textOf(s), c.after);
+        EXPECT_EQ(e.showMessage, c.message);
+        EXPECT_EQ(e.focus, c.focus);
+    }
+}
+
+TEST(ExportStepRules, TheRulesLookOnlyAtTheClickedBox) {
+    ExportSteps s = stepsOf("xxxxxxxxxxxx");
+    s[1].checked = false;
+    clickStepBox(s, 1);
+    s[2].checked = false;
+    clickStepBox(s, 2);
+    s[1].checked = true;
+    clickStepBox(s, 1);
+    EXPECT_EQ(textOf(s), "xxoxxxxxxxxx");
+}
+
+TEST(ExportStepRules, DefaultTextColourIsTheDisplayColourDividedByFour) {
+    EXPECT_EQ(defaultTextColor(200 + 256 * 100 + 65536 * 50), (std::array<int, 3>{50, 25, 12}));
+    EXPECT_EQ(defaultTextColor(255 + 256 * 6 + 65536 * 2), (std::array<int, 3>{64, 2, 0}));
+    EXPECT_EQ(defaultTextColor(10 + 256 * 14 + 65536 * 18), (std::array<int, 3>{2, 4, 4}));  // 2.5, 3.5, 4.5
+}
+
+class ExportDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const QString& f : playerFiles()) kit.write(f, "x");
+    }
+    testsupport::TempFolder kit;
+    platform::fakes::ScopedScriptedUi scripted;
+};
+
+TEST_F(ExportDialog, OpensWithItsDesignValues) {
+    frmBrisvan dialog(nullptr, 200 + 256 * 100 + 65536 * 50, kit.path(), {});
+    EXPECT_EQ(dialog.windowTitle(), "Export to Dozudar Brisvan menu...");
+    EXPECT_TRUE(scripted.ui.calls.empty());
+    for (QCheckBox* box : dialog.Check1) EXPECT_TRUE(box->isChecked() && box->isEnabled());
+    EXPECT_EQ(dialog.Check1[2]->text(), "Save \"up\" button images");
+    EXPECT_EQ(dialog.Text1->text(), "brisvan");
+    EXPECT_TRUE(dialog.Text2->text().endsWith("/Brisvan1/"));
+    EXPECT_EQ(dialog.Text4->text(), "Dozudar Brisvan Menu");
+    EXPECT_EQ(dialog.Text3->toPlainText(), "Welcome to my menu!");
+    EXPECT_EQ(dialog.HScroll1[0]->value(), 50);
+    EXPECT_EQ(dialog.HScroll1[1]->value(), 25);
+    EXPECT_EQ(dialog.HScroll1[2]->value(), 12);
+    EXPECT_TRUE(dialog.Label4->styleSheet().contains("#32190c"));
+    EXPECT_FALSE(dialog.Check2->isChecked());
+    EXPECT_FALSE(dialog.Command2->isEnabled());  // no help viewer
+    EXPECT_EQ(dialog.List1->count(), playerFiles().size());
+}
+
+TEST_F(ExportDialog, MissingKitFilesAreDroppedWithOneMessage) {
+    QFile::remove(kit.file("click.wav"));
+    QFile::remove(kit.file("Brisvan"));
+    frmBrisvan dialog(nullptr, 0, kit.path(), {});
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(scripted.ui.messages()[0].text, kKitFilesMissingMessage);
+    EXPECT_EQ(dialog.List1->count(), playerFiles().size() - 2);
+    EXPECT_TRUE(dialog.List1->findItems("click.wav", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(dialog.Check1[kCopyPlayerFiles]->isEnabled());
+}
+
+TEST_F(ExportDialog, AnEmptyKitDisablesTheCopyButNotTheEditor) {
+    testsupport::TempFolder empty;
+    frmBrisvan dialog(nullptr, 0, empty.file("none"), {});
+    EXPECT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(dialog.List1->count(), 0);
+    EXPECT_FALSE(dialog.Check1[kCopyPlayerFiles]->isEnabled());
+    EXPECT_TRUE(dialog.Check1[kOpenEditor]->isEnabled());
+    EXPECT_TRUE(dialog.Check1[kOpenEditor]->isChecked());
+}
+
+TEST_F(ExportDialog, ClickingBoxesFollowsTheRules) {
+    frmBrisvan dialog(nullptr, 0, kit.path(), {});
+    dialog.show();
+    QTest::mouseClick(dialog.Check1[5], Qt::LeftButton, {}, QPoint(5, dialog.Check1[5]->height() / 2));
+    EXPECT_FALSE(dialog.Check1[3]->isChecked());
+    EXPECT_TRUE(dialog.Check1[4]->isChecked() && !dialog.Check1[4]->isEnabled());
+    EXPECT_TRUE(dialog.Check1[5]->isChecked() && !dialog.Check1[5]->isEnabled());
+    QTest::mouseClick(dialog.Check1[2], Qt::LeftButton, {}, QPoint(5, dialog.Check1[2]->height() / 2));
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(scripted.ui.messages()[0].text, kStepNeededMessage);
+    EXPECT_EQ(scripted.ui.messages()[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_FALSE(dialog.Check1[9]->isEnabled() || dialog.Check1[9]->isChecked());
+    EXPECT_FALSE(dialog.Check1[11]->isEnabled());
+}
+
+TEST_F(ExportDialog, BeginHandsOverTheSettingsAndClosesUnlessTheExportAsksToStay) {
+    std::vector<MenuExportOptions> begun;
+    ExportEnd answer = ExportEnd::StayOpen;
+    frmBrisvan dialog(nullptr, 0, kit.path(), [&](const MenuExportOptions& o) {
+        begun.push_back(o);
+        return answer;
+    });
+    dialog.show();
+    dialog.Text3->setPlainText("Two\nlines");
+    dialog.HScroll1[1]->setValue(128);
+    dialog.Check2->setChecked(true);
+    dialog.Command1[0]->click();
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(begun[0].defaultText, "Two\r\nlines");
+    EXPECT_EQ(begun[0].green, 128);
+    EXPECT_TRUE(begun[0].transparency);
+    EXPECT_EQ(begun[0].kitFolder, kit.path());
+    EXPECT_EQ(begun[0].playerFiles, playerFiles());
+    answer = ExportEnd::Finished;
+    dialog.Command1[0]->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportDialog, FocusSelectsTheWholeCaptionAndText) {
+    frmBrisvan dialog(nullptr, 0, kit.path(), {});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Text4->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.Text4->selectedText(), "Dozudar Brisvan Menu");
+    dialog.Text3->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.Text3->textCursor().selectedText(), "Welcome to my menu!");
+}
+
+TEST_F(ExportDialog, ShowsTheNamesAndHighlightsTheRunningStep) {
+    frmBrisvan dialog(nullptr, 0, kit.path(), {});
+    dialog.showNames("demo", "/tmp/x/");
+    EXPECT_EQ(dialog.Text1->text(), "demo");
+    EXPECT_EQ(dialog.Text2->text(), "/tmp/x/");
+    const QColor normal = dialog.Check1[4]->palette().color(QPalette::WindowText);
+    dialog.highlightStep(4, true);
+    EXPECT_EQ(dialog.Check1[4]->palette().color(QPalette::Window), dialog.palette().color(QPalette::Active, QPalette::Highlight));
+    dialog.highlightStep(4, false);
+    EXPECT_EQ(dialog.Check1[4]->palette().color(QPalette::WindowText), normal);
+    dialog.disableCommands();
+    EXPECT_FALSE(dialog.Command1[0]->isEnabled() || dialog.Command1[1]->isEnabled());
+}

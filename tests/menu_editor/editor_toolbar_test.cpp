@@ -1,0 +1,299 @@
+// The main window's picture toolbar, text format row, status line and tooltip with a menu open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "menu_editor/menu_file.h"
+#include "menu_editor/windows/editor_toolbar.h"
+#include "menu_editor/windows/frm_document.h"
+#include "menu_editor/windows/frm_tool_tip.h"
+#include "menu_editor/windows/mdi_form.h"
+#include "menu_editor/windows/menu_canvas.h"
+#include "menu_editor/windows/menu_name_dialogs.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/scripted_ui.h"
+#include "mouse_events.h"
+#include "support/temp_folder.h"
+
+using namespace menuloom;
+using platform::fakes::ScopedScriptedUi;
+using platform::fakes::UiCall;
+using testsupport::TempFolder;
+using menutest::sendHover;
+using menutest::sendMouse;
+
+namespace {
+
+class NoNameDialogs final : public MenuNameDialogs {
+public:
+    StartAnswer start(QWidget*, const QString&) override { return {}; }
+    QString fileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+class ToolbarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QImage img(QSize(300, 200), QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(img.save(dir.file("back.bmp"), "BMP"));
+        img = QImage(QSize(60, 20), QImage::Format_RGB32);
+        img.fill(Qt::yellow);
+        ASSERT_TRUE(img.save(dir.file("btn.bmp"), "BMP"));
+        dir.write("ToolTips.ini", "Welcome\tHello\r\nNew\tNew menu\r\nOpen\tOpen a menu\r\nSave\tSave it\r\n"
+                                  "Cut\tCut it\r\nCopy\tCopy it\r\nPaste\tPaste it\r\n");
+        menufile::MenuModel m;
+        m.BackImage = "back.bmp";
+        m.MenuCaption = "Main";
+        m.bold = true;
+        m.timeShown = true;
+        m.dateShown = false;
+        m.fontName = "Verdana";
+        m.fontSize = 10;
+        m.textColor = menufile::colorValue(200, 10, 20);
+        m.textAlign = menufile::TextAlign::Center;
+        menufile::ButtonRecord b;
+        b.UpImage = b.ActiveImage = b.DownImage = "btn.bmp";
+        b.left = 40;
+        b.top = 60;
+        m.buttons = {b};
+        m.textWidth = 100;
+        m.textHeight = 40;
+        ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
+        form = std::make_unique<MDIForm1>(
+            EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
+        form->resize(900, 700);
+        form->show();
+    }
+    void TearDown() override {
+        ui.ui.messageAnswers.assign(20, platform::MsgResult::No);
+        form.reset();
+    }
+    frmDocument* open() {
+        form->start("main.mnu");
+        QApplication::processEvents();
+        return form->activeDocument();
+    }
+    int beeps() const {
+        int n = 0;
+        for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
+        return n;
+    }
+
+    platform::fakes::ScopedFixedScreen screen;
+    ScopedScriptedUi ui;
+    TempFolder dir, config, undo;
+    NoNameDialogs names;
+    std::unique_ptr<MDIForm1> form;
+};
+
+}  // namespace
+
+TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
+    EditorToolbar* bar = form->Picture1;
+    EXPECT_TRUE(bar->toolEnabled(1));
+    EXPECT_TRUE(bar->toolEnabled(2));
+    EXPECT_FALSE(bar->toolEnabled(3));
+    EXPECT_FALSE(bar->Combo2->isEnabled());
+    frmDocument* doc = open();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(bar->toolEnabled(3));
+    for (int i : {14, 16, 17, 25, 27}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
+    // The dialogs are not given here.
+    for (int i : {9, 10}) EXPECT_FALSE(bar->toolEnabled(i)) << i;
+    EXPECT_TRUE(bar->latched(17));
+    EXPECT_FALSE(bar->latched(18));
+    EXPECT_TRUE(bar->latched(23));
+    EXPECT_FALSE(bar->latched(24));
+    EXPECT_TRUE(bar->latched(21));
+    EXPECT_FALSE(bar->latched(20));
+    EXPECT_EQ(bar->Combo2->currentText(), "Verdana");
+    EXPECT_EQ(bar->Combo1->currentText(), "10");
+    EXPECT_EQ(bar->Label2->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(bar->grab().toImage().pixel(14, 42), qRgb(255, 255, 0));
+    EXPECT_EQ(bar->picture(16).pixel(3, 14), qRgb(200, 10, 20));
+    // Showing the values took no undo step.
+    EXPECT_FALSE(doc->document().Dirty);
+    EXPECT_EQ(doc->document().UndoCount(), 0);
+    // A latched toggle rests sunken.
+    EXPECT_EQ(bar->borders().look(17).topLeft, LineTone::DarkShadow);
+    EXPECT_TRUE(bar->borders().look(17).linesShown);
+    EXPECT_FALSE(bar->borders().look(18).linesShown);
+}
+
+TEST_F(ToolbarTest, ShowGuidesLatchesAndUnlatches) {
+    frmDocument* doc = open();
+    form->Image1_Click(12);
+    EXPECT_TRUE(form->Picture1->latched(12));
+    EXPECT_TRUE(doc->document().guides.shown);
+    form->Picture1->SetBorder(-1, -1);
+    EXPECT_EQ(form->Picture1->borders().look(12).pictureOffset, QPoint(1, 1));
+    form->Image1_Click(12);
+    EXPECT_FALSE(form->Picture1->latched(12));
+    EXPECT_FALSE(doc->document().guides.shown);
+    form->Picture1->SetBorder(-1, -1);
+    EXPECT_FALSE(form->Picture1->borders().look(12).linesShown);
+    EXPECT_EQ(doc->document().UndoCount(), 0);  // a view setting takes no undo step
+}
+
+TEST_F(ToolbarTest, PressingAndDraggingOffAButton) {
+    open();
+    EditorToolbar* bar = form->Picture1;
+    const QRect r = bar->toolRect(5);
+    sendMouse(bar, QEvent::MouseButtonPress, r.topLeft() + QPoint(5, 5));
+    EXPECT_EQ(bar->PressedIndex, 5);
+    EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Shadow);
+    sendMouse(bar, QEvent::MouseMove, r.topLeft() + QPoint(30, 5));
+    EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Highlight3D);
+    sendMouse(bar, QEvent::MouseMove, r.topLeft() + QPoint(21, 22));
+    EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Shadow);
+    sendMouse(bar, QEvent::MouseMove, r.topLeft() + QPoint(40, 5));
+    sendMouse(bar, QEvent::MouseButtonRelease, r.topLeft() + QPoint(40, 5));
+    EXPECT_EQ(bar->PressedIndex, -1);
+    EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Highlight3D);
+    EXPECT_EQ(form->LastToolIndex, 0);  // released off the button: no click
+}
+
+TEST_F(ToolbarTest, FormatButtonsTakeAnUndoStep) {
+    frmDocument* doc = open();
+    form->Image1_Click(17);  // Bold off
+    EXPECT_FALSE(doc->document().menu.bold);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(doc->document().UndoCount(), 1);
+    form->Image1_Click(21);  // Align Centre while centre is latched: left
+    EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Left);
+    EXPECT_TRUE(form->Picture1->latched(20));
+    EXPECT_FALSE(form->Picture1->latched(21));
+    form->Image1_Click(20);  // Align Left while left is latched: centre
+    EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Center);
+    form->Image1_Click(24);
+    EXPECT_TRUE(doc->document().menu.dateShown);
+    form->mnuUndo->trigger();
+    EXPECT_FALSE(doc->document().menu.dateShown);
+    EXPECT_FALSE(form->Picture1->latched(24));
+}
+
+TEST_F(ToolbarTest, FontBoxes) {
+    frmDocument* doc = open();
+    QComboBox* size = form->Picture1->Combo1;
+    size->setEditText("0");
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(size->currentText(), "14");
+    EXPECT_EQ(doc->document().menu.fontSize, 14);
+    size->setEditText("10.5");
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(size->currentText(), "10");
+    EXPECT_EQ(doc->document().menu.fontSize, 10);
+
+    QComboBox* name = form->Picture1->Combo2;
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(name, &in);
+    name->setEditText("arial");
+    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(name, &out);
+    EXPECT_EQ(name->currentText(), "Arial");
+    EXPECT_EQ(doc->document().menu.fontName, "Arial");
+    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(0, 255, 0));
+
+    QApplication::sendEvent(name, &in);
+    name->setEditText("Nowhere Sans");
+    QApplication::sendEvent(name, &out);
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(name->currentText(), "Arial");
+    EXPECT_EQ(doc->document().menu.fontName, "Arial");
+}
+
+TEST_F(ToolbarTest, StatusLineAndTooltipSwitches) {
+    open();
+    StatusLine* status = form->Picture2;
+    frmToolTip* tip = form->toolTip();
+    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
+    EXPECT_EQ(status->status(), (StatusText{" Copy ", "Copy it"}));
+    EXPECT_EQ(tip->timeline().index(), 5);
+    EXPECT_EQ(tip->pos(), form->Picture1->mapToGlobal(form->Picture1->toolRect(5).bottomLeft() + QPoint(0, 1)));
+    sendHover(form->Picture1, {600, 50});  // the strip's empty part
+    EXPECT_EQ(status->status().topic, " Dozudar Brisvan Menu Editor ");
+    EXPECT_EQ(tip->timeline().index(), -1);
+
+    form->mnuToolTips->trigger();  // off
+    EXPECT_FALSE(form->settings().toolTipsOn);
+    form->SetToolTip(6);
+    EXPECT_EQ(status->status().topic, " Paste ");
+    EXPECT_EQ(tip->timeline().index(), -1);
+    form->mnuToolTips->trigger();  // on again
+    form->mnuDTips->trigger();     // dialogs off
+    form->SetToolTip(40);
+    EXPECT_EQ(tip->timeline().index(), -1);
+    form->SetToolTip(29);
+    EXPECT_EQ(tip->timeline().index(), 29);
+}
+
+TEST_F(ToolbarTest, DraggingShowsTheLocation) {
+    frmDocument* doc = open();
+    MenuCanvas* canvas = doc->picBack();
+    sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+    sendMouse(canvas, QEvent::MouseMove, {60, 75});
+    EXPECT_EQ(form->Picture2->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
+    sendMouse(canvas, QEvent::MouseButtonRelease, {60, 75});
+}
+
+TEST_F(ToolbarTest, AQuickClickIsNotLost) {
+    frmDocument* doc = open();
+    EditorToolbar* bar = form->Picture1;
+    const QPoint p = bar->toolRect(12).center();
+    // The release is already waiting when the press is handled.
+    QApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p), bar->mapToGlobal(QPointF(p)),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    sendMouse(bar, QEvent::MouseButtonPress, p);
+    QApplication::processEvents();
+    EXPECT_EQ(form->LastToolIndex, 12);
+    EXPECT_TRUE(doc->document().guides.shown);
+    EXPECT_EQ(bar->PressedIndex, -1);
+}
+
+TEST_F(ToolbarTest, TooltipWindowComesUpSmallAtTheAnchor) {
+    frmToolTip* tip = form->toolTip();
+    tip->ShowToolTip(5, {" Copy ", "Short"}, QPoint(100, 120));
+    EXPECT_EQ(tip->pos(), QPoint(100, 120));
+    EXPECT_TRUE(tip->Timer2->isActive());
+    EXPECT_EQ(tip->Timer2->interval(), 660);
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->height(), tip->lblToolTopic->height() + 2);
+    const QFontMetrics fm(tip->lblToolTip->font());
+    EXPECT_EQ(tip->fullHeight(), 17 + fm.boundingRect(QLatin1Char('A')).height() + 3);
+    tip->ShowToolTip(0, {}, {});
+    EXPECT_FALSE(tip->Timer2->isActive());
+    EXPECT_EQ(tip->timeline().index(), -1);
+}
+
+TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
+    frmDocument* doc = open();
+    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
+    EXPECT_TRUE(form->Picture1->borders().look(5).linesShown);
+    sendHover(doc->picBack(), {200, 150});
+    EXPECT_FALSE(form->Picture1->borders().look(5).linesShown);
+}
+
+TEST_F(ToolbarTest, AChosenColourGoesToTheMenuWithAnUndoStep) {
+    frmDocument* doc = open();
+    form->ChosenColor = menufile::colorValue(1, 2, 3);
+    form->AssertClrChange(25);
+    EXPECT_EQ(doc->document().menu.clockColor, menufile::colorValue(1, 2, 3));
+    EXPECT_EQ(doc->document().UndoCount(), 1);
+    EXPECT_TRUE(doc->document().Dirty);
+    EXPECT_EQ(form->Picture1->picture(25).pixel(3, 14), qRgb(1, 2, 3));
+    form->ChosenTransColor = 12;
+    form->ChosenColor = menufile::colorValue(255, 0, 0);
+    form->AssertClrChange(27);
+    EXPECT_EQ(doc->document().menu.TransColor, 12);
+    EXPECT_FALSE(form->Picture1->latched(27));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.TransColor, -1);
+}

@@ -1,0 +1,124 @@
+// The text format row's rules and the help texts of the status line and the floating tooltip.
+#include <gtest/gtest.h>
+
+#include "menu_editor/document/text_format_rules.h"
+#include "menu_editor/document/tooltip_rules.h"
+#include "support/temp_folder.h"
+
+using namespace menuloom;
+using testsupport::TempFolder;
+
+TEST(FontClasses, ByExactName) {
+    struct Case {
+        const char* name;
+        FontClass c;
+    } cases[] = {
+        {"Tahoma", FontClass::Popular},          {"Courier New", FontClass::WindowsDefault},
+        {"MS Sans Serif", FontClass::WindowsDefault}, {"Arial", FontClass::WindowsDefault},
+        {"arial", FontClass::Unknown},           {"DejaVu Sans", FontClass::Unknown},
+        {"Verdana", FontClass::Popular},         {"", FontClass::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fontClass(c.name), c.c) << c.name;
+    EXPECT_EQ(fontClassColor(FontClass::WindowsDefault), menufile::colorValue(0, 255, 0));
+    EXPECT_EQ(fontClassColor(FontClass::Popular), menufile::colorValue(255, 255, 0));
+    EXPECT_EQ(fontClassColor(FontClass::Unknown), menufile::colorValue(255, 0, 0));
+}
+
+TEST(FontSizes, TheSizeBoxRules) {
+    ASSERT_EQ(fontSizeList().at(kFallbackSizeEntry), "14");
+    struct Case {
+        const char* text;
+        std::optional<double> apply;
+        bool beep;
+        std::optional<QString> shown;
+    } cases[] = {
+        {"12", 12.0, false, {}},   {"0", {}, true, "14"},   {"80", {}, true, "14"},   {"73", {}, true, "14"},
+        {"72", 72.0, false, {}},   {"10.5", 10.5, true, "10"}, {"11.5", 11.5, true, "12"}, {"abc", {}, true, "14"},
+        {"", {}, true, "14"},
+    };
+    for (const auto& c : cases) {
+        const FontSizeStep s = fontSizeStep(c.text);
+        EXPECT_EQ(s.apply, c.apply) << c.text;
+        EXPECT_EQ(s.beep, c.beep) << c.text;
+        EXPECT_EQ(s.newText, c.shown) << c.text;
+    }
+    // A font that takes only whole sizes shows the size it took.
+    const FontSizeStep s = fontSizeStep("9", [](double) { return 8.0; });
+    EXPECT_EQ(s.newText, QString("8"));
+}
+
+TEST(HelpTexts, ReadingToolTipsIni) {
+    TempFolder dir;
+    const QString path = dir.write("ToolTips.ini", "Editor\tWelcome\r\nNew Menu\tMakes a new menu\r\nNo tab here\r\n");
+    const HelpTexts h = readHelpTexts(path);
+    EXPECT_EQ(h.topics, QStringList({"Editor", "New Menu", "No tab here"}));
+    EXPECT_EQ(h.texts, QStringList({"Welcome", "Makes a new menu", ""}));
+    const HelpTexts none = readHelpTexts(dir.file("missing.ini"));
+    EXPECT_TRUE(none.topics.isEmpty());
+    EXPECT_EQ(statusText(1, none, "T", "1.0"), (StatusText{"  ", ""}));
+}
+
+TEST(HelpTexts, StatusLineComposition) {
+    const HelpTexts h = parseHelpTexts({"Editor\tWelcome", "New Menu\tMakes a new menu"});
+    EXPECT_EQ(statusText(1, h, "Dozudar Brisvan Menu Editor", "1.0 (Revision 0)"),
+              (StatusText{" New Menu ", "Makes a new menu"}));
+    EXPECT_EQ(statusText(-1, h, "Dozudar Brisvan Menu Editor", "1.0 (Revision 0)"),
+              (StatusText{" Dozudar Brisvan Menu Editor ", "1.0 (Revision 0)"}));
+    EXPECT_EQ(statusText(-2, h, "T", "v", "12", "34"), (StatusText{" Location: ", "X: 12 Y: 34"}));
+    EXPECT_EQ(statusText(40, h, "T", "v"), (StatusText{"  ", ""}));
+}
+
+TEST(HelpTexts, FloatingTipSwitches) {
+    struct Case {
+        int index;
+        bool tips, dialogTips;
+        FloatingTip what;
+    } cases[] = {
+        {-1, true, true, FloatingTip::Hide},   {0, false, false, FloatingTip::Hide}, {5, true, true, FloatingTip::Show},
+        {5, false, true, FloatingTip::Leave},  {30, true, false, FloatingTip::Show}, {31, true, false, FloatingTip::Leave},
+        {31, true, true, FloatingTip::Show},   {40, false, true, FloatingTip::Leave},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(floatingTipFor(c.index, c.tips, c.dialogTips), c.what) << c.index << c.tips << c.dialogTips;
+}
+
+TEST(HelpTexts, LineCount) {
+    // One unit of width per character: twelve blanks and the line must fit in the label.
+    const auto chars = [](const QString& s) { return static_cast<int>(s.size()); };
+    EXPECT_EQ(tooltipLineCount("Short", 30, chars), 1);
+    EXPECT_EQ(tooltipLineCount("aaaa bbbb cccc dddd", 22, chars), 2);  // "aaaa bbbb " fits, "cccc " does not
+    EXPECT_EQ(tooltipLineCount("aaaa bbbb cccc dddd", 100, chars), 1);
+    // A word wider than the label on a line of its own still comes to an end.
+    EXPECT_EQ(tooltipLineCount("enormouswordthatneverfits next", 20, chars), 1);
+    EXPECT_EQ(tooltipLineCount("a enormouswordthatneverfits b c", 20, chars), 3);
+}
+
+TEST(HelpTexts, TooltipTiming) {
+    TooltipTimeline t;
+    EXPECT_TRUE(t.show(5, 1000));
+    EXPECT_EQ(t.advance(1500), TooltipTimeline::Phase::Waiting);
+    // Another button within 660 ms: the tooltip comes up once, for that one.
+    EXPECT_TRUE(t.show(6, 1500));
+    EXPECT_EQ(t.advance(2100), TooltipTimeline::Phase::Waiting);
+    EXPECT_EQ(t.advance(2160), TooltipTimeline::Phase::Small);
+    EXPECT_EQ(t.index(), 6);
+    EXPECT_FALSE(t.show(6, 2200));  // the same index changes nothing
+    EXPECT_EQ(t.advance(2160 + 10 * 200), TooltipTimeline::Phase::Small);
+    EXPECT_EQ(t.ticks(), 10);
+    EXPECT_EQ(t.advance(2160 + 11 * 200), TooltipTimeline::Phase::Unrolled);
+    t.touched();
+    EXPECT_EQ(t.phase(), TooltipTimeline::Phase::Hidden);
+    EXPECT_FALSE(t.show(6, 9000));  // not back for the same text
+    t.show(-1, 9000);
+    EXPECT_TRUE(t.show(6, 9100));
+}
+
+TEST(HelpTexts, ShippedFileCoversEveryIndex) {
+    const HelpTexts h = readHelpTexts(QStringLiteral(MENULOOM_DATA "/ToolTips.ini"));
+    ASSERT_EQ(h.topics.size(), 59);
+    for (int k = 0; k <= 58; ++k) {
+        if (k == 15) continue;  // no toolbar button
+        EXPECT_FALSE(h.topics[k].isEmpty()) << k;
+        EXPECT_FALSE(h.texts[k].isEmpty()) << k;
+    }
+}
