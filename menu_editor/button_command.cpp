@@ -78,10 +78,7 @@ QString cdCorrectedNotice(const QString& programTitle) {
 QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot) {
     QString root = driveRoot;
     while (root.endsWith(QLatin1Char('/'))) root.chop(1);
-    QString out = arguments;
-    out.replace(QLatin1String("%CD%:"), root, Qt::CaseSensitive);
-    out.replace(QLatin1String("%CD%"), root, Qt::CaseSensitive);
-    return out;
+    return replaceAll(replaceAll(arguments, u"%CD%:", root), u"%CD%", root);
 }
 
 QChar shortcutKey(int code) {

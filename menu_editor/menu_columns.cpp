@@ -40,8 +40,20 @@ QString toStoredText(const QString& text) {
 }
 
 QString fromStoredText(const QString& stored, const QString& lineBreak) {
-    QString out = stored;
-    out.replace(kPilcrow, lineBreak);
+    return replaceAll(stored, QStringView(&kPilcrow, 1), lineBreak);
+}
+
+QString replaceAll(const QString& text, QStringView needle, QStringView replacement) {
+    if (needle.isEmpty()) return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(needle); at >= 0; at = text.indexOf(needle, from)) {
+        out.append(QStringView(text).mid(from, at - from));
+        out.append(replacement);
+        from = at + needle.size();
+    }
+    out.append(QStringView(text).mid(from));
     return out;
 }
 
@@ -53,10 +65,13 @@ QString oneLine(const QString& text) {
 }
 
 QString displayText(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    out.replace(kPilcrow, QLatin1Char('\n'));
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) continue;
+        out.append(c == QLatin1Char('\r') || c == kPilcrow ? QChar(QLatin1Char('\n')) : c);
+    }
     return out;
 }
 

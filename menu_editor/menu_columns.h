@@ -20,6 +20,9 @@ QString digits(long long value, int width);
 QString toStoredText(const QString& text);
 // A stored text with every pilcrow replaced by lineBreak.
 QString fromStoredText(const QString& stored, const QString& lineBreak);
+// Every occurrence of needle, from left to right and not overlapping, replaced; in one pass,
+// where QString::replace moves the rest of the text again for every batch of replacements.
+QString replaceAll(const QString& text, QStringView needle, QStringView replacement);
 // A one-line field as written: CR and LF dropped, so no field can split its line.
 QString oneLine(const QString& text);
 // A text as a label shows it: CR LF, lone CR, LF and the pilcrow each become '\n'.

@@ -218,17 +218,22 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
     return r;
 }
 
+QString menuTooLargeMessage(const QString& name) {
+    return QStringLiteral("Menu Definition File larger than %1 MB, not read: \n").arg(kLargestMenuFile >> 20) + name;
+}
+
 LoadMenuResult LoadMenu(const QString& folder, const QString& thisMenu) {
     const QString path = platform::findInFolder(folder, thisMenu);
-    std::optional<QStringList> lines;
-    if (!path.isEmpty()) lines = platform::readTextLines(path);
-    if (!lines) {
+    platform::BoundedTextRead read;
+    if (!path.isEmpty()) read = platform::readTextLinesUpTo(path, kLargestMenuFile);
+    if (!read.lines) {
         LoadMenuResult r;
-        r.status = LoadStatus::MenuNotFound;
-        r.message = QStringLiteral("Menu Definition File not found: \n") + thisMenu;
+        r.status = read.tooLarge ? LoadStatus::MenuTooLarge : LoadStatus::MenuNotFound;
+        r.message = read.tooLarge ? menuTooLargeMessage(thisMenu)
+                                  : QStringLiteral("Menu Definition File not found: \n") + thisMenu;
         return r;
     }
-    return readMenuLines(*lines, folder);
+    return readMenuLines(*read.lines, folder);
 }
 
 }  // namespace menufile

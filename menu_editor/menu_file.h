@@ -38,7 +38,11 @@ struct SaveMenuResult {
 // Writes the menu into the file saveName of folder, replacing it through the safe replace.
 SaveMenuResult SaveMenu(const QString& folder, const QString& saveName, const MenuModel& menu);
 
-enum class LoadStatus { Loaded, MenuNotFound, BackgroundNotFound, UpImageNotFound };
+enum class LoadStatus { Loaded, MenuNotFound, MenuTooLarge, BackgroundNotFound, UpImageNotFound };
+
+// A menu of 200 buttons holds far less; a larger file is refused with a message, never cut.
+inline constexpr qint64 kLargestMenuFile = 64ll * 1024 * 1024;
+QString menuTooLargeMessage(const QString& name);
 
 struct LoadMenuResult {
     LoadStatus status = LoadStatus::Loaded;
@@ -48,7 +52,8 @@ struct LoadMenuResult {
 };
 
 // Reads the file thisMenu of folder. Pictures are named by their bare names (any folder or drive
-// part of a stored name is dropped); the background and every up image must be in the folder.
+// part of a stored name is dropped); the background and every up image must be in the folder. A
+// file larger than kLargestMenuFile is not read.
 // A column that is missing (a short line) or not all digits leaves its field at the model's
 // default; a code outside its table (transparency, alignment, animation, shortcut, a screen
 // position above 10) does too, and transparency codes other than "10" to "15" read as none. A file

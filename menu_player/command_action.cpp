@@ -13,9 +13,10 @@ bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/
 
 // A drive-less path as a local path below root.
 QString onDrive(const QString& root, const QString& driveLess) {
-    QString rest = driveLess;
+    qsizetype start = 0;
+    while (start < driveLess.size() && isSeparator(driveLess.at(start))) ++start;
+    QString rest = driveLess.mid(start);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
     return platform::joinPath(root, rest);
 }
 

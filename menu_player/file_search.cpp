@@ -53,9 +53,13 @@ std::optional<QString> searchFolders(const QString& driveLess, const QString& pl
     const QString name = driveLess.mid(last + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return std::nullopt;
     if (auto hit = fileIn(playerFolder, name)) return hit;
+    // A candidate too long for a local path is not made: a long path would otherwise be copied
+    // again for every one of its folders.
+    const auto fits = [&root](qsizetype length) { return root.size() + length <= kLongestLocalPath; };
     for (qsizetype i = driveLess.indexOf(QLatin1Char('\\')); i >= 0; i = driveLess.indexOf(QLatin1Char('\\'), i + 1)) {
-        for (const QString& candidate : {driveLess.left(i + 1) + name, driveLess.mid(i)}) {
-            const auto hit = locateOnDrive(root, candidate);
+        for (const bool leading : {true, false}) {
+            if (!fits(leading ? i + 1 + name.size() : driveLess.size() - i)) continue;
+            const auto hit = locateOnDrive(root, leading ? driveLess.left(i + 1) + name : driveLess.mid(i));
             if (hit && QFileInfo(*hit).isFile()) return hit;
         }
     }

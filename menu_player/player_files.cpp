@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <optional>
 
 #include "menu_editor/menu_columns.h"
@@ -26,6 +27,38 @@ int leadingNumber(const QString& line) {
     for (; i < t.size() && t.at(i).isDigit() && v < 1'000'000; ++i) v = v * 10 + t.at(i).digitValue();
     return static_cast<int>(negative ? -v : v);
 }
+
+// Finds the parts of drive-less paths on one drive, each folder entry looked up once per command.
+class DriveLookup {
+public:
+    explicit DriveLookup(const QString& root) : root_(root) {}
+
+    // The local path of the parts, each matched without regard to case; empty when a part is
+    // missing or would leave the drive.
+    std::optional<QString> resolve(const QList<QStringView>& parts, qsizetype first, bool folder) {
+        QString cur = root_;
+        for (qsizetype i = first; i < parts.size(); ++i) {
+            const QStringView part = parts[i];
+            if (part == u"." || part == u".." || part.contains(QLatin1Char('/'))) return std::nullopt;
+            const QString found = find(cur, part.toString());
+            if (found.isEmpty()) return std::nullopt;
+            cur = found;
+        }
+        const QString local = folder ? platform::withTrailingSlash(cur) : cur;
+        if (!playerFileExists(local)) return std::nullopt;
+        return local;
+    }
+
+private:
+    QString find(const QString& folder, const QString& name) {
+        const QString key = folder + QChar(u'\0') + name;
+        if (const auto hit = found_.constFind(key); hit != found_.cend()) return *hit;
+        return *found_.insert(key, platform::findInFolder(folder, name));
+    }
+
+    const QString root_;
+    QHash<QString, QString> found_;
+};
 
 }  // namespace
 
@@ -67,31 +100,26 @@ bool playerFileExists(const QString& path) {
 }
 
 std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess) {
-    const bool folder = driveLess.endsWith(QLatin1Char('\\'));
-    QString cur = root;
-    for (const QString& part : driveLess.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/')))
-            return std::nullopt;
-        const QString found = platform::findInFolder(cur, part);
-        if (found.isEmpty()) return std::nullopt;
-        cur = found;
-    }
-    const QString local = folder ? platform::withTrailingSlash(cur) : cur;
-    if (!playerFileExists(local)) return std::nullopt;
-    return local;
+    return DriveLookup(root).resolve(QStringView(driveLess).split(QLatin1Char('\\'), Qt::SkipEmptyParts), 0,
+                                     driveLess.endsWith(QLatin1Char('\\')));
 }
 
 QString completeCommand(const QString& command, const QString& root) {
     if (!command.startsWith(QLatin1Char('\\'))) return command;
-    QString c = command;
-    std::optional<QString> found = locateOnDrive(root, c);
-    while (!found) {
-        const qsizetype next = c.indexOf(QLatin1Char('\\'), 1);
-        if (next < 0) break;
-        c = c.mid(next);
-        found = locateOnDrive(root, c);
+    // Each try drops the leading folder of the one before. The parts are found once, and a try
+    // that would make a local path too long for the system is not made.
+    const bool folder = command.endsWith(QLatin1Char('\\'));
+    const QList<QStringView> parts = QStringView(command).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const qsizetype lastFirst = folder ? parts.size() : parts.size() - 1;
+    std::vector<qsizetype> localLength(static_cast<std::size_t>(parts.size()) + 1, root.size());
+    for (qsizetype i = parts.size() - 1; i >= 0; --i)
+        localLength[static_cast<std::size_t>(i)] = localLength[static_cast<std::size_t>(i) + 1] + 1 + parts[i].size();
+    DriveLookup drive(root);
+    for (qsizetype first = 0; first <= lastFirst; ++first) {
+        if (localLength[static_cast<std::size_t>(first)] > kLongestLocalPath) continue;
+        if (const auto found = drive.resolve(parts, first, folder)) return *found;
     }
-    return found ? *found : command;
+    return command;
 }
 
 }  // namespace brisvan

@@ -33,6 +33,9 @@ MessageSwitches readMessageSwitches(const QString& folder);
 // counts when that folder holds a file.
 bool playerFileExists(const QString& path);
 
+// No local path is longer (Linux's PATH_MAX, its final NUL included): a longer one names nothing.
+inline constexpr qsizetype kLongestLocalPath = 4095;
+
 // The local path of a drive-less path ('\'-separated) on the drive mounted at root, each part
 // matched without regard to case; none when a part is missing or would leave the drive, or when
 // the path names nothing that counts as present (playerFileExists).

@@ -4,9 +4,11 @@
 
 #include "menu_editor/button_command.h"
 #include "menu_editor/menu_columns.h"
+#include "menu_editor/menu_file.h"
 #include "menu_editor/standard_colors.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
+#include "platform/picture_read.h"
 #include "platform/text_file.h"
 
 namespace brisvan {
@@ -111,19 +113,21 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     const QString name = menufile::bareName(menuFile);
     bool menuFound = false;
     const QString menuPath = localPath(ctx.folder, name, &menuFound);
-    std::optional<QStringList> lines;
-    if (menuFound) lines = platform::readTextLines(menuPath);
-    if (!lines) {
+    platform::BoundedTextRead read;
+    if (menuFound) read = platform::readTextLinesUpTo(menuPath, menufile::kLargestMenuFile);
+    if (!read.lines) {
         menu.status = PlayerLoadStatus::MenuNotFound;
-        menu.notices.push_back({QStringLiteral("Menu Definition File not found: \n") + name, true});
+        menu.notices.push_back({read.tooLarge ? menufile::menuTooLargeMessage(name)
+                                              : QStringLiteral("Menu Definition File not found: \n") + name,
+                                true});
         return menu;
     }
 
-    LineReader in(*lines);
+    LineReader in(*read.lines);
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && QImageReader(back).canRead()) {
+    if (backFound && platform::pictureFileIsWhole(back) && QImageReader(back).canRead()) {
         menu.backgroundPath = back;
     } else {
         menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});

@@ -58,7 +58,7 @@ struct PlayerNotice {
 
 enum class PlayerLoadStatus {
     Loaded,
-    MenuNotFound,        // the window closes
+    MenuNotFound,        // or too large to be a menu: the window closes
     NoBackground,        // missing background and no earlier one: the player ends
     UpImageNotFound,     // the player ends
 };

@@ -18,10 +18,12 @@ QString& defaultFile() {
     return file;
 }
 
-QString trimSlashes(QString key) {
-    while (key.startsWith(QLatin1Char('\\'))) key.remove(0, 1);
-    while (key.endsWith(QLatin1Char('\\'))) key.chop(1);
-    return key;
+QString trimSlashes(const QString& key) {
+    qsizetype first = 0;
+    qsizetype last = key.size();
+    while (first < last && key.at(first) == QLatin1Char('\\')) ++first;
+    while (last > first && key.at(last - 1) == QLatin1Char('\\')) --last;
+    return key.mid(first, last - first);
 }
 
 }  // namespace
@@ -99,13 +101,14 @@ QStringList KeyStore::valueNames(int32_t root, const QString& key) const {
 }
 
 QStringList KeyStore::subKeys(int32_t root, const QString& key) const {
-    const QString prefix = normal(root, key) + QLatin1Char('\\');
+    // The root's own sub-keys follow "root\"; a key's follow "root\key\".
+    const QString path = trimSlashes(key);
+    const QString prefix = path.isEmpty() ? QString::number(root) + QLatin1Char('\\') : normal(root, path) + QLatin1Char('\\');
     QStringList out;
-    for (const auto& [n, node] : keys_) {
-        if (!n.startsWith(prefix)) continue;
-        const QString rest = n.mid(prefix.size());
-        if (rest.contains(QLatin1Char('\\'))) continue;
-        out << spelling_.at(n).section(QLatin1Char('\\'), -1);
+    // Keys are sorted, so those under the prefix stand together.
+    for (auto it = keys_.lower_bound(prefix); it != keys_.end() && it->first.startsWith(prefix); ++it) {
+        if (it->first.indexOf(QLatin1Char('\\'), prefix.size()) >= 0) continue;
+        out << spelling_.at(it->first).section(QLatin1Char('\\'), -1);
     }
     return out;
 }

@@ -35,6 +35,20 @@ std::optional<QStringList> readTextLines(const QString& path) {
     return splitLines(fromCp1252(file.readAll()));
 }
 
+BoundedTextRead readTextLinesUpTo(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, false, file.errorString()};
+    if (!file.isSequential() && file.size() > maxBytes) return {std::nullopt, true, {}};
+    // Read in pieces: a device that gives no size (or never ends) is bounded all the same.
+    QByteArray bytes;
+    for (QByteArray piece = file.read(1 << 20); !piece.isEmpty(); piece = file.read(1 << 20)) {
+        bytes += piece;
+        if (bytes.size() > maxBytes) return {std::nullopt, true, {}};
+    }
+    if (file.error() != QFileDevice::NoError) return {std::nullopt, false, file.errorString()};
+    return {splitLines(fromCp1252(bytes)), false, {}};
+}
+
 WriteResult writeTextLines(const QString& path, const QStringList& lines) {
     return writeFileSafely(path, joinLinesCrLf(lines));
 }

@@ -1,7 +1,6 @@
 // The File menu: new documents, opening templates and pictures, saving, reloading, recent files.
 #include <QAction>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +17,7 @@
 #include "designer/documents/model/template_painter.h"
 #include "platform/events.h"
 #include "platform/folders.h"
+#include "platform/picture_read.h"
 #include "designer/shell/whats_this.h"
 #include "platform/ui.h"
 
@@ -32,14 +32,6 @@ QAction* fileItem(QMenu* menu, const QString& caption, const char* name, const c
 }
 
 bool isTemplateName(const QString& path) { return path.right(3).toLower() == QLatin1String("tpl"); }
-
-// A picture as the designer works on it, or a null image when the file does not decode.
-QImage readPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The text after the last folder separator.
 QString fileTitle(const QString& path) { return recentMenuCaption(path); }
@@ -166,10 +158,11 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
     documents::TemplateReadResult templateRead;
     QImage picture;
     if (drawn) templateRead = documents::readTemplateFile(path, prototype, fontNames());
-    else picture = readPicture(path);
+    else picture = platform::readPicture(path);
     if (drawn ? !templateRead : picture.isNull()) {
-        platform::ui().message(this, kProgramTitle + QStringLiteral(" could not open the file:\n") + path,
-                               platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
+        QString text = kProgramTitle + QStringLiteral(" could not open the file:\n") + path;
+        if (drawn && templateRead.tooLarge) text += QStringLiteral("\n\n") + templateRead.error;
+        platform::ui().message(this, text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kProgramTitle);
         return;
     }
 

@@ -2,7 +2,6 @@
 // Texture tiles a picture over the Texture layer.
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
+#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
 #include "platform/basic_types.h"
@@ -138,9 +138,7 @@ void frmMain::mnuImportTex_Click() {
     const QString path = platform::ui().openFile(this, request);
     if (path.isEmpty()) return;
     state.TextureImportFile = path;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage tile = reader.read();
+    const QImage tile = platform::readPicture(path);
     frmDocument* doc = activeDocument();
     if (tile.isNull()) {
         platform::ui().message(this, QStringLiteral("The picture could not be read:\n") + path, platform::MsgButtons::Ok,

@@ -37,9 +37,14 @@ QString missingTipsText() {
 }
 
 QString shownLineText(const QString& line) {
-    QString shown = line;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // One pass: QString::replace moves the rest of the text again for every batch of replacements.
+    QString shown;
+    shown.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('\n')) continue;
+        shown.append(c == QLatin1Char('\r') ? QChar(QLatin1Char('\n')) : c);
+    }
     return shown;
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/documents/model/object_line.h"
 #include "platform/text_file.h"
+#include "support/long_fields.h"
 #include "support/temp_folder.h"
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
@@ -289,4 +290,31 @@ TEST(DefaultTemplate, ParsesFullyAndShowsEveryKeyColour) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == key;
         EXPECT_GT(count, 20) << "key colour " << k;
     }
+}
+
+TEST(TemplateFile, AMegabyteCaptionIsReadWholeAndWrittenBackAsItWas) {
+    testsupport::TempFolder dir;
+    const QString caption = longfields::caption(1 << 20);
+    const QByteArray bytes = platform::joinLinesCrLf(longfields::templateWithCaption(caption));
+    const QString path = dir.write("long.tpl", bytes);
+    const TemplateReadResult read = readTemplateFile(path, TemplateDocument().prototype(), kFonts);
+    ASSERT_TRUE(read) << read.error.toStdString();
+    ASSERT_EQ(read.contents->objects.size(), 1u);
+    EXPECT_TRUE(read.contents->partialLines.empty());
+    EXPECT_EQ(read.contents->objects[0].lblText.caption, caption);
+    TemplateDocument doc;
+    LoadTemplate(doc, *read.contents, kMeasure);
+    EXPECT_GT(doc.object(1).lblText.height, 10 * 1000);  // far more lines than the object shows
+    EXPECT_EQ(templateFileBytes(doc, {8, 300, 400, 1}), bytes);
+}
+
+TEST(TemplateFile, AFileOfMoreThan64MegabytesIsRefusedWithItsReason) {
+    testsupport::TempFolder dir;
+    QFile big(dir.file("big.tpl"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const TemplateReadResult read = readTemplateFile(big.fileName(), TemplateDocument().prototype(), kFonts);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error.contains("larger than 64 MB")) << read.error.toStdString();
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "designer/documents/model/caption_layout.h"
 #include "designer/documents/model/template_document.h"
+#include "support/long_fields.h"
 
 using namespace documents;
 
@@ -55,6 +59,86 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"WideFirstWordAfterCountedWords", "Wide word", 20, 2, 3, {"Wide ", "word"}, 0},
         WrapCase{"FittingFirstWordAfterCountedWords", "ab cd", 20, 2, 2, {"ab ", "cd"}, 0}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+using Width = std::function<int(const QString&)>;
+
+// Checks lines against the rule they are broken by, for a count that starts at no words: put
+// together they give the caption; a line of more than one word fits; a line ends only because
+// its next word would not fit on it (a word is measured with its space, without it when the
+// caption ends in a space).
+void expectWrappedByTheRule(const QString& caption, int available, const Width& width, const CaptionLines& r) {
+    ASSERT_EQ(r.count, r.lines.size());
+    EXPECT_EQ(r.lines.join(QString()), caption);
+    const bool endsInSpace = caption.endsWith(' ');
+    const auto measured = [&](const QString& text) {
+        return endsInSpace && text.endsWith(' ') ? text.chopped(1) : text;
+    };
+    for (qsizetype i = 0; i < r.lines.size(); ++i) {
+        const QString& line = r.lines[i];
+        if (line.trimmed().contains(' ')) {
+            EXPECT_LE(width(measured(line)), available) << "line " << i;
+        }
+        if (i + 1 == r.lines.size()) break;
+        const QString& next = r.lines[i + 1];
+        const qsizetype space = next.indexOf(' ');
+        const QString nextWord = space < 0 ? next : next.left(space + 1);
+        EXPECT_GT(width(measured(line + nextWord)), available) << "line " << i;
+    }
+}
+
+struct LongWrapCase {
+    const char* name;
+    QString caption;
+    int available;
+    Width width;
+    int count;  // expected, when the rule alone does not give it
+};
+
+class LongCaptionWrap : public ::testing::TestWithParam<LongWrapCase> {};
+
+// Widths that are not the sum of their parts: 5.37 pixels a character, rounded.
+int roundedWidth(const QString& t) { return qRound(5.37 * static_cast<double>(t.size())); }
+// And a pixel more for every text measured.
+int roundedWidthAndOne(const QString& t) { return t.isEmpty() ? 0 : roundedWidth(t) + 1; }
+// The font the painter draws with.
+int dejaVuSans(const QString& t) {
+    LblText label;
+    label.fontName = QStringLiteral("DejaVu Sans");
+    label.fontSize = 8;
+    return fontMeasurer().textWidth(t, label);
+}
+// Only letters take room: dots and spaces measure nothing.
+int lettersOnly(const QString& t) {
+    return 6 * static_cast<int>(std::count_if(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+}  // namespace
+
+TEST_P(LongCaptionWrap, FollowsTheRuleLineByLine) {
+    const LongWrapCase& c = GetParam();
+    int words = 0;
+    const CaptionLines r = wrapCaption(c.caption, c.available, c.width, words);
+    expectWrappedByTheRule(c.caption, c.available, c.width, r);
+    if (c.count > 0) {
+        EXPECT_EQ(r.count, c.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongCaptionWrap,
+    ::testing::Values(LongWrapCase{"MegabyteSixPixelsACharacter", longfields::caption(1 << 20), 370, sixPerChar, 0},
+                      LongWrapCase{"RoundedWidths", longfields::caption(1 << 16), 370, roundedWidth, 0},
+                      LongWrapCase{"RoundedWidthsNarrow", longfields::caption(1 << 14), 23, roundedWidth, 0},
+                      LongWrapCase{"RoundedWidthsWide", longfields::caption(1 << 16), 9999, roundedWidth, 0},
+                      LongWrapCase{"APixelMoreForEveryText", longfields::caption(1 << 16), 370, roundedWidthAndOne, 0},
+                      LongWrapCase{"DrawingFont", longfields::caption(1 << 15), 370, dejaVuSans, 0},
+                      LongWrapCase{"DrawingFontNarrow", longfields::caption(1 << 13), 40, dejaVuSans, 0},
+                      LongWrapCase{"CaptionEndingInSpaces", longfields::caption(1 << 14) + "  ", 100, roundedWidth, 0},
+                      LongWrapCase{"DotsOnOneLine", QString(". ").repeated(1 << 18), 30, lettersOnly, 1},
+                      LongWrapCase{"DotsAfterAFullLine", "aaaaa " + QString(". ").repeated(1 << 18) + "b", 30, lettersOnly, 2}),
+    [](const ::testing::TestParamInfo<LongWrapCase>& info) { return std::string(info.param.name); });
 
 TEST(TemplateModel, NewObjectCopiesThePrototypeWithAnEmptyCaption) {
     TemplateDocument doc;

@@ -70,6 +70,13 @@ TEST(ButtonCommand, CdInTheArgumentsBecomesTheDrive) {
     EXPECT_EQ(replaceCdPlaceholder("%CD%:\\Setup\\%CD%", "/media/cdrom/"), "/media/cdrom\\Setup\\/media/cdrom");
     EXPECT_EQ(replaceCdPlaceholder("-d %cd%", "/media/cdrom"), "-d %cd%");
     EXPECT_EQ(replaceCdPlaceholder("%CD%:\\x", "/"), "\\x");
+    // "%CD%:" goes first, then "%CD%" in what that left.
+    EXPECT_EQ(replaceCdPlaceholder("%CD%CD%:", "/d"), "%CD/d");
+    EXPECT_EQ(replaceCdPlaceholder("%CD%%CD%:", "/d"), "/d/d");
+    EXPECT_EQ(replaceCdPlaceholder("%CD%:%CD%", "/d%CD%"), "/d/d%CD%/d%CD%");
+    // Every one of many, each replaced once.
+    EXPECT_EQ(replaceCdPlaceholder(QString("%CD%:\\").repeated(100000), "/media/cdrom"),
+              QString("/media/cdrom\\").repeated(100000));
 }
 
 TEST(ButtonCommand, ShortcutCodesGiveTheirKeys) {

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "menu_editor/menu_columns.h"
 #include "menu_editor/menu_file.h"
 #include "platform/text_file.h"
+#include "support/long_fields.h"
 #include "support/temp_folder.h"
 
 using namespace menufile;
@@ -260,4 +262,51 @@ TEST(MenuFileReader, PictureNamesNeverLeaveTheMenusFolder) {
             EXPECT_EQ(upRead.menu.buttons[0].ActiveImage, "u.bmp") << c.name;
         }
     }
+}
+
+TEST(MenuFileReader, StoredTextsAndTheirLineBreaks) {
+    const QString p(kPilcrow);
+    struct Case {
+        QString stored, asRead, asShown;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"one" + p + "two", "one\r\ntwo", "one\ntwo"},
+        {p + p, "\r\n\r\n", "\n\n"},
+        {"a\rb", "a\rb", "a\nb"},  // a lone CR read from a file stays; a label breaks there
+        {p.repeated(100000), QString("\r\n").repeated(100000), QString("\n").repeated(100000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.left(20).toStdString());
+        EXPECT_EQ(fromStoredText(c.stored, "\r\n"), c.asRead);
+        EXPECT_EQ(displayText(c.asRead), c.asShown);
+        EXPECT_EQ(displayText(c.stored), c.asShown);
+    }
+    EXPECT_EQ(displayText("a\r\r\nb\n"), "a\n\nb\n");
+}
+
+TEST(MenuFileReader, AMegabyteOfPilcrowsComesBackAsLineBreaks) {
+    MenuFolder f;
+    f.dir.write("up.bmp", "BM");
+    const QString text(1 << 20, longfields::kPilcrow);
+    f.dir.write("long.mnu", platform::joinLinesCrLf(longfields::menuWithOneButton(text, "", text)));
+    const LoadMenuResult r = LoadMenu(f.dir.path(), "long.mnu");
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    ASSERT_EQ(r.menu.BtnCnt(), 1);
+    EXPECT_EQ(r.menu.DefText, QString("\r\n").repeated(1 << 20));
+    EXPECT_EQ(r.menu.buttons[0].AccText, QString("\r\n").repeated(1 << 20));
+    // Written back, the texts are what the file held.
+    EXPECT_EQ(menuFileBytes(r.menu, "Dozudar Brisvan Menu Editor", "3.0.0"),
+              platform::joinLinesCrLf(longfields::menuWithOneButton(text, "", text)));
+}
+
+TEST(MenuFileReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {
+    MenuFolder f;
+    QFile big(f.dir.file("big.mnu"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const LoadMenuResult r = LoadMenu(f.dir.path(), "big.mnu");
+    EXPECT_EQ(r.status, LoadStatus::MenuTooLarge);
+    EXPECT_EQ(r.message, "Menu Definition File larger than 64 MB, not read: \nbig.mnu");
 }

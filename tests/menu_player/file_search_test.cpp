@@ -48,6 +48,10 @@ TEST_F(FileSearchTest, CandidatesComeBeforeTheWalk) {
         {"found by the walk, any case", "\\x\\deep.txt", "a/b/c/d/Deep.TXT"},
         {"nowhere", "\\x\\none.txt", ""},
         {"no file name", "\\Docs\\", ""},
+        // Long commands: only candidates short enough for a local path are tried.
+        {"many leading folders dropped", QString("\\x").repeated(16384) + "\\Docs\\Moved.txt", "Docs/Moved.txt"},
+        {"many trailing folders dropped", "\\Docs" + QString("\\x").repeated(16384) + "\\Moved.txt", "Docs/Moved.txt"},
+        {"long and nowhere", QString("\\x").repeated(16384) + "\\none.txt", ""},
     };
     for (const Case& c : cases) {
         const auto got = searchFolders(c.driveLess, player(), root());

@@ -6,6 +6,7 @@
 #include "menu_editor/button_command.h"
 #include "menu_player/player_menu.h"
 #include "player_fixture.h"
+#include "support/long_fields.h"
 
 using namespace brisvan;
 using playertest::Block;
@@ -268,4 +269,44 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
     const PlayerMenu up = readPlayerMenu(f.context(), "u.mnu", {});
     EXPECT_EQ(up.status, PlayerLoadStatus::UpImageNotFound);
     EXPECT_EQ(up.notices.at(0).text, "Button 0 image not found: \n" + f.file("nope.bmp") + "\n\nExiting...");
+}
+
+TEST(PlayerReader, LongFieldsAreReadWhole) {
+    PlayerFolder f;
+    testsupport::TempFolder drive;
+    QDir(drive.path()).mkpath("Docs");
+    drive.write("Docs/Manual.txt", "x");
+    const QString nothing = longfields::driveLessCommand(1 << 15);
+    const QString pilcrows(1 << 20, longfields::kPilcrow);
+    Block named, unnamed, text;
+    named.command = nothing + "\\Docs\\Manual.txt";  // completed from its last folders
+    unnamed.command = nothing;
+    text.accText = pilcrows;
+    text.arguments = QString("%CD%:\\").repeated(1 << 15);
+    f.menu("m.mnu", Layout().line(), {named, unnamed, text});
+    const PlayerMenu m = readPlayerMenu(f.context(drive.path()), "m.mnu", {});
+    ASSERT_EQ(m.status, PlayerLoadStatus::Loaded);
+    ASSERT_EQ(m.BtnCnt(), 2);
+    EXPECT_EQ(m.buttons[0].Command, drive.path() + "/Docs/Manual.txt");
+    EXPECT_EQ(m.buttons[1].Command, nothing);
+    EXPECT_EQ(m.buttons[2].AccText, QString("\r\n").repeated(1 << 20));
+    EXPECT_EQ(m.buttons[2].Arguments, QString(drive.path() + "\\").repeated(1 << 15));
+
+    f.dir.write("t.mnu", platform::joinLinesCrLf(longfields::menuWithOneButton(pilcrows, "", pilcrows)));
+    const PlayerMenu t = readPlayerMenu(f.context(drive.path()), "t.mnu", {});
+    ASSERT_EQ(t.status, PlayerLoadStatus::Loaded);
+    EXPECT_EQ(t.DefText, QString("\r").repeated(1 << 20));
+    EXPECT_EQ(t.buttons[0].AccText, QString("\r\n").repeated(1 << 20));
+}
+
+TEST(PlayerReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {
+    PlayerFolder f;
+    QFile big(f.file("big.mnu"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written
+    big.close();
+    const PlayerMenu m = readPlayerMenu(f.context(), "big.mnu", {});
+    EXPECT_EQ(m.status, PlayerLoadStatus::MenuNotFound);  // the window closes
+    ASSERT_EQ(m.notices.size(), 1u);
+    EXPECT_EQ(m.notices[0].text, "Menu Definition File larger than 64 MB, not read: \nbig.mnu");
 }

@@ -1,11 +1,15 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "platform/desktop_registration.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/medium.h"
+#include "platform/picture_read.h"
 #include "platform/safe_file.h"
 #include "support/temp_folder.h"
 
@@ -120,4 +124,62 @@ TEST(Medium, RootIsTheMountPointHoldingTheFolderUnlessATestSetsIt) {
     EXPECT_EQ(platform::mediumRootOf(dir.path()), "/media/cdrom");
     platform::setMediumRootOverride(QString());
     EXPECT_EQ(platform::mediumRootOf(dir.path()), root);
+}
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG chunk: its length, type, data and a CRC (not checked before the length).
+QByteArray pngChunk(const char* type, quint32 claimedLength, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian(claimedLength, chunk.data());
+    return chunk + type + data + QByteArray(4, '\0');
+}
+
+}  // namespace
+
+TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
+    testsupport::TempFolder dir;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(qRgb(200, 100, 50));
+    const QByteArray png = encoded(image, "PNG");
+    QImage described = image;
+    described.setText("Comment", "a text chunk");
+    const QByteArray iend = png.right(12);
+    const QByteArray body = png.left(png.size() - 12);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool whole, decodes;
+    };
+    const Case cases[] = {
+        {"a.png", png, true, true},
+        {"png named bmp.bmp", png, true, true},
+        {"a.bmp", encoded(image, "BMP"), true, true},
+        {"a text chunk.png", encoded(described, "PNG"), true, true},
+        // A few hundred bytes that claim a gigabyte: never handed to the decoder.
+        {"a text chunk claiming a gigabyte.png", body + pngChunk("tEXt", 1u << 30, "a b") + iend, false, false},
+        {"a chunk longer than the format allows.png", body + pngChunk("tEXt", 0x80000000u, "") + iend, false, false},
+        {"cut inside a chunk.png", png.left(png.size() - 20), false, false},
+        {"not a picture.bmp", "BM but nothing more", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(pictureFileIsWhole(path), c.whole);
+        const QImage read = readPicture(path);
+        EXPECT_EQ(!read.isNull(), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(read.format(), QImage::Format_RGB32);
+            EXPECT_EQ(read.pixel(3, 2), image.pixel(3, 2));
+        }
+    }
+    EXPECT_TRUE(readPicture(dir.file("missing.png")).isNull());
 }

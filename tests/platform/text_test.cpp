@@ -39,3 +39,30 @@ TEST(TextLines, WritesCp1252WithCrLfAndReadsItBack) {
     EXPECT_EQ(readTextLines(path), lines);
     EXPECT_FALSE(readTextLines(dir.file("missing.txt")));
 }
+
+TEST(TextLines, AFileLargerThanItsLimitIsNotReadAtAll) {
+    testsupport::TempFolder dir;
+    const QString path = dir.write("t.txt", "ab\r\ncd\r\n");  // 8 bytes
+    struct Case {
+        QString path;
+        qint64 limit;
+        bool read, tooLarge;
+    };
+    const Case cases[] = {
+        {path, 8, true, false},
+        {path, 100, true, false},
+        {path, 7, false, true},
+        {dir.file("missing.txt"), 100, false, false},
+        {"/dev/zero", 1 << 16, false, true},  // a device without end is bounded all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " " + std::to_string(c.limit));
+        const platform::BoundedTextRead r = platform::readTextLinesUpTo(c.path, c.limit);
+        EXPECT_EQ(r.lines.has_value(), c.read);
+        EXPECT_EQ(r.tooLarge, c.tooLarge);
+        if (c.read) {
+            EXPECT_EQ(*r.lines, QStringList({"ab", "cd"}));
+        }
+        EXPECT_EQ(r.error.isEmpty(), c.read || c.tooLarge);
+    }
+}

@@ -172,6 +172,18 @@ TEST(KeyStoreFile, KeysSurviveAReopen) {
     EXPECT_TRUE(again.deleteKey(1, "A\\B"));
 }
 
+TEST(KeyStoreFile, SubKeysOfARootAndOfAKeyAreTheirChildrenOnly) {
+    platform::KeyStore store;
+    for (const char* key : {"A\\B", "A\\B\\C", "AB\\D", "Z"}) ASSERT_TRUE(store.createKey(1, key));
+    ASSERT_TRUE(store.createKey(2, "Other"));
+    EXPECT_EQ(store.subKeys(1, ""), (QStringList{"A", "AB", "Z"}));
+    EXPECT_EQ(store.subKeys(1, "\\"), (QStringList{"A", "AB", "Z"}));
+    EXPECT_EQ(store.subKeys(1, "a"), QStringList{"B"});
+    EXPECT_EQ(store.subKeys(1, "A\\B\\"), QStringList{"C"});
+    EXPECT_TRUE(store.subKeys(1, "Z").isEmpty());
+    EXPECT_EQ(store.subKeys(2, ""), QStringList{"Other"});
+}
+
 TEST(DesktopAssociations, MimeTypesAndDesktopEntryNameTheProgram) {
     testsupport::TempFolder dir;
     ASSERT_TRUE(writeDesktopAssociations(dir.path(), "/opt/My Skins/Tintforge"));

@@ -189,6 +189,17 @@ TEST_F(FileCommands, AFailedOpenChangesNothing) {
     EXPECT_EQ(w.documents().size(), 1);
     EXPECT_EQ(w.MRUFiles, recent);
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    // A template too large to read says so.
+    QFile big(folder.file("big.tpl"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((64 << 20) + 1));
+    big.close();
+    scripted.ui.calls.clear();
+    scripted.ui.fileAnswers = {big.fileName()};
+    w.mnuFileOpen_Click();
+    EXPECT_EQ(w.documents().size(), 1);
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_TRUE(scripted.ui.messages()[0].text.contains("larger than 64 MB")) << scripted.ui.messages()[0].text.toStdString();
     // Cancel in the dialog: nothing at all.
     scripted.ui.calls.clear();
     w.mnuFileOpen_Click();

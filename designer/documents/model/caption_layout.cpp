@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <optional>
 
@@ -78,38 +79,123 @@ void clearFontMeasurerCache() { theFontMeasurer().clear(); }
 
 const TextMeasurer& fontMeasurer() { return theFontMeasurer(); }
 
-CaptionLines wrapCaption(const QString& caption, int available,
-                         const std::function<int(const QString&)>& width, int& wordsOnLine) {
-    CaptionLines result;
-    QString line;        // text counted on the current line
-    QString rest = caption;
-    QString movedWord;   // a last word that went to a new line after it had been added
-    const QChar space(QLatin1Char(' '));
-    for (;;) {
-        qsizetype p = rest.indexOf(space) + 1;  // 1-based position of the next space, 0 for none
-        QString tail;
-        if (p == 0) {
-            if (rest.isEmpty() || line.isEmpty()) break;
-            tail = rest;
-            line += rest;
-            rest.clear();
-        }
-        const bool restEndsInSpace = !rest.isEmpty() && rest.back() == space;
-        const QString candidate = line + rest.left(restEndsInSpace ? p - 1 : p);
-        if (width(candidate) > available && wordsOnLine > 0) {
-            wordsOnLine = 0;
-            ++result.count;
-            const QString finished = line.left(line.size() - tail.size());
-            if (!finished.isEmpty()) result.lines.append(finished);
-            movedWord = tail;
-            line.clear();
-        } else {
-            ++wordsOnLine;
-            line += rest.left(p);
-            rest = rest.mid(p);
+namespace {
+
+// The width of a line built word by word. Measuring the whole line again for every word costs
+// the square of the line's length, so a word is first judged by the line's width plus its own:
+// that sum is off from the true width by at most a pixel for each piece summed (rounding). Only a
+// word that lands within that margin of the available width is measured together with its line,
+// and only a few times per line, which keeps captions whose characters measure nothing (a line
+// of thousands of words) linear.
+class LineWidth {
+public:
+    LineWidth(const QString& caption, const std::function<int(const QString&)>& width)
+        : caption_(caption), width_(width) {}
+
+    // A new, empty line.
+    void restart() {
+        line_ = 0;
+        pieces_ = 0;
+        exactMeasures_ = 0;
+    }
+
+    // Whether the line [lineStart, wordStart) followed by [wordStart, wordEnd) is wider than
+    // available pixels. The width of the line itself is what accept() left.
+    bool exceeds(qsizetype lineStart, qsizetype wordStart, qsizetype wordEnd, int available) {
+        const long long word = measureWord(wordStart, wordEnd);
+        if (lineStart == wordStart) return judged(word, 0) > available;
+        const long long estimate = judged(line_ + word, pieces_ + 1);
+        const long long margin = 2 * (pieces_ + 2);
+        if (estimate + margin <= available) return false;
+        if (estimate - margin > available) return true;
+        if (exactMeasures_ >= kExactMeasuresPerLine) return estimate > available;
+        ++exactMeasures_;
+        return judged(measure(lineStart, wordEnd), 0) > available;
+    }
+
+    // The candidate last judged became the line, and [candidateEnd, lineEnd) follows it there.
+    void accept(qsizetype candidateEnd, qsizetype lineEnd) {
+        line_ = candidate_;
+        pieces_ = candidatePieces_;
+        if (lineEnd > candidateEnd) {
+            line_ += measureWord(candidateEnd, lineEnd);
+            ++pieces_;
         }
     }
-    const QString last = movedWord.isEmpty() ? line + rest : movedWord;
+
+private:
+    static constexpr int kExactMeasuresPerLine = 4;
+    static constexpr qsizetype kWordsKept = 4096;
+
+    long long measure(qsizetype from, qsizetype to) const {
+        return from >= to ? 0 : width_(caption_.mid(from, to - from));
+    }
+    // A word's width; captions repeat their words, and measuring text costs far more than a lookup.
+    long long measureWord(qsizetype from, qsizetype to) {
+        if (from >= to) return 0;
+        const QString word = caption_.mid(from, to - from);
+        if (const auto hit = words_.constFind(word); hit != words_.cend()) return *hit;
+        if (words_.size() >= kWordsKept) words_.clear();
+        return *words_.insert(word, width_(word));
+    }
+    long long judged(long long width, long long pieces) {
+        candidate_ = width;
+        candidatePieces_ = pieces;
+        return width;
+    }
+
+    const QString& caption_;
+    const std::function<int(const QString&)>& width_;
+    long long line_ = 0;           // width of the line so far, measured or summed
+    long long pieces_ = 0;         // widths summed into it since it was last measured whole
+    int exactMeasures_ = 0;        // whole-line measures spent on this line
+    long long candidate_ = 0;      // the width last judged
+    long long candidatePieces_ = 0;
+    QHash<QString, int> words_;
+};
+
+}  // namespace
+
+CaptionLines wrapCaption(const QString& caption, int available,
+                         const std::function<int(const QString&)>& width, int& wordsOnLine) {
+    // The text is never copied while it is counted: the current line is caption[lineStart, pos)
+    // and the rest still to count is caption[pos, end).
+    CaptionLines result;
+    const QChar space(QLatin1Char(' '));
+    const qsizetype end = caption.size();
+    const bool captionEndsInSpace = end > 0 && caption.back() == space;
+    qsizetype lineStart = 0;
+    qsizetype pos = 0;
+    qsizetype movedWord = -1;  // start of a last word that went to a new line after it had been added
+    LineWidth line(caption, width);
+    for (;;) {
+        const qsizetype nextSpace = pos < end ? caption.indexOf(space, pos) : -1;
+        qsizetype wordEnd;       // the word and its following space
+        qsizetype candidateEnd;  // what is measured: the word without that space when the caption ends in one
+        qsizetype tail = -1;     // a last word without a following space, taken onto the line
+        if (nextSpace < 0) {
+            if (pos == end || lineStart == pos) break;
+            tail = pos;
+            wordEnd = candidateEnd = end;
+        } else {
+            wordEnd = nextSpace + 1;
+            candidateEnd = captionEndsInSpace ? nextSpace : wordEnd;
+        }
+        if (line.exceeds(lineStart, pos, candidateEnd, available) && wordsOnLine > 0) {
+            wordsOnLine = 0;
+            ++result.count;
+            if (pos > lineStart) result.lines.append(caption.mid(lineStart, pos - lineStart));
+            movedWord = tail;
+            if (tail >= 0) pos = end;
+            lineStart = pos;
+            line.restart();
+        } else {
+            ++wordsOnLine;
+            line.accept(candidateEnd, wordEnd);
+            pos = wordEnd;
+        }
+    }
+    const QString last = movedWord >= 0 ? caption.mid(movedWord) : caption.mid(lineStart);
     if (!last.isEmpty() || result.lines.isEmpty()) result.lines.append(last);
     return result;
 }

@@ -1,10 +1,8 @@
 #include "designer/documents/model/template_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "designer/documents/model/object_line.h"
-#include "platform/cp1252.h"
 #include "platform/text_file.h"
 
 namespace documents {
@@ -84,12 +82,13 @@ TemplateFileContents parseTemplateFile(const QStringList& lines, const TemplateO
 TemplateReadResult readTemplateFile(const QString& path, const TemplateObject& currentPrototype,
                                     const QStringList& fontNames) {
     if (QFileInfo(path).isDir()) return {std::nullopt, QStringLiteral("%1 is a folder").arg(path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, file.errorString()};
-    if (file.size() > kMaxFileBytes) return {std::nullopt, QStringLiteral("%1 is too large for a template").arg(path)};
-    const QStringList lines = platform::splitLines(platform::fromCp1252(file.readAll()));
-    if (file.error() != QFileDevice::NoError) return {std::nullopt, file.errorString()};
-    return {parseTemplateFile(lines, currentPrototype, fontNames), {}};
+    const platform::BoundedTextRead read = platform::readTextLinesUpTo(path, kMaxFileBytes);
+    if (read.tooLarge)
+        return {std::nullopt,
+                QStringLiteral("%1 is larger than %2 MB: too large for a template").arg(path).arg(kMaxFileBytes >> 20),
+                true};
+    if (!read.lines) return {std::nullopt, read.error};
+    return {parseTemplateFile(*read.lines, currentPrototype, fontNames), {}};
 }
 
 void LoadTemplate(TemplateDocument& doc, const TemplateFileContents& contents, const TextMeasurer& measurer) {

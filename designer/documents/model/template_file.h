@@ -65,10 +65,12 @@ TemplateFileContents parseTemplateFile(const QStringList& lines, const TemplateO
 struct TemplateReadResult {
     std::optional<TemplateFileContents> contents;  // empty when the file could not be read
     QString error;
+    bool tooLarge = false;  // the file is larger than any template: the error says so
     explicit operator bool() const { return contents.has_value(); }
 };
 
-// Reads and parses a template file; a file that cannot be opened gives no contents.
+// Reads and parses a template file; a file that cannot be opened, or of more than 64 MB, gives
+// no contents.
 TemplateReadResult readTemplateFile(const QString& path, const TemplateObject& currentPrototype,
                                     const QStringList& fontNames);
 

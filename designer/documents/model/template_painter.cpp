@@ -107,8 +107,16 @@ void drawCaption(QPainter& painter, const LblText& label, QRgb color) {
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(color));
     const QFontMetrics metrics = painter.fontMetrics();
+    // Lines wholly outside the picture are not drawn; a line may reach a line's height beyond its own.
+    const QRect shown = clip & painter.transform().inverted().mapRect(
+                                   QRect(0, 0, painter.device()->width(), painter.device()->height()));
     int y = top;
     for (QString line : wrapped.lines) {
+        if (y - lineHeight > shown.bottom()) break;
+        if (y + 2 * lineHeight <= shown.top()) {
+            y += lineHeight;
+            continue;
+        }
         while (line.endsWith(QLatin1Char(' '))) line.chop(1);
         const int w = measurer.textWidth(line, label);
         int x = left;

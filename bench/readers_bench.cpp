@@ -1,0 +1,105 @@
+// Reading files with one very long field: a template with a long caption, menus with a long
+// drive-less command and with a long text of pilcrows. Each reading should grow in step with
+// the field, not with its square. The argument is the field's length in characters.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "designer/documents/model/template_file.h"
+#include "designer/documents/model/template_painter.h"
+#include "menu_editor/menu_file.h"
+#include "menu_player/player_menu.h"
+#include "platform/text_file.h"
+#include "tests/support/long_fields.h"
+
+namespace {
+
+struct Folder {
+    QTemporaryDir dir;
+    QString write(const QString& name, const QStringList& lines) const {
+        const QString path = dir.filePath(name);
+        if (!platform::writeTextLines(path, lines)) std::abort();
+        return path;
+    }
+    void picture(const QString& name) const {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(dir.filePath(name), "BMP");
+    }
+};
+
+void BM_OpenTemplateWithLongCaption(benchmark::State& state) {
+    Folder folder;
+    const QString path = folder.write("long.tpl", longfields::templateWithCaption(longfields::caption(state.range(0))));
+    const QStringList fonts = {QStringLiteral("DejaVu Sans")};
+    documents::SwatchTable swatches{};
+    QImage canvas(400, 300, QImage::Format_RGB32);
+    for (auto _ : state) {
+        documents::TemplateDocument doc;
+        const documents::TemplateReadResult read = documents::readTemplateFile(path, doc.prototype(), fonts);
+        documents::LoadTemplate(doc, *read.contents);
+        documents::paintTemplate(canvas, doc, swatches);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenTemplateWithLongCaption)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
+
+// A folder with the menu "long.mnu" of one button, its pictures, and the player's view of it.
+struct MenuFolder : Folder {
+    explicit MenuFolder(const QStringList& lines) {
+        picture("back.bmp");
+        picture("up.bmp");
+        write("long.mnu", lines);
+        context.folder = context.driveRoot = dir.path();
+    }
+    brisvan::PlayerMenu playerMenu() const {
+        brisvan::PlayerMenu menu = brisvan::readPlayerMenu(context, "long.mnu", {});
+        if (menu.status != brisvan::PlayerLoadStatus::Loaded) std::abort();
+        return menu;
+    }
+    brisvan::PlayerReadContext context;
+};
+
+void BM_PlayerMenuWithLongCommand(benchmark::State& state) {
+    const MenuFolder folder(longfields::menuWithOneButton("text", longfields::driveLessCommand(state.range(0)), "text"));
+    for (auto _ : state) benchmark::DoNotOptimize(folder.playerMenu().buttons.front().Command.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlayerMenuWithLongCommand)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 11, 1 << 15)->Complexity();
+
+QStringList pilcrowMenu(qsizetype size) {
+    const QString text(size, longfields::kPilcrow);
+    return longfields::menuWithOneButton(text, "", text);
+}
+
+void BM_EditorMenuWithLongPilcrowText(benchmark::State& state) {
+    const MenuFolder folder(pilcrowMenu(state.range(0)));
+    for (auto _ : state) {
+        const menufile::LoadMenuResult menu = menufile::LoadMenu(folder.dir.path(), "long.mnu");
+        if (!menu.ok()) std::abort();
+        benchmark::DoNotOptimize(menu.menu.DefText.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EditorMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 24)->Complexity();
+
+void BM_PlayerMenuWithLongPilcrowText(benchmark::State& state) {
+    const MenuFolder folder(pilcrowMenu(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(folder.playerMenu().DefText.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlayerMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 24)->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

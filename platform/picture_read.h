@@ -1,0 +1,17 @@
+#pragma once
+// Reading picture files that come from outside (templates, textures, menu backgrounds).
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// False for a PNG file with a chunk that claims more bytes than the file holds: the decoder
+// reserves what a chunk claims before it reads it, so a few hundred bytes could claim a gigabyte.
+// Any other file is whole as far as this can tell.
+bool pictureFileIsWhole(const QString& path);
+
+// The picture in a file, its format decided by its content whatever its name says, as
+// Format_RGB32; a null image when the file does not decode or is not whole.
+QImage readPicture(const QString& path);
+
+}  // namespace platform
