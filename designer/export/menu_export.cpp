@@ -45,7 +45,6 @@ private:
     std::optional<QRect> display_;
     std::array<bool, kExportStepCount> pushed_{};  // the render of step k pushed an undo entry
     bool editorCopied_ = false;
-    bool failed_ = false;
 };
 
 ExportEnd Export::run() {
