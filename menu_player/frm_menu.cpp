@@ -10,6 +10,7 @@
 #include "menu_editor/clock_text.h"
 #include "menu_editor/button_command.h"
 #include "menu_editor/menu_columns.h"
+#include "platform/picture_read.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/screen.h"
@@ -166,7 +167,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
         const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
-        const QPixmap active(path);
+        const QPixmap active = platform::readPixmap(path);
         if (!active.isNull()) box->setPixmap(active);
         box->setProperty(kPictureTag, path);
     }

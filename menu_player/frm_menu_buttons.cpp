@@ -8,6 +8,7 @@
 #include "button_animation.h"
 #include "frm_menu.h"
 #include "menu_editor/menu_columns.h"
+#include "platform/picture_read.h"
 #include "platform/events.h"
 #include "platform/random_source.h"
 #include "platform/sound.h"
@@ -48,7 +49,7 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     const QString path = stateImage(*button(Index), State);
     QLabel* box = picButton.at(Index);
     if (box->property(kPictureTag).toString() != path) {
-        const QPixmap picture(path);
+        const QPixmap picture = platform::readPixmap(path);
         if (!picture.isNull()) box->setPixmap(picture);
         box->setProperty(kPictureTag, path);
     }
@@ -140,7 +141,7 @@ void frmMenu::AnimateButton(int Index) {
             b.Backward = 0;
         }
     }
-    const QPixmap picture(path);
+    const QPixmap picture = platform::readPixmap(path);
     if (!picture.isNull()) picButton.at(Index)->setPixmap(picture);
     b.Frame = f;
 }

@@ -42,4 +42,6 @@ QImage readPicture(const QString& path) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
+QPixmap readPixmap(const QString& path) { return pictureFileIsWhole(path) ? QPixmap(path) : QPixmap(); }
+
 }  // namespace platform

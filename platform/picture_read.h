@@ -1,6 +1,7 @@
 #pragma once
 // Reading picture files that come from outside (templates, textures, menu backgrounds).
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace platform {
@@ -13,5 +14,9 @@ bool pictureFileIsWhole(const QString& path);
 // The picture in a file, its format decided by its content whatever its name says, as
 // Format_RGB32; a null image when the file does not decode or is not whole.
 QImage readPicture(const QString& path);
+
+// The picture as a pixmap to show, as the file holds it; a null pixmap when it does not decode
+// or is not whole.
+QPixmap readPixmap(const QString& path);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "menu_editor/menu_file.h"
+#include "platform/picture_read.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
@@ -47,7 +48,7 @@ QImage MenuDocument::picture(const QString& name) const {
     if (it != pictures_.constEnd()) return *it;
     const QString path = platform::findInFolder(folder_, name);
     QImage image;
-    if (!path.isEmpty()) image.load(path);
+    if (!path.isEmpty() && platform::pictureFileIsWhole(path)) image.load(path);
     pictures_.insert(name, image);
     return image;
 }

@@ -176,10 +176,13 @@ TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
         EXPECT_EQ(pictureFileIsWhole(path), c.whole);
         const QImage read = readPicture(path);
         EXPECT_EQ(!read.isNull(), c.decodes);
+        // The pixmap the player and editor show follows the same rule.
+        EXPECT_EQ(!readPixmap(path).isNull(), c.decodes);
         if (c.decodes) {
             EXPECT_EQ(read.format(), QImage::Format_RGB32);
             EXPECT_EQ(read.pixel(3, 2), image.pixel(3, 2));
         }
     }
     EXPECT_TRUE(readPicture(dir.file("missing.png")).isNull());
+    EXPECT_TRUE(readPixmap(dir.file("missing.png")).isNull());
 }
