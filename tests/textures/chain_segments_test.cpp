@@ -31,7 +31,8 @@ struct ChainCase {
 class ChainSegments : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainSegments, GrainLikeChainGivesTheSerialValues) {
-    const auto [n, d] = GetParam();
+    const int n = GetParam().n;
+    const int d = GetParam().density;
     const std::vector<double> draws = drawsFor(n, 7);
     auto step = [&](int i, float v, double& value) {
         v = std::clamp(float((draws[std::size_t(i)] * d + v) - d / 2.0), 64.0f, 255.0f);
@@ -49,7 +50,8 @@ TEST_P(ChainSegments, GrainLikeChainGivesTheSerialValues) {
 }
 
 TEST_P(ChainSegments, CloudLikeChainGivesTheSerialValues) {
-    const auto [n, b] = GetParam();
+    const int n = GetParam().n;
+    const int b = GetParam().density;
     const std::vector<double> draws = drawsFor(n, 11);
     auto step = [&](int i, int above, double& value) {
         double v = 100.5 + above / 4.0 + b * draws[std::size_t(i)] - b / 2.0;
