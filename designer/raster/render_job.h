@@ -26,12 +26,8 @@ int machineThreadCount();
 
 class RenderJob {
 public:
-    // The job keeps its own stop flag.
-    RenderJob(RenderView& view, RenderBuffers& buffers) : RenderJob(view, buffers, ownKillIt_) {}
-    // The stop flag is killIt, owned by the caller (the main window's run state) and
-    // outliving the job.
-    RenderJob(RenderView& view, RenderBuffers& buffers, bool& killIt)
-        : view_(view), buffers_(buffers), killIt_(killIt) {}
+    // The job keeps the one stop flag every pass reads.
+    RenderJob(RenderView& view, RenderBuffers& buffers) : view_(view), buffers_(buffers) {}
     RenderJob(const RenderJob&) = delete;
     RenderJob& operator=(const RenderJob&) = delete;
 
@@ -84,10 +80,9 @@ public:
     void cancelRender();
 
 private:
-    bool ownKillIt_ = false;  // before killIt_, which may refer to it
     RenderView& view_;
     RenderBuffers& buffers_;
-    bool& killIt_;
+    bool killIt_ = false;
     bool stopHeld_ = false;
     int threadCount_ = machineThreadCount();
     int perCompl_ = 0;

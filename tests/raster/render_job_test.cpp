@@ -97,17 +97,16 @@ TEST(RenderJob, AStopWaitsForTheNextChangedPercentage) {
     EXPECT_EQ(view.closes, 1);
 }
 
-// The flag belongs to the caller; a held stop (the program closing) is not cleared by the
-// passes that start after it, so the next pass ends after its first column.
+// A held stop (the program closing) is not cleared by the passes that start after it, so the
+// next pass ends after its first column.
 TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
     RenderBuffers buffers;
     fakes::RecordingRenderView view;
-    bool killIt = false;
-    RenderJob job(view, buffers, killIt);
+    RenderJob job(view, buffers);
     job.requestStop();
-    EXPECT_TRUE(killIt);
+    EXPECT_TRUE(job.killIt());
     job.clearKillIt();
-    EXPECT_FALSE(killIt);
+    EXPECT_FALSE(job.killIt());
 
     job.holdStop(true);
     int columns = 0;
@@ -116,9 +115,9 @@ TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
         return false;
     }));
     EXPECT_EQ(columns, 1);
-    EXPECT_TRUE(killIt);
+    EXPECT_TRUE(job.killIt());
     job.holdStop(false);
-    EXPECT_FALSE(killIt);
+    EXPECT_FALSE(job.killIt());
     EXPECT_TRUE(runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
 }
 
