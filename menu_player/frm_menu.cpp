@@ -10,7 +10,6 @@
 #include "menu_editor/clock_text.h"
 #include "menu_editor/button_command.h"
 #include "menu_editor/menu_columns.h"
-#include "platform/picture_read.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/screen.h"
@@ -106,6 +105,7 @@ void frmMenu::enableOpener() {
 frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     CurMenu = menufile::bareName(MenuFile);
     Timer4.stop();
+    pixmaps_.clear();
 
     PlayerReadContext ctx;
     ctx.folder = player().PlayerFolder;
@@ -167,7 +167,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
         const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
-        const QPixmap active = platform::readPixmap(path);
+        const QPixmap active = pixmapFor(path);
         if (!active.isNull()) box->setPixmap(active);
         box->setProperty(kPictureTag, path);
     }
@@ -229,7 +229,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     box->setCursor(Qt::PointingHandCursor);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setMouseTracking(true);
-    const QPixmap up(b.UpImage);
+    const QPixmap up = pixmapFor(b.UpImage);
     if (!up.isNull()) {
         box->setPixmap(up);
         box->resize(up.size());

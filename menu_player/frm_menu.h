@@ -1,6 +1,8 @@
 #pragma once
 // frmMenu: one menu on screen, a borderless window cut to the shape of its background.
+#include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -90,6 +92,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A menu's pictures, each read once from its file; emptied when another menu loads.
+    const QPixmap& pixmapFor(const QString& path);
+    QHash<QString, QPixmap> pixmaps_;
     void showNotices(const std::vector<PlayerNotice>& notices);
     void applyLayout();
     void clearButtons();

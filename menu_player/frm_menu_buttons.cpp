@@ -39,6 +39,12 @@ void frmMenu::connectButtonTimers() {
     connect(&Timer5, &QTimer::timeout, this, &frmMenu::watchLaunched);
 }
 
+const QPixmap& frmMenu::pixmapFor(const QString& path) {
+    auto it = pixmaps_.find(path);
+    if (it == pixmaps_.end()) it = pixmaps_.insert(path, platform::readPixmap(path));
+    return *it;
+}
+
 const PlayerButton* frmMenu::button(int Index) const {
     if (Index < 0 || Index > menu_.BtnCnt()) return nullptr;
     return &menu_.buttons[static_cast<std::size_t>(Index)];
@@ -49,7 +55,7 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     const QString path = stateImage(*button(Index), State);
     QLabel* box = picButton.at(Index);
     if (box->property(kPictureTag).toString() != path) {
-        const QPixmap picture = platform::readPixmap(path);
+        const QPixmap picture = pixmapFor(path);
         if (!picture.isNull()) box->setPixmap(picture);
         box->setProperty(kPictureTag, path);
     }
@@ -96,7 +102,7 @@ void frmMenu::ShowAccessory(int Index) {
         return;
     }
     if (picAcc->property(kPictureTag).toString() != b->AccImage) {
-        const QPixmap picture(b->AccImage);
+        const QPixmap picture = pixmapFor(b->AccImage);
         if (!picture.isNull()) {
             picAcc->setPixmap(picture);
             picAcc->adjustSize();
@@ -141,7 +147,7 @@ void frmMenu::AnimateButton(int Index) {
             b.Backward = 0;
         }
     }
-    const QPixmap picture = platform::readPixmap(path);
+    const QPixmap picture = pixmapFor(path);
     if (!picture.isNull()) picButton.at(Index)->setPixmap(picture);
     b.Frame = f;
 }

@@ -27,10 +27,10 @@ std::optional<QPoint> seekButtonImage(const QImage& background, const QImage& up
     const QImage back = background.convertToFormat(QImage::Format_RGB32);
     const QImage pattern = up.convertToFormat(QImage::Format_RGB32);
     const QRgb first = pattern.pixel(0, 0) & RGB_MASK;
-    const int x0 = button.left() - kSeekRadius;
-    const int y0 = button.top() - kSeekRadius;
-    for (int x = x0; x <= x0 + button.width() + 2 * kSeekRadius; ++x) {
-        for (int y = y0; y <= y0 + button.height() + 2 * kSeekRadius; ++y) {
+    // The area and the column and row just past it.
+    const QRect area = seekArea(button);
+    for (int x = area.left(); x <= area.left() + area.width(); ++x) {
+        for (int y = area.top(); y <= area.top() + area.height(); ++y) {
             if (!back.valid(x, y) || (back.pixel(x, y) & RGB_MASK) != first) continue;
             if (matchesAt(back, pattern, x, y)) return QPoint(x, y);
         }

@@ -1,6 +1,5 @@
 #include "frm_btn_browse.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +10,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "dialog_support.h"
 #include "menu_editor/document/image_browser_layout.h"
 #include "platform/folders.h"
+#include "platform/picture_read.h"
 
 namespace menuloom {
 
@@ -94,8 +95,7 @@ QString frmBtnBrowse::fileName(int index) const {
 }
 
 void frmBtnBrowse::GetImages() {
-    QDir dir(folder_);
-    names_ = dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    names_ = filesIn(folder_, {QStringLiteral("*.bmp")});
     const int count = std::max<int>(1, static_cast<int>(names_.size()));
     for (int i = 0; i < count; ++i) {
         auto* item = new QLabel(picScrollBox);
@@ -106,7 +106,7 @@ void frmBtnBrowse::GetImages() {
         item->setPalette(pal);
         item->setMouseTracking(true);
         item->installEventFilter(this);
-        const QPixmap picture = i < names_.size() ? QPixmap(platform::joinPath(folder_, names_[i])) : QPixmap();
+        const QPixmap picture = i < names_.size() ? platform::readPixmap(platform::joinPath(folder_, names_[i])) : QPixmap();
         if (picture.isNull()) {
             item->resize(kDesignCell);
         } else {

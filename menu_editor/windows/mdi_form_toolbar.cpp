@@ -163,7 +163,6 @@ void MDIForm1::AssertClrChange(int index) {
     Picture1->setLatched(index, false);
     Picture1->SetBorder(index, 1);
     Picture1->SetBorder(-1, -1);
-    d->document().Dirty = true;
 }
 
 void MDIForm1::ToolBarEnable(bool on) {
