@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "designer/program_info.h"
 #include "designer/export/export_step_rules.h"
 #include "platform/events.h"
 #include "platform/folders.h"
@@ -133,7 +134,7 @@ void frmBrisvan::checkKit() {
     List1->clear();
     List1->addItems(present);
     platform::ui().message(this, kKitFilesMissingMessage, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                           QStringLiteral("Tintforge"));
+                           tintforge::kProgramTitle);
     if (present.isEmpty()) Check1[kCopyPlayerFiles]->setEnabled(false);
 }
 
@@ -174,7 +175,7 @@ void frmBrisvan::Check1_Click(int index) {
     applySteps(s);
     if (effect.showMessage)
         platform::ui().message(this, kStepNeededMessage, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                               QStringLiteral("Tintforge"));
+                               tintforge::kProgramTitle);
     if (effect.focus >= 0) Check1[static_cast<std::size_t>(effect.focus)]->setFocus();
 }
 

@@ -145,8 +145,6 @@ public:
     void focusDocument(frmDocument& doc);
     // Whether the command a repeat with these codes runs has its passes built.
     bool renderCommandBuilt(int lastRender, int lastRenderSub) const;
-    // Render > Photo Render > "Photo Control Descriptions".
-    void mnuShowPhoto_Click();
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).

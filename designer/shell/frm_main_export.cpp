@@ -8,6 +8,7 @@
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
+#include "designer/program_info.h"
 #include "designer/shell/frm_main.h"
 #include "platform/events.h"
 #include "platform/folders.h"
@@ -85,7 +86,7 @@ public:
     void pumpEvents() override { platform::pumpEvents(); }
     platform::MsgResult message(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon) override {
         QWidget* parent = dialog ? static_cast<QWidget*>(dialog) : &w_;
-        return platform::ui().message(parent, text, buttons, icon, QStringLiteral("Tintforge"));
+        return platform::ui().message(parent, text, buttons, icon, kProgramTitle);
     }
 
 private:
@@ -124,7 +125,7 @@ frmDocument* nativeTemplate(frmMain& w) {
     if (!doc || doc->isBrowser) return nullptr;
     if (doc->model.TemplateType == 1) {
         platform::ui().message(&w, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
-                               QStringLiteral("Tintforge"));
+                               kProgramTitle);
         return nullptr;
     }
     return doc;
@@ -182,7 +183,7 @@ void frmMain::FNC_ExportButtons() {
     activateWindow();
     platform::ui().message(this, imageout::buttonExportMessage(result), platform::MsgButtons::Ok,
                            result.failed.isEmpty() ? platform::MsgIcon::Information : platform::MsgIcon::Exclamation,
-                           QStringLiteral("Tintforge"));
+                           kProgramTitle);
 }
 
 }  // namespace tintforge

@@ -386,15 +386,8 @@ void frmMain::buildPhotoRenderMenu(QMenu* render) {
     mnuShowPhoto = photo->addAction(QStringLiteral("Photo Control Descriptions"));
     mnuShowPhoto->setObjectName(QStringLiteral("mnuShowPhoto"));
     mnuShowPhoto->setCheckable(true);
-    connect(mnuShowPhoto, &QAction::triggered, this, [this] {
-        mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
-        mnuShowPhoto_Click();
-    });
-}
-
-void frmMain::mnuShowPhoto_Click() {
-    mnuShowPhoto->setChecked(!mnuShowPhoto->isChecked());
-    effectPanel->setPhotoDescriptions(mnuShowPhoto->isChecked());
+    // The item's own check mark says which captions the effect controls show.
+    connect(mnuShowPhoto, &QAction::toggled, this, [this](bool on) { effectPanel->setPhotoDescriptions(on); });
 }
 
 void frmMain::mnuAccents_Click(int /*Index*/) {

@@ -28,7 +28,7 @@ State runChainSegments(int n, State start, State lo, State hi, double* values, S
     for (int k = 0; k < Segments; ++k) {
         begin[k] = std::min(n, k * length);
         end[k] = std::min(n, begin[k] + length);
-        low[k] = high[k] = lo;
+        low[k] = lo;
         high[k] = hi;
         met[k] = end[k] + 1;  // not yet
     }

@@ -114,10 +114,12 @@ void MDIForm1::Image1_Click(int index) {
     case 19: d->changeMenu([latched](menufile::MenuModel& m) { m.underline = latched; }); break;
     case 20:
     case 21:
-    case 22:
-        d->changeMenu([](menufile::MenuModel&) {});
-        SetAlignmentButtons(static_cast<int>(alignmentAfterClick(index, latched)), index);
+    case 22: {
+        const menufile::TextAlign align = alignmentAfterClick(index, latched);
+        d->changeMenu([align](menufile::MenuModel& m) { m.textAlign = align; });
+        SetAlignmentButtons(static_cast<int>(align), index);
         break;
+    }
     case 23: d->changeMenu([latched](menufile::MenuModel& m) { m.timeShown = latched; }); break;
     case 24: d->changeMenu([latched](menufile::MenuModel& m) { m.dateShown = latched; }); break;
     case 26:
@@ -141,12 +143,6 @@ void MDIForm1::SetAlignmentButtons(int alignment, int index) {
         for (int b : order[alignment]) Picture1->SetBorder(b, 1);
     }
     if (index > 0) Picture1->SetBorder(index, 1);
-    frmDocument* d = activeDocument();
-    if (!d || alignment < 0 || alignment > 2) return;
-    const auto align = static_cast<menufile::TextAlign>(alignment);
-    if (d->document().menu.textAlign == align) return;
-    d->document().menu.textAlign = align;
-    d->refresh();
 }
 
 void MDIForm1::AssertClrChange(int index) {
