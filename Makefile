@@ -7,9 +7,10 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-# CMake runs when the build folder has not been configured yet or a CMakeLists.txt changed.
+# CMake runs here only when a build folder has not been configured yet; after that Ninja runs
+# it again itself whenever a CMake file changes.
 BUILD_FILE := $(BUILD_DIR)/build.ninja
-CMAKE_LISTS := $(shell find . -name CMakeLists.txt -not -path './$(BUILD_DIR)/*')
+FUZZ_BUILD_FILE := $(FUZZ_BUILD_DIR)/build.ninja
 
 .PHONY: all deps configure build run test clean fuzz-configure fuzz sanitize-test
 
@@ -20,7 +21,7 @@ deps:
 
 configure: deps $(BUILD_FILE)
 
-$(BUILD_FILE): $(CMAKE_LISTS) | deps
+$(BUILD_FILE): | deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja
 
 build: configure
@@ -32,7 +33,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
-fuzz-configure: deps
+fuzz-configure: deps $(FUZZ_BUILD_FILE)
+
+$(FUZZ_BUILD_FILE): | deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DTINTFORGE_FUZZ=ON
 
 fuzz: fuzz-configure
@@ -40,9 +43,8 @@ fuzz: fuzz-configure
 	@bash fuzz/run.sh fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 sanitize-test: fuzz-configure
-	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets fuzz_replays core_tests
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_replays core_tests
 	cd $(FUZZ_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '_NOT_BUILT'
-	@bash fuzz/run.sh replay $(FUZZ_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR)
