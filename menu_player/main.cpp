@@ -8,8 +8,9 @@
 #include "player_start.h"
 
 int main(int argc, char** argv) {
-    platform::preferX11ForShapedWindows();
+    const bool chosenHere = platform::preferX11ForShapedWindows();
     QApplication app(argc, argv);
+    if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Brisvan"));
     const platform::SingleInstance instance(QStringLiteral("brisvan"));
     QPointer<brisvan::frmMenu> window = brisvan::startPlayer(app.arguments(), instance.isFirst());

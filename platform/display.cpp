@@ -5,10 +5,11 @@
 
 namespace platform {
 
-void preferX11ForShapedWindows() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) return;
+bool preferX11ForShapedWindows() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) return false;
     qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
 }
 
 }  // namespace platform

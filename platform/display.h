@@ -4,7 +4,9 @@
 namespace platform {
 
 // Shaped, self-placed windows need X11: under Wayland with XWayland at hand, the program
-// runs on X11. A platform the user has chosen (QT_QPA_PLATFORM) is left alone.
-void preferX11ForShapedWindows();
+// runs on X11. A platform the user has chosen (QT_QPA_PLATFORM) is left alone. True when the
+// choice was made here: the caller takes it back once the application object exists, so that
+// programs started later choose for themselves.
+bool preferX11ForShapedWindows();
 
 }  // namespace platform

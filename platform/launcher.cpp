@@ -119,6 +119,8 @@ LaunchResult DesktopLauncher::spawn(const QString& program, const QStringList& a
     QString path = program;
     if (!program.contains(QLatin1Char('/'))) path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return {LaunchStatus::NotFound, 0};
+    // The program is there: a folder to start in that is not is a failure, not a missing target.
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) return {LaunchStatus::Failed, 0};
 
     std::vector<QByteArray> storage;
     storage.push_back(QFile::encodeName(path));

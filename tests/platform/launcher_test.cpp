@@ -78,6 +78,15 @@ TEST(DesktopLauncher, AProgramGetsItsParametersAsOneArgumentInItsFolderAndNoDesc
     EXPECT_FALSE(fds.contains(QString::number(leaked))) << fds.join(' ').toStdString();
 }
 
+TEST(DesktopLauncher, AProgramWhoseFolderIsGoneFailsRatherThanGoesMissing) {
+    testsupport::TempFolder dir;
+    const QString prog = script(dir, "prog.sh", "exit 0\n");
+    DesktopLauncher l(QStringLiteral("/bin/false"), [](const QString&) { return true; });
+    const LaunchResult r = l.launch({prog, QString(), dir.file("gone"), false});
+    EXPECT_EQ(r.status, LaunchStatus::Failed);
+    EXPECT_EQ(r.pid, 0);
+}
+
 TEST(DesktopLauncher, EndedChildrenAreReapedWatchedOrNot) {
     testsupport::TempFolder dir;
     const QString quick = script(dir, "quick.sh", "exit 3\n");
