@@ -56,6 +56,7 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
         connect(box, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<std::size_t>(k)] = box;
     }
+    available_.fill(true);
 
     auto* details = new QGroupBox(QStringLiteral("Menu Details"), this);
     details->setGeometry(twips(4020, 120, 3135, 5115));
@@ -148,9 +149,16 @@ ExportSteps frmBrisvan::steps() const {
 
 void frmBrisvan::applySteps(const ExportSteps& s) {
     for (int k = 0; k < kExportStepCount; ++k) {
-        Check1[static_cast<std::size_t>(k)]->setChecked(s[static_cast<std::size_t>(k)].checked);
-        Check1[static_cast<std::size_t>(k)]->setEnabled(s[static_cast<std::size_t>(k)].enabled);
+        const std::size_t i = static_cast<std::size_t>(k);
+        Check1[i]->setChecked(available_[i] && s[i].checked);
+        Check1[i]->setEnabled(available_[i] && s[i].enabled);
     }
+}
+
+void frmBrisvan::setStepAvailable(int step, bool available) {
+    if (step < 0 || step >= kExportStepCount) return;
+    available_[static_cast<std::size_t>(step)] = available;
+    applySteps(steps());
 }
 
 MenuExportOptions frmBrisvan::options() const {

@@ -118,13 +118,13 @@ bool Export::runStep(int k) {
         const char state = k == kSaveUp ? 'u' : k == kSaveActive ? 'a' : 'd';
         if (runs && !writeButtonImages(state)) return false;
         // The renders of the group are taken back as the smoothing box decides, whether or not the
-        // images were saved; only what a render pushed is undone.
-        if (k == kSaveUp) {
-            if (o_.steps[kSmoothUp].checked) undo(pushed_[kSmoothUp]);
-        } else {
-            const int smooth = k - 1, render = k - 2;
-            if (o_.steps[static_cast<std::size_t>(smooth)].runs())
-                undo(int(pushed_[static_cast<std::size_t>(render)]) + int(pushed_[static_cast<std::size_t>(smooth)]));
+        // images were saved; only what a render pushed is undone. A disabled smoothing box (its
+        // render is off, or its pass is not built) takes back what the group pushed.
+        const int smooth = k == kSaveUp ? kSmoothUp : k - 1;
+        const ExportStep& box = o_.steps[static_cast<std::size_t>(smooth)];
+        if (box.checked || !box.enabled) {
+            if (k == kSaveUp) undo(pushed_[kSmoothUp]);
+            else undo(int(pushed_[static_cast<std::size_t>(k - 2)]) + int(pushed_[static_cast<std::size_t>(smooth)]));
         }
         return true;
     }

@@ -8,6 +8,7 @@
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
+#include "designer/render/render_pipeline.h"
 #include "designer/program_info.h"
 #include "designer/shell/frm_main.h"
 #include "platform/events.h"
@@ -153,6 +154,12 @@ void frmMain::mnuBrisvan_Click() {
     imageout::frmBrisvan dialog(this, swatches()[8], platform::joinPath(platform::programFolder(), QStringLiteral("brisvan")),
                                 [&host](const imageout::MenuExportOptions& o) { return imageout::runMenuExport(o, host); });
     host.dialog = &dialog;
+    // Renders whose passes are not built yet are offered unticked and disabled.
+    const bool smoothing = commandBuilt(QStringLiteral("mnuAccents0"));
+    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
+        dialog.setStepAvailable(step, smoothing);
+    dialog.setStepAvailable(imageout::kRenderActive, render::buttonRenderBuilt(state.UseBtnType, 1));
+    dialog.setStepAvailable(imageout::kRenderDown, render::buttonRenderBuilt(state.UseBtnType, 2));
     dialog.exec();
     job().clearKillIt();
 }

@@ -1,5 +1,6 @@
 // Tools > "Export to Dozudar &Brisvan..." on the designer's own document.
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -206,4 +207,25 @@ TEST_F(ExportCommand, TheToolbarsExportButtonOpensTheExportDialog) {
     poll.start(1);
     button->click();
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ExportCommand, RenderStepsWithoutTheirPassesAreOfferedUntickedAndDisabled) {
+    frmMain& w = start();
+    std::vector<std::pair<bool, bool>> boxes;  // checked, enabled
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<imageout::frmBrisvan*>(QApplication::activeModalWidget());
+        if (!dialog || !boxes.empty()) return;
+        for (QCheckBox* box : dialog->Check1) boxes.emplace_back(box->isChecked(), box->isEnabled());
+        dialog->reject();
+    });
+    poll.start(1);
+    w.findChild<QAction*>("mnuBrisvan")->trigger();
+    ASSERT_EQ(boxes.size(), 12u);
+    // Corner smoothing and the down buttons have no pass yet; skin buttons render active.
+    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kRenderDown, imageout::kSmoothDown})
+        EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(false, false)) << step;
+    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kRenderActive, imageout::kSaveActive,
+                     imageout::kSaveDown, imageout::kWriteMenuFile})
+        EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(true, true)) << step;
 }
