@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "designer/export/dib_section.h"
-#include "designer/export/jpeg_writer.h"
+#include "designer/export/picture_file.h"
 #include "platform/folders.h"
 
 namespace imageout {
@@ -41,21 +40,9 @@ ButtonExportResult exportButtonImages(const std::vector<ExportObject>& objects, 
             result.failed << path + QStringLiteral(": the folder could not be made");
             continue;
         }
-        const QImage crop = cropPicture(output, b.rect);
-        QString error;
-        if (options.asJpeg == 1) {
-            cDIBSection dib;
-            dib.CreateFromPicture(crop);  // an empty section makes the writer fail
-            const ImageWriteResult w = WriteJpegFile(dib, path, jpegQuality);
-            if (!w) error = w.reason.isEmpty() ? w.error : w.error + QStringLiteral(", ") + w.reason;
-        } else {
-            const QByteArray bytes = bitmapBytes(crop);
-            const platform::WriteResult w =
-                bytes.isEmpty() ? platform::WriteResult{false, QStringLiteral("no picture")} : platform::writeFileSafely(path, bytes);
-            if (!w) error = w.error;
-        }
-        if (error.isEmpty()) ++result.written;
-        else result.failed << path + QStringLiteral(": ") + error;
+        const ImageWriteResult w = savePictureFile(cropPicture(output, b.rect), path, jpegQuality);
+        if (w) ++result.written;
+        else result.failed << path + QStringLiteral(": ") + (w.reason.isEmpty() ? w.error : w.error + QStringLiteral(", ") + w.reason);
     }
     return result;
 }
