@@ -135,11 +135,15 @@ void frmDocument::setLayerPicture(int index, const QImage& picture) { putLayerPi
 void frmDocument::putLayerPicture(int index, const QImage& picture, bool recordUndo) {
     if (index < 1 || index > 3 || picture.isNull()) return;
     QImage& layer = layers_[static_cast<std::size_t>(index)];
+    const QSize before = layer.size();
     layer = picture.convertToFormat(QImage::Format_RGB32);
     if (index == 1) {
-        // The Template picture sets the canvas size; the other layers follow it.
-        fitLayersToCanvas(recordUndo);
-        LayoutWindow();
+        // The Template picture sets the canvas size; the other layers and the window follow a new
+        // size (the window keeps its layout for the same size).
+        if (layer.size() != before) {
+            fitLayersToCanvas(recordUndo);
+            LayoutWindow();
+        }
         redrawTemplate();
     } else if (layer.size() != canvasSize()) {
         layer = fittedLayer(layer, canvasSize(), Qt::white);

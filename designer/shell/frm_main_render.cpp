@@ -41,19 +41,9 @@ struct DocumentLayers {
         }
     }
     raster::LayerSet set() { return raster::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document. A Template picture of the same size goes
-    // in as it is: the window keeps its layout, which a render has no reason to redo (the
-    // document area may have changed since, with scroll bars).
+    // Puts the written layers back into the document.
     void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) {
-            const QImage& image = pictures[static_cast<std::size_t>(k - 1)].image;
-            if (k == 1 && image.size() == doc.Picture1(1).size()) {
-                doc.Picture1(1) = image.convertToFormat(QImage::Format_RGB32);
-                doc.redrawTemplate();
-            } else {
-                doc.setLayerPicture(k, image);
-            }
-        }
+        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
     }
     frmDocument& doc;
     std::array<raster::LayerPicture, 3> pictures;
