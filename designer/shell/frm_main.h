@@ -263,6 +263,8 @@ private:
     void MDIForm_Unload();
 
     void EnableDocumentTools(bool on);
+    // The document tools' wanted state, without applying it yet.
+    void setDocumentToolsWanted(bool on);
     bool drawToolsBusy_ = false;
     bool applyingCanvasSize_ = false;
     platform::Long documentCounter_ = 0;  // number of the last document NewSkinDocument opened

@@ -140,11 +140,15 @@ void frmMain::applyCommandAvailability() {
 }
 
 void frmMain::EnableDocumentTools(bool on) {
+    setDocumentToolsWanted(on);
+    applyCommandAvailability();
+}
+
+void frmMain::setDocumentToolsWanted(bool on) {
     for (const QStringList* names : {&documentMenuItems(), &documentStandardButtons(), &documentDrawingButtons()})
         for (const QString& name : *names) syncEnabled_[name] = on;
     syncEnabled_[QStringLiteral("Combo1")] = on;
     syncEnabled_[QStringLiteral("Combo2")] = on;
-    applyCommandAvailability();
 }
 
 void frmMain::AssertDrawTools() {
@@ -159,7 +163,7 @@ void frmMain::AssertDrawTools() {
     drawToolsBusy_ = true;
     const bool loading = doc->Loadin != 0;
     doc->Loadin = -1;
-    EnableDocumentTools(true);
+    setDocumentToolsWanted(true);  // applied below, once, with the tools' own states
     if (c.caption && Text2) {
         Text2->setEnabled(false);
         Text2->setText(*c.caption);
