@@ -1,0 +1,228 @@
+#include "edge_scan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define EDGE_SCAN_X86 1
+#endif
+
+#include "designer/raster/render_job.h"
+
+namespace render {
+
+NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads)
+    : pad_(reach), rowBytes_(std::ptrdiff_t(w) + 2 * reach + kScanLanes) {
+    const int paddedRows = h + 2 * reach;
+    bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
+    const uint32_t glow = keys.wantGlow ? keys.glow : 0xFFFFFFFFu;
+    // The image's rows, each with its ends repeated into the padding.
+    raster::forEachPiece(threads, h, [&](int first, int last) {
+        for (int y = first; y <= last; ++y) {
+            const uint8_t* p = tpl.row(y);
+            uint8_t* row = bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_;
+            uint8_t* m = row + pad_;
+            for (int x = 0; x < w; ++x, p += 4) {
+                const uint32_t n = pixelWordAt(p);
+                const bool inRegion = n == keys.region || (!keys.indentedText && (n == keys.text || n == keys.glow));
+                m[x] = uint8_t((inRegion ? 0 : kMaskOutside) | (n == glow ? kMaskGlow : 0));
+            }
+            std::fill(row, m, m[0]);
+            std::fill(m + w, row + rowBytes_, m[w - 1]);
+        }
+    });
+    // The rows above and below repeat the first and last rows.
+    const uint8_t* top = paddedRow(pad_);
+    const uint8_t* bottom = paddedRow(pad_ + h - 1);
+    for (int r = 0; r < pad_; ++r) {
+        std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
+        std::memcpy(bytes_.data() + std::ptrdiff_t(pad_ + h + r) * rowBytes_, bottom, std::size_t(rowBytes_));
+    }
+}
+
+ReachCounts::ReachCounts(const NeighbourMask& mask) : mask_(mask), counts_(std::size_t(kScanLanes + 2 * mask.reach())) {}
+
+void ReachCounts::start(int x0) {
+    x0_ = x0;
+    std::fill(counts_.begin(), counts_.end(), uint16_t(0));
+    const std::size_t n = counts_.size();
+    uint16_t* c = counts_.data();
+    for (int r = 0; r <= 2 * mask_.reach(); ++r) {
+        const uint8_t* row = mask_.paddedRow(r) + (x0 - 1);
+        for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + (row[i] != 0));
+    }
+}
+
+void ReachCounts::next(int y) {
+    const std::size_t n = counts_.size();
+    const uint8_t* in = mask_.paddedRow(y - 1 + 2 * mask_.reach()) + (x0_ - 1);
+    const uint8_t* out = mask_.paddedRow(y - 2) + (x0_ - 1);
+    uint16_t* c = counts_.data();
+    for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + (in[i] != 0) - (out[i] != 0));
+}
+
+namespace {
+
+// True when none of the kScanLanes columns from c holds a marked pixel within reach.
+inline bool columnsClear(const uint16_t* c) {
+    uint64_t q[4];
+    std::memcpy(q, c, sizeof q);
+    static_assert(sizeof q == kScanLanes * sizeof(uint16_t));
+    return (q[0] | q[1] | q[2] | q[3]) == 0;
+}
+
+bool scanPortable(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
+    float i[kScanLanes];
+    float gl[kScanLanes];
+    std::fill_n(i, kScanLanes, 1.0f);
+    std::fill_n(gl, kScanLanes, 0.0f);
+    bool any = false;
+    for (const ScanPlan::Group& group : plan.groups) {
+        if (columnsClear(counts + group.dx + plan.reach)) continue;
+        any = true;
+        for (std::size_t k = group.begin; k < group.end; ++k) {
+            const uint8_t* m = at + plan.steps[k];
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                if (m[lane] & kMaskOutside) i[lane] = i[lane] - plan.bevel[k];
+                if (plan.glow && (m[lane] & kMaskGlow)) gl[lane] = gl[lane] + plan.weight[k];
+            }
+        }
+    }
+    if (!any) return false;
+    std::copy_n(i, kScanLanes, I);
+    std::copy_n(gl, kScanLanes, g);
+    return true;
+}
+
+#if EDGE_SCAN_X86
+// Sixteen mask bytes tested for a bit: four vectors of four words, all ones where it is set.
+struct Words {
+    __m128 a, b, c, d;
+};
+inline Words wordsWith(__m128i bytes, __m128i bit) {
+    const __m128i set = _mm_cmpeq_epi8(_mm_and_si128(bytes, bit), bit);
+    const __m128i lo = _mm_unpacklo_epi8(set, set);
+    const __m128i hi = _mm_unpackhi_epi8(set, set);
+    return {_mm_castsi128_ps(_mm_unpacklo_epi16(lo, lo)), _mm_castsi128_ps(_mm_unpackhi_epi16(lo, lo)),
+            _mm_castsi128_ps(_mm_unpacklo_epi16(hi, hi)), _mm_castsi128_ps(_mm_unpackhi_epi16(hi, hi))};
+}
+
+// An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0).
+bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
+    const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
+    const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
+    __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
+    __m128 g0 = _mm_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
+    bool any = false;
+    for (const ScanPlan::Group& group : plan.groups) {
+        if (columnsClear(counts + group.dx + plan.reach)) continue;
+        any = true;
+        for (std::size_t k = group.begin; k < group.end; ++k) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + plan.steps[k]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(m, _mm_setzero_si128())) == 0xFFFF) continue;
+            const __m128 v = _mm_set1_ps(plan.bevel[k]);
+            const Words o = wordsWith(m, outsideBit);
+            i0 = _mm_sub_ps(i0, _mm_and_ps(o.a, v));
+            i1 = _mm_sub_ps(i1, _mm_and_ps(o.b, v));
+            i2 = _mm_sub_ps(i2, _mm_and_ps(o.c, v));
+            i3 = _mm_sub_ps(i3, _mm_and_ps(o.d, v));
+            if (plan.glow) {
+                const __m128 u = _mm_set1_ps(plan.weight[k]);
+                const Words t = wordsWith(m, glowBit);
+                g0 = _mm_add_ps(g0, _mm_and_ps(t.a, u));
+                g1 = _mm_add_ps(g1, _mm_and_ps(t.b, u));
+                g2 = _mm_add_ps(g2, _mm_and_ps(t.c, u));
+                g3 = _mm_add_ps(g3, _mm_and_ps(t.d, u));
+            }
+        }
+    }
+    if (!any) return false;
+    _mm_storeu_ps(I, i0);
+    _mm_storeu_ps(I + 4, i1);
+    _mm_storeu_ps(I + 8, i2);
+    _mm_storeu_ps(I + 12, i3);
+    _mm_storeu_ps(g, g0);
+    _mm_storeu_ps(g + 4, g1);
+    _mm_storeu_ps(g + 8, g2);
+    _mm_storeu_ps(g + 12, g3);
+    return true;
+}
+
+// Sixteen lanes in one register; a masked lane keeps its sum.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) bool scanAvx512(const uint8_t* at, const ScanPlan& plan,
+                                                                       const uint16_t* counts, float* I, float* g) {
+    const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
+    const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
+    __m512 i = _mm512_set1_ps(1.0f);
+    __m512 gl = _mm512_setzero_ps();
+    bool any = false;
+    const float* bevel = plan.bevel.data();
+    const float* weight = plan.weight.data();
+    const std::ptrdiff_t* steps = plan.steps.data();
+    for (const ScanPlan::Group& group : plan.groups) {
+        if (columnsClear(counts + group.dx + plan.reach)) continue;
+        any = true;
+        if (plan.glow) {
+            for (std::size_t k = group.begin; k < group.end; ++k) {
+                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + steps[k]));
+                i = _mm512_mask_sub_ps(i, _mm_test_epi8_mask(m, outsideBit), i, _mm512_set1_ps(bevel[k]));
+                gl = _mm512_mask_add_ps(gl, _mm_test_epi8_mask(m, glowBit), gl, _mm512_set1_ps(weight[k]));
+            }
+        } else {
+            for (std::size_t k = group.begin; k < group.end; ++k) {
+                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + steps[k]));
+                i = _mm512_mask_sub_ps(i, _mm_test_epi8_mask(m, outsideBit), i, _mm512_set1_ps(bevel[k]));
+            }
+        }
+    }
+    if (!any) return false;
+    _mm512_storeu_ps(I, i);
+    _mm512_storeu_ps(g, gl);
+    return true;
+}
+
+bool avx512Here() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+}
+#endif
+
+ScanKernel fastestHere() {
+#if EDGE_SCAN_X86
+    static const bool avx512 = avx512Here();
+    return avx512 ? ScanKernel::Avx512 : ScanKernel::Sse2;
+#else
+    return ScanKernel::Portable;
+#endif
+}
+
+// -1 while none is chosen.
+std::atomic<int> chosenKernel{-1};
+
+}  // namespace
+
+std::vector<ScanKernel> scanKernelsHere() {
+    std::vector<ScanKernel> kernels{ScanKernel::Portable};
+#if EDGE_SCAN_X86
+    kernels.push_back(ScanKernel::Sse2);
+    if (fastestHere() == ScanKernel::Avx512) kernels.push_back(ScanKernel::Avx512);
+#endif
+    return kernels;
+}
+
+void chooseScanKernel(std::optional<ScanKernel> kernel) { chosenKernel = kernel ? int(*kernel) : -1; }
+
+LaneScan laneScan() {
+    const int chosen = chosenKernel.load();
+    switch (chosen < 0 ? fastestHere() : ScanKernel(chosen)) {
+#if EDGE_SCAN_X86
+    case ScanKernel::Avx512: return scanAvx512;
+    case ScanKernel::Sse2: return scanSse2;
+#endif
+    default: return scanPortable;
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,108 @@
+#pragma once
+// The edge scan of the skin surface pass: the template's neighbour classes as a padded mask, and
+// kernels that sum the neighbour terms of a run of pixels along a row side by side, each pixel's
+// terms in scan order, so that every pixel gets exactly the sums of a scan of its own.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "designer/raster/pixel_buffer.h"
+
+namespace render {
+
+// Pixels of a row scanned together.
+constexpr int kScanLanes = 16;
+
+// Mask bits of a template pixel as a neighbour.
+constexpr uint8_t kMaskOutside = 1;  // outside the region (text mapped into it unless indented)
+constexpr uint8_t kMaskGlow = 2;     // glow text
+
+// A colour number (red + 256 * green + 65536 * blue) as the low three bytes of a pixel word read
+// from a buffer (blue, green, red in memory).
+inline uint32_t pixelWordOf(int32_t colour) {
+    const uint32_t c = uint32_t(colour);
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+// The low three bytes of the pixel at p as a word to compare with pixelWordOf.
+inline uint32_t pixelWordAt(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+}
+
+// The template's pixels as neighbours: a byte per pixel of kMaskOutside and kMaskGlow, row by
+// row, padded by the reach on every side with the border pixels repeated (a neighbour outside
+// the image reads the nearest border pixel), with room on the right for a run of lanes that
+// starts at the last column.
+class NeighbourMask {
+public:
+    struct Keys {
+        uint32_t region;  // the region's key colour, as pixelWordOf
+        uint32_t text;
+        uint32_t glow;
+        bool indentedText;  // text and glow text stay outside the region
+        bool wantGlow;      // mark glow text
+    };
+    NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads);
+
+    int reach() const { return pad_; }
+    // The mask byte of pixel (x, y), 1-based, inside the image.
+    const uint8_t* at(int x, int y) const {
+        return bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_ + std::ptrdiff_t(x - 1 + pad_);
+    }
+    // From a pixel's byte to its neighbour (dx, dy)'s.
+    std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dy) * rowBytes_ + dx; }
+    // Padded row r (0 to height + 2 * reach - 1) from padded column 0.
+    const uint8_t* paddedRow(int r) const { return bytes_.data() + std::ptrdiff_t(r) * rowBytes_; }
+
+private:
+    int pad_;
+    std::ptrdiff_t rowBytes_;
+    std::vector<uint8_t> bytes_;
+};
+
+// The neighbour offsets with a term, in scan order (dx outer, dy inner), with their weights and
+// steps in the mask, in groups of equal dx.
+struct ScanPlan {
+    int reach = 1;
+    bool glow = false;          // the glow sum is taken (active and down buttons)
+    std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
+    std::vector<float> weight;  // what a glow-text neighbour adds to the glow
+    std::vector<std::ptrdiff_t> steps;
+    struct Group {
+        int dx;
+        std::size_t begin, end;
+    };
+    std::vector<Group> groups;
+};
+
+// Marked pixels (either bit) per column over the rows within reach of one row, for the columns
+// a run of lanes from column x0 reaches: counts()[c] for column x0 - reach + c.
+class ReachCounts {
+public:
+    explicit ReachCounts(const NeighbourMask& mask);
+    // Row 1 of the run from column x0.
+    void start(int x0);
+    // From row y - 1 to row y.
+    void next(int y);
+    const uint16_t* counts() const { return counts_.data(); }
+
+private:
+    const NeighbourMask& mask_;
+    int x0_ = 1;
+    std::vector<uint16_t> counts_;
+};
+
+// The lane kernels; a test can choose one of those this machine runs, else the fastest is used.
+enum class ScanKernel { Portable, Sse2, Avx512 };
+std::vector<ScanKernel> scanKernelsHere();
+void chooseScanKernel(std::optional<ScanKernel> kernel);
+
+// Scans kScanLanes pixels along a row from the mask byte `at`, with `counts` started for their
+// first column and moved to their row: each lane's I starts at 1 and loses the bevel of every
+// outside neighbour, its g starts at 0 and gains the weight of every glow neighbour, in plan
+// order. Groups whose columns hold no marked pixel within reach add only zero terms and are
+// skipped. Returns false, leaving I and g alone, when every group is skipped.
+using LaneScan = bool (*)(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g);
+LaneScan laneScan();
+
+}  // namespace render
