@@ -17,8 +17,9 @@ namespace {
 
 // Passes below this many pixels run on the calling thread: waking workers would cost more.
 constexpr long long kParallelPixels = 4096;
-// Widest band of columns a worker takes at once: 16 pixels of a row fill one cache line.
-constexpr int kBandColumns = 16;
+// Widest band of columns a worker takes at once: 64 pixels of a row fill four cache lines, which
+// a row-by-row walk of the band reads together.
+constexpr int kBandColumns = 64;
 
 // Worker threads kept for the life of the program, growing to the most any pass asked for; one
 // batch runs at a time.
@@ -88,14 +89,31 @@ private:
     bool quit_ = false;
 };
 
-// Columns from..width of `to` take their bytes from `from` again.
-void restoreColumns(PixelBuffer& to, const PixelBuffer& from, int firstColumn) {
-    const int w = to.width();
-    if (firstColumn > w) return;
-    const std::size_t offset = std::size_t(firstColumn - 1) * 4;
-    const std::size_t bytes = std::size_t(w - firstColumn + 1) * 4;
-    for (int y = 1; y <= to.height(); ++y) std::memcpy(to.row(y) + offset, from.row(y) + offset, bytes);
-}
+// The bytes of a band's columns as they were before the band ran, to put back after a stop.
+class SavedColumns {
+public:
+    void take(const PixelBuffer& from, int first, int last) {
+        first_ = first;
+        width_ = std::size_t(last - first + 1) * 4;
+        bytes_.resize(width_ * std::size_t(from.height()));
+        for (int y = 1; y <= from.height(); ++y)
+            std::memcpy(&bytes_[std::size_t(y - 1) * width_], from.row(y) + std::size_t(first - 1) * 4, width_);
+    }
+    // Columns from `column` on take their bytes back; nothing when none was taken.
+    void restore(PixelBuffer& to, int column) const {
+        if (bytes_.empty()) return;
+        const std::size_t skip = std::size_t(std::max(column - first_, 0)) * 4;
+        if (skip >= width_) return;
+        for (int y = 1; y <= to.height(); ++y)
+            std::memcpy(to.row(y) + std::size_t(first_ - 1) * 4 + skip, &bytes_[std::size_t(y - 1) * width_ + skip], width_ - skip);
+    }
+    void clear() { bytes_ = {}; }
+
+private:
+    int first_ = 1;
+    std::size_t width_ = 0;
+    std::vector<uint8_t> bytes_;
+};
 
 // Reports column x: the preview row, then the progress; false when the pass must leave.
 bool reportColumn(RenderJob& job, int x, int w, int top) {
@@ -138,7 +156,14 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
     const int threads = job.threadCount();
     const int bandWidth = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kBandColumns);
     const int bands = (w + bandWidth - 1) / bandWidth;
-    const PixelBuffer before = written ? *written : PixelBuffer();
+    // Each band keeps the bytes it is about to write until its columns are reported.
+    std::vector<SavedColumns> saved(std::size_t(threads <= 1 ? 1 : bands));
+    auto bandOf = [&](int b) {
+        const int first = b * bandWidth + 1;
+        const int last = std::min(w, first + bandWidth - 1);
+        if (written) saved[threads <= 1 ? 0 : std::size_t(b)].take(*written, first, last);
+        band(first, last, top.data());
+    };
     // Reports the columns of band b; on a stop, `stopping` runs (the workers leave) and the
     // columns after the stop get their bytes back.
     auto report = [&](int b, auto&& stopping) {
@@ -147,15 +172,16 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
         for (int x = first; x <= last; ++x) {
             if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
             stopping();
-            if (written) restoreColumns(*written, before, x + 1);
+            if (written)
+                for (std::size_t s = threads <= 1 ? 0 : std::size_t(b); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
             return false;
         }
+        if (threads > 1) saved[std::size_t(b)].clear();
         return true;
     };
     if (threads <= 1) {
         for (int b = 0; b < bands; ++b) {
-            const int first = b * bandWidth + 1;
-            band(first, std::min(w, first + bandWidth - 1), top.data());
+            bandOf(b);
             if (!report(b, [] {})) return false;
         }
         return true;
@@ -171,8 +197,7 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
         for (;;) {
             const int b = nextBand.fetch_add(1);
             if (b >= bands || abandon.load()) return;
-            const int first = b * bandWidth + 1;
-            band(first, std::min(w, first + bandWidth - 1), top.data());
+            bandOf(b);
             {
                 std::lock_guard lock(mutex);
                 done[std::size_t(b)] = 1;

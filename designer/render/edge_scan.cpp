@@ -12,23 +12,38 @@
 #include "designer/raster/render_job.h"
 
 namespace render {
+namespace {
+
+// The mask bytes of one template row, without branches so that the loop runs on vectors.
+void maskRow(const uint8_t* p, uint8_t* m, int w, uint32_t region, uint32_t text, uint32_t glowText, uint32_t glow,
+             bool mapsText) {
+    for (int x = 0; x < w; ++x) {
+        const uint32_t n = pixelWordAt(p + std::size_t(x) * 4);
+        const bool mapped = (n == text) | (n == glowText);
+        const bool inRegion = (n == region) | (mapsText & mapped);
+        m[x] = uint8_t(uint8_t(!inRegion) | uint8_t((n == glow) << 1));
+    }
+}
+
+}  // namespace
 
 NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads)
     : pad_(reach), rowBytes_(std::ptrdiff_t(w) + 2 * reach + kScanLanes) {
     const int paddedRows = h + 2 * reach;
     bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
     const uint32_t glow = keys.wantGlow ? keys.glow : 0xFFFFFFFFu;
+    const bool mapsText = !keys.indentedText;
+    const uint32_t region = keys.region;
+    const uint32_t text = keys.text;
+    const uint32_t glowText = keys.glow;
+    static_assert(kMaskOutside == 1 && kMaskGlow == 2);
     // The image's rows, each with its ends repeated into the padding.
     raster::forEachPiece(threads, h, [&](int first, int last) {
         for (int y = first; y <= last; ++y) {
             const uint8_t* p = tpl.row(y);
             uint8_t* row = bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_;
             uint8_t* m = row + pad_;
-            for (int x = 0; x < w; ++x, p += 4) {
-                const uint32_t n = pixelWordAt(p);
-                const bool inRegion = n == keys.region || (!keys.indentedText && (n == keys.text || n == keys.glow));
-                m[x] = uint8_t((inRegion ? 0 : kMaskOutside) | (n == glow ? kMaskGlow : 0));
-            }
+            maskRow(p, m, w, region, text, glowText, glow, mapsText);
             std::fill(row, m, m[0]);
             std::fill(m + w, row + rowBytes_, m[w - 1]);
         }
@@ -42,7 +57,8 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
     }
 }
 
-ReachCounts::ReachCounts(const NeighbourMask& mask) : mask_(mask), counts_(std::size_t(kScanLanes + 2 * mask.reach())) {}
+ReachCounts::ReachCounts(const NeighbourMask& mask, int columns)
+    : mask_(mask), counts_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes + 2 * mask.reach())) {}
 
 void ReachCounts::start(int x0) {
     x0_ = x0;

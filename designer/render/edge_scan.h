@@ -76,11 +76,13 @@ struct ScanPlan {
 };
 
 // Marked pixels (either bit) per column over the rows within reach of one row, for the columns
-// a run of lanes from column x0 reaches: counts()[c] for column x0 - reach + c.
+// that runs of lanes over `columns` columns from column x0 reach: counts()[c] for column
+// x0 - reach + c, so that the run from x0 + k * kScanLanes reads its counts from
+// counts() + k * kScanLanes. Room is left for whole runs.
 class ReachCounts {
 public:
-    explicit ReachCounts(const NeighbourMask& mask);
-    // Row 1 of the run from column x0.
+    ReachCounts(const NeighbourMask& mask, int columns);
+    // Row 1 of the runs from column x0.
     void start(int x0);
     // From row y - 1 to row y.
     void next(int y);

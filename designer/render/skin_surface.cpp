@@ -155,7 +155,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const bool glowing = mode >= 2;
     const uint32_t region = pixelWordOf(K);
     // Line pixels of the form area: of none of the key colours.
-    const uint32_t notLines[] = {pixelWordOf(keys.flat), pixelWordOf(keys.glow), pixelWordOf(keys.display),
+    const std::array<uint32_t, 5> notLines = {pixelWordOf(keys.flat), pixelWordOf(keys.glow), pixelWordOf(keys.display),
                                  pixelWordOf(keys.text), pixelWordOf(keys.buttons)};
     std::unique_ptr<NeighbourMask> mask;
     ScanPlan plan;
@@ -210,60 +210,81 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
         levelBits[1][std::size_t(v)] = uint8_t(levelFlags(255, uint8_t(v), 255) & 2);
         levelBits[2][std::size_t(v)] = uint8_t(levelFlags(255, 255, uint8_t(v)) & 4);
     }
-    // A band row by row, in runs of lanes: which pixels of the run scan, their edge scan when
-    // any does and a marked pixel is within reach, then each pixel.
+    // One run of lanes of one row: which of its pixels scan, their edge scan when any does and
+    // a marked pixel is within reach, then each pixel.
+    auto runOfRow = [&](int x0, int lanes, int y, const uint16_t* counts, int* top) {
+        // Locals, not captures: the byte stores below could otherwise alias them.
+        const int md = mode;
+        const uint32_t key = region;
+        const bool edgeMapped = mapped;
+        const uint8_t* const levelRed = levelBits[0].data();
+        const uint8_t* const levelGreen = levelBits[1].data();
+        const uint8_t* const levelBlue = levelBits[2].data();
+        const uint8_t* const plain = unscanned.data();
+        float scannedI[kScanLanes];
+        float scannedG[kScanLanes];
+        const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
+        const uint8_t* m = edgeMapped ? map.row(y) + std::size_t(x0 - 1) * 4 : nullptr;
+        uint32_t wanted = 0;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const bool scanHere = md >= 2 || !edgeMapped || m[std::size_t(lane) * 4 + 2] <= 1;
+            wanted |= uint32_t(scanHere && pixelWordAt(t + std::size_t(lane) * 4) == key) << lane;
+        }
+        if (wanted && !scan(mask->at(x0, y), plan, counts, scannedI, scannedG)) wanted = 0;
+
+        uint8_t* o = out.row(y) + std::size_t(x0 - 1) * 4;
+        const uint8_t* level = tex.row(y) + std::size_t(x0 - 1) * 4;
+        // Mode 3 shades from the pixel one left and up, held inside the image.
+        const uint8_t* shadeRow = tex.row(md == 3 ? std::max(1, y - 1) : y);
+        for (int lane = 0; lane < lanes; ++lane, t += 4, o += 4, level += 4) {
+            const int x = x0 + lane;
+            const uint32_t T = pixelWordAt(t);
+            if (T != key) {
+                if (md == 0 && T != notLines[0] && T != notLines[1] && T != notLines[2] && T != notLines[3] &&
+                    T != notLines[4]) {
+                    o[0] = t[0];
+                    o[1] = t[1];
+                    o[2] = t[2];
+                }
+                continue;
+            }
+            if (y < top[x]) top[x] = y;
+            const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
+            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
+            const int levels = levelRed[level[2]] | levelGreen[level[1]] | levelBlue[level[0]];
+            const uint8_t* bytes = plain + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
+            uint8_t own[3];
+            if (wanted >> lane & 1) {
+                shadePixel(scannedI[lane], scannedG[lane], shade[std::size_t(sum)], levels, own);
+                bytes = own;
+            }
+            o[2] = bytes[0];
+            o[1] = bytes[1];
+            o[0] = bytes[2];
+        }
+    };
+    // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
     auto band = [&](int first, int last, int* top) {
         if (first > w || !mask) return;
         const int right = std::min(last, w);
-        ReachCounts near(*mask);
-        float scannedI[kScanLanes];
-        float scannedG[kScanLanes];
-        for (int x0 = first; x0 <= right; x0 += kScanLanes) {
-            const int lanes = std::min(kScanLanes, right - x0 + 1);
-            near.start(x0);
-            for (int y = 1; y <= h; ++y) {
-                if (y > 1) near.next(y);
-                const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
-                const uint8_t* m = mapped ? map.row(y) + std::size_t(x0 - 1) * 4 : nullptr;
-                bool wanted[kScanLanes];
-                bool anyWanted = false;
-                for (int lane = 0; lane < lanes; ++lane) {
-                    const bool scanHere = mode >= 2 || !mapped || m[std::size_t(lane) * 4 + 2] <= 1;
-                    wanted[lane] = scanHere && pixelWordAt(t + std::size_t(lane) * 4) == region;
-                    anyWanted |= wanted[lane];
-                }
-                const bool scanned = anyWanted && scan(mask->at(x0, y), plan, near.counts(), scannedI, scannedG);
-
-                uint8_t* o = out.row(y) + std::size_t(x0 - 1) * 4;
-                const uint8_t* level = tex.row(y) + std::size_t(x0 - 1) * 4;
-                // Mode 3 shades from the pixel one left and up, held inside the image.
-                const uint8_t* shadeRow = tex.row(mode == 3 ? std::max(1, y - 1) : y);
-                for (int lane = 0; lane < lanes; ++lane, t += 4, o += 4, level += 4) {
-                    const int x = x0 + lane;
-                    const uint32_t T = pixelWordAt(t);
-                    if (T != region) {
-                        if (mode == 0 && std::find(std::begin(notLines), std::end(notLines), T) == std::end(notLines)) {
-                            o[0] = t[0];
-                            o[1] = t[1];
-                            o[2] = t[2];
-                        }
-                        continue;
-                    }
-                    if (y < top[x]) top[x] = y;
-                    const uint8_t* sp = shadeRow + std::size_t((mode == 3 ? std::max(1, x - 1) : x) - 1) * 4;
-                    const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-                    const int levels = levelBits[0][level[2]] | levelBits[1][level[1]] | levelBits[2][level[0]];
-                    const uint8_t* bytes = &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3];
-                    uint8_t own[3];
-                    if (scanned && wanted[lane]) {
-                        shadePixel(scannedI[lane], scannedG[lane], shade[std::size_t(sum)], levels, own);
-                        bytes = own;
-                    }
-                    o[2] = bytes[0];
-                    o[1] = bytes[1];
-                    o[0] = bytes[2];
+        ReachCounts near(*mask, right - first + 1);
+        near.start(first);
+        // The rows a few ahead are fetched early: each row of a band lies on pages of its own.
+        constexpr int kAhead = 4;
+        const std::size_t from = std::size_t(first - 1) * 4;
+        const std::size_t bytes = std::size_t(right - first + 1) * 4;
+        for (int y = 1; y <= h; ++y) {
+            if (y + kAhead <= h) {
+                for (std::size_t i = 0; i < bytes; i += 64) {
+                    __builtin_prefetch(tpl.row(y + kAhead) + from + i);
+                    __builtin_prefetch(tex.row(y + kAhead) + from + i);
+                    __builtin_prefetch(out.row(y + kAhead) + from + i, 1);
+                    if (mapped) __builtin_prefetch(map.row(y + kAhead) + from + i);
                 }
             }
+            if (y > 1) near.next(y);
+            for (int x0 = first; x0 <= right; x0 += kScanLanes)
+                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near.counts() + (x0 - first), top);
         }
     };
     return raster::runColumnBands(job, W, H, band, &out);
