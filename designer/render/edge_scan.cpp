@@ -15,13 +15,16 @@ namespace render {
 namespace {
 
 // The mask bytes of one template row, without branches so that the loop runs on vectors.
-void maskRow(const uint8_t* p, uint8_t* m, int w, uint32_t region, uint32_t text, uint32_t glowText, uint32_t glow,
-             bool mapsText) {
+void maskRow(const uint8_t* p, uint8_t* m, int w, NeighbourMask::Keys k) {
+    const uint32_t glow = k.wantGlow ? k.glow : 0xFFFFFFFFu;
+    const bool mapsText = !k.indentedText;
     for (int x = 0; x < w; ++x) {
         const uint32_t n = pixelWordAt(p + std::size_t(x) * 4);
-        const bool mapped = (n == text) | (n == glowText);
-        const bool inRegion = (n == region) | (mapsText & mapped);
-        m[x] = uint8_t(uint8_t(!inRegion) | uint8_t((n == glow) << 1));
+        const bool text = (n == k.text) | (n == k.glow);
+        const bool region = n == k.region;
+        const bool key = (n == k.back) | (n == k.flat) | (n == k.buttons) | (n == k.display) | text;
+        m[x] = uint8_t(uint8_t(!(region | (mapsText & text))) | uint8_t((n == glow) << 1) | uint8_t(region << 2) |
+                       uint8_t(!key << 3));
     }
 }
 
@@ -31,19 +34,14 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
     : pad_(reach), rowBytes_(std::ptrdiff_t(w) + 2 * reach + kScanLanes) {
     const int paddedRows = h + 2 * reach;
     bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
-    const uint32_t glow = keys.wantGlow ? keys.glow : 0xFFFFFFFFu;
-    const bool mapsText = !keys.indentedText;
-    const uint32_t region = keys.region;
-    const uint32_t text = keys.text;
-    const uint32_t glowText = keys.glow;
-    static_assert(kMaskOutside == 1 && kMaskGlow == 2);
+    static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
     // The image's rows, each with its ends repeated into the padding.
     raster::forEachPiece(threads, h, [&](int first, int last) {
         for (int y = first; y <= last; ++y) {
             const uint8_t* p = tpl.row(y);
             uint8_t* row = bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_;
             uint8_t* m = row + pad_;
-            maskRow(p, m, w, region, text, glowText, glow, mapsText);
+            maskRow(p, m, w, keys);
             std::fill(row, m, m[0]);
             std::fill(m + w, row + rowBytes_, m[w - 1]);
         }
@@ -67,7 +65,7 @@ void ReachCounts::start(int x0) {
     uint16_t* c = counts_.data();
     for (int r = 0; r <= 2 * mask_.reach(); ++r) {
         const uint8_t* row = mask_.paddedRow(r) + (x0 - 1);
-        for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + (row[i] != 0));
+        for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + ((row[i] & kMaskMarked) != 0));
     }
 }
 
@@ -76,7 +74,7 @@ void ReachCounts::next(int y) {
     const uint8_t* in = mask_.paddedRow(y - 1 + 2 * mask_.reach()) + (x0_ - 1);
     const uint8_t* out = mask_.paddedRow(y - 2) + (x0_ - 1);
     uint16_t* c = counts_.data();
-    for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + (in[i] != 0) - (out[i] != 0));
+    for (std::size_t i = 0; i < n; ++i) c[i] = uint16_t(c[i] + ((in[i] & kMaskMarked) != 0) - ((out[i] & kMaskMarked) != 0));
 }
 
 namespace {
@@ -127,6 +125,7 @@ inline Words wordsWith(__m128i bytes, __m128i bit) {
 
 // An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0).
 bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
+    const __m128i markedBits = _mm_set1_epi8(char(kMaskMarked));
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
     __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
@@ -137,7 +136,7 @@ bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, f
         any = true;
         for (std::size_t k = group.begin; k < group.end; ++k) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + plan.steps[k]));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(m, _mm_setzero_si128())) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, markedBits), _mm_setzero_si128())) == 0xFFFF) continue;
             const __m128 v = _mm_set1_ps(plan.bevel[k]);
             const Words o = wordsWith(m, outsideBit);
             i0 = _mm_sub_ps(i0, _mm_and_ps(o.a, v));

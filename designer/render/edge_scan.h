@@ -14,9 +14,13 @@ namespace render {
 // Pixels of a row scanned together.
 constexpr int kScanLanes = 16;
 
-// Mask bits of a template pixel as a neighbour.
+// Mask bits of a template pixel: as a neighbour (the marks the scan sums), then as a pixel of
+// its own.
 constexpr uint8_t kMaskOutside = 1;  // outside the region (text mapped into it unless indented)
 constexpr uint8_t kMaskGlow = 2;     // glow text
+constexpr uint8_t kMaskMarked = kMaskOutside | kMaskGlow;
+constexpr uint8_t kMaskRegion = 4;   // of the region's key colour exactly
+constexpr uint8_t kMaskLine = 8;     // of none of the six key colours
 
 // A colour number (red + 256 * green + 65536 * blue) as the low three bytes of a pixel word read
 // from a buffer (blue, green, red in memory).
@@ -29,16 +33,15 @@ inline uint32_t pixelWordAt(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
 }
 
-// The template's pixels as neighbours: a byte per pixel of kMaskOutside and kMaskGlow, row by
-// row, padded by the reach on every side with the border pixels repeated (a neighbour outside
+// The template's pixels: a byte of mask bits per pixel, row by row, padded by the reach on every side with the border pixels repeated (a neighbour outside
 // the image reads the nearest border pixel), with room on the right for a run of lanes that
 // starts at the last column.
 class NeighbourMask {
 public:
+    // Colours as pixelWordOf.
     struct Keys {
-        uint32_t region;  // the region's key colour, as pixelWordOf
-        uint32_t text;
-        uint32_t glow;
+        uint32_t region;                   // the region's key colour
+        uint32_t back, flat, buttons, display, text, glow;  // the six key colours
         bool indentedText;  // text and glow text stay outside the region
         bool wantGlow;      // mark glow text
     };
@@ -60,6 +63,13 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// Bit k set when lane k of the run at m (k below lanes) has any of `bits`.
+inline uint32_t laneBits(const uint8_t* m, uint8_t bits, int lanes) {
+    uint32_t set = 0;
+    for (int lane = 0; lane < kScanLanes; ++lane) set |= uint32_t((m[lane] & bits) != 0) << lane;
+    return set & ((1u << lanes) - 1u);
+}
+
 // The neighbour offsets with a term, in scan order (dx outer, dy inner), with their weights and
 // steps in the mask, in groups of equal dx.
 struct ScanPlan {
@@ -75,7 +85,7 @@ struct ScanPlan {
     std::vector<Group> groups;
 };
 
-// Marked pixels (either bit) per column over the rows within reach of one row, for the columns
+// Marked pixels (kMaskMarked) per column over the rows within reach of one row, for the columns
 // that runs of lanes over `columns` columns from column x0 reach: counts()[c] for column
 // x0 - reach + c, so that the run from x0 + k * kScanLanes reads its counts from
 // counts() + k * kScanLanes. Room is left for whole runs.
@@ -87,6 +97,12 @@ public:
     // From row y - 1 to row y.
     void next(int y);
     const uint16_t* counts() const { return counts_.data(); }
+    // True when a marked pixel lies within reach of some lane of the run whose counts start at c.
+    bool anyNear(const uint16_t* c) const {
+        uint16_t any = 0;
+        for (std::size_t i = 0; i < std::size_t(kScanLanes + 2 * mask_.reach()); ++i) any |= c[i];
+        return any != 0;
+    }
 
 private:
     const NeighbourMask& mask_;

@@ -154,13 +154,18 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const SkinColor& txt = colors.text;
     const bool glowing = mode >= 2;
     const uint32_t region = pixelWordOf(K);
-    // Line pixels of the form area: of none of the key colours.
-    const std::array<uint32_t, 5> notLines = {pixelWordOf(keys.flat), pixelWordOf(keys.glow), pixelWordOf(keys.display),
-                                 pixelWordOf(keys.text), pixelWordOf(keys.buttons)};
     std::unique_ptr<NeighbourMask> mask;
     ScanPlan plan;
     if (w >= 1 && h >= 1) {
-        const NeighbourMask::Keys maskKeys{region, pixelWordOf(keys.text), pixelWordOf(keys.glow), p.indentedText, glowing};
+        const NeighbourMask::Keys maskKeys{region,
+                                           pixelWordOf(keys.back),
+                                           pixelWordOf(keys.flat),
+                                           pixelWordOf(keys.buttons),
+                                           pixelWordOf(keys.display),
+                                           pixelWordOf(keys.text),
+                                           pixelWordOf(keys.glow),
+                                           p.indentedText,
+                                           glowing};
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
         plan = scanPlan(scanOffsets(p, mode), *mask, glowing);
     }
@@ -212,55 +217,63 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     }
     // One run of lanes of one row: which of its pixels scan, their edge scan when any does and
     // a marked pixel is within reach, then each pixel.
-    auto runOfRow = [&](int x0, int lanes, int y, const uint16_t* counts, int* top) {
+    auto runOfRow = [&](int x0, int lanes, int y, const ReachCounts& near, const uint16_t* counts, int* top) {
         // Locals, not captures: the byte stores below could otherwise alias them.
         const int md = mode;
-        const uint32_t key = region;
-        const bool edgeMapped = mapped;
         const uint8_t* const levelRed = levelBits[0].data();
         const uint8_t* const levelGreen = levelBits[1].data();
         const uint8_t* const levelBlue = levelBits[2].data();
         const uint8_t* const plain = unscanned.data();
+        const uint8_t* const at = mask->at(x0, y);
+        const uint32_t inRegion = laneBits(at, kMaskRegion, lanes);
+        uint8_t* o = out.row(y) + std::size_t(x0 - 1) * 4;
+        // Line pixels keep the template's colour on the form area.
+        if (md == 0) {
+            const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
+            for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
+                const std::size_t lane = std::size_t(__builtin_ctz(lines));
+                std::memcpy(o + lane * 4, t + lane * 4, 3);
+            }
+        }
+        if (!inRegion) return;
+
+        // The region pixels that scan: near a marked pixel and, with an edge map, not skipped by it.
         float scannedI[kScanLanes];
         float scannedG[kScanLanes];
-        const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
-        const uint8_t* m = edgeMapped ? map.row(y) + std::size_t(x0 - 1) * 4 : nullptr;
         uint32_t wanted = 0;
-        for (int lane = 0; lane < lanes; ++lane) {
-            const bool scanHere = md >= 2 || !edgeMapped || m[std::size_t(lane) * 4 + 2] <= 1;
-            wanted |= uint32_t(scanHere && pixelWordAt(t + std::size_t(lane) * 4) == key) << lane;
+        if (near.anyNear(counts)) {
+            wanted = inRegion;
+            if (md < 2 && mapped) {
+                const uint8_t* m = map.row(y) + std::size_t(x0 - 1) * 4;
+                for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+                    const int lane = __builtin_ctz(bits);
+                    if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
+                }
+            }
+            if (wanted && !scan(at, plan, counts, scannedI, scannedG)) wanted = 0;
         }
-        if (wanted && !scan(mask->at(x0, y), plan, counts, scannedI, scannedG)) wanted = 0;
 
-        uint8_t* o = out.row(y) + std::size_t(x0 - 1) * 4;
         const uint8_t* level = tex.row(y) + std::size_t(x0 - 1) * 4;
         // Mode 3 shades from the pixel one left and up, held inside the image.
         const uint8_t* shadeRow = tex.row(md == 3 ? std::max(1, y - 1) : y);
-        for (int lane = 0; lane < lanes; ++lane, t += 4, o += 4, level += 4) {
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = __builtin_ctz(bits);
             const int x = x0 + lane;
-            const uint32_t T = pixelWordAt(t);
-            if (T != key) {
-                if (md == 0 && T != notLines[0] && T != notLines[1] && T != notLines[2] && T != notLines[3] &&
-                    T != notLines[4]) {
-                    o[0] = t[0];
-                    o[1] = t[1];
-                    o[2] = t[2];
-                }
-                continue;
-            }
             if (y < top[x]) top[x] = y;
+            const uint8_t* l = level + std::size_t(lane) * 4;
             const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
             const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            const int levels = levelRed[level[2]] | levelGreen[level[1]] | levelBlue[level[0]];
+            const int levels = levelRed[l[2]] | levelGreen[l[1]] | levelBlue[l[0]];
             const uint8_t* bytes = plain + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
             uint8_t own[3];
             if (wanted >> lane & 1) {
                 shadePixel(scannedI[lane], scannedG[lane], shade[std::size_t(sum)], levels, own);
                 bytes = own;
             }
-            o[2] = bytes[0];
-            o[1] = bytes[1];
-            o[0] = bytes[2];
+            uint8_t* px = o + std::size_t(lane) * 4;
+            px[2] = bytes[0];
+            px[1] = bytes[1];
+            px[0] = bytes[2];
         }
     };
     // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
@@ -276,15 +289,13 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
         for (int y = 1; y <= h; ++y) {
             if (y + kAhead <= h) {
                 for (std::size_t i = 0; i < bytes; i += 64) {
-                    __builtin_prefetch(tpl.row(y + kAhead) + from + i);
                     __builtin_prefetch(tex.row(y + kAhead) + from + i);
                     __builtin_prefetch(out.row(y + kAhead) + from + i, 1);
-                    if (mapped) __builtin_prefetch(map.row(y + kAhead) + from + i);
                 }
             }
             if (y > 1) near.next(y);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
-                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near.counts() + (x0 - first), top);
+                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near, near.counts() + (x0 - first), top);
         }
     };
     return raster::runColumnBands(job, W, H, band, &out);
