@@ -14,7 +14,11 @@
 namespace render {
 namespace {
 
-// The mask bytes of one template row, without branches so that the loop runs on vectors.
+// The mask bytes of one template row, without branches so that the loop runs on vectors, as
+// wide as the machine has.
+#if EDGE_SCAN_X86
+__attribute__((target_clones("avx2", "default")))
+#endif
 void maskRow(const uint8_t* p, uint8_t* m, int w, NeighbourMask::Keys k) {
     const uint32_t glow = k.wantGlow ? k.glow : 0xFFFFFFFFu;
     const bool mapsText = !k.indentedText;

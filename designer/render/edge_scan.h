@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "designer/raster/pixel_buffer.h"
 
 namespace render {
@@ -63,10 +67,17 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Bit k set when lane k of the run at m (k below lanes) has any of `bits`.
+// Bit k set when lane k of the run at m (k below lanes) has any of `bits`; reads all kScanLanes
+// bytes.
 inline uint32_t laneBits(const uint8_t* m, uint8_t bits, int lanes) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m));
+    const __m128i none = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(bits))), _mm_setzero_si128());
+    const uint32_t set = ~uint32_t(_mm_movemask_epi8(none)) & 0xFFFFu;
+#else
     uint32_t set = 0;
     for (int lane = 0; lane < kScanLanes; ++lane) set |= uint32_t((m[lane] & bits) != 0) << lane;
+#endif
     return set & ((1u << lanes) - 1u);
 }
 
