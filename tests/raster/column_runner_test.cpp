@@ -77,18 +77,22 @@ TEST(ColumnRunner, OneTwoAndEightThreadsShowAndWriteTheSame) {
     }
 }
 
-// Threads run ahead of the column the frame reports; a stop after column 50 still leaves every
-// later column as it was before the pass.
+// Threads run ahead of the column the frame reports; a stop after column x still leaves every
+// later column as it was before the pass, whether x ends a band, lies inside one or lies where
+// the workers may have run several bands ahead.
 TEST(ColumnRunner, AStopLeavesTheColumnsAfterItUntouched) {
     for (int threads : {1, 2, 8}) {
-        const RunRecord r = runWith(threads, 50);
-        EXPECT_FALSE(r.finished) << threads;
-        EXPECT_EQ(r.previewX, 50) << threads;
-        EXPECT_TRUE(r.log.contains("status:Operation Cancelled.")) << r.log.join('|').toStdString();
-        for (int y = 1; y <= kH; ++y) {
-            ASSERT_EQ(r.out(2, 50, y), uint8_t(50 * 7 + y * 3)) << threads << " row " << y;
-            ASSERT_EQ(r.out(2, 51, y), 5) << threads << " row " << y;
-            ASSERT_EQ(r.out(3, kW, y), 5) << threads << " row " << y;
+        for (int stop : {2, 50, 64, 130}) {
+            const RunRecord r = runWith(threads, stop);
+            EXPECT_FALSE(r.finished) << threads;
+            EXPECT_EQ(r.previewX, stop) << threads;
+            EXPECT_TRUE(r.log.contains("status:Operation Cancelled.")) << r.log.join('|').toStdString();
+            for (int x = 1; x <= kW; ++x) {
+                for (int y = 1; y <= kH; ++y) {
+                    const uint8_t expected = x <= stop ? uint8_t(x * 7 + y * 3) : uint8_t(5);
+                    ASSERT_EQ(r.out(2, x, y), expected) << threads << " threads, stop " << stop << ", at " << x << "," << y;
+                }
+            }
         }
     }
 }

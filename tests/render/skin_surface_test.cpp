@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "designer/render/edge_map.h"
+#include "designer/render/edge_scan.h"
 #include "designer/render/skin_surface.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
@@ -393,19 +394,44 @@ class SkinSurfaceSettings : public ::testing::TestWithParam<SettingsCase> {};
 
 }  // namespace
 
+// Runs with one lane kernel chosen, then lets the pass choose again.
+struct KernelChoice {
+    explicit KernelChoice(ScanKernel kernel) { chooseScanKernel(kernel); }
+    ~KernelChoice() { chooseScanKernel(std::nullopt); }
+};
+
+const char* kernelName(ScanKernel k) {
+    switch (k) {
+    case ScanKernel::Portable: return "portable";
+    case ScanKernel::Sse2: return "sse2";
+    case ScanKernel::Avx512: return "avx512";
+    }
+    return "?";
+}
+
 // The pass computes its per-neighbour terms once and skips neighbourhoods without edges; its
-// bytes are those of the scan written out pixel by pixel.
+// bytes are those of the scan written out pixel by pixel, with every lane kernel this machine
+// runs, on one thread (whole runs of lanes in wide bands) and on three (narrow bands).
 TEST_P(SkinSurfaceSettings, MatchesTheLiteralScanInEveryMode) {
     const raster::EffectSettings s = settingsOf(GetParam());
     const QSize canvas(150, 110);
     const RenderColors col = samples::sampleColors();
     const RenderBuffers start = samples::sampleBuffers(samples::sampleTemplate(canvas, 6), canvas, 5);
     for (int mode = 0; mode <= 3; ++mode) {
-        RenderBuffers fast = start;
         RenderBuffers literal = start;
-        ASSERT_TRUE(renderPass(fast, s, mode, col));
         literalSkinSurface(literal, s, col, mode);
-        ASSERT_EQ(fast.outputPixels, literal.outputPixels) << "mode " << mode;
+        for (ScanKernel kernel : scanKernelsHere()) {
+            KernelChoice choice(kernel);
+            for (int threads : {1, 3}) {
+                RenderBuffers fast = start;
+                fakes::NullRenderView view;
+                RenderJob job(view, fast);
+                job.setThreadCount(threads);
+                ASSERT_TRUE(renderSkinSurface(fast, {s, col}, fast.edgeMapPixels, job, mode));
+                ASSERT_EQ(fast.outputPixels, literal.outputPixels)
+                    << "mode " << mode << ", " << kernelName(kernel) << ", " << threads << " threads";
+            }
+        }
     }
 }
 
@@ -493,7 +519,8 @@ class SkinSurfaceGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 }  // namespace
 
-// Every mode in turn over the same output, as Complete Skin runs them, on 1, 2 and 8 threads.
+// Every mode in turn over the same output, as Complete Skin runs them, on 1, 2 and 8 threads,
+// with every lane kernel this machine runs.
 TEST_P(SkinSurfaceGolden, AllModesGiveTheKeptBytes) {
     const GoldenCase& c = GetParam();
     const raster::EffectSettings s = settingsOf(c.settings);
@@ -506,15 +533,18 @@ TEST_P(SkinSurfaceGolden, AllModesGiveTheKeptBytes) {
                 if ((y >= 6 && y <= 10 && x >= 58) || (x >= 66 && x <= 74 && y >= 30 && y <= 34))
                     start.edgeMapPixels.setGrey(x, y, 255);
     }
-    for (int threads : {1, 2, 8}) {
-        RenderBuffers b = start;
-        fakes::NullRenderView view;
-        RenderJob job(view, b);
-        job.setThreadCount(threads);
-        for (int mode = 0; mode <= 3; ++mode) ASSERT_TRUE(renderSkinSurface(b, {s, colours}, b.edgeMapPixels, job, mode));
-        EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(RENDER_GOLDEN_DIR "/skin_") + c.settings.name + ".bin", b.outputPixels.data(),
-                                              b.outputPixels.byteCount()))
-            << threads << " threads";
+    for (ScanKernel kernel : scanKernelsHere()) {
+        KernelChoice choice(kernel);
+        for (int threads : {1, 2, 8}) {
+            RenderBuffers b = start;
+            fakes::NullRenderView view;
+            RenderJob job(view, b);
+            job.setThreadCount(threads);
+            for (int mode = 0; mode <= 3; ++mode) ASSERT_TRUE(renderSkinSurface(b, {s, colours}, b.edgeMapPixels, job, mode));
+            EXPECT_TRUE(testkit::bytesMatchGolden(QStringLiteral(RENDER_GOLDEN_DIR "/skin_") + c.settings.name + ".bin",
+                                                  b.outputPixels.data(), b.outputPixels.byteCount()))
+                << kernelName(kernel) << ", " << threads << " threads";
+        }
     }
 }
 
