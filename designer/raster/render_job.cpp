@@ -1,5 +1,8 @@
 #include "render_job.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "layers.h"
@@ -20,6 +23,16 @@ QString sizeReadout(int width, int height) {
 QPoint previewOrigin(int zoomWidth, double previewX, double previewY) {
     return {platform::roundClamped<int>(zoomWidth - previewX, -1000000, 1000000),
             platform::roundClamped<int>(3 - previewY, -1000000, 1000000)};
+}
+
+QImage previewImage(const PixelBuffer& buffer, double previewX) {
+    QImage image(buffer.width(), buffer.height(), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::black);
+    const int columns = std::isnan(previewX) ? 0 : int(std::clamp(std::floor(previewX), 0.0, double(buffer.width())));
+    for (int y = 1; y <= buffer.height() && columns > 0; ++y)
+        std::memcpy(image.scanLine(y - 1), buffer.row(y), std::size_t(columns) * 4);
+    return image;
 }
 
 int columnPercent(int x, int w) {

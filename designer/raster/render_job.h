@@ -2,6 +2,7 @@
 // The frame every long pixel operation runs in: stop flag, percentage, live preview,
 // cancel and the end of a render. One RenderJob lives as long as the main window; passes and
 // generators call it once per column.
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -19,6 +20,10 @@ QString progressText(int perCompl);
 QString sizeReadout(int width, int height);
 // Where the live preview goes: left = zoom palette width - previewX, top = 3 - previewY.
 QPoint previewOrigin(int zoomWidth, double previewX, double previewY);
+// The live preview's picture: the buffer's size, with columns 1..previewX (those the preview
+// shows inside the palette) copied and the rest black. Reads no column after previewX, which a
+// pass's threads may be writing meanwhile.
+QImage previewImage(const PixelBuffer& buffer, double previewX);
 // Int(100 / w * x) in double precision; the percentage after column x of w.
 int columnPercent(int x, int w);
 // The threads a pass runs its columns on unless told otherwise: one per core of the machine.

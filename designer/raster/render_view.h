@@ -22,8 +22,9 @@ public:
     virtual bool previewWanted() const = 0;
     // The selected layer tab of the active child window (2 = Texture); 0 when it has none.
     virtual int selectedLayerTab() const = 0;
-    // Draws the whole buffer as the live preview, placed by previewOrigin() from the zoom
-    // palette's width, previewX and previewY.
+    // Draws the buffer as the live preview, placed by previewOrigin() from the zoom palette's
+    // width, previewX and previewY. Columns after previewX lie outside the palette and may be
+    // being written by a pass's threads: the view reads the buffer through previewImage().
     virtual void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) = 0;
     // Moves the live preview out of the palette and hides it.
     virtual void hidePreview() = 0;

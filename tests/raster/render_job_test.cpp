@@ -166,3 +166,25 @@ TEST(ClampCursor, MovesOutsidePositionsOntoTheBorder) {
         EXPECT_EQ(clamped, c.clamped) << c.x << "," << c.y;
     }
 }
+
+// The preview's picture holds the columns the preview shows inside the palette and nothing of
+// the columns after them, which a pass's threads may still be writing.
+TEST(PreviewImage, CopiesTheFinishedColumnsOnly) {
+    PixelBuffer buffer(5, 3);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 5; ++x) buffer.setGrey(x, y, uint8_t(10 * x + y));
+    struct Case {
+        double previewX;
+        int copied;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 2}, Case{2.7, 2}, Case{5, 5}, Case{9, 5}, Case{-3, 0}}) {
+        const QImage image = previewImage(buffer, c.previewX);
+        ASSERT_EQ(image.size(), QSize(5, 3));
+        for (int y = 1; y <= 3; ++y) {
+            for (int x = 1; x <= 5; ++x) {
+                const int grey = x <= c.copied ? 10 * x + y : 0;
+                EXPECT_EQ(image.pixel(x - 1, y - 1), qRgb(grey, grey, grey)) << "previewX " << c.previewX << " at " << x << "," << y;
+            }
+        }
+    }
+}

@@ -80,7 +80,7 @@ void WaitRenderView::drawPreview(const raster::PixelBuffer& buffer, double previ
         preview->move(origin);
         return;
     }
-    preview->setPixmap(QPixmap::fromImage(buffer.toImage()));
+    preview->setPixmap(QPixmap::fromImage(raster::previewImage(buffer, previewX)));
     preview->setGeometry(QRect(origin, QSize(buffer.width(), buffer.height())));
 }
 
