@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)
         ->ArgNames({"kind", "opti", "edge", "threads"})
-        ->ArgsProduct({{0, 1, 2}, {0, 1}, {5, 16, 32}, {cores}})
+        ->ArgsProduct({{0, 1, 2}, {0, 1}, {5, 16, 32}, {1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::Initialize(&argc, argv);

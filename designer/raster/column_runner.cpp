@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pixel_buffer.h"
+#include "platform/vector_state.h"
 #include "render_job.h"
 
 namespace raster {
@@ -143,6 +144,8 @@ void forEachPiece(int threads, int count, const std::function<void(int first, in
 }
 
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written) {
+    // The calling thread may come straight from the toolkit.
+    platform::clearUpperVectorState();
     std::vector<int> top(std::size_t(std::max(w, 0)) + 1, INT_MAX);
     if (w < 2 || (long long)w * std::max(h, 1) < kParallelPixels) {
         for (int x = 1; x <= w; ++x) {

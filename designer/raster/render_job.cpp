@@ -7,6 +7,7 @@
 
 #include "layers.h"
 #include "platform/numeric.h"
+#include "platform/vector_state.h"
 
 namespace raster {
 
@@ -48,6 +49,12 @@ int machineThreadCount() {
 void RenderJob::setStage(const QString& text) {
     stage_ = text;
     view_.setStageCaption(text);
+    platform::clearUpperVectorState();
+}
+
+void RenderJob::pumpEvents() {
+    view_.pumpEvents();
+    platform::clearUpperVectorState();
 }
 
 void RenderJob::updateProgress(int perCompl) {
@@ -63,6 +70,7 @@ void RenderJob::updateProgress(int perCompl) {
         view_.pumpEvents();
     }
     view_.pumpEvents();
+    platform::clearUpperVectorState();
 }
 
 bool RenderJob::columnDone(int perCompl, double x) {

@@ -71,7 +71,9 @@ public:
     // Writes the busy dialog's stage caption and remembers it.
     void setStage(const QString& text);
     const QString& stage() const { return stage_; }
-    void pumpEvents() { view_.pumpEvents(); }
+    // One event pass. Every call into the view comes back with the vector registers cleared
+    // (platform/vector_state.h), so that the pass's loops run at full speed after the toolkit.
+    void pumpEvents();
 
     // PerCompl := perCompl, then UpdateProgress: nothing when the percentage has not changed;
     // otherwise the text, the preview at most every 10 points, and one event pass.

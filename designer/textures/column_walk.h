@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/vector_state.h"
 #include "texture_context.h"
 
 namespace textures {
@@ -63,6 +64,8 @@ template <class Column>
 bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& column) {
     raster::RenderJob& job = ctx.job;
     job.clearKillIt();
+    // The generator may come straight from the toolkit (the job clears after its own calls).
+    platform::clearUpperVectorState();
     if (style == WalkStyle::RunIn) {
         job.setStage(kDevelopingTexture);
         job.view().setProgressText(QString());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
 #include "designer/raster/testing/recording_render_view.h"
+#include "support/vector_state_probe.h"
 
 using namespace raster;
 
@@ -187,4 +189,28 @@ TEST(PreviewImage, CopiesTheFinishedColumnsOnly) {
             }
         }
     }
+}
+
+// The toolkit's own code can leave the vector registers' upper halves in use: every call of the
+// job into the view, and the column runner's start, come back with them cleared.
+TEST(RenderJob, ComesBackFromTheViewWithTheVectorStateCleared) {
+    if (!testkit::upperHalvesInUse()) GTEST_SKIP() << "the machine does not report its vector state";
+    RenderBuffers buffers;
+    buffers.outputPixels = PixelBuffer(4, 4);
+    fakes::RecordingRenderView view;
+    // The view leaves the state as the toolkit may.
+    view.onPump = [] { testkit::dirtyUpperHalves(); };
+    RenderJob job(view, buffers);
+    job.pumpEvents();
+    EXPECT_FALSE(*testkit::upperHalvesInUse()) << "pumpEvents";
+    job.updateProgress(40);
+    EXPECT_FALSE(*testkit::upperHalvesInUse()) << "updateProgress";
+    testkit::dirtyUpperHalves();
+    job.setStage(QStringLiteral("Rendering..."));
+    EXPECT_FALSE(*testkit::upperHalvesInUse()) << "setStage";
+    testkit::dirtyUpperHalves();
+    std::optional<bool> inBand;
+    job.setThreadCount(1);
+    runColumnBands(job, 4, 4, [&](int, int, int*) { if (!inBand) inBand = testkit::upperHalvesInUse(); }, nullptr);
+    EXPECT_EQ(inBand, std::optional<bool>(false)) << "runColumnBands";
 }
