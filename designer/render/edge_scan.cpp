@@ -14,22 +14,48 @@
 namespace render {
 namespace {
 
-// The mask bytes of one template row, without branches so that the loop runs on vectors, as
-// wide as the machine has.
-#if EDGE_SCAN_X86
-__attribute__((target_clones("avx2", "default")))
-#endif
-void maskRow(const uint8_t* p, uint8_t* m, int w, NeighbourMask::Keys k) {
+// The mask bytes of one template row, without branches so that the loop runs on vectors.
+__attribute__((always_inline)) inline void maskRowOf(const uint8_t* p, uint8_t* m, int w, const NeighbourMask::Keys& k) {
     const uint32_t glow = k.wantGlow ? k.glow : 0xFFFFFFFFu;
     const bool mapsText = !k.indentedText;
+    const uint32_t region = k.region, back = k.back, flat = k.flat, buttons = k.buttons, display = k.display,
+                   text = k.text, glowText = k.glow;
     for (int x = 0; x < w; ++x) {
         const uint32_t n = pixelWordAt(p + std::size_t(x) * 4);
-        const bool text = (n == k.text) | (n == k.glow);
-        const bool region = n == k.region;
-        const bool key = (n == k.back) | (n == k.flat) | (n == k.buttons) | (n == k.display) | text;
-        m[x] = uint8_t(uint8_t(!(region | (mapsText & text))) | uint8_t((n == glow) << 1) | uint8_t(region << 2) |
-                       uint8_t(!key << 3));
+        const bool isText = (n == text) | (n == glowText);
+        const bool inRegion = n == region;
+        const bool key = (n == back) | (n == flat) | (n == buttons) | (n == display) | isText;
+        m[x] = uint8_t(uint8_t(!(inRegion | (mapsText & isText))) | uint8_t((n == glow) << 1) |
+                       uint8_t(inRegion << 2) | uint8_t(!key << 3));
     }
+}
+
+void maskRowPlain(const uint8_t* p, uint8_t* m, int w, const NeighbourMask::Keys& k) { maskRowOf(p, m, w, k); }
+
+using MaskRow = void (*)(const uint8_t*, uint8_t*, int, const NeighbourMask::Keys&);
+
+#if EDGE_SCAN_X86
+// The same loop on the wider vectors where the machine has them.
+__attribute__((target("avx2"))) void maskRowAvx2(const uint8_t* p, uint8_t* m, int w, const NeighbourMask::Keys& k) {
+    maskRowOf(p, m, w, k);
+}
+
+bool avx2Here() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
+ScanKernel chosenKernel();
+
+// Mask rows go as wide as the lane kernel: the wider loop with the AVX-512 kernel.
+MaskRow maskRowFor(ScanKernel kernel) {
+#if EDGE_SCAN_X86
+    static const bool avx2 = avx2Here();
+    if (kernel == ScanKernel::Avx512 && avx2) return maskRowAvx2;
+#endif
+    (void)kernel;
+    return maskRowPlain;
 }
 
 }  // namespace
@@ -39,6 +65,7 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
     const int paddedRows = h + 2 * reach;
     bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
     static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
+    const MaskRow maskRow = maskRowFor(chosenKernel());
     // The image's rows, each with its ends repeated into the padding.
     raster::forEachPiece(threads, h, [&](int first, int last) {
         for (int y = first; y <= last; ++y) {
@@ -218,7 +245,7 @@ ScanKernel fastestHere() {
 }
 
 // -1 while none is chosen.
-std::atomic<int> chosenKernel{-1};
+std::atomic<int> chosenKernelIndex{-1};
 
 }  // namespace
 
@@ -231,11 +258,19 @@ std::vector<ScanKernel> scanKernelsHere() {
     return kernels;
 }
 
-void chooseScanKernel(std::optional<ScanKernel> kernel) { chosenKernel = kernel ? int(*kernel) : -1; }
+void chooseScanKernel(std::optional<ScanKernel> kernel) { chosenKernelIndex = kernel ? int(*kernel) : -1; }
+
+namespace {
+
+ScanKernel chosenKernel() {
+    const int chosen = chosenKernelIndex.load();
+    return chosen < 0 ? fastestHere() : ScanKernel(chosen);
+}
+
+}  // namespace
 
 LaneScan laneScan() {
-    const int chosen = chosenKernel.load();
-    switch (chosen < 0 ? fastestHere() : ScanKernel(chosen)) {
+    switch (chosenKernel()) {
 #if EDGE_SCAN_X86
     case ScanKernel::Avx512: return scanAvx512;
     case ScanKernel::Sse2: return scanSse2;

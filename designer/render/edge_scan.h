@@ -122,6 +122,7 @@ private:
 };
 
 // The lane kernels; a test can choose one of those this machine runs, else the fastest is used.
+// The mask rows are built as wide as the chosen kernel's vectors.
 enum class ScanKernel { Portable, Sse2, Avx512 };
 std::vector<ScanKernel> scanKernelsHere();
 void chooseScanKernel(std::optional<ScanKernel> kernel);
