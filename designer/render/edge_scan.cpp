@@ -154,13 +154,35 @@ inline Words wordsWith(__m128i bytes, __m128i bit) {
             _mm_castsi128_ps(_mm_unpacklo_epi16(hi, hi)), _mm_castsi128_ps(_mm_unpackhi_epi16(hi, hi))};
 }
 
+// Sixteen sums, four to a register; `op` takes v into each lane whose word is all ones.
+struct Sums {
+    __m128 a, b, c, d;
+};
+template <class Op>
+inline void takeWhere(Sums& s, const Words& w, __m128 v, Op op) {
+    s.a = op(s.a, _mm_and_ps(w.a, v));
+    s.b = op(s.b, _mm_and_ps(w.b, v));
+    s.c = op(s.c, _mm_and_ps(w.c, v));
+    s.d = op(s.d, _mm_and_ps(w.d, v));
+}
+inline void storeSums(const Sums& s, float* to) {
+    _mm_storeu_ps(to, s.a);
+    _mm_storeu_ps(to + 4, s.b);
+    _mm_storeu_ps(to + 8, s.c);
+    _mm_storeu_ps(to + 12, s.d);
+}
+
 // An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0).
 bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
     const __m128i markedBits = _mm_set1_epi8(char(kMaskMarked));
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
-    __m128 i0 = _mm_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
-    __m128 g0 = _mm_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 zero = _mm_setzero_ps();
+    Sums i{one, one, one, one};
+    Sums gl{zero, zero, zero, zero};
+    auto subtract = [](__m128 x, __m128 y) { return _mm_sub_ps(x, y); };
+    auto add = [](__m128 x, __m128 y) { return _mm_add_ps(x, y); };
     bool any = false;
     for (const ScanPlan::Group& group : plan.groups) {
         if (columnsClear(counts + group.dx + plan.reach)) continue;
@@ -168,31 +190,13 @@ bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, f
         for (std::size_t k = group.begin; k < group.end; ++k) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + plan.steps[k]));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, markedBits), _mm_setzero_si128())) == 0xFFFF) continue;
-            const __m128 v = _mm_set1_ps(plan.bevel[k]);
-            const Words o = wordsWith(m, outsideBit);
-            i0 = _mm_sub_ps(i0, _mm_and_ps(o.a, v));
-            i1 = _mm_sub_ps(i1, _mm_and_ps(o.b, v));
-            i2 = _mm_sub_ps(i2, _mm_and_ps(o.c, v));
-            i3 = _mm_sub_ps(i3, _mm_and_ps(o.d, v));
-            if (plan.glow) {
-                const __m128 u = _mm_set1_ps(plan.weight[k]);
-                const Words t = wordsWith(m, glowBit);
-                g0 = _mm_add_ps(g0, _mm_and_ps(t.a, u));
-                g1 = _mm_add_ps(g1, _mm_and_ps(t.b, u));
-                g2 = _mm_add_ps(g2, _mm_and_ps(t.c, u));
-                g3 = _mm_add_ps(g3, _mm_and_ps(t.d, u));
-            }
+            takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(plan.bevel[k]), subtract);
+            if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(plan.weight[k]), add);
         }
     }
     if (!any) return false;
-    _mm_storeu_ps(I, i0);
-    _mm_storeu_ps(I + 4, i1);
-    _mm_storeu_ps(I + 8, i2);
-    _mm_storeu_ps(I + 12, i3);
-    _mm_storeu_ps(g, g0);
-    _mm_storeu_ps(g + 4, g1);
-    _mm_storeu_ps(g + 8, g2);
-    _mm_storeu_ps(g + 12, g3);
+    storeSums(i, I);
+    storeSums(gl, g);
     return true;
 }
 
