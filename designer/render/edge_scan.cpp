@@ -127,12 +127,15 @@ bool scanPortable(const uint8_t* at, const ScanPlan& plan, const uint16_t* count
     for (const ScanPlan::Group& group : plan.groups) {
         if (columnsClear(counts + group.dx + plan.reach)) continue;
         any = true;
+        // Without branches, so that the compiler can run the lanes on vectors: an unmarked lane
+        // takes away or adds +0, which leaves its sum as it is (I never is -0).
         for (std::size_t k = group.begin; k < group.end; ++k) {
             const uint8_t* m = at + plan.steps[k];
-            for (int lane = 0; lane < kScanLanes; ++lane) {
-                if (m[lane] & kMaskOutside) i[lane] = i[lane] - plan.bevel[k];
-                if (plan.glow && (m[lane] & kMaskGlow)) gl[lane] = gl[lane] + plan.weight[k];
-            }
+            const float bevel = plan.bevel[k];
+            for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? bevel : 0.0f);
+            if (!plan.glow) continue;
+            const float weight = plan.weight[k];
+            for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? weight : 0.0f);
         }
     }
     if (!any) return false;
