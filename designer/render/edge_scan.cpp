@@ -127,10 +127,14 @@ bool scanPortable(const uint8_t* at, const ScanPlan& plan, const uint16_t* count
     for (const ScanPlan::Group& group : plan.groups) {
         if (columnsClear(counts + group.dx + plan.reach)) continue;
         any = true;
-        // Without branches, so that the compiler can run the lanes on vectors: an unmarked lane
-        // takes away or adds +0, which leaves its sum as it is (I never is -0).
+        // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
+        // sum as it is (I never is -0).
         for (std::size_t k = group.begin; k < group.end; ++k) {
             const uint8_t* m = at + plan.steps[k];
+            // A run with no marked byte adds only zeros.
+            uint64_t halves[2];
+            std::memcpy(halves, m, sizeof halves);
+            if (((halves[0] | halves[1]) & (0x0101010101010101ull * kMaskMarked)) == 0) continue;
             const float bevel = plan.bevel[k];
             for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? bevel : 0.0f);
             if (!plan.glow) continue;
