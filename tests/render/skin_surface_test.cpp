@@ -435,6 +435,38 @@ TEST_P(SkinSurfaceSettings, MatchesTheLiteralScanInEveryMode) {
     }
 }
 
+// Pictures narrower or lower than a run of lanes or than the reach: every neighbour outside the
+// picture reads the nearest border pixel, with every kernel, as the scan written out does.
+TEST(SkinSurface, SmallPicturesUnderAWideReachMatchTheLiteralScan) {
+    const std::vector<std::vector<const char*>> grids = {
+        {"b"},
+        {"fb"},
+        kButtonGrid,
+        {"ffffffffffffffffbbbbbbbbbbbbbbbbbbbbbbbbfffff", "fffgggffffffffffbbbttbbbbggbbbbbbbbbbbbbfllff",
+         "aaaaaaddddddffffbbbbbbbbbbbbbbbbbbbbbbbbfffff"},
+    };
+    for (int edgeWidth : {3, 32}) {
+        raster::EffectSettings s;
+        s.edgeWidth = edgeWidth;
+        s.edgeDepth = 20;
+        s.activeButton = 60;
+        s.mouseDown = 90;
+        for (const auto& grid : grids) {
+            for (int mode = 0; mode <= 3; ++mode) {
+                RenderBuffers literal = gridBuffers(grid, 90);
+                literalSkinSurface(literal, s, colours(), mode);
+                for (ScanKernel kernel : scanKernelsHere()) {
+                    KernelChoice choice(kernel);
+                    RenderBuffers fast = gridBuffers(grid, 90);
+                    ASSERT_TRUE(renderPass(fast, s, mode));
+                    ASSERT_EQ(fast.outputPixels, literal.outputPixels)
+                        << grid[0] << ", edge width " << edgeWidth << ", mode " << mode << ", " << kernelName(kernel);
+                }
+            }
+        }
+    }
+}
+
 // With optimisations on, the edge map lets the pass skip its scan where no edge is near: the
 // skin must come out byte for byte as without them.
 TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptimizations) {
