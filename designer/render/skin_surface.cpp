@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
@@ -231,7 +231,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
         if (md == 0) {
             const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
             for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
-                const std::size_t lane = std::size_t(__builtin_ctz(lines));
+                const std::size_t lane = std::size_t(std::countr_zero(lines));
                 std::memcpy(o + lane * 4, t + lane * 4, 3);
             }
         }
@@ -246,7 +246,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
             if (md < 2 && mapped) {
                 const uint8_t* m = map.row(y) + std::size_t(x0 - 1) * 4;
                 for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-                    const int lane = __builtin_ctz(bits);
+                    const int lane = std::countr_zero(bits);
                     if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
                 }
             }
@@ -257,7 +257,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
         // Mode 3 shades from the pixel one left and up, held inside the image.
         const uint8_t* shadeRow = tex.row(md == 3 ? std::max(1, y - 1) : y);
         for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-            const int lane = __builtin_ctz(bits);
+            const int lane = std::countr_zero(bits);
             const int x = x0 + lane;
             if (y < top[x]) top[x] = y;
             const uint8_t* l = level + std::size_t(lane) * 4;
