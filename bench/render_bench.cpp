@@ -11,7 +11,7 @@
 #include "designer/render/skin_surface.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
-#include "designer/textures/column_scan_textures.h"
+#include "designer/textures/tex_styles.h"
 #include "yardsticks.h"
 
 namespace {
@@ -76,7 +76,7 @@ public:
     void generateTexture() override {
         random_.seed(1);
         textures::TextureContext ctx{buffers_.texturePixels, settings_.effects, random_, job_};
-        textures::TexSpeckle(ctx);
+        textures::generateTexture(ctx, QStringLiteral("Speckle"));
     }
 
 private:

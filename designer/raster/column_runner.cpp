@@ -159,12 +159,14 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
     const int threads = job.threadCount();
     const int bandWidth = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kBandColumns);
     const int bands = (w + bandWidth - 1) / bandWidth;
-    // Each band keeps the bytes it is about to write until its columns are reported.
+    // Each band keeps the bytes it is about to write until its columns are reported; one thread
+    // runs one band at a time and needs one slot.
     std::vector<SavedColumns> saved(std::size_t(threads <= 1 ? 1 : bands));
+    auto slot = [&](int b) { return threads <= 1 ? std::size_t(0) : std::size_t(b); };
     auto bandOf = [&](int b) {
         const int first = b * bandWidth + 1;
         const int last = std::min(w, first + bandWidth - 1);
-        if (written) saved[threads <= 1 ? 0 : std::size_t(b)].take(*written, first, last);
+        if (written) saved[slot(b)].take(*written, first, last);
         band(first, last, top.data());
     };
     // Reports the columns of band b; on a stop, `stopping` runs (the workers leave) and the
@@ -175,11 +177,13 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
         for (int x = first; x <= last; ++x) {
             if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
             stopping();
+            // This band's later columns, and every band a worker has begun since.
             if (written)
-                for (std::size_t s = threads <= 1 ? 0 : std::size_t(b); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
+                for (std::size_t s = slot(b); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
             return false;
         }
-        if (threads > 1) saved[std::size_t(b)].clear();
+        // Reported columns need no bytes kept; one thread reuses its slot for the next band.
+        if (threads > 1) saved[slot(b)].clear();
         return true;
     };
     if (threads <= 1) {

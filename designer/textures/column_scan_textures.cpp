@@ -1,7 +1,5 @@
 #include "column_scan_textures.h"
 
-#include "platform/vector_state.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -80,7 +78,6 @@ void TexWoodGrain(TextureContext& ctx) {
 void TexCrazyPane(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
     job.clearKillIt();
-    platform::clearUpperVectorState();
     const float s = float(ctx.settings.effectDensity);
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
