@@ -37,4 +37,10 @@ std::vector<UiCall> ScriptedUi::messages() const {
     return out;
 }
 
+QStringList ScriptedUi::messageTexts() const {
+    QStringList texts;
+    for (const auto& c : messages()) texts << c.text;
+    return texts;
+}
+
 }  // namespace platform::fakes

@@ -1,11 +1,11 @@
 #pragma once
 // A Ui that answers from a script and records what it was asked.
-#include "platform/service.h"
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
 
+#include "platform/service.h"
 #include "platform/ui.h"
 
 namespace platform::fakes {
@@ -35,6 +35,8 @@ public:
     void beep() override;
 
     std::vector<UiCall> messages() const;
+    // The texts of the message boxes shown, in order.
+    QStringList messageTexts() const;
 };
 
 // Installs a ScriptedUi for the lifetime of the guard.

@@ -99,11 +99,7 @@ protected:
         QApplication::processEvents();
         return form->activeDocument();
     }
-    QStringList messageTexts() const {
-        QStringList texts;
-        for (const auto& c : ui.ui.messages()) texts << c.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return ui.ui.messageTexts(); }
     bool closeWindow(frmDocument* doc) {
         auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
         const bool closed = sub->close();

@@ -428,11 +428,7 @@ protected:
         QApplication::processEvents();
         return form->activeDocument();
     }
-    QStringList messageTexts() const {
-        QStringList texts;
-        for (const auto& c : ui.ui.messages()) texts << c.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return ui.ui.messageTexts(); }
 
     ScopedScriptedUi ui;
     platform::fakes::ScopedHelpRecorder help;

@@ -47,11 +47,7 @@ protected:
         w.findChild<QAction*>("mnuBrisvan")->trigger();
         EXPECT_TRUE(shown);
     }
-    QStringList messageTexts() const {
-        QStringList out;
-        for (const auto& c : scripted.ui.messages()) out << c.text;
-        return out;
-    }
+    QStringList messageTexts() const { return scripted.ui.messageTexts(); }
     platform::fakes::ScopedLaunchRecorder launches;
 };
 
