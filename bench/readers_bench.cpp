@@ -1,14 +1,16 @@
 // Reading files with one very long field: a template with a long caption, menus with a long
-// drive-less command and with a long text of pilcrows. Each reading should grow in step with
+// drive-less command and with a long text of pilcrows, a help text of the editor's tooltip. Each reading should grow in step with
 // the field, not with its square. The argument is the field's length in characters.
 #include <benchmark/benchmark.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
+#include "menu_editor/document/tooltip_rules.h"
 #include "menu_editor/menu_file.h"
 #include "menu_player/player_menu.h"
 #include "platform/text_file.h"
@@ -92,6 +94,18 @@ void BM_PlayerMenuWithLongPilcrowText(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 24)->Complexity();
+
+// The lines the floating tooltip counts for one long help text, in the font and width it shows.
+void BM_TooltipLinesOfLongHelpText(benchmark::State& state) {
+    const QString text = longfields::caption(state.range(0));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics fm(font);
+    const auto width = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
+    for (auto _ : state) benchmark::DoNotOptimize(menuloom::tooltipLineCount(text, 224, width));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TooltipLinesOfLongHelpText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
 
 }  // namespace
 

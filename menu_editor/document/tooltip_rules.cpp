@@ -1,5 +1,6 @@
 #include "tooltip_rules.h"
 
+#include "platform/line_width.h"
 #include "platform/text_file.h"
 
 namespace menuloom {
@@ -34,21 +35,21 @@ FloatingTip floatingTipFor(int index, bool toolTipsOn, bool dialogTipsOn) {
 }
 
 int tooltipLineCount(const QString& text, int labelWidth, const std::function<int(const QString&)>& widthOf) {
-    const QString indent(12, QLatin1Char(' '));
-    QString rest = text, line;
+    // The line so far is text[lineStart, pos); the text is never copied while it is counted.
+    platform::LineWidth line(text, widthOf, QString(12, QLatin1Char(' ')));
     int count = 1;
-    for (;;) {
-        const int blank = rest.indexOf(QLatin1Char(' '));
-        if (blank < 0) break;
-        const QString candidate = line + rest.left(blank + 1);
-        if (widthOf(indent + candidate) > labelWidth && !line.isEmpty()) {
+    qsizetype lineStart = 0, pos = 0;
+    for (qsizetype blank; (blank = text.indexOf(QLatin1Char(' '), pos)) >= 0;) {
+        const qsizetype wordEnd = blank + 1;
+        if (line.exceeds(lineStart, pos, wordEnd, labelWidth) && lineStart < pos) {
             ++count;
-            line.clear();  // the same word is tried again on the fresh line
+            lineStart = pos;  // the same word is tried again on the fresh line
+            line.restart();
             continue;
         }
         // A word too wide even on a fresh line stays there alone; the next one starts a new line.
-        line = candidate;
-        rest = rest.mid(blank + 1);
+        line.accept(wordEnd, wordEnd);
+        pos = wordEnd;
     }
     return count;
 }

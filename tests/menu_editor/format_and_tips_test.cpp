@@ -1,6 +1,10 @@
 // The text format row's rules and the help texts of the status line and the floating tooltip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include "menu_editor/document/text_format_rules.h"
 #include "menu_editor/document/tooltip_rules.h"
 #include "support/temp_folder.h"
@@ -82,15 +86,70 @@ TEST(HelpTexts, FloatingTipSwitches) {
         EXPECT_EQ(floatingTipFor(c.index, c.tips, c.dialogTips), c.what) << c.index << c.tips << c.dialogTips;
 }
 
+namespace {
+
+// One unit of width per character: twelve blanks and the line must fit in the label.
+int oneEach(const QString& s) { return static_cast<int>(s.size()); }
+
+// Letters six units wide, everything else nothing; throws once more characters have been
+// measured than a few times the text, so a count that measures its line again and again for
+// every word fails at once.
+struct MeasureBudget {
+    explicit MeasureBudget(qsizetype textSize) : left(16 * textSize + 1000) {}
+    int operator()(const QString& s) {
+        left -= s.size();
+        if (left < 0) throw std::runtime_error("measured the text again and again");
+        return 6 * static_cast<int>(std::count_if(s.begin(), s.end(), [](QChar c) { return c.isLetter(); }));
+    }
+    qsizetype left;
+};
+
+}  // namespace
+
 TEST(HelpTexts, LineCount) {
-    // One unit of width per character: twelve blanks and the line must fit in the label.
-    const auto chars = [](const QString& s) { return static_cast<int>(s.size()); };
-    EXPECT_EQ(tooltipLineCount("Short", 30, chars), 1);
-    EXPECT_EQ(tooltipLineCount("aaaa bbbb cccc dddd", 22, chars), 2);  // "aaaa bbbb " fits, "cccc " does not
-    EXPECT_EQ(tooltipLineCount("aaaa bbbb cccc dddd", 100, chars), 1);
-    // A word wider than the label on a line of its own still comes to an end.
-    EXPECT_EQ(tooltipLineCount("enormouswordthatneverfits next", 20, chars), 1);
-    EXPECT_EQ(tooltipLineCount("a enormouswordthatneverfits b c", 20, chars), 3);
+    struct Case {
+        const char* text;
+        int label;
+        int lines;
+    } cases[] = {
+        {"", 30, 1},
+        {"Short", 30, 1},
+        {"aaaa bbbb cccc dddd", 22, 2},  // "aaaa bbbb " fits, "cccc " does not
+        {"aaaa bbbb cccc dddd", 100, 1},
+        // A word wider than the label on a line of its own still comes to an end.
+        {"enormouswordthatneverfits next", 20, 1},
+        {"a enormouswordthatneverfits b c", 20, 3},
+        {"ab cd ef", 17, 2},   // "ab cd " is one wider than the label
+        {"ab cd ef", 18, 1},   // exactly as wide: it fits; the last word is never measured
+        {"a b c d ", 15, 4},   // a space at the end: the last word is measured too
+        {"a  b", 14, 2},       // two blanks: the second is a word of its own
+        {"a  b", 15, 1},
+        {" x y", 13, 2},       // a leading blank is a first word
+        {"a b c", 5, 2},       // a label narrower than the indent: a word a line, the last not counted
+    };
+    for (const auto& c : cases) EXPECT_EQ(tooltipLineCount(c.text, c.label, oneEach), c.lines) << c.text << " in " << c.label;
+}
+
+TEST(HelpTexts, LineCountOfLongLines) {
+    // Seven words of five characters fit a line: 12 + 35 units.
+    const QString words = QStringLiteral("abcd ").repeated(1 << 14);
+    EXPECT_EQ(tooltipLineCount(words, 12 + 5 * 7, oneEach), ((1 << 14) + 6) / 7);
+    // Words that measure nothing never fill a line, whether alone or after a full one.
+    struct Case {
+        const char* name;
+        QString text;
+        int label;
+        int lines;
+    } cases[] = {
+        {"dots", QStringLiteral(". ").repeated(1 << 18) + "b", 30, 1},
+        {"dots after a full line", "aaaaa " + QStringLiteral(". ").repeated(1 << 18) + "b", 29, 2},
+    };
+    for (const auto& c : cases) {
+        MeasureBudget budget(c.text.size());
+        int lines = 0;
+        EXPECT_NO_THROW(lines = tooltipLineCount(c.text, c.label, std::ref(budget))) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
 }
 
 TEST(HelpTexts, TooltipTiming) {

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <optional>
 
+#include "platform/line_width.h"
 #include "platform/numeric.h"
 
 namespace documents {
@@ -79,83 +79,6 @@ void clearFontMeasurerCache() { theFontMeasurer().clear(); }
 
 const TextMeasurer& fontMeasurer() { return theFontMeasurer(); }
 
-namespace {
-
-// The width of a line built word by word. Measuring the whole line again for every word costs
-// the square of the line's length, so a word is first judged by the line's width plus its own:
-// that sum is off from the true width by at most a pixel for each piece summed (rounding). Only a
-// word that lands within that margin of the available width is measured together with its line,
-// and only a few times per line, which keeps captions whose characters measure nothing (a line
-// of thousands of words) linear.
-class LineWidth {
-public:
-    LineWidth(const QString& caption, const std::function<int(const QString&)>& width)
-        : caption_(caption), width_(width) {}
-
-    // A new, empty line.
-    void restart() {
-        line_ = 0;
-        pieces_ = 0;
-        exactMeasures_ = 0;
-    }
-
-    // Whether the line [lineStart, wordStart) followed by [wordStart, wordEnd) is wider than
-    // available pixels. The width of the line itself is what accept() left.
-    bool exceeds(qsizetype lineStart, qsizetype wordStart, qsizetype wordEnd, int available) {
-        const long long word = measureWord(wordStart, wordEnd);
-        if (lineStart == wordStart) return judged(word, 0) > available;
-        const long long estimate = judged(line_ + word, pieces_ + 1);
-        const long long margin = 2 * (pieces_ + 2);
-        if (estimate + margin <= available) return false;
-        if (estimate - margin > available) return true;
-        if (exactMeasures_ >= kExactMeasuresPerLine) return estimate > available;
-        ++exactMeasures_;
-        return judged(measure(lineStart, wordEnd), 0) > available;
-    }
-
-    // The candidate last judged became the line, and [candidateEnd, lineEnd) follows it there.
-    void accept(qsizetype candidateEnd, qsizetype lineEnd) {
-        line_ = candidate_;
-        pieces_ = candidatePieces_;
-        if (lineEnd > candidateEnd) {
-            line_ += measureWord(candidateEnd, lineEnd);
-            ++pieces_;
-        }
-    }
-
-private:
-    static constexpr int kExactMeasuresPerLine = 4;
-    static constexpr qsizetype kWordsKept = 4096;
-
-    long long measure(qsizetype from, qsizetype to) const {
-        return from >= to ? 0 : width_(caption_.mid(from, to - from));
-    }
-    // A word's width; captions repeat their words, and measuring text costs far more than a lookup.
-    long long measureWord(qsizetype from, qsizetype to) {
-        if (from >= to) return 0;
-        const QString word = caption_.mid(from, to - from);
-        if (const auto hit = words_.constFind(word); hit != words_.cend()) return *hit;
-        if (words_.size() >= kWordsKept) words_.clear();
-        return *words_.insert(word, width_(word));
-    }
-    long long judged(long long width, long long pieces) {
-        candidate_ = width;
-        candidatePieces_ = pieces;
-        return width;
-    }
-
-    const QString& caption_;
-    const std::function<int(const QString&)>& width_;
-    long long line_ = 0;           // width of the line so far, measured or summed
-    long long pieces_ = 0;         // widths summed into it since it was last measured whole
-    int exactMeasures_ = 0;        // whole-line measures spent on this line
-    long long candidate_ = 0;      // the width last judged
-    long long candidatePieces_ = 0;
-    QHash<QString, int> words_;
-};
-
-}  // namespace
-
 CaptionLines wrapCaption(const QString& caption, int available,
                          const std::function<int(const QString&)>& width, int& wordsOnLine) {
     // The text is never copied while it is counted: the current line is caption[lineStart, pos)
@@ -167,7 +90,7 @@ CaptionLines wrapCaption(const QString& caption, int available,
     qsizetype lineStart = 0;
     qsizetype pos = 0;
     qsizetype movedWord = -1;  // start of a last word that went to a new line after it had been added
-    LineWidth line(caption, width);
+    platform::LineWidth line(caption, width);
     for (;;) {
         const qsizetype nextSpace = pos < end ? caption.indexOf(space, pos) : -1;
         qsizetype wordEnd;       // the word and its following space
