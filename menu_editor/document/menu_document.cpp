@@ -121,12 +121,14 @@ bool MenuDocument::writeSnapshot(SnapshotKind kind, int step) {
 
 std::optional<menufile::MenuModel> MenuDocument::readSnapshot(SnapshotKind kind, int step) {
     const QString name = snapshotName(kind, docNo_, step);
-    const auto lines = platform::readTextLines(snapshotPath(kind, step));
-    if (!lines) {
-        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be read: \n") + name);
+    // A snapshot is a menu file and stops where menu files stop.
+    const platform::BoundedTextRead read = platform::readTextLinesUpTo(snapshotPath(kind, step), menufile::kLargestMenuFile);
+    if (!read.lines) {
+        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be read: \n") +
+                                              (read.tooLarge ? menufile::menuTooLargeMessage(name) : name));
         return std::nullopt;
     }
-    menufile::LoadMenuResult r = menufile::readMenuLines(*lines, folder_);
+    menufile::LoadMenuResult r = menufile::readMenuLines(*read.lines, folder_);
     if (!r.ok()) {
         notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be read: \n") + r.message);
         return std::nullopt;

@@ -179,6 +179,22 @@ TEST_F(MenuDocumentTest, UnreadableSnapshotKeepsTheMenuAndSaysWhy) {
     EXPECT_EQ(notices.size(), 2u);
 }
 
+TEST_F(MenuDocumentTest, SnapshotLargerThanAnyMenuIsNotRead) {
+    load();
+    change(20);
+    change(30);
+    {
+        QFile grown(undoDir.file("UD001002.und"));
+        ASSERT_TRUE(grown.resize(menufile::kLargestMenuFile + 1));  // zeros after the menu
+    }
+    doc.undoUndo();
+    EXPECT_EQ(pos(1), QPoint(30, 10));
+    EXPECT_EQ(doc.UndoCount(), 2);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text,
+              QStringLiteral("The undo step could not be read: \n") + menufile::menuTooLargeMessage("UD001002.und"));
+}
+
 TEST_F(MenuDocumentTest, DeletingSnapshotsMatchesOwnNamesOnly) {
     MenuDocument window2(dir.path(), undoDir.path(), 2);
     const char* own[] = {"UD002001.und", "UD002030.und", "RD002001.und"};
