@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
 
 constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr qint64 kBitmapHeadBytes = 14 + 40;  // the file header and an info header
 
 // Walks the chunks by their headers alone: length, type, then the data and a CRC to skip.
 bool pngChunksFit(QFile& file) {
@@ -25,12 +28,49 @@ bool pngChunksFit(QFile& file) {
     return true;
 }
 
+// A bitmap's pixel data: uncompressed rows, each padded to four bytes, as many as the header
+// declares; compressed data as long as the header says it is. Headers this cannot read are left
+// to the decoder.
+bool bitmapDataFits(const QByteArray& head, qint64 size) {
+    constexpr int kFileHeader = 14, kCoreHeader = 12, kInfoHeader = 40;
+    if (head.size() < kFileHeader + kCoreHeader) return true;
+    const char* at = head.constData();
+    const quint32 headerSize = qFromLittleEndian<quint32>(at + 14);
+    qint64 width, height;
+    quint32 bits, compression = 0, dataSize = 0;
+    if (headerSize == kCoreHeader) {
+        width = qFromLittleEndian<quint16>(at + 18);
+        height = qFromLittleEndian<quint16>(at + 20);
+        bits = qFromLittleEndian<quint16>(at + 24);
+    } else if (headerSize >= kInfoHeader && head.size() >= kFileHeader + kInfoHeader) {
+        width = qFromLittleEndian<qint32>(at + 18);
+        height = qFromLittleEndian<qint32>(at + 22);
+        bits = qFromLittleEndian<quint16>(at + 28);
+        compression = qFromLittleEndian<quint32>(at + 30);
+        dataSize = qFromLittleEndian<quint32>(at + 34);
+    } else {
+        return true;
+    }
+    // The data starts where the file header says, never inside the headers.
+    const qint64 start = std::max<qint64>(qFromLittleEndian<quint32>(at + 10), kFileHeader + headerSize);
+    const qint64 available = size - start;
+    if (available < 0) return false;
+    constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression == kRle8 || compression == kRle4) return dataSize <= available;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return true;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return true;
+    const qint64 stride = (std::abs(width) * bits + 31) / 32 * 4;  // top-down pictures have a negative height
+    return stride == 0 || std::abs(height) <= available / stride;
+}
+
 }  // namespace
 
 bool pictureFileIsWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return true;
-    if (file.read(8) != QByteArray(kPngSignature, 8)) return true;
+    const QByteArray head = file.read(kBitmapHeadBytes);
+    if (head.startsWith("BM")) return bitmapDataFits(head, file.size());
+    if (!head.startsWith(QByteArray(kPngSignature, 8))) return true;
     return pngChunksFit(file);
 }
 

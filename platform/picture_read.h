@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// False for a PNG file with a chunk that claims more bytes than the file holds: the decoder
-// reserves what a chunk claims before it reads it, so a few hundred bytes could claim a gigabyte.
-// Any other file is whole as far as this can tell.
+// False for a PNG file with a chunk that claims more bytes than the file holds (the decoder
+// reserves what a chunk claims before it reads it, so a few hundred bytes could claim a gigabyte),
+// and for a bitmap whose pixel data is shorter than its header declares (the decoder would fill
+// the rows it lacks with blank pixels). Any other file is whole as far as this can tell.
 bool pictureFileIsWhole(const QString& path);
 
 // The picture in a file, its format decided by its content whatever its name says, as

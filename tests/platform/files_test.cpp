@@ -143,6 +143,40 @@ QByteArray pngChunk(const char* type, quint32 claimedLength, const QByteArray& d
     return chunk + type + data + QByteArray(4, '\0');
 }
 
+template <typename T>
+QByteArray little(T value) {
+    QByteArray bytes(sizeof(T), '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A bitmap file: its file header, an info header of 40 bytes, a palette of 2^bits entries for up
+// to 8 bits a pixel, then the pixel data as given.
+QByteArray bitmap(qint32 width, qint32 height, quint16 bits, quint32 compression, quint32 dataSize,
+                  const QByteArray& pixels) {
+    const QByteArray palette = bits <= 8 ? QByteArray(4 << bits, '\0') : QByteArray();
+    const quint32 offset = 14 + 40 + static_cast<quint32>(palette.size());
+    return "BM" + little<quint32>(offset + static_cast<quint32>(pixels.size())) + little<quint32>(0) +
+           little<quint32>(offset) + little<quint32>(40) + little<qint32>(width) + little<qint32>(height) +
+           little<quint16>(1) + little<quint16>(bits) + little<quint32>(compression) + little<quint32>(dataSize) +
+           QByteArray(16, '\0') + palette + pixels;
+}
+
+// The same with the old header of 12 bytes: 16-bit sizes, no compression.
+QByteArray coreBitmap(quint16 width, quint16 height, quint16 bits, const QByteArray& pixels) {
+    const quint32 offset = 14 + 12;
+    return "BM" + little<quint32>(offset + static_cast<quint32>(pixels.size())) + little<quint32>(0) +
+           little<quint32>(offset) + little<quint32>(12) + little<quint16>(width) + little<quint16>(height) +
+           little<quint16>(1) + little<quint16>(bits) + pixels;
+}
+
+// Rows of 24-bit pixels in the colour (200, 100, 50), each padded to four bytes.
+QByteArray pixelRows(int width, int height) {
+    QByteArray row = QByteArray("\x32\x64\xc8").repeated(width);
+    row += QByteArray((4 - row.size() % 4) % 4, '\0');
+    return row.repeated(height);
+}
+
 }  // namespace
 
 TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
@@ -169,6 +203,18 @@ TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
         {"a chunk longer than the format allows.png", body + pngChunk("tEXt", 0x80000000u, "") + iend, false, false},
         {"cut inside a chunk.png", png.left(png.size() - 20), false, false},
         {"not a picture.bmp", "BM but nothing more", true, false},
+        // Bitmaps hold every row their header declares; a few bytes declaring 4000 by 4000 pixels
+        // would decode to sixteen million blank ones.
+        {"a bitmap with padded rows.bmp", bitmap(5, 3, 24, 0, 0, pixelRows(5, 3)), true, true},
+        {"a top-down bitmap.bmp", bitmap(5, -3, 24, 0, 0, pixelRows(5, 3)), true, true},
+        {"an old-header bitmap.bmp", coreBitmap(5, 3, 24, pixelRows(5, 3)), true, true},
+        {"a bitmap one byte short.bmp", encoded(image, "BMP").chopped(1), false, false},
+        {"a hand-made bitmap one byte short.bmp", bitmap(5, 3, 24, 0, 0, pixelRows(5, 3).chopped(1)), false, false},
+        {"a bitmap declaring 4000 by 4000.bmp", bitmap(4000, 4000, 24, 0, 0, "\x01\x02"), false, false},
+        {"a top-down bitmap declaring 4000 by 4000.bmp", bitmap(4000, -4000, 32, 3, 0, QByteArray(144, '\x7f')), false, false},
+        {"an old-header bitmap declaring 4000 by 4000.bmp", coreBitmap(4000, 4000, 24, QByteArray(30, '\0')), false, false},
+        {"a one-bit bitmap declaring 4000 by 4000.bmp", bitmap(4000, 4000, 1, 0, 0, QByteArray(40, '\xff')), false, false},
+        {"a run-length bitmap shorter than its data.bmp", bitmap(4000, 4000, 8, 1, 5000, QByteArray("\0\1", 2)), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
