@@ -1,5 +1,5 @@
 # make run: install what is missing, build, start Tintforge from its program folder.
-# make test: install what is missing, build, run every test.
+# make test: install what is missing, build, run every test alone, then every test program whole.
 # make fuzz: build the fuzz targets with clang and fuzz each for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 # make sanitize-test: the widget-free libraries' tests under ASan and UBSan, and every fuzz corpus replayed.
 # make thread-test: the tests of the libraries that run on several threads, under TSan.
@@ -35,8 +35,10 @@ build: configure
 run: build
 	cd $(BUILD_DIR)/Tintforge && ./Tintforge
 
+# Each test alone under CTest, then each test program whole, as one process.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
+	@bash scripts/run-test-programs.sh $(BUILD_DIR) $(JOBS)
 
 fuzz-configure: deps $(FUZZ_BUILD_FILE)
 
