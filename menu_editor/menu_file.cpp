@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "layout_lines.h"
 #include "menu_columns.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
@@ -11,93 +12,88 @@
 namespace menufile {
 namespace {
 
-QString rgbColumns(ColorValue c) { return digits(redOf(c), 3) + digits(greenOf(c), 3) + digits(blueOf(c), 3); }
-
-QString flagColumn(int v) { return v != 0 ? QStringLiteral("1") : QStringLiteral("0"); }
-QString flagColumn(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-
 int clampPos(int pos) { return pos < 0 ? 0 : pos; }
 
 QString menuLayoutLine(const MenuModel& m) {
+    using namespace menuline;
     const int pos = m.DisplayPos >= 0 && m.DisplayPos <= 10 ? m.DisplayPos : 0;
     const int transCode = m.TransColor >= 9 && m.TransColor <= 14 ? m.TransColor + 1 : 0;
     const int fontSize = platform::roundClamped<int>(m.fontSize, 0, 99);
-    QString s;
-    s += QString::number(pos / 10);
-    s += digits(fontSize, 2);
-    s += flagColumn(m.bold) + flagColumn(m.italic) + flagColumn(m.underline);
-    s += rgbColumns(m.textColor);
-    s += digits(std::abs(static_cast<long long>(m.textLeft)), 4);
-    s += digits(std::abs(static_cast<long long>(m.textTop)), 4);
-    s += digits(m.textWidth, 4) + digits(m.textHeight, 4);
-    s += digits(static_cast<int>(m.textAlign), 1);
-    s += flagColumn(m.timeShown) + flagColumn(m.dateShown);
-    s += rgbColumns(m.clockColor);
-    s += digits(clampPos(m.timeLeft), 4) + digits(clampPos(m.timeTop), 4);
-    s += digits(clampPos(m.dateLeft), 4) + digits(clampPos(m.dateTop), 4);
-    s += digits(m.DefBtn - 1, 2);
-    s += digits(transCode, 2);
-    s += QString::number(pos % 10);
-    s += digits(clampPos(m.accImageLeft), 4) + digits(clampPos(m.accImageTop), 4);
-    s += digits(m.AniRate, 4);
-    s += flagColumn(m.CaptionAni);
-    return s;
+    LayoutLineWriter w(kWidth);
+    w.number(kPositionTens, pos / 10).number(kFontSize, fontSize);
+    w.flag(kBold, m.bold).flag(kItalic, m.italic).flag(kUnderline, m.underline);
+    w.rgb(kTextColor, redOf(m.textColor), greenOf(m.textColor), blueOf(m.textColor));
+    w.number(kTextLeft, std::abs(static_cast<long long>(m.textLeft)));
+    w.number(kTextTop, std::abs(static_cast<long long>(m.textTop)));
+    w.number(kTextWidth, m.textWidth).number(kTextHeight, m.textHeight);
+    w.number(kTextAlign, static_cast<int>(m.textAlign));
+    w.flag(kTimeShown, m.timeShown).flag(kDateShown, m.dateShown);
+    w.rgb(kClockColor, redOf(m.clockColor), greenOf(m.clockColor), blueOf(m.clockColor));
+    w.number(kTimeLeft, clampPos(m.timeLeft)).number(kTimeTop, clampPos(m.timeTop));
+    w.number(kDateLeft, clampPos(m.dateLeft)).number(kDateTop, clampPos(m.dateTop));
+    w.number(kDefaultButton, m.DefBtn - 1).number(kTransparency, transCode).number(kPositionUnits, pos % 10);
+    w.number(kAccImageLeft, clampPos(m.accImageLeft)).number(kAccImageTop, clampPos(m.accImageTop));
+    w.number(kAniRate, m.AniRate).flag(kCaptionAni, m.CaptionAni != 0);
+    return w.line();
 }
 
 QString buttonLayoutLine(const ButtonRecord& b) {
+    using namespace buttonline;
     const int anim = b.Animation >= 0 && b.Animation <= 5 ? b.Animation : 0;
     const int key = b.Shortcut >= 0 && b.Shortcut <= 36 ? b.Shortcut : 0;
-    return digits(clampPos(b.left), 4) + digits(clampPos(b.top), 4) + flagColumn(b.Minimize) +
-           flagColumn(b.ExitMenu) + QString::number(anim) + digits(key, 2) + flagColumn(b.Maximize) +
-           flagColumn(b.Restore);
+    LayoutLineWriter w(kWidth);
+    w.number(kLeft, clampPos(b.left)).number(kTop, clampPos(b.top));
+    w.flag(kMinimize, b.Minimize != 0).flag(kExitMenu, b.ExitMenu != 0);
+    w.number(kAnimation, anim).number(kShortcut, key);
+    w.flag(kMaximize, b.Maximize != 0).flag(kRestore, b.Restore != 0);
+    return w.line();
 }
 
-
+// The editor's reading of the layout lines: a flag column is on when it holds anything but "0";
+// a code outside its table leaves the field as it was.
 template <class T>
 void setFrom(T& field, std::optional<int> v) {
     if (v) field = static_cast<T>(*v);
 }
-void setFlag(bool& field, std::optional<bool> v) {
-    if (v) field = *v;
+void setFlag(bool& field, const FlagColumn& f) {
+    if (f.notZero) field = *f.notZero;
 }
-void setFlag(int& field, std::optional<bool> v) {
-    if (v) field = *v ? 1 : 0;
+void setFlag(int& field, const FlagColumn& f) {
+    if (f.notZero) field = *f.notZero ? 1 : 0;
 }
-void setColor(ColorValue& field, const QString& line, int first) {
-    const auto r = readColumns(line, first, first + 2);
-    const auto g = readColumns(line, first + 3, first + 5);
-    const auto b = readColumns(line, first + 6, first + 8);
-    if (r && g && b) field = colorValue(std::min(*r, 255), std::min(*g, 255), std::min(*b, 255));
+void setColor(ColorValue& field, const std::optional<StoredRgb>& c) {
+    if (!c) return;
+    const StoredRgb k = c->clamped();
+    field = colorValue(k.red, k.green, k.blue);
 }
 
 void readMenuLayout(const QString& line, MenuModel& m) {
-    setFrom(m.fontSize, readColumns(line, 2, 3));
-    setFlag(m.bold, readFlag(line, 4));
-    setFlag(m.italic, readFlag(line, 5));
-    setFlag(m.underline, readFlag(line, 6));
-    setColor(m.textColor, line, 7);
-    setFrom(m.textLeft, readColumns(line, 16, 19));
-    setFrom(m.textTop, readColumns(line, 20, 23));
-    setFrom(m.textWidth, readColumns(line, 24, 27));
-    setFrom(m.textHeight, readColumns(line, 28, 31));
-    if (const auto a = readColumns(line, 32, 32); a && *a <= 2) m.textAlign = static_cast<TextAlign>(*a);
-    setFlag(m.timeShown, readFlag(line, 33));
-    setFlag(m.dateShown, readFlag(line, 34));
-    setColor(m.clockColor, line, 35);
-    setFrom(m.timeLeft, readColumns(line, 44, 47));
-    setFrom(m.timeTop, readColumns(line, 48, 51));
-    setFrom(m.dateLeft, readColumns(line, 52, 55));
-    setFrom(m.dateTop, readColumns(line, 56, 59));
-    if (const auto d = readColumns(line, 60, 61)) m.DefBtn = *d + 1;
-    if (const auto t = readColumns(line, 62, 63)) m.TransColor = *t >= 10 && *t <= 15 ? *t - 1 : -1;
-    const auto tens = readColumns(line, 1, 1);
-    const auto units = readColumns(line, 64, 64);
-    if (tens && units && *tens * 10 + *units <= 10) m.DisplayPos = *tens * 10 + *units;
-    setFrom(m.accImageLeft, readColumns(line, 65, 68));
-    setFrom(m.accImageTop, readColumns(line, 69, 72));
-    if (line.size() > 73) {
-        setFrom(m.AniRate, readColumns(line, 73, 76));
-        setFlag(m.CaptionAni, readFlag(line, 77));
+    const MenuLayoutFields f = readMenuLayoutLine(line);
+    setFrom(m.fontSize, f.fontSize);
+    setFlag(m.bold, f.bold);
+    setFlag(m.italic, f.italic);
+    setFlag(m.underline, f.underline);
+    setColor(m.textColor, f.textColor);
+    setFrom(m.textLeft, f.textLeft);
+    setFrom(m.textTop, f.textTop);
+    setFrom(m.textWidth, f.textWidth);
+    setFrom(m.textHeight, f.textHeight);
+    if (f.textAlign && *f.textAlign <= 2) m.textAlign = static_cast<TextAlign>(*f.textAlign);
+    setFlag(m.timeShown, f.timeShown);
+    setFlag(m.dateShown, f.dateShown);
+    setColor(m.clockColor, f.clockColor);
+    setFrom(m.timeLeft, f.timeLeft);
+    setFrom(m.timeTop, f.timeTop);
+    setFrom(m.dateLeft, f.dateLeft);
+    setFrom(m.dateTop, f.dateTop);
+    if (f.defaultButton) m.DefBtn = *f.defaultButton + 1;
+    if (f.transparency) m.TransColor = *f.transparency >= 10 && *f.transparency <= 15 ? *f.transparency - 1 : -1;
+    if (const auto pos = f.screenPosition(); pos && *pos <= 10) m.DisplayPos = *pos;
+    setFrom(m.accImageLeft, f.accImageLeft);
+    setFrom(m.accImageTop, f.accImageTop);
+    if (f.length > 73) {
+        setFrom(m.AniRate, f.aniRate);
+        setFlag(m.CaptionAni, f.captionAni);
     } else {
         m.AniRate = 100;
         m.CaptionAni = 0;
@@ -105,20 +101,21 @@ void readMenuLayout(const QString& line, MenuModel& m) {
 }
 
 void readButtonLayout(const QString& line, ButtonRecord& b) {
-    setFrom(b.left, readColumns(line, 1, 4));
-    setFrom(b.top, readColumns(line, 5, 8));
-    setFlag(b.Minimize, readFlag(line, 9));
-    setFlag(b.ExitMenu, readFlag(line, 10));
-    if (line.size() > 12) {
-        if (const auto a = readColumns(line, 11, 11); a && *a <= 5) b.Animation = *a;
-        if (const auto k = readColumns(line, 12, 13); k && *k <= 36) b.Shortcut = *k;
+    const ButtonLayoutFields f = readButtonLayoutLine(line);
+    setFrom(b.left, f.left);
+    setFrom(b.top, f.top);
+    setFlag(b.Minimize, f.minimize);
+    setFlag(b.ExitMenu, f.exitMenu);
+    if (f.length > 12) {
+        if (f.animation && *f.animation <= 5) b.Animation = *f.animation;
+        if (f.shortcut && *f.shortcut <= 36) b.Shortcut = *f.shortcut;
     } else {
         b.Animation = 4;
         b.Shortcut = 0;
     }
-    if (line.size() > 13) {
-        setFlag(b.Maximize, readFlag(line, 14));
-        setFlag(b.Restore, readFlag(line, 15));
+    if (f.length > 13) {
+        setFlag(b.Maximize, f.maximize);
+        setFlag(b.Restore, f.restore);
     } else {
         b.Maximize = 0;
         b.Restore = 0;

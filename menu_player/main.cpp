@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Brisvan"));
-    const platform::SingleInstance instance(QStringLiteral("brisvan"));
+    const platform::SingleInstance instance(platform::currentDisplayLockName(QStringLiteral("brisvan")));
     QPointer<brisvan::frmMenu> window = brisvan::startPlayer(app.arguments(), instance.isFirst());
     if (!window) return 0;
     QObject::connect(window, &brisvan::frmMenu::playerEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "menu_editor/button_command.h"
+#include "menu_editor/layout_lines.h"
 #include "menu_editor/menu_columns.h"
 #include "menu_editor/menu_file.h"
 #include "menu_editor/standard_colors.h"
@@ -13,8 +14,6 @@
 
 namespace brisvan {
 namespace {
-
-using menufile::readColumns;
 
 using menufile::LineReader;
 
@@ -27,69 +26,71 @@ QString localPath(const QString& folder, const QString& name, bool* found = null
     return hit.isEmpty() ? platform::joinPath(folder, bare) : hit;
 }
 
+// The player's reading of the layout lines: a column is a whole number, a flag is on when that
+// number is not 0 (font) or is 1 (clock labels, execution flags as the command runner compares
+// them), and a setting whose columns cannot be read keeps its value.
 void setInt(int& field, std::optional<int> v) {
     if (v) field = *v;
 }
-void setBool(bool& field, std::optional<int> v) {
-    if (v) field = *v != 0;
+void setInt(int& field, const menufile::FlagColumn& f) { setInt(field, f.number); }
+void setBool(bool& field, const menufile::FlagColumn& f) {
+    if (f.number) field = *f.number != 0;
 }
-void setShown(bool& field, std::optional<int> v) {
-    if (v) field = *v == 1;
+void setShown(bool& field, const menufile::FlagColumn& f) {
+    if (f.number) field = *f.number == 1;
 }
-void setColor(QRgb& field, const QString& line, int first) {
-    const auto r = readColumns(line, first, first + 2);
-    const auto g = readColumns(line, first + 3, first + 5);
-    const auto b = readColumns(line, first + 6, first + 8);
-    if (r && g && b) field = qRgb(std::min(*r, 255), std::min(*g, 255), std::min(*b, 255));
+void setColor(QRgb& field, const std::optional<menufile::StoredRgb>& c) {
+    if (!c) return;
+    const menufile::StoredRgb k = c->clamped();
+    field = qRgb(k.red, k.green, k.blue);
 }
-void setPoint(QPoint& field, const QString& line, int first) {
-    const auto x = readColumns(line, first, first + 3);
-    const auto y = readColumns(line, first + 4, first + 7);
+void setPoint(QPoint& field, std::optional<int> x, std::optional<int> y) {
     if (x) field.setX(*x);
     if (y) field.setY(*y);
 }
 
 void readLayout(const QString& line, PlayerLayout& l) {
-    setInt(l.fontSize, readColumns(line, 2, 3));
-    setBool(l.bold, readColumns(line, 4, 4));
-    setBool(l.italic, readColumns(line, 5, 5));
-    setBool(l.underline, readColumns(line, 6, 6));
-    setColor(l.textColor, line, 7);
+    const menufile::MenuLayoutFields f = menufile::readMenuLayoutLine(line);
+    setInt(l.fontSize, f.fontSize);
+    setBool(l.bold, f.bold);
+    setBool(l.italic, f.italic);
+    setBool(l.underline, f.underline);
+    setColor(l.textColor, f.textColor);
     QPoint topLeft = l.textRect.topLeft();
-    setPoint(topLeft, line, 16);
+    setPoint(topLeft, f.textLeft, f.textTop);
     int w = l.textRect.width(), h = l.textRect.height();
-    setInt(w, readColumns(line, 24, 27));
-    setInt(h, readColumns(line, 28, 31));
+    setInt(w, f.textWidth);
+    setInt(h, f.textHeight);
     l.textRect = QRect(topLeft, QSize(w, h));
-    if (const auto a = readColumns(line, 32, 32); a && *a <= 2) l.textAlign = static_cast<menufile::TextAlign>(*a);
-    setShown(l.timeVisible, readColumns(line, 33, 33));
-    setShown(l.dateVisible, readColumns(line, 34, 34));
-    setColor(l.clockColor, line, 35);
-    setPoint(l.timePos, line, 44);
-    setPoint(l.datePos, line, 52);
-    if (const auto d = readColumns(line, 60, 61)) l.DefBtn = *d;
+    if (f.textAlign && *f.textAlign <= 2) l.textAlign = static_cast<menufile::TextAlign>(*f.textAlign);
+    setShown(l.timeVisible, f.timeShown);
+    setShown(l.dateVisible, f.dateShown);
+    setColor(l.clockColor, f.clockColor);
+    setPoint(l.timePos, f.timeLeft, f.timeTop);
+    setPoint(l.datePos, f.dateLeft, f.dateTop);
+    if (f.defaultButton) l.DefBtn = *f.defaultButton;
     // Only the codes of the table name a colour; any other code is no transparency.
-    if (const auto t = readColumns(line, 62, 63))
+    if (const auto t = f.transparency)
         l.TransRGB = *t >= 10 && *t <= 15 ? menufile::transparencyColor(*t - 1) : std::nullopt;
-    const auto tens = readColumns(line, 1, 1);
-    const auto units = readColumns(line, 64, 64);
-    if (tens && units) l.displayPos = *tens * 10 + *units;
-    setPoint(l.accImagePos, line, 65);
-    setInt(l.AniRate, readColumns(line, 73, 76));
-    setInt(l.CaptionAni, readColumns(line, 77, 77));
+    if (const auto pos = f.screenPosition()) l.displayPos = *pos;
+    setPoint(l.accImagePos, f.accImageLeft, f.accImageTop);
+    setInt(l.AniRate, f.aniRate);
+    setInt(l.CaptionAni, f.captionAni);
 }
 
 void readButtonLayout(const QString& line, PlayerButton& b) {
-    setPoint(b.pos, line, 1);
-    if (const auto v = readColumns(line, 9, 9)) b.Minimize = *v != 0;
-    if (const auto v = readColumns(line, 10, 10)) b.ExitMenu = *v != 0;
-    if (const auto v = readColumns(line, 11, 11); v && *v <= 5) b.Animation = *v;
-    if (const auto v = readColumns(line, 12, 13); v && *v <= 36) b.Shortcut = *v;
+    const menufile::ButtonLayoutFields f = menufile::readButtonLayoutLine(line);
+    setPoint(b.pos, f.left, f.top);
+    setInt(b.Minimize, f.minimize);
+    setInt(b.ExitMenu, f.exitMenu);
+    // Any digit: a style outside 0 to 5 ends the player at the first animation tick.
+    setInt(b.Animation, f.animation);
+    if (f.shortcut && *f.shortcut <= 36) b.Shortcut = *f.shortcut;
     b.ShowCmd = 1;
     b.Restore = 0;
-    if (line.size() > 13) {
-        if (const auto v = readColumns(line, 14, 14)) b.ShowCmd = *v != 0 ? 3 : 1;
-        if (const auto v = readColumns(line, 15, 15)) b.Restore = *v != 0;
+    if (f.length > 13) {
+        if (f.maximize.number) b.ShowCmd = 1 + 2 * *f.maximize.number;
+        setInt(b.Restore, f.restore);
     }
 }
 

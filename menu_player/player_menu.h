@@ -41,9 +41,9 @@ struct PlayerButton {
     QString UpImage, ActiveImage, DownImage;  // local paths; missing active or down: the up image
     QString AccImage;                          // local path, or empty
     QPoint pos;
-    int Minimize = 0, ExitMenu = 0, Restore = 0;
-    int ShowCmd = 1;  // 1 normal, 3 maximised
-    int Animation = 0;
+    int Minimize = 0, ExitMenu = 0, Restore = 0;  // the digits as stored; 1 is on
+    int ShowCmd = 1;    // 1 + 2 x the maximize digit: 1 normal, 3 maximised
+    int Animation = 0;  // the digit as stored; a style outside 0 to 5 ends the player
     int Shortcut = 0;
     QString Command;    // completed
     QString Arguments;  // "%CD%" replaced

@@ -1,6 +1,7 @@
 #include "player_start.h"
 
 #include "frm_menu.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
@@ -10,7 +11,7 @@
 
 namespace brisvan {
 
-frmMenu* startPlayer(const QStringList& arguments, bool firstInstance) {
+frmMenu* startPlayer(const QStringList& arguments, bool firstInstance, QTextStream* errors) {
     PlayerState& state = player();
     state.PlayerFolder = playerFolderFrom(platform::programFolder());
     state.driveRoot = platform::mediumRootOf(state.PlayerFolder);
@@ -23,7 +24,15 @@ frmMenu* startPlayer(const QStringList& arguments, bool firstInstance) {
                                QString::fromLatin1(kPlayerTitle));
         return nullptr;
     }
-    if (!firstInstance) return nullptr;
+    if (!firstInstance) {
+        QTextStream standardError(stderr);
+        QTextStream& out = errors ? *errors : standardError;
+        const QString display = platform::currentDisplayName();
+        out << "Brisvan: another copy of the player is running on this display"
+            << (display.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(display)) << "; this copy ends.\n";
+        out.flush();
+        return nullptr;
+    }
 
     auto* window = new frmMenu;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 // The start of the player: its folder, its command line, the default menu and the first window.
 #include <QStringList>
+#include <QTextStream>
 
 namespace brisvan {
 
@@ -8,7 +9,8 @@ class frmMenu;
 
 // Starts the player with its command-line arguments (the program first). Returns the first menu
 // window, shown, or null when the player ends before its event loop (no default menu, another
-// copy running, a load that failed).
-frmMenu* startPlayer(const QStringList& arguments, bool firstInstance);
+// copy running on this display, a load that failed). Why another copy makes this one end goes to
+// errors (null: standard error).
+frmMenu* startPlayer(const QStringList& arguments, bool firstInstance, QTextStream* errors = nullptr);
 
 }  // namespace brisvan

@@ -1,6 +1,8 @@
 #pragma once
 // The choice of display system, made before the application object exists.
 
+#include <QString>
+
 namespace platform {
 
 // Shaped, self-placed windows need X11: under Wayland with XWayland at hand, the program
@@ -8,5 +10,9 @@ namespace platform {
 // choice was made here: the caller takes it back once the application object exists, so that
 // programs started later choose for themselves.
 bool preferX11ForShapedWindows();
+
+// The display the running application's windows go to: $DISPLAY under X11, $WAYLAND_DISPLAY
+// under Wayland; empty for a platform without one (offscreen).
+QString currentDisplayName();
 
 }  // namespace platform

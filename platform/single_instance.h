@@ -1,11 +1,18 @@
 #pragma once
-// One running copy of a program per user: a lock file in the user's runtime folder.
+// One running copy of a program per user and display: a lock file in the user's runtime folder.
 #include <QString>
 #include <memory>
 
 class QLockFile;
 
 namespace platform {
+
+// The lock name of a program on one display, as a file name can hold it: the program, the window
+// system and the display. An X11 display is named without its screen number and without the
+// "unix" of a local connection (":0", ":0.0" and "unix:0" are one display).
+QString displayLockName(const QString& program, const QString& platformName, const QString& displayName);
+// displayLockName for the running application (the application object must exist).
+QString currentDisplayLockName(const QString& program);
 
 class SingleInstance {
 public:

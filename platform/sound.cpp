@@ -16,11 +16,27 @@ namespace {
 // Longest a synchronous sound may hold the program, in case the device never reports the end.
 constexpr int kSyncLimitMs = 60'000;
 
+// While the audio devices are listed, the backend's notices about a sound server it cannot reach
+// are dropped: no server means no device, and no device means silence. Everything else passes on.
+QtMessageHandler passOn = nullptr;
+
+void dropSoundServerNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
+    if (passOn) passOn(type, context, message);
+}
+
+bool audioOutputExists() {
+    passOn = qInstallMessageHandler(dropSoundServerNotices);
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(passOn);
+    return any;
+}
+
 class DesktopSound final : public Sound {
 public:
     void play(const QString& path, SoundMode mode) override {
         if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-        if (QMediaDevices::audioOutputs().isEmpty()) return;
+        if (!audioOutputExists()) return;
         auto* effect = new QSoundEffect;
         effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
         if (mode == SoundMode::Async) {

@@ -449,3 +449,18 @@ TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
     EXPECT_FALSE(mail->Timer5.isActive());
     EXPECT_EQ(mail->button(0)->Restore, 0);
 }
+
+TEST_F(ButtonWindowTest, AnAnimationStyleOutsideZeroToFiveEndsThePlayerAtTheFirstTick) {
+    folder.menu("m.mnu", Layout().line(), {button("", 0), button("", 20, buttonLine(20, 0, 0, 0, 7))});
+    frmMenu* w = open("m.mnu");
+    int ends = 0;
+    QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
+    ASSERT_TRUE(w->Timer3.isActive());
+    QMetaObject::invokeMethod(&w->Timer3, "timeout", Qt::DirectConnection);
+    ASSERT_EQ(ui.ui.messages().size(), 1u);
+    EXPECT_EQ(ui.ui.messages()[0].text, "Invalid Animation Style, exiting...");
+    EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::None);
+    EXPECT_EQ(ui.ui.messages()[0].title, "Dozudar Brisvan");
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(w->Timer3.isActive());
+}

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextStream>
 #include <memory>
 
 #include "menu_player/frm_menu.h"
@@ -67,10 +68,20 @@ TEST_F(MenuWindowTest, WithoutADefaultMenuThePlayerSaysSoAndEnds) {
     EXPECT_EQ(messages[0].icon, platform::MsgIcon::Exclamation);
 }
 
-TEST_F(MenuWindowTest, AnotherRunningCopyEndsTheStartSilently) {
+TEST_F(MenuWindowTest, AnotherCopyOnTheDisplayEndsTheStartWithANoteOnStandardError) {
     folder.menu("brisvan.mnu", Layout().line(), {Block()});
-    EXPECT_EQ(startPlayer({"Brisvan"}, false), nullptr);
+    QString errors;
+    QTextStream to(&errors);
+    EXPECT_EQ(startPlayer({"Brisvan"}, false, &to), nullptr);
     EXPECT_TRUE(ui.ui.messages().empty());
+    EXPECT_TRUE(errors.startsWith("Brisvan: another copy of the player is running on this display")) << errors.toStdString();
+    EXPECT_TRUE(errors.endsWith("this copy ends.\n")) << errors.toStdString();
+
+    // The first copy writes nothing there.
+    errors.clear();
+    WindowPtr w(startPlayer({"Brisvan"}, true, &to));
+    EXPECT_TRUE(w);
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
 
 TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {

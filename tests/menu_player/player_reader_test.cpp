@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "menu_editor/button_command.h"
+#include "menu_editor/menu_file.h"
 #include "menu_player/player_menu.h"
 #include "player_fixture.h"
 #include "support/long_fields.h"
@@ -127,6 +128,130 @@ TEST(PlayerReader, ButtonLayoutFlagsAndShowCommand) {
     EXPECT_EQ(m.buttons[1].Restore, 0);
     EXPECT_EQ(m.buttons[2].ShowCmd, 3);
     EXPECT_EQ(m.buttons[2].Restore, 0);
+}
+
+// The editor and the player read the same columns, and each takes a value as its own Part says:
+// the editor's flags are on for anything but "0"; the player keeps the digit as a whole number,
+// acts on 1 alone, and keeps an animation style outside 0 to 5 to end with its message.
+TEST(PlayerReader, EachProgramInterpretsTheSameColumnsItsOwnWay) {
+    PlayerFolder f;
+    struct Case {
+        QString layout;
+        int minimize, exitMenu, animation, restore, showCmd;  // as the player reads them
+        int editorMinimize, editorExit, editorAnimation, editorRestore;
+    };
+    const Case cases[] = {
+        {"000100021150011", 1, 1, 5, 1, 3, 1, 1, 5, 1},
+        {"000100022270022", 2, 2, 7, 2, 5, 1, 1, 0, 1},
+        {"000100020060000", 0, 0, 6, 0, 1, 0, 0, 0, 0},
+        {"000100020090000", 0, 0, 9, 0, 1, 0, 0, 0, 0},
+        {"0001000200x0000", 0, 0, 0, 0, 1, 0, 0, 0, 0},
+        {"000100020071", 0, 0, 7, 0, 1, 0, 0, 4, 0},  // too short for the editor's style
+    };
+    std::vector<Block> blocks;
+    for (const Case& c : cases) {
+        Block b;
+        b.layout = c.layout;
+        blocks.push_back(b);
+    }
+    Layout clockOn;
+    QString layoutLine = clockOn.line();
+    layoutLine.replace(32, 2, "21");  // time "2", date "1"
+    f.menu("m.mnu", layoutLine, blocks);
+    const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", {});
+    const menufile::LoadMenuResult e = menufile::LoadMenu(f.path(), "m.mnu");
+    ASSERT_EQ(m.buttons.size(), std::size(cases));
+    ASSERT_EQ(e.menu.buttons.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.layout.toStdString());
+        const PlayerButton& p = m.buttons[i];
+        EXPECT_EQ(p.pos, QPoint(1, 2));
+        EXPECT_EQ(p.Minimize, c.minimize);
+        EXPECT_EQ(p.ExitMenu, c.exitMenu);
+        EXPECT_EQ(p.Animation, c.animation);
+        EXPECT_EQ(p.Restore, c.restore);
+        EXPECT_EQ(p.ShowCmd, c.showCmd);
+        const menufile::ButtonRecord& b = e.menu.buttons[i];
+        EXPECT_EQ(QPoint(b.left, b.top), QPoint(1, 2));
+        EXPECT_EQ(b.Minimize, c.editorMinimize);
+        EXPECT_EQ(b.ExitMenu, c.editorExit);
+        EXPECT_EQ(b.Animation, c.editorAnimation);
+        EXPECT_EQ(b.Restore, c.editorRestore);
+    }
+    // The time column holds "2": shown in the editor, hidden in the player, which shows only "1".
+    EXPECT_FALSE(m.layout.timeVisible);
+    EXPECT_TRUE(m.layout.dateVisible);
+    EXPECT_TRUE(e.menu.timeShown);
+    EXPECT_TRUE(e.menu.dateShown);
+}
+
+// A menu the editor writes reads back in the player field by field.
+TEST(PlayerReader, AMenuTheEditorWritesReadsTheSameInThePlayer) {
+    PlayerFolder f;
+    menufile::MenuModel model;
+    model.BackImage = "back.bmp";
+    model.fontName = "DejaVu Sans";
+    model.fontSize = 14;
+    model.italic = true;
+    model.textColor = menufile::colorValue(1, 2, 3);
+    model.textLeft = 11, model.textTop = 12, model.textWidth = 130, model.textHeight = 40;
+    model.textAlign = menufile::TextAlign::Right;
+    model.dateShown = true;
+    model.clockColor = menufile::colorValue(4, 5, 6);
+    model.timeLeft = 21, model.timeTop = 22, model.dateLeft = 23, model.dateTop = 24;
+    model.DefBtn = 2;
+    model.TransColor = 12;
+    model.DisplayPos = 10;
+    model.accImageLeft = 31, model.accImageTop = 32;
+    model.AniRate = 250;
+    model.CaptionAni = 1;
+    menufile::ButtonRecord first;
+    first.UpImage = first.ActiveImage = first.DownImage = "up.bmp";
+    first.left = 41, first.top = 42;
+    first.ExitMenu = 1;
+    first.Animation = 3;
+    first.Shortcut = 12;
+    menufile::ButtonRecord second = first;
+    second.left = 51, second.top = 52;
+    second.ExitMenu = 0;
+    second.Minimize = second.Maximize = second.Restore = 1;
+    model.buttons = {first, second};
+    f.dir.write("w.mnu", menufile::menuFileBytes(model));
+
+    const PlayerMenu m = readPlayerMenu(f.context(), "w.mnu", {});
+    ASSERT_EQ(m.status, PlayerLoadStatus::Loaded);
+    const PlayerLayout& l = m.layout;
+    EXPECT_EQ(l.fontName, "DejaVu Sans");
+    EXPECT_EQ(l.fontSize, 14);
+    EXPECT_FALSE(l.bold);
+    EXPECT_TRUE(l.italic);
+    EXPECT_FALSE(l.underline);
+    EXPECT_EQ(l.textColor, qRgb(1, 2, 3));
+    EXPECT_EQ(l.textRect, QRect(11, 12, 130, 40));
+    EXPECT_EQ(l.textAlign, menufile::TextAlign::Right);
+    EXPECT_FALSE(l.timeVisible);
+    EXPECT_TRUE(l.dateVisible);
+    EXPECT_EQ(l.clockColor, qRgb(4, 5, 6));
+    EXPECT_EQ(l.timePos, QPoint(21, 22));
+    EXPECT_EQ(l.datePos, QPoint(23, 24));
+    EXPECT_EQ(l.DefBtn, 1);  // the second button, counted from 0
+    EXPECT_EQ(l.TransRGB, qRgb(255, 0, 0));
+    EXPECT_EQ(l.displayPos, 10);
+    EXPECT_EQ(l.accImagePos, QPoint(31, 32));
+    EXPECT_EQ(l.AniRate, 250);
+    EXPECT_EQ(l.CaptionAni, 1);
+    ASSERT_EQ(m.buttons.size(), 2u);
+    EXPECT_EQ(m.buttons[0].pos, QPoint(41, 42));
+    EXPECT_EQ(m.buttons[0].ExitMenu, 1);
+    EXPECT_EQ(m.buttons[0].Minimize, 0);
+    EXPECT_EQ(m.buttons[0].Animation, 3);
+    EXPECT_EQ(m.buttons[0].Shortcut, 12);
+    EXPECT_EQ(m.buttons[0].ShowCmd, 1);
+    EXPECT_EQ(m.buttons[1].pos, QPoint(51, 52));
+    EXPECT_EQ(m.buttons[1].Minimize, 1);
+    EXPECT_EQ(m.buttons[1].ShowCmd, 3);
+    EXPECT_EQ(m.buttons[1].Restore, 1);
 }
 
 TEST(PlayerReader, CdInTheArgumentsIsTheDriveAndLowerCaseStays) {

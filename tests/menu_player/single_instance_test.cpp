@@ -23,3 +23,39 @@ TEST(SingleInstanceLock, ALockLeftByAnEndedProcessIsTakenOver) {
     dir.write("brisvan.lock", "2147483600\nBrisvan\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
 }
+
+// One copy per display: the lock is named by the window system and the display, so a copy on
+// another display runs, and another name for the same display takes the same lock.
+TEST(SingleInstanceLock, OneCopyPerDisplay) {
+    struct Case {
+        const char *platform, *display;
+        const char* sameAs;  // another name of the same display
+    };
+    const Case cases[] = {
+        {"xcb", ":0", ":0.0"},
+        {"xcb", ":3.1", "unix:3"},
+        {"xcb", ":14", ":14.0"},
+        {"xcb", "localhost:10.0", "localhost:10"},
+        {"wayland", "wayland-1", "wayland-1"},
+        {"wayland", "/run/user/1000/wayland-0", "/run/user/1000/wayland-0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.display);
+        const QString name = platform::displayLockName("brisvan", c.platform, c.display);
+        EXPECT_EQ(name, platform::displayLockName("brisvan", c.platform, c.sameAs));
+        EXPECT_FALSE(name.contains('/'));
+        for (const Case& other : cases) {
+            if (std::string(other.display) == c.display) continue;
+            EXPECT_NE(name, platform::displayLockName("brisvan", other.platform, other.display)) << other.display;
+        }
+        EXPECT_NE(name, platform::displayLockName("brisvan", "offscreen", ""));
+    }
+
+    testsupport::TempFolder dir;
+    const QString zero = platform::displayLockName("brisvan", "xcb", ":0");
+    const QString one = platform::displayLockName("brisvan", "xcb", ":1");
+    const platform::SingleInstance first(zero, dir.path());
+    EXPECT_TRUE(first.isFirst());
+    EXPECT_TRUE(platform::SingleInstance(one, dir.path()).isFirst());
+    EXPECT_FALSE(platform::SingleInstance(platform::displayLockName("brisvan", "xcb", ":0.0"), dir.path()).isFirst());
+}

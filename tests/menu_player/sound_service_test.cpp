@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "platform/sound.h"
 #include "support/temp_folder.h"
@@ -39,4 +43,26 @@ TEST(SoundService, SynchronousPlayReturnsWhateverTheFileOrDevice) {
         platform::sound().play(path, platform::SoundMode::Async);
     }
     EXPECT_LT(clock.elapsed(), 20'000);
+}
+
+// No sound server: silence, and nothing about it on the console.
+TEST(SoundService, WithoutASoundServerTheConsoleStaysClean) {
+    testsupport::TempFolder dir;
+    const QString wave = dir.write("start.wav", silentWave());
+    const QString runtime = dir.file("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("PULSE_SERVER", "unix:" + dir.file("no-server"));
+    env.remove("QT_LOGGING_RULES");
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(SOUND_CONSOLE_PROBE), {wave});
+    ASSERT_TRUE(probe.waitForFinished(60'000)) << probe.errorString().toStdString();
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardError()), QString());
+    EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()), QString());
 }
