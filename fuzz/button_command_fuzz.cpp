@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString root = fuzzdrive::root();
 
     const menufile::CommandKind kind = menufile::commandKind(command);
-    const QString completed = brisvan::completeCommand(command, root);
+    const std::optional<QString> local = brisvan::completeCommand(command, root);
+    const QString completed = local.value_or(command);
     fuzzdrive::checkCompleted(command, completed);
     const QString replaced = menufile::replaceCdPlaceholder(arguments, root);
     FUZZ_CHECK(!replaced.contains(QLatin1String("%CD%")), arguments);
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     brisvan::ButtonRun button;
     button.command = completed;
+    button.completed = local.has_value();
     button.arguments = replaced;
     button.exitMenu = static_cast<int>(size % 2);
     const QString playerFolder = root + QStringLiteral("/Setup");

@@ -3,6 +3,7 @@
 #include "file_search.h"
 #include "menu_editor/button_command.h"
 #include "menu_editor/menu_columns.h"
+#include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "player_files.h"
 
@@ -11,22 +12,22 @@ namespace {
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
-// A drive-less path as a local path below root.
-QString onDrive(const QString& root, const QString& driveLess) {
-    qsizetype start = 0;
-    while (start < driveLess.size() && isSeparator(driveLess.at(start))) ++start;
-    QString rest = driveLess.mid(start);
-    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return platform::joinPath(root, rest);
+// "E:\…": a drive of another system, never the medium.
+bool hasDriveLetter(const QString& path) {
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() && path.at(0).unicode() < 128;
 }
 
 }  // namespace
 
 MediumProbe mediumProbe(const QString& playerFolder, const QString& root) {
     MediumProbe p;
-    p.exists = [](const QString& local) { return playerFileExists(local); };
     p.locate = [root](const QString& driveLess) { return locateOnDrive(root, driveLess); };
     p.search = [playerFolder, root](const QString& driveLess) { return searchFolders(driveLess, playerFolder, root); };
+    p.find = [root](const QString& folder, const QString& path) -> std::optional<QString> {
+        const QString local = platform::findPathInFolder(folder, path);
+        if (local.isEmpty() || !platform::liesWithin(local, root)) return std::nullopt;
+        return local;
+    };
     return p;
 }
 
@@ -82,43 +83,52 @@ CommandAction resolveCommand(const ButtonRun& b, const CommandContext& ctx) {
     }
     a.run = CommandRun::Launch;
     platform::LaunchRequest& r = a.launch;
-
-    // Addresses go out as written: no slash of theirs is turned.
-    if (lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("www"))) {
-        r.target = c;
+    const auto notFound = [&a] {
+        a.run = CommandRun::NotFound;
+        a.launch = {};
         return a;
-    }
-    if (lower.startsWith(QLatin1String("mailto"))) {
+    };
+
+    // Addresses go out as written: no slash of theirs is turned. Only web and mail addresses
+    // leave the medium.
+    const bool web = lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("www"));
+    const bool mail = lower.startsWith(QLatin1String("mailto"));
+    if (web || mail) {
+        if (!platform::isAddress(c)) return notFound();
         r.target = c;
-        r.parameters = b.arguments;
-        a.restore = 0;
+        if (mail) {
+            r.parameters = b.arguments;
+            a.restore = 0;
+        }
         return a;
     }
 
     r.parameters = b.arguments;
-    if (c.startsWith(QLatin1Char('%'))) {
-        QString folder = menufile::driveLessFolder(ctx.playerFolder, ctx.driveRoot);
-        if (!folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('\\');
-        c = folder + c.mid(1);
-    }
-
-    // A path completed at load is already local; anything else is read as the menu wrote it.
-    if (c.startsWith(QLatin1Char('/')) && ctx.probe.exists && ctx.probe.exists(c)) {
+    if (b.completed) {
         r.target = c;
+        r.workingFolder = GetDir(c);
     } else {
-        c = fixSlashes(c);
-        if (c.startsWith(QLatin1Char('\\'))) {
-            std::optional<QString> local = ctx.probe.locate ? ctx.probe.locate(c) : std::nullopt;
-            if (!local && ctx.probe.search) local = ctx.probe.search(c);
-            r.target = local ? *local : onDrive(ctx.driveRoot, c);
-        } else {
-            // Relative to wherever the program runs, with the separators of this system.
-            r.target = c;
-            r.target.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (c.startsWith(QLatin1Char('%'))) {
+            QString folder = menufile::driveLessFolder(ctx.playerFolder, ctx.driveRoot);
+            if (!folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('\\');
+            c = folder + c.mid(1);
         }
+        c = fixSlashes(c);
+        std::optional<QString> local;
+        if (c.startsWith(QLatin1Char('\\'))) {
+            // From the medium's root; a file not there is looked for elsewhere on the medium.
+            if (ctx.probe.locate) local = ctx.probe.locate(c);
+            if (!local && ctx.probe.search) local = ctx.probe.search(c);
+            if (!local && ctx.probe.find) local = ctx.probe.find(ctx.driveRoot, c);
+            if (local) r.workingFolder = GetDir(*local);
+        } else if (!hasDriveLetter(c) && ctx.probe.find) {
+            // Beside the player, which is where such a program starts too.
+            local = ctx.probe.find(ctx.playerFolder, c);
+            if (local) r.workingFolder = platform::withTrailingSlash(ctx.playerFolder);
+        }
+        if (!local) return notFound();
+        r.target = *local;
     }
-    // A local file or folder starts in its own folder.
-    if (r.target.startsWith(QLatin1Char('/'))) r.workingFolder = GetDir(r.target);
     if (!r.target.isEmpty() && isSeparator(r.target.back())) {
         r.explore = true;
         a.restore = 0;

@@ -10,26 +10,29 @@ namespace brisvan {
 
 // The button as the click finds it.
 struct ButtonRun {
-    QString command;    // completed at load
+    QString command;    // as read, or the local path found at load
     QString arguments;  // "%CD%" replaced at load
     int minimize = 0, exitMenu = 0, restore = 0;
+    bool completed = false;  // command is the local path found at load
 };
 
-// How the medium answers the command runner.
+// How the medium answers the command runner. Nothing it answers lies off the medium.
 struct MediumProbe {
-    // A local path names something present (a folder only when it holds a file).
-    std::function<bool(const QString& local)> exists;
-    // The local path of a drive-less path ('\'-separated), matched without regard to case.
+    // The local path of a drive-less path ('\'-separated) that names something present (a folder
+    // only when it holds a file), matched without regard to case.
     std::function<std::optional<QString>(const QString& driveLess)> locate;
     // A file of the same name found elsewhere on the medium.
     std::function<std::optional<QString>(const QString& driveLess)> search;
+    // The local path of a path ('\'-separated) below a folder of the medium, naming anything
+    // there (an empty folder too), matched without regard to case.
+    std::function<std::optional<QString>(const QString& folder, const QString& path)> find;
 };
 // The probe of the real medium mounted at root.
 MediumProbe mediumProbe(const QString& playerFolder, const QString& root);
 
 struct CommandContext {
-    QString playerFolder;
-    QString driveRoot;  // mount point of the player's medium
+    QString playerFolder;  // where relative commands are found and programs they name start
+    QString driveRoot;     // mount point of the player's medium
     MediumProbe probe;
 };
 
@@ -40,6 +43,7 @@ enum class CommandRun {
     Nothing,         // ends in "mnu" without the '.': the click sound only
     MenuActionOnly,  // empty: the click sound and the menu action
     Launch,          // the click sound, the launch, then the menu action
+    NotFound,        // the click sound, then "cannot find": no launch, no menu action
 };
 
 struct CommandAction {

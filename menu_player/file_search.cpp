@@ -18,9 +18,10 @@ std::optional<dev_t> deviceOf(const QString& path) {
     return st.st_dev;
 }
 
-std::optional<QString> fileIn(const QString& folder, const QString& name) {
+// A file of that name in the folder that, its links resolved, lies on the medium.
+std::optional<QString> fileIn(const QString& folder, const QString& name, const QString& root) {
     const QString p = platform::findInFolder(folder, name);
-    if (p.isEmpty() || !QFileInfo(p).isFile()) return std::nullopt;
+    if (p.isEmpty() || !QFileInfo(p).isFile() || !platform::liesWithin(p, root)) return std::nullopt;
     return p;
 }
 
@@ -33,7 +34,7 @@ std::optional<QString> walk(const QString& root, const QString& name, const Sear
         const QString folder = folders.front();
         folders.pop_front();
         ++read;
-        if (auto hit = fileIn(folder, name)) return hit;
+        if (auto hit = fileIn(folder, name, root)) return hit;
         const QDir dir(folder);
         for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             if (sub.startsWith(QLatin1Char('.'))) continue;
@@ -52,7 +53,7 @@ std::optional<QString> searchFolders(const QString& driveLess, const QString& pl
     const qsizetype last = driveLess.lastIndexOf(QLatin1Char('\\'));
     const QString name = driveLess.mid(last + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return std::nullopt;
-    if (auto hit = fileIn(playerFolder, name)) return hit;
+    if (auto hit = fileIn(playerFolder, name, root)) return hit;
     // A candidate too long for a local path is not made: a long path would otherwise be copied
     // again for every one of its folders.
     const auto fits = [&root](qsizetype length) { return root.size() + length <= kLongestLocalPath; };

@@ -48,10 +48,17 @@ void frmMenu::RunButton(int Index) {
     const PlayerState& state = player();
     PlayerButton& b = menu_.buttons[static_cast<std::size_t>(Index)];
     const CommandContext context{state.PlayerFolder, state.driveRoot, mediumProbe(state.PlayerFolder, state.driveRoot)};
-    const CommandAction action = resolveCommand({b.Command, b.Arguments, b.Minimize, b.ExitMenu, b.Restore}, context);
+    const CommandAction action =
+        resolveCommand({b.Command, b.Arguments, b.Minimize, b.ExitMenu, b.Restore, b.CommandCompleted}, context);
     b.Minimize = action.minimize;
     b.Restore = action.restore;
     const QString title = QString::fromLatin1(kPlayerTitle);
+    const auto cannotFind = [this, &title](const QString& command) {
+        if (switches_.ShowNotFound == -1)
+            platform::ui().message(this, title + QStringLiteral(" cannot find the specified file:\n\n") + command,
+                                   platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+        setEnabled(true);
+    };
 
     switch (action.run) {
     case CommandRun::NoActionSound: play(noActionSound(state.PlayerFolder), platform::SoundMode::Sync); return;
@@ -69,6 +76,10 @@ void frmMenu::RunButton(int Index) {
         playClick(Index, action.syncClick);
         runMenuAction(Index);
         return;
+    case CommandRun::NotFound:
+        playClick(Index, action.syncClick);
+        if (self && button(Index)) cannotFind(menu_.buttons[static_cast<std::size_t>(Index)].Command);
+        return;
     case CommandRun::Launch: break;
     }
 
@@ -77,12 +88,7 @@ void frmMenu::RunButton(int Index) {
     const platform::LaunchResult result = platform::launcher().launch(action.launch);
     const PlayerButton& run = menu_.buttons[static_cast<std::size_t>(Index)];
     switch (result.status) {
-    case platform::LaunchStatus::NotFound:
-        if (switches_.ShowNotFound == -1)
-            platform::ui().message(this, title + QStringLiteral(" cannot find the specified file:\n\n") + run.Command,
-                                   platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
-        setEnabled(true);
-        return;
+    case platform::LaunchStatus::NotFound: cannotFind(run.Command); return;
     case platform::LaunchStatus::NoProgram: {
         const QString stand = noProgramMenu(action.launch.target);
         const QString found = platform::findInFolder(state.PlayerFolder, stand);

@@ -34,7 +34,7 @@ public:
     explicit DriveLookup(const QString& root) : root_(root) {}
 
     // The local path of the parts, each matched without regard to case; empty when a part is
-    // missing or would leave the drive.
+    // missing or when the path would leave the drive, by ".." or by a link.
     std::optional<QString> resolve(const QList<QStringView>& parts, qsizetype first, bool folder) {
         QString cur = root_;
         for (qsizetype i = first; i < parts.size(); ++i) {
@@ -45,7 +45,7 @@ public:
             cur = found;
         }
         const QString local = folder ? platform::withTrailingSlash(cur) : cur;
-        if (!playerFileExists(local)) return std::nullopt;
+        if (!playerFileExists(local) || !platform::liesWithin(local, root_)) return std::nullopt;
         return local;
     }
 
@@ -104,8 +104,8 @@ std::optional<QString> locateOnDrive(const QString& root, const QString& driveLe
                                      driveLess.endsWith(QLatin1Char('\\')));
 }
 
-QString completeCommand(const QString& command, const QString& root) {
-    if (!command.startsWith(QLatin1Char('\\'))) return command;
+std::optional<QString> completeCommand(const QString& command, const QString& root) {
+    if (!command.startsWith(QLatin1Char('\\'))) return std::nullopt;
     // Each try drops the leading folder of the one before. The parts are found once, and a try
     // that would make a local path too long for the system is not made.
     const bool folder = command.endsWith(QLatin1Char('\\'));
@@ -117,9 +117,9 @@ QString completeCommand(const QString& command, const QString& root) {
     DriveLookup drive(root);
     for (qsizetype first = 0; first <= lastFirst; ++first) {
         if (localLength[static_cast<std::size_t>(first)] > kLongestLocalPath) continue;
-        if (const auto found = drive.resolve(parts, first, folder)) return *found;
+        if (const auto found = drive.resolve(parts, first, folder)) return found;
     }
-    return command;
+    return std::nullopt;
 }
 
 }  // namespace brisvan

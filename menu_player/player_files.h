@@ -37,13 +37,15 @@ bool playerFileExists(const QString& path);
 inline constexpr qsizetype kLongestLocalPath = 4095;
 
 // The local path of a drive-less path ('\'-separated) on the drive mounted at root, each part
-// matched without regard to case; none when a part is missing or would leave the drive, or when
-// the path names nothing that counts as present (playerFileExists).
+// matched without regard to case; none when a part is missing, when the path would leave the
+// drive (by ".." or by a link), or when it names nothing that counts as present
+// (playerFileExists).
 std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess);
 
 // A drive-less command (beginning with '\') completed against the drive mounted at root: while
 // it names nothing and holds a further '\', its first folder is dropped. Folder and file names
-// match without regard to case. The local path when found, else the command as it was.
-QString completeCommand(const QString& command, const QString& root);
+// match without regard to case, and nothing off the drive is found. The local path when found,
+// else none (the command stays as it was).
+std::optional<QString> completeCommand(const QString& command, const QString& root);
 
 }  // namespace brisvan

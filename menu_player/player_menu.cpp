@@ -167,7 +167,10 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
             b.AccImage = accFound ? path : QString();
         }
         readButtonLayout(in.next(), b);
-        b.Command = completeCommand(in.next(), drivePrefix);
+        const QString command = in.next();
+        const std::optional<QString> completed = completeCommand(command, drivePrefix);
+        b.Command = completed.value_or(command);
+        b.CommandCompleted = completed.has_value();
         b.Arguments = menufile::replaceCdPlaceholder(in.next(), drivePrefix);
         b.AccText = menufile::fromStoredText(in.next(), QStringLiteral("\r\n"));
         menu.buttons.push_back(b);

@@ -46,6 +46,7 @@ struct PlayerButton {
     int Animation = 0;  // the digit as stored; a style outside 0 to 5 ends the player
     int Shortcut = 0;
     QString Command;    // completed
+    bool CommandCompleted = false;  // Command is the local path found on the drive at load
     QString Arguments;  // "%CD%" replaced
     QString AccText;    // line breaks as CR LF
     int ImgState = 0, Frame = 0, UpFrames = 0, ActiveFrames = 0, DownFrames = 0, Backward = 0;

@@ -20,4 +20,26 @@ QString findInFolder(const QString& folder, const QString& name) {
     return {};
 }
 
+QString findPathInFolder(const QString& folder, const QString& path) {
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = local.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) return {};
+    QString cur = folder;
+    for (const QString& part : parts) {
+        cur = findInFolder(cur, part);
+        if (cur.isEmpty()) return {};
+    }
+    if (!local.endsWith(QLatin1Char('/'))) return cur;
+    return QFileInfo(cur).isDir() ? cur + QLatin1Char('/') : QString();
+}
+
+bool liesWithin(const QString& path, const QString& folder) {
+    const QString inner = QFileInfo(path).canonicalFilePath();
+    const QString outer = QFileInfo(folder).canonicalFilePath();
+    if (inner.isEmpty() || outer.isEmpty()) return false;
+    if (inner == outer || outer == QLatin1String("/")) return true;
+    return inner.startsWith(outer) && inner.at(outer.size()) == QLatin1Char('/');
+}
+
 }  // namespace platform

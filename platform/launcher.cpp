@@ -47,8 +47,8 @@ Launcher* installLauncher(Launcher* l) { return slot().install(l); }
 
 bool isAddress(const QString& target) {
     const QString lower = target.toLower();
-    return lower.startsWith(QLatin1String("http")) || lower.startsWith(QLatin1String("www")) ||
-           lower.startsWith(QLatin1String("mailto")) || lower.contains(QLatin1String("://"));
+    return lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://")) ||
+           lower.startsWith(QLatin1String("www.")) || lower.startsWith(QLatin1String("mailto:"));
 }
 
 QString openerAddress(const QString& target) {
@@ -96,7 +96,7 @@ LaunchResult DesktopLauncher::launch(const LaunchRequest& r) {
     if (isAddress(r.target)) return open(openerAddress(r.target), QString());
 
     const QFileInfo fi(r.target);
-    if (!fi.exists()) return {LaunchStatus::NotFound, 0};
+    if (fi.isRelative() || !fi.exists()) return {LaunchStatus::NotFound, 0};
     if (fi.isDir()) return open(fi.absoluteFilePath(), QString());
     if (isForeignProgram(r.target)) return {LaunchStatus::NoProgram, 0};
     if (isRunnable(fi)) {

@@ -13,7 +13,7 @@
 namespace platform {
 
 struct LaunchRequest {
-    QString target;         // a local path, or a web or mail address
+    QString target;         // an absolute local path, or a web or mail address
     QString parameters;     // handed to a program as one argument; empty for none
     QString workingFolder;  // where a program starts; empty for our own
     bool explore = false;   // the target is a folder to be shown
@@ -44,8 +44,8 @@ Launcher& launcher();
 // Installs a launcher (nullptr restores the desktop one); returns the one it replaces.
 Launcher* installLauncher(Launcher* l);
 
-// True for a target that is an address rather than a path: "http…", "www…", "mailto:…" or
-// anything with a "scheme://".
+// True for a web or mail address ("http://…", "https://…", "www.…", "mailto:…"): the only
+// targets that are not paths.
 bool isAddress(const QString& target);
 // The address as the opener takes it: "www…" gains "http://".
 QString openerAddress(const QString& target);

@@ -333,21 +333,24 @@ TEST_F(ButtonWindowTest, SubMenusOpenGoBackAndLoadInPlace) {
 }
 
 TEST_F(ButtonWindowTest, LaunchFailuresSayWhatHappenedUnlessSwitchedOff) {
-    folder.menu("m.mnu", Layout().line(), {button("\\Docs\\a.pdf", 0, buttonLine(0, 0, 1))});
+    // A document that is there, so that the launcher answers.
+    QDir(folder.path()).mkpath("Docs");
+    folder.dir.write("Docs/a.pdf", "%PDF");
+    folder.menu("m.mnu", Layout().line(), {button("Docs\\a.pdf", 0, buttonLine(0, 0, 1))});
     frmMenu* w = open("m.mnu");
     auto& rec = launches->launcher;
 
     rec.answers = {platform::LaunchStatus::NotFound};
     w->RunButton(0);
     ASSERT_EQ(ui.ui.messages().size(), 1u);
-    EXPECT_EQ(ui.ui.messages()[0].text, "Dozudar Brisvan cannot find the specified file:\n\n\\Docs\\a.pdf");
+    EXPECT_EQ(ui.ui.messages()[0].text, "Dozudar Brisvan cannot find the specified file:\n\nDocs\\a.pdf");
     EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::Critical);
     EXPECT_FALSE(w->isMinimized());  // no menu action after a failure
 
     rec.answers = {platform::LaunchStatus::NoProgram};
     w->RunButton(0);
     ASSERT_EQ(ui.ui.messages().size(), 2u);
-    EXPECT_EQ(ui.ui.messages()[1].text, "You do not appear to have a program able to open the file:\n\\Docs\\a.pdf");
+    EXPECT_EQ(ui.ui.messages()[1].text, "You do not appear to have a program able to open the file:\nDocs\\a.pdf");
     EXPECT_EQ(ui.ui.messages()[1].icon, platform::MsgIcon::Exclamation);
 
     // A menu named by the extension stands in for the missing program.

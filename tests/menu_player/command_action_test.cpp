@@ -17,13 +17,12 @@ const QString kRoot = "/media/cd";
 // A medium holding a few files and folders, each listed by its local path.
 struct FakeMedium {
     std::set<QString> present{"/media/cd/Docs/Manual.txt", "/media/cd/Pictures/", "/media/cd/Readme.txt",
-                              "/media/cd/menu/Readme.txt", "/media/cd/Other/Found.pdf"};
+                              "/media/cd/menu/Readme.txt", "/media/cd/Other/Found.pdf", "/media/cd/bin/tool"};
     // Where a search for a file name ends up.
     std::map<QString, QString> searchHits{{"\\Lost\\Found.pdf", "/media/cd/Other/Found.pdf"}};
 
     MediumProbe probe() const {
         MediumProbe p;
-        p.exists = [this](const QString& local) { return present.count(local) > 0; };
         p.locate = [this](const QString& driveLess) -> std::optional<QString> {
             QString local = kRoot + driveLess;
             local.replace('\\', '/');
@@ -34,6 +33,13 @@ struct FakeMedium {
             const auto it = searchHits.find(driveLess);
             if (it == searchHits.end()) return std::nullopt;
             return it->second;
+        };
+        p.find = [this](const QString& folder, const QString& path) -> std::optional<QString> {
+            QString local = folder + "/" + path;
+            local.replace('\\', '/');
+            local.replace("//", "/");
+            if (present.count(local)) return local;
+            return std::nullopt;
         };
         return p;
     }
@@ -92,10 +98,12 @@ TEST(CommandAction, EachKindOfCommandResolvesToItsAction) {
         {"empty with exit: click held", {"", "", 0, 1, 0}, kRoot, action(CommandRun::MenuActionOnly, 0, 0, true)},
         {"drive-less document in its own folder", {"\\Docs\\Manual.txt", "-x y", 0, 0, 0}, kRoot,
          launch({"/media/cd/Docs/Manual.txt", "-x y", "/media/cd/Docs/", false})},
-        {"completed at load, in its own folder too", {"/media/cd/Docs/Manual.txt", "", 0, 0, 0}, kRoot,
+        {"completed at load, in its own folder too", {"/media/cd/Docs/Manual.txt", "", 0, 0, 0, true}, kRoot,
          launch({"/media/cd/Docs/Manual.txt", "", "/media/cd/Docs/", false})},
         {"written with forward slashes", {"/Docs/Manual.txt", "", 0, 0, 0}, kRoot,
          launch({"/media/cd/Docs/Manual.txt", "", "/media/cd/Docs/", false})},
+        {"a local path not completed at load is the medium's", {"/media/cd/Docs/Manual.txt", "", 0, 0, 0}, kRoot,
+         action(CommandRun::NotFound)},
         {"folder is explored, restore cleared", {"\\Pictures\\", "", 1, 0, 1}, kRoot,
          launch({"/media/cd/Pictures/", "", "/media/cd/Pictures/", true}, 1, 0)},
         {"percent in the root's player", {"%Readme.txt", "", 0, 0, 0}, kRoot,
@@ -104,8 +112,9 @@ TEST(CommandAction, EachKindOfCommandResolvesToItsAction) {
          launch({"/media/cd/menu/Readme.txt", "", "/media/cd/menu/", false})},
         {"missing file found by the search", {"\\Lost\\Found.pdf", "", 0, 0, 0}, kRoot,
          launch({"/media/cd/Other/Found.pdf", "", "/media/cd/Other/", false})},
-        {"missing file not found stays on the drive", {"\\Gone\\x.pdf", "", 0, 0, 0}, kRoot,
-         launch({"/media/cd/Gone/x.pdf", "", "/media/cd/Gone/", false})},
+        {"missing file not found anywhere", {"\\Gone\\x.pdf", "", 1, 0, 1}, kRoot, action(CommandRun::NotFound, 1, 1)},
+        {"missing file with exit flag: click held", {"\\Gone\\x.pdf", "", 0, 1, 0}, kRoot,
+         action(CommandRun::NotFound, 0, 0, true)},
         {"web address unchanged, arguments dropped", {"http://example.com/a/b?c=d", "ignored", 1, 0, 1}, kRoot,
          launch({"http://example.com/a/b?c=d", "", "", false}, 1, 1)},
         {"www address unchanged", {"WWW.example.com/x/", "", 0, 0, 0}, kRoot,
@@ -114,7 +123,14 @@ TEST(CommandAction, EachKindOfCommandResolvesToItsAction) {
          launch({"mailto:someone@example.com", "", "", false}, 1, 0)},
         {"exit flag holds the click", {"\\Docs\\Manual.txt", "", 0, 1, 0}, kRoot,
          launch({"/media/cd/Docs/Manual.txt", "", "/media/cd/Docs/", false}, 0, 0, true)},
-        {"relative command as it stands", {"bin\\tool", "", 0, 0, 0}, kRoot, launch({"bin/tool", "", "", false})},
+        {"relative command beside the player", {"bin\\tool", "", 0, 0, 0}, kRoot,
+         launch({"/media/cd/bin/tool", "", "/media/cd/", false})},
+        {"relative command in a player folder", {"Readme.txt", "", 0, 0, 0}, "/media/cd/menu",
+         launch({"/media/cd/menu/Readme.txt", "", "/media/cd/menu/", false})},
+        {"relative command not beside the player", {"Manual.txt", "", 0, 0, 0}, kRoot, action(CommandRun::NotFound)},
+        {"a name beginning like a web address", {"httpdocs\\index.htm", "", 0, 0, 0}, kRoot,
+         action(CommandRun::NotFound)},
+        {"a name beginning like a mail address", {"mailto.txt", "", 0, 0, 0}, kRoot, action(CommandRun::NotFound)},
     };
     const FakeMedium medium;
     for (const Case& c : cases) {

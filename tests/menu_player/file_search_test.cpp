@@ -72,6 +72,14 @@ TEST_F(FileSearchTest, TheWalkIsBoundedAndFollowsNoLink) {
     outside.write("Outside.txt", "x");
     ASSERT_TRUE(QFile::link(outside.path(), medium.file("deep/link")));
     EXPECT_FALSE(searchFolders("\\x\\Outside.txt", player(), root()));
+    // Nor one that a link to a file takes off the medium, in the walk, beside the player or at a
+    // candidate path.
+    outside.write("Secret.txt", "x");
+    ASSERT_TRUE(QFile::link(outside.file("Secret.txt"), medium.file("deep/Secret.txt")));
+    ASSERT_TRUE(QFile::link(outside.file("Secret.txt"), medium.file("menu/Beside2.txt")));
+    ASSERT_TRUE(QFile::link(outside.file("Secret.txt"), medium.file("Docs/Moved2.txt")));
+    for (const char* command : {"\\x\\Secret.txt", "\\x\\Beside2.txt", "\\CD\\Docs\\Moved2.txt"})
+        EXPECT_FALSE(searchFolders(command, player(), root())) << command;
 }
 
 TEST_F(FileSearchTest, NoWalkOverTheWholeSystemAndNothingWritten) {

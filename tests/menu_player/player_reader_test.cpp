@@ -274,6 +274,10 @@ TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
     drive.write("Docs/Manual.txt", "x");
     drive.write("Pictures/a.jpg", "x");
     drive.write("CD/Setup/Setup.exe", "x");
+    testsupport::TempFolder outside;
+    outside.write("Secret.txt", "x");
+    ASSERT_TRUE(QFile::link(outside.path(), drive.file("Out")));
+    ASSERT_TRUE(QFile::link(outside.file("Secret.txt"), drive.file("Docs/Secret.txt")));
     const QString r = drive.path();
     const std::pair<QString, QString> cases[] = {
         {"\\Docs\\Manual.txt", r + "/Docs/Manual.txt"},
@@ -285,6 +289,8 @@ TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
         {"\\Docs", "\\Docs"},                                  // a folder is named with its '\'
         {"\\Missing.txt", "\\Missing.txt"},
         {"\\..\\Docs\\Manual.txt", r + "/Docs/Manual.txt"},   // never above the drive
+        {"\\Out\\Secret.txt", "\\Out\\Secret.txt"},            // nor off it by a link to a folder
+        {"\\Docs\\Secret.txt", "\\Docs\\Secret.txt"},          // or to a file
         {"Products.mnu", "Products.mnu"},
         {"http://example.org/", "http://example.org/"},
     };

@@ -76,6 +76,72 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("BTN01U.BMP"));
 }
 
+TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
+    testsupport::TempFolder dir;
+    QDir(dir.path()).mkpath("Docs/Old");
+    QDir(dir.path()).mkpath("docs");
+    QDir(dir.path()).mkpath("Empty");
+    dir.write("Docs/ReadMe.txt", "a");
+    dir.write("Docs/Old/a.pdf", "a");
+    dir.write("docs/readme.txt", "b");
+    struct Case {
+        const char* name;
+        QString path;
+        QString found;  // below the folder; empty for none
+    };
+    const Case cases[] = {
+        {"exact", "Docs/ReadMe.txt", "Docs/ReadMe.txt"},
+        {"exact, with backslashes", "Docs\\ReadMe.txt", "Docs/ReadMe.txt"},
+        {"the other exact one", "docs\\readme.txt", "docs/readme.txt"},
+        {"every part in another case", "DOCS\\OLD\\A.PDF", "Docs/Old/a.pdf"},
+        {"a later part in another case", "Docs/README.TXT", "Docs/ReadMe.txt"},
+        {"empty parts skipped", "\\Docs\\\\Old\\a.pdf", "Docs/Old/a.pdf"},
+        {"a folder, named as one", "empty\\", "Empty/"},
+        {"a file named as a folder", "Docs\\ReadMe.txt\\", ""},
+        {"a missing part", "Docs/New/a.pdf", ""},
+        {"a parent folder", "Docs/../Docs/ReadMe.txt", ""},
+        {"a parent folder at the start", "../x", ""},
+        {"the folder itself", ".", ""},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findPathInFolder(dir.path(), c.path), c.found.isEmpty() ? QString() : dir.file(c.found)) << c.name;
+}
+
+TEST(FileLookup, APathLiesWithinAFolderOnceItsLinksAreResolved) {
+    testsupport::TempFolder dir, outside;
+    QDir(dir.path()).mkpath("medium/Docs");
+    dir.write("medium/Docs/a.txt", "a");
+    outside.write("b.txt", "b");
+    ASSERT_TRUE(QFile::link(outside.path(), dir.file("medium/out")));
+    ASSERT_TRUE(QFile::link(outside.file("b.txt"), dir.file("medium/b.txt")));
+    ASSERT_TRUE(QFile::link(dir.file("medium/Docs/a.txt"), dir.file("medium/a.txt")));
+    ASSERT_TRUE(QFile::link(dir.file("medium"), dir.file("alias")));
+    const QString medium = dir.file("medium");
+    struct Case {
+        const char* name;
+        QString path;
+        bool within;
+    };
+    const Case cases[] = {
+        {"a file", medium + "/Docs/a.txt", true},
+        {"a folder named as one", medium + "/Docs/", true},
+        {"the folder itself", medium, true},
+        {"a link that stays", medium + "/a.txt", true},
+        {"through a link of the folder", dir.file("alias/Docs/a.txt"), true},
+        {"a file linked out", medium + "/b.txt", false},
+        {"through a folder linked out", medium + "/out/b.txt", false},
+        {"a folder linked out", medium + "/out", false},
+        {"up and out", medium + "/Docs/../..", false},
+        {"a folder beginning with the same name", dir.file("medium2"), false},
+        {"missing", medium + "/none.txt", false},
+    };
+    QDir(dir.path()).mkpath("medium2");
+    for (const Case& c : cases) EXPECT_EQ(liesWithin(c.path, medium), c.within) << c.name;
+    EXPECT_TRUE(liesWithin(dir.file("alias/Docs"), dir.file("alias")));
+    EXPECT_TRUE(liesWithin(outside.file("b.txt"), "/"));
+}
+
 TEST(Folders, PrivateTempFolderIsOwnerOnlyAndEndsInASlash) {
     const QString temp = privateTempFolder();
     ASSERT_FALSE(temp.isEmpty());

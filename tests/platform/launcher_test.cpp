@@ -143,6 +143,10 @@ TEST(DesktopLauncher, DocumentsFoldersAndAddressesGoToTheOpener) {
         {"www address", {"www.example.com/a", {}, {}, false}, LaunchStatus::Started, "1|http://www.example.com/a"},
         {"mail address", {"mailto:a@example.com", {}, {}, false}, LaunchStatus::Started, "1|mailto:a@example.com"},
         {"missing file", {dir.file("nope.txt"), {}, {}, false}, LaunchStatus::NotFound, ""},
+        {"file address", {"file://" + doc, {}, {}, false}, LaunchStatus::NotFound, ""},
+        {"address of some handler", {"foo://bar", {}, {}, false}, LaunchStatus::NotFound, ""},
+        // A path is resolved by its caller: one relative to whatever folder we run in names nothing.
+        {"relative path", {QDir::current().relativeFilePath(doc), {}, {}, false}, LaunchStatus::NotFound, ""},
         {"program of another system", {foreign, {}, {}, false}, LaunchStatus::NoProgram, ""},
     };
     for (const Case& c : cases) {
@@ -167,8 +171,11 @@ TEST(DesktopLauncher, DocumentsFoldersAndAddressesGoToTheOpener) {
 }
 
 TEST(Launcher, AddressesAndForeignProgramsAreToldApart) {
-    for (const char* a : {"http://x", "HTTPS://x", "www.x.org", "mailto:a@b", "ftp://x"}) EXPECT_TRUE(isAddress(a)) << a;
-    for (const char* p : {"/media/cd/x.pdf", "docs/x", "mail.txt"}) EXPECT_FALSE(isAddress(p)) << p;
+    for (const char* a : {"http://x", "HTTPS://x", "www.x.org", "mailto:a@b"}) EXPECT_TRUE(isAddress(a)) << a;
+    // Only web and mail addresses: other schemes name files, shares or handlers of the desktop.
+    for (const char* p : {"/media/cd/x.pdf", "docs/x", "mail.txt", "ftp://x", "file:///etc/passwd", "smb://host/share",
+                          "foo://bar", "httpdocs/index.htm", "wwwroot/a", "mailtoo.txt"})
+        EXPECT_FALSE(isAddress(p)) << p;
     for (const char* p : {"/x/SETUP.EXE", "run.bat", "a.Com"}) EXPECT_TRUE(isForeignProgram(p)) << p;
     for (const char* p : {"/x/setup.sh", "/x/exe", "a.comx"}) EXPECT_FALSE(isForeignProgram(p)) << p;
 }

@@ -1,0 +1,127 @@
+// Commands run from a real medium: what a click hands to the launcher, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <optional>
+
+#include "menu_player/frm_menu.h"
+#include "platform/folders.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/launch_recorder.h"
+#include "platform/testing/scripted_ui.h"
+#include "platform/testing/sound_recorder.h"
+#include "player_fixture.h"
+
+namespace platform {
+inline void PrintTo(const LaunchRequest& r, std::ostream* os) {
+    *os << '{' << r.target.toStdString() << " | " << r.parameters.toStdString() << " | " << r.workingFolder.toStdString()
+        << (r.explore ? " | explore}" : "}");
+}
+}  // namespace platform
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::Layout;
+
+namespace {
+
+// The medium is the player's folder; beside the menu lie a script, documents, an empty folder
+// and links, one inside the medium and two out of it.
+class CommandMediumTest : public ::testing::Test {
+protected:
+    playertest::PlayerFolder medium;
+    testsupport::TempFolder outside;
+    platform::fakes::ScopedScriptedUi ui;
+    platform::fakes::ScopedSoundRecorder sound;
+    platform::fakes::ScopedFixedScreen screen;
+    platform::fakes::ScopedLaunchRecorder launches;
+
+    CommandMediumTest() {
+        for (const char* d : {"tools", "Docs", "Empty"}) QDir(medium.path()).mkpath(d);
+        medium.dir.write("tools/mark.sh", "#!/bin/sh\ntouch marked\n");
+        medium.dir.write("Docs/ReadMe.txt", "x");
+        QDir(outside.path()).mkpath("bin");
+        outside.write("secret.txt", "x");
+        outside.write("bin/tool", "#!/bin/sh\n");
+        EXPECT_TRUE(QFile::link(outside.path(), medium.file("out")));
+        EXPECT_TRUE(QFile::link(outside.file("secret.txt"), medium.file("link.txt")));
+        EXPECT_TRUE(QFile::link(medium.file("Docs/ReadMe.txt"), medium.file("inner.txt")));
+        platform::setProgramFolder(medium.path());
+        player() = {medium.path(), QString(), medium.path()};
+    }
+    ~CommandMediumTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(w)) {
+                w->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete w;
+            }
+        platform::setProgramFolder(QString());
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
+    struct Case {
+        const char* name;
+        QString command;
+        // What the launcher is asked to start (relative to the medium unless it is an address),
+        // and where; none when the click reports that the file cannot be found.
+        std::optional<platform::LaunchRequest> launched;
+    };
+    const QString m = medium.path();
+    const Case cases[] = {
+        {"parent folders above the root", "\\..\\..\\..\\..\\usr\\bin\\touch", {}},
+        {"parent folders, relative", "..\\..\\..\\..\\usr\\bin\\touch", {}},
+        {"parent folder of the player's folder", "%..\\secret.txt", {}},
+        {"a leading slash is the medium's root", "/usr/bin/touch", {}},
+        {"a leading slash names a file of the medium", "/Docs/ReadMe.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"a folder linked out of the medium", "\\out\\secret.txt", {}},
+        // Completion drops the folder that leaves the medium, down to the root.
+        {"a folder linked out, explored", "\\out\\", platform::LaunchRequest{m + "/", {}, m + "/", true}},
+        {"a folder linked out, relative", "out/bin/tool", {}},
+        {"a file linked out of the medium", "\\link.txt", {}},
+        {"a file linked out, relative", "link.txt", {}},
+        {"a link that stays on the medium", "\\inner.txt", platform::LaunchRequest{m + "/inner.txt", {}, m + "/", false}},
+        {"a file address", "file:///etc/passwd", {}},
+        {"a share address", "smb://host/share/x", {}},
+        {"an address of some handler", "foo://bar", {}},
+        {"a drive letter of the host", "C:\\Windows\\notepad.exe", {}},
+        {"a drive letter before a file of the medium", "E:\\Docs\\ReadMe.txt", {}},
+        {"a web address", "http://example.com/a", platform::LaunchRequest{"http://example.com/a", {}, {}, false}},
+        {"a mail address", "mailto:a@example.com", platform::LaunchRequest{"mailto:a@example.com", {}, {}, false}},
+        {"a script beside the menu", "tools/mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"a document beside the menu, any letter case", "docs\\README.TXT", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/", false}},
+        {"a drive-less path, any letter case", "\\DOCS\\readme.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"an empty folder beside the menu is explored", "empty\\", platform::LaunchRequest{m + "/Empty/", {}, m + "/", true}},
+        {"nothing of that name anywhere", "\\Docs\\Gone.txt", {}},
+    };
+    std::vector<Block> blocks;
+    for (const Case& c : cases) {
+        Block b;
+        b.command = c.command;
+        blocks.push_back(b);
+    }
+    medium.menu("m.mnu", Layout().line(), blocks);
+    auto* w = new frmMenu;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    player().PendingMenu = "m.mnu";
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        launches.launcher.launched.clear();
+        const std::size_t shown = ui.ui.messages().size();
+        w->RunButton(i);
+        if (c.launched) {
+            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{*c.launched}) << c.name;
+            EXPECT_EQ(ui.ui.messages().size(), shown) << c.name;
+        } else {
+            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{}) << c.name;
+            const QStringList texts = ui.ui.messageTexts().mid(static_cast<qsizetype>(shown));
+            EXPECT_EQ(texts, QStringList{"Dozudar Brisvan cannot find the specified file:\n\n" + c.command}) << c.name;
+        }
+    }
+}
