@@ -43,6 +43,18 @@ bool pictureNameAccepted(const QString& editorFolder, const QString& name) {
     return isBareName(name) && !platform::findInFolder(editorFolder, name).isEmpty();
 }
 
+bool backgroundAccepted(const QString& editorFolder, const QString& name) {
+    return !name.isEmpty() && pictureNameAccepted(editorFolder, name);
+}
+
+int missingPictureBox(const ButtonEntries& e, const ButtonTransfer& opening, const QString& editorFolder) {
+    const QString names[4] = {e.upImage, e.activeImage, e.downImage, e.accImage};
+    const QString atOpening[4] = {opening.UpImage, opening.ActiveImage, opening.DownImage, opening.AccImage};
+    for (int k = 0; k < 4; ++k)
+        if (names[k] != atOpening[k] && !pictureNameAccepted(editorFolder, names[k])) return k;
+    return -1;
+}
+
 QString cannotFindFileMessage() {
     return QString::fromLatin1(kProgramTitle) + QStringLiteral(" cannot find that file in its directory.");
 }

@@ -64,6 +64,11 @@ struct ButtonEntries {
     int shortcut = 0;                                   // Combo3
 };
 
+// OK of the button dialog runs the check its picture boxes run when left: the first box (0 up,
+// 1 active, 2 down, 3 accessory) whose name the folder does not hold, or -1. A box still holding
+// its value at opening passes: OK leaves that picture as it was.
+int missingPictureBox(const ButtonEntries& e, const ButtonTransfer& opening, const QString& editorFolder);
+
 // The boxes at opening; a '%' command is shown expanded from the editor folder.
 ButtonEntries buttonEntriesFrom(const ButtonTransfer& t, const QString& editorFolder, const QString& root);
 
@@ -92,6 +97,8 @@ struct MenuEntries {
 };
 
 MenuEntries menuEntriesFrom(const MenuTransfer& t);
+// The background box, when left and on OK: a bare name of a file the folder holds; empty fails.
+bool backgroundAccepted(const QString& editorFolder, const QString& name);
 // The rate box being left: a rate out of reach becomes "100"; true when it changed.
 bool fixRateText(QString& rateText);
 // OK of the menu dialog: the text limit, a background name with a folder part, the rate; false

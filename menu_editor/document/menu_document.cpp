@@ -68,6 +68,7 @@ QRect MenuDocument::textBoxRect() const { return {menu.textLeft, menu.textTop, m
 // ---- files
 
 void MenuDocument::applyLoaded(const menufile::MenuModel& m) {
+    endDrag();
     menu = m;
     pictures_.clear();
     SelBtn = kNoSelection;
@@ -137,6 +138,11 @@ std::optional<menufile::MenuModel> MenuDocument::readSnapshot(SnapshotKind kind,
 }
 
 bool MenuDocument::undoMake() {
+    endDrag();
+    return takeUndoStep();
+}
+
+bool MenuDocument::takeUndoStep() {
     nudgeRun_ = false;
     Dirty = true;
     redoCount_ = 0;
@@ -205,6 +211,15 @@ void MenuDocument::noSelectionMessage() const {
 
 void MenuDocument::getFormProps(PropertyDialogs& dialogs) {
     undoMake();
+    exchangeFormProps(dialogs);
+}
+
+void MenuDocument::newMenuProps(PropertyDialogs& dialogs) {
+    endDrag();
+    exchangeFormProps(dialogs);
+}
+
+void MenuDocument::exchangeFormProps(PropertyDialogs& dialogs) {
     MenuTransfer t;
     t.TransColor = menu.TransColor;
     t.MenuCaption = menu.MenuCaption;
@@ -227,6 +242,7 @@ void MenuDocument::getFormProps(PropertyDialogs& dialogs) {
 }
 
 void MenuDocument::getProps(PropertyDialogs& dialogs) {
+    endDrag();
     if (SelBtn < 1) {
         noSelectionMessage();
         return;
@@ -301,6 +317,7 @@ QString tooManyButtonsMessage() {
 }  // namespace
 
 void MenuDocument::addButton(PropertyDialogs& dialogs) {
+    endDrag();
     if (menu.BtnCnt() >= menufile::kMaxButtons) {
         notice(Notice::Icon::Exclamation, tooManyButtonsMessage());
         return;
@@ -320,6 +337,7 @@ void MenuDocument::addButton(PropertyDialogs& dialogs) {
 }
 
 void MenuDocument::delButton() {
+    endDrag();
     if (SelBtn < 1) {
         noSelectionMessage();
         return;
@@ -346,6 +364,7 @@ void MenuDocument::clipCut(ButtonClipboard& clipboard) {
 }
 
 void MenuDocument::clipPaste(const ButtonClipboard& clipboard) {
+    endDrag();
     if (!clipboard.button) return;
     if (menu.BtnCnt() >= menufile::kMaxButtons) {
         notice(Notice::Icon::Exclamation, tooManyButtonsMessage());
@@ -370,40 +389,65 @@ void MenuDocument::clipPaste(const ButtonClipboard& clipboard) {
 
 // ---- canvas edits
 
-void MenuDocument::beginDrag() { undoMake(); }
+void MenuDocument::beginDrag() {
+    endDrag();
+    nudgeRun_ = false;
+    dragging_ = true;
+    dragStepDue_ = true;
+}
+
+void MenuDocument::endDrag() {
+    dragging_ = false;
+    dragStepDue_ = false;
+}
+
+void MenuDocument::dragStep() {
+    if (!dragStepDue_) return;
+    dragStepDue_ = false;
+    takeUndoStep();
+}
+
+void MenuDocument::dragCorner(int& left, int& top, QPoint p) {
+    if (QPoint(left, top) == p) return;
+    dragStep();
+    left = p.x();
+    top = p.y();
+}
 
 void MenuDocument::dragButtonTo(int i, QPoint target) {
     if (i < 1 || i > menu.BtnCnt()) return;
     const QPoint p = dragPosition(target, buttonRect(i).size(), guides);
-    menu.buttons[i - 1].left = p.x();
-    menu.buttons[i - 1].top = p.y();
+    ButtonRecord& b = menu.buttons[i - 1];
+    dragCorner(b.left, b.top, p);
 }
 
 void MenuDocument::dragTextBoxTo(QPoint target) {
     const QPoint p = dragPosition(target, textBoxRect().size(), guides);
-    menu.textLeft = p.x();
-    menu.textTop = p.y();
+    dragCorner(menu.textLeft, menu.textTop, p);
 }
 
 void MenuDocument::resizeTextBox(int handle, QPoint pointer) {
     const QPoint snapped = snapToGuides(pointer, textBoxRect().size(), guides);
     const EditRect r = moveHandle(EditRect::of(textBoxRect()), handle, snapped);
-    menu.textLeft = r.left;
-    menu.textTop = r.top;
-    menu.textWidth = r.right - r.left;
-    menu.textHeight = r.bottom - r.top;
+    const QRect resized(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (resized == textBoxRect()) return;
+    dragStep();
+    menu.textLeft = resized.left();
+    menu.textTop = resized.top();
+    menu.textWidth = resized.width();
+    menu.textHeight = resized.height();
 }
 
 void MenuDocument::dragAccImageTo(QPoint target) {
     const QPoint p = dragPosition(target, picture(accImageName).size(), guides);
-    menu.accImageLeft = p.x();
-    menu.accImageTop = p.y();
+    dragCorner(menu.accImageLeft, menu.accImageTop, p);
 }
 
 void MenuDocument::dragClockTo(int which, QPoint target, QSize labelSize) {
     const QPoint p = dragPosition(target, labelSize, guides);
-    (which == 0 ? menu.timeLeft : menu.dateLeft) = p.x();
-    (which == 0 ? menu.timeTop : menu.dateTop) = p.y();
+    int& left = which == 0 ? menu.timeLeft : menu.dateLeft;
+    int& top = which == 0 ? menu.timeTop : menu.dateTop;
+    dragCorner(left, top, p);
 }
 
 void MenuDocument::nudgeSelected(int dx, int dy) {

@@ -71,7 +71,7 @@ public:
     bool loadMenu(const QString& thisMenu);
     bool saveMenu(const QString& saveName);
 
-    // Undo history.
+    // Undo history. undoMake is a command of its own: it ends a drag in progress.
     bool undoMake();
     void undoUndo();
     void undoRedo();
@@ -82,8 +82,10 @@ public:
     void noSelectionMessage() const;  // "There is currently no button selected."
     void clearSelection();
 
-    // Dialog exchange.
+    // Dialog exchange. A new menu's first dialog takes no undo step: its history starts from
+    // the menu as that dialog leaves it.
     void getFormProps(PropertyDialogs& dialogs);
+    void newMenuProps(PropertyDialogs& dialogs);
     void getProps(PropertyDialogs& dialogs);
 
     // Button list.
@@ -93,9 +95,12 @@ public:
     void clipCut(ButtonClipboard& clipboard);
     void clipPaste(const ButtonClipboard& clipboard);
 
-    // Canvas edits. A drag takes its undo step when it begins; moves are then snapped and kept
-    // off negative positions.
+    // Canvas edits. A drag takes its undo step before its first move that changes the menu, so a
+    // click that moves nothing leaves the menu unchanged; moves are snapped and kept off negative
+    // positions. Every other edit, undo and redo ends the drag: the canvas then drops it too.
     void beginDrag();
+    void endDrag();
+    bool dragging() const { return dragging_; }
     void dragButtonTo(int i, QPoint target);
     void dragTextBoxTo(QPoint target);
     void resizeTextBox(int handle, QPoint pointer);
@@ -111,6 +116,10 @@ public:
 private:
     void notice(Notice::Icon icon, const QString& text) const;
     void applyLoaded(const menufile::MenuModel& m);
+    bool takeUndoStep();
+    void dragStep();  // the drag's undo step, before its first change
+    void dragCorner(int& left, int& top, QPoint p);
+    void exchangeFormProps(PropertyDialogs& dialogs);
     bool writeSnapshot(SnapshotKind kind, int step);
     std::optional<menufile::MenuModel> readSnapshot(SnapshotKind kind, int step);
     void stepHistory(SnapshotKind from);
@@ -124,6 +133,8 @@ private:
     int redoCount_ = 0;
     int tabNext_ = 0;
     bool nudgeRun_ = false;
+    bool dragging_ = false;
+    bool dragStepDue_ = false;
     mutable QHash<QString, QImage> pictures_;
 };
 

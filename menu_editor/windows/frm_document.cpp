@@ -112,6 +112,12 @@ void frmDocument::GetformProps() {
     refresh();
 }
 
+void frmDocument::NewMenuProps() {
+    if (!dialogs_) return;
+    doc_.newMenuProps(*dialogs_);
+    refresh();
+}
+
 void frmDocument::GetProps() {
     if (!dialogs_) return;
     doc_.getProps(*dialogs_);

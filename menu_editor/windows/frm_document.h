@@ -41,6 +41,8 @@ public:
     void AddButton();
     void DelButton();
     void GetformProps();
+    // The menu properties of a new window, before its history begins.
+    void NewMenuProps();
     void GetProps();
     void ShowGuides(bool shown);
     void ShowTabs(bool shown);

@@ -224,8 +224,7 @@ MenuEntries frmFormProps::entries() const {
 }
 
 void frmFormProps::backgroundLeft() {
-    const QString name = Combo1->currentText();
-    if (!name.isEmpty() && pictureNameAccepted(folder_, name)) return;
+    if (backgroundAccepted(folder_, Combo1->currentText())) return;
     UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage()});
     FillBitmapList();
     Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
@@ -263,6 +262,11 @@ bool frmFormProps::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFormProps::okClicked() {
+    // OK confirmed with Enter has left no box: the background's check runs here.
+    if (!backgroundAccepted(folder_, Combo1->currentText())) {
+        backgroundLeft();
+        return;
+    }
     MenuEntries e = entries();
     UiPrompts prompts(this);
     const bool ok = menuOk(e, opening_, prompts);

@@ -350,6 +350,11 @@ bool frmProperties::eventFilter(QObject* watched, QEvent* event) {
 
 void frmProperties::okClicked() {
     ButtonEntries e = entries();
+    // OK confirmed with Enter has left no box: their check runs here.
+    if (const int k = missingPictureBox(e, opening_, context_.editorFolder); k >= 0) {
+        imageBoxLeft(k);
+        return;
+    }
     UiPrompts prompts(this);
     const bool ok = buttonOk(e, used_, opening_, prompts);
     // Corrections show in the boxes whether or not the OK goes on.

@@ -8,9 +8,8 @@
 
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/document/help_pages.h"
-#include "menu_editor/windows/mdi_form.h"
+#include "menu_editor/windows/editor_windows.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
-#include "menu_editor/windows/property_dialogs.h"
 #include "menu_editor/windows/splash_art.h"
 #include "platform/folders.h"
 #include "platform/key_store.h"
@@ -35,16 +34,9 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QPixmap::fromImage(menuloom::drawEditorIcon())));
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
-    menuloom::StandardPropertyDialogs propertyDialogs(folder);
-    menuloom::EditorEnvironment env{folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
-                                    &propertyDialogs, menuloom::siteAddressSetting(platform::KeyStore::instance())};
-    menuloom::MDIForm1 window(env);
-    propertyDialogs.setParent(&window);
-    propertyDialogs.help = [&window](int index, std::optional<QPoint> anchor) {
-        if (anchor) window.TipAnchor = *anchor;
-        window.SetToolTip(index);
-    };
-    propertyDialogs.services = window.dialogServices();
+    menuloom::EditorWindows windows(folder, settingsPath(folder), platform::privateTempFolder(), &nameDialogs,
+                                    menuloom::siteAddressSetting(platform::KeyStore::instance()));
+    menuloom::MDIForm1& window = windows.form();
     window.showStartupSplash();
     window.showMaximized();
     QCoreApplication::processEvents();

@@ -47,7 +47,7 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     platform::pumpEvents();
     platform::pumpEvents();
     if (withProperties && env_.propertyDialogs) {
-        doc->GetformProps();
+        doc->NewMenuProps();
     } else if (withProperties) {
         // Without the menu properties dialog a new menu starts on the folder's first bitmap, as
         // that dialog does when it is cancelled with no background chosen.

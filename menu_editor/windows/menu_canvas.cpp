@@ -212,6 +212,7 @@ void MenuCanvas::mousePressEvent(QMouseEvent* event) {
         return;
     }
     drag_ = Drag::None;
+    doc_.endDrag();
     grab_ = p - hit.rect.topLeft();
     dragIndex_ = hit.index;
     switch (hit.kind) {
@@ -271,6 +272,8 @@ void MenuCanvas::mousePressEvent(QMouseEvent* event) {
 void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const QPoint target = p - grab_;
+    // A command since the press (a deletion, an undo, a dialog) has ended the drag.
+    if (drag_ != Drag::None && drag_ != Drag::Guide && !doc_.dragging()) drag_ = Drag::None;
     switch (drag_) {
         case Drag::None:
             hover(p);
@@ -309,6 +312,7 @@ void MenuCanvas::mouseReleaseEvent(QMouseEvent*) {
     if (drag_ == Drag::None) return;
     if (doc_.SelBtn == kDraggingTextOrImage || doc_.SelBtn == kDraggingClock) doc_.SelBtn = kNoSelection;
     drag_ = Drag::None;
+    doc_.endDrag();
     update();
 }
 

@@ -192,6 +192,35 @@ TEST(ButtonDialogOk, PictureNameWithAFolderPartStopsOkAndGoesBack) {
     EXPECT_EQ(p.told[0].text, "Dozudar Brisvan Menu Editor cannot find that file in its directory.");
 }
 
+TEST(ButtonDialogOk, PicturesTheFolderDoesNotHoldStopOk) {
+    TempFolder dir;
+    for (const char* name : {"btn01u.bmp", "other.bmp"}) dir.write(name, "BM");
+    const ButtonTransfer t = sampleButton();  // its active and down names are not in the folder
+    struct Case {
+        int box;
+        const char* name;
+        int refused;
+    } cases[] = {
+        {0, "other.bmp", -1},
+        {0, "OTHER.BMP", -1},
+        {0, "", -1},  // OK with no up image changes nothing
+        {0, "missing.bmp", 0},
+        {1, "btn01a.bmp", -1},  // still the name it opened with
+        {2, "other.bmp", -1},
+        {2, "gone.bmp", 2},
+        {3, "sub/other.bmp", 3},
+    };
+    for (const auto& c : cases) {
+        ButtonEntries e = buttonEntriesFrom(t, dir.path(), "/");
+        QString* boxes[4] = {&e.upImage, &e.activeImage, &e.downImage, &e.accImage};
+        *boxes[c.box] = c.name;
+        EXPECT_EQ(missingPictureBox(e, t, dir.path()), c.refused) << c.box << " " << c.name;
+    }
+    EXPECT_TRUE(backgroundAccepted(dir.path(), "other.bmp"));
+    EXPECT_FALSE(backgroundAccepted(dir.path(), ""));
+    EXPECT_FALSE(backgroundAccepted(dir.path(), "missing.bmp"));
+}
+
 TEST(ButtonDialogOk, WritesBackEveryFieldButTheTabIndex) {
     ButtonTransfer t = sampleButton();
     ButtonEntries e = buttonEntriesFrom(t, "/m", "/");

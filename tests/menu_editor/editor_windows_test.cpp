@@ -11,16 +11,20 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <deque>
+#include <QComboBox>
+#include <QDialog>
+#include <functional>
 
 #include "menu_editor/menu_file.h"
 #include "menu_editor/windows/frm_document.h"
+#include "menu_editor/windows/frm_form_props.h"
+#include "menu_editor/windows/frm_properties.h"
 #include "menu_editor/windows/frm_start.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
-#include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 #include <QListWidget>
@@ -30,44 +34,18 @@
 
 using namespace menuloom;
 using platform::MsgResult;
-using platform::fakes::ScopedScriptedUi;
+using testsupport::DialogAnswers;
+using testsupport::ScriptedNameDialogs;
 using testsupport::TempFolder;
 using menutest::sendMouse;
 
 namespace {
 
-class ScriptedNameDialogs final : public MenuNameDialogs {
-public:
-    std::deque<StartAnswer> startAnswers;
-    std::deque<QString> nameAnswers;
-    QStringList captions;
-    StartAnswer start(QWidget*, const QString&) override {
-        captions << QStringLiteral("start");
-        if (startAnswers.empty()) return {};
-        StartAnswer a = startAnswers.front();
-        startAnswers.pop_front();
-        return a;
-    }
-    QString fileName(QWidget*, const QString& caption, const QString&) override {
-        captions << caption;
-        if (nameAnswers.empty()) return {};
-        QString a = nameAnswers.front();
-        nameAnswers.pop_front();
-        return a;
-    }
-};
-
-void writeBitmap(const TempFolder& dir, const QString& name, QSize size, QColor color) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(color);
-    ASSERT_TRUE(img.save(dir.file(name), "BMP"));
-}
-
-class EditorWindowsTest : public ::testing::Test {
+class EditorWindowsTest : public testsupport::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        writeBitmap(dir, "back.bmp", {400, 300}, Qt::darkBlue);
-        writeBitmap(dir, "btn.bmp", {80, 30}, Qt::yellow);
+        writeBitmap("back.bmp", {400, 300}, Qt::darkBlue);
+        writeBitmap("btn.bmp", {80, 30}, Qt::yellow);
         menufile::MenuModel m;
         m.BackImage = "back.bmp";
         m.MenuCaption = "Main";
@@ -85,32 +63,14 @@ protected:
         m.textWidth = 150;
         m.textHeight = 60;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
-        form = std::make_unique<MDIForm1>(
-            EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
-        form->resize(900, 700);
-        form->show();
+        openEditor();
     }
-    void TearDown() override {
-        ui.ui.messageAnswers.assign(20, MsgResult::No);
-        form.reset();
-    }
-    frmDocument* open(const QString& name) {
-        form->start(name);
-        QApplication::processEvents();
-        return form->activeDocument();
-    }
-    QStringList messageTexts() const { return ui.ui.messageTexts(); }
     bool closeWindow(frmDocument* doc) {
         auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
         const bool closed = sub->close();
         QApplication::processEvents();
         return closed;
     }
-
-    ScopedScriptedUi ui;
-    TempFolder dir, config, undo;
-    ScriptedNameDialogs names;
-    std::unique_ptr<MDIForm1> form;
 };
 
 TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
@@ -165,13 +125,15 @@ TEST_F(EditorWindowsTest, AMissingMenuClosesItsWindowWithTheMessage) {
 }
 
 TEST_F(EditorWindowsTest, NewMenuStartsOnTheFirstBitmap) {
+    dialogs.actions = {DialogAnswers::clickOk};
     form->mnuNew->trigger();
     frmDocument* doc = form->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
     EXPECT_EQ(doc->size(), QSize(400, 300));
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_EQ(doc->windowTitle(), "Menu 1");
+    EXPECT_EQ(doc->windowTitle(), "Menu 1 (Menu 1)") << "the menu dialog names the menu";
+    EXPECT_EQ(dialogs.opened, QStringList{"Form Properties"});
 }
 
 TEST_F(EditorWindowsTest, WindowNumbersAreNeverReused) {
@@ -310,9 +272,17 @@ TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs
     open("main.mnu");
     EXPECT_TRUE(form->mnuSave->isEnabled());
     EXPECT_TRUE(form->mnuDelete->isEnabled());
-    EXPECT_FALSE(form->mnuMenuProps->isEnabled());
-    EXPECT_FALSE(form->mnuBtnProps->isEnabled());
-    EXPECT_FALSE(form->mnuInsertBtn->isEnabled());
+    EXPECT_TRUE(form->mnuMenuProps->isEnabled());
+    EXPECT_TRUE(form->mnuBtnProps->isEnabled());
+    EXPECT_TRUE(form->mnuInsertBtn->isEnabled());
+
+    MDIForm1 bare(EditorEnvironment{dir.path(), config.file("x.ini"), undo.path(), &names, nullptr});
+    bare.show();
+    bare.start("main.mnu");
+    EXPECT_TRUE(bare.mnuDelete->isEnabled());
+    EXPECT_FALSE(bare.mnuMenuProps->isEnabled());
+    EXPECT_FALSE(bare.mnuBtnProps->isEnabled());
+    EXPECT_FALSE(bare.mnuInsertBtn->isEnabled());
 }
 
 TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
@@ -450,6 +420,143 @@ TEST_F(EditorWindowsTest, DeleteKeyAndBackgroundClick) {
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QApplication::sendEvent(canvas, &del);
     EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
+}
+
+// A keyboard or menu command while the left button holds a button ends the drag: the moves
+// after it move nothing, whichever button now has the dragged one's number.
+TEST_F(EditorWindowsTest, CommandsDuringADragEndIt) {
+    struct Case {
+        const char* command;
+        std::function<void(MDIForm1*, MenuCanvas*)> run;
+        int buttonsLeft;
+    } cases[] = {
+        {"Delete key",
+         [](MDIForm1*, MenuCanvas* canvas) {
+             QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+             QApplication::sendEvent(canvas, &del);
+         },
+         1},
+        {"Cut", [](MDIForm1* f, MenuCanvas*) { f->mnuCut->trigger(); }, 1},
+        {"Undo twice after the paste",
+         [](MDIForm1* f, MenuCanvas*) {
+             f->mnuUndo->trigger();
+             f->mnuUndo->trigger();
+         },
+         1},
+        {"Paste", [](MDIForm1* f, MenuCanvas*) { f->mnuPaste->trigger(); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        frmDocument* doc = open("main.mnu");
+        MenuCanvas* canvas = doc->picBack();
+        doc->document().selectButton(1);
+        form->mnuCopy->trigger();
+        form->mnuPaste->trigger();
+        ASSERT_EQ(doc->document().buttonRect(2), QRect(48, 68, 80, 30));
+        const QPoint grab(124, 95);  // on the pasted button only
+        sendMouse(canvas, QEvent::MouseButtonPress, grab);
+        ASSERT_EQ(doc->document().SelBtn, 2);
+        c.run(form, canvas);
+        ASSERT_EQ(doc->document().menu.BtnCnt(), c.buttonsLeft);
+        const menufile::MenuModel after = doc->document().menu;
+        sendMouse(canvas, QEvent::MouseMove, grab + QPoint(60, 50));
+        sendMouse(canvas, QEvent::MouseMove, grab + QPoint(90, 70));
+        sendMouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(90, 70));
+        for (int i = 1; i <= c.buttonsLeft; ++i)
+            EXPECT_EQ(doc->document().buttonRect(i).topLeft(),
+                      QPoint(after.buttons[i - 1].left, after.buttons[i - 1].top))
+                << "button " << i;
+        ui.ui.messageAnswers = {MsgResult::No};
+        ASSERT_TRUE(closeWindow(doc));
+    }
+}
+
+// New Menu and Insert Button through the real dialogs, answered by OK: undo leads back to the
+// menu as its dialog left it, background included.
+TEST_F(EditorWindowsTest, NewMenuUndoesBackToWhatItsDialogLeft) {
+    dialogs.actions = {DialogAnswers::clickOk, DialogAnswers::clickOk};
+    form->mnuNew->trigger();
+    frmDocument* doc = form->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    form->mnuInsertBtn->trigger();
+    ASSERT_EQ(doc->document().menu.BtnCnt(), 1);
+    EXPECT_EQ(dialogs.opened, QStringList({"Form Properties", "Button Properties"}));
+    for (int n = 0; n < 5 && doc->document().UndoCount() > 0; ++n) form->mnuUndo->trigger();
+    EXPECT_EQ(messageTexts(), QStringList());
+    EXPECT_EQ(doc->document().UndoCount(), 0);
+    EXPECT_EQ(doc->document().menu.BtnCnt(), 0);
+    EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
+    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_EQ(doc->windowTitle(), "Menu 1 (Menu 1)");
+    EXPECT_TRUE(doc->document().Dirty);
+}
+
+// OK confirmed with Enter runs the checks the picture boxes run when they are left: the dialog
+// stays open with the box put right, and what is saved opens again.
+TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
+    struct Case {
+        const char* dialog;
+        int box;  // the button dialog's picture box; -1 the menu dialog's background
+        const char* typed;
+        const char* putBack;
+    } cases[] = {
+        {"Button Properties", 0, "missing.bmp", "btn.bmp"},
+        {"Button Properties", 1, "gone.bmp", "btn.bmp"},
+        {"Button Properties", 3, "sub/btn.bmp", "btn.bmp"},
+        {"Form Properties", -1, "missing.bmp", "back.bmp"},
+        {"Form Properties", -1, "", "back.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.typed);
+        ui.ui.calls.clear();
+        frmDocument* doc = open("main.mnu");
+        bool stayedOpen = false;
+        QString shown;
+        dialogs.actions = {[&](QDialog* d) {
+            QComboBox* box = c.box >= 0 ? qobject_cast<frmProperties*>(d)->Combo1[c.box]
+                                        : qobject_cast<frmFormProps*>(d)->Combo1;
+            box->setFocus();
+            box->setEditText(c.typed);
+            DialogAnswers::pressEnter(d);
+            stayedOpen = d->isVisible();
+            shown = box->currentText();
+            DialogAnswers::pressEnter(d);
+        }};
+        if (c.box >= 0) {
+            doc->document().selectButton(1);
+            form->mnuBtnProps->trigger();
+        } else {
+            form->mnuMenuProps->trigger();
+        }
+        EXPECT_EQ(dialogs.opened.last(), c.dialog);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(shown, c.putBack);
+        EXPECT_EQ(messageTexts(), QStringList{"Dozudar Brisvan Menu Editor cannot find that file in its directory."});
+        EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+        form->mnuSave->trigger();
+        const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");
+        EXPECT_TRUE(reread.ok()) << reread.message.toStdString();
+        ASSERT_TRUE(closeWindow(doc));
+    }
+}
+
+// A click or double-click that moves nothing leaves a saved menu unchanged: Exit asks nothing.
+TEST_F(EditorWindowsTest, ClicksThatMoveNothingLeaveTheMenuUnchanged) {
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = doc->picBack();
+    form->mnuSave->trigger();
+    ASSERT_FALSE(doc->document().Dirty);
+    for (const QPoint p : {QPoint(50, 70), QPoint(20, 210)}) {  // a button, the text box
+        sendMouse(canvas, QEvent::MouseButtonPress, p);
+        sendMouse(canvas, QEvent::MouseButtonRelease, p);
+        sendMouse(canvas, QEvent::MouseButtonDblClick, p);
+        sendMouse(canvas, QEvent::MouseMove, p);
+        sendMouse(canvas, QEvent::MouseButtonRelease, p);
+    }
+    EXPECT_FALSE(doc->document().Dirty);
+    EXPECT_EQ(doc->document().UndoCount(), 0);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(messageTexts(), QStringList());
 }
 
 TEST(StartDialogs, StartDialogAnswers) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <functional>
 
 #include "menu_editor/document/menu_document.h"
 #include "menu_editor/menu_file.h"
@@ -152,7 +153,7 @@ TEST_F(MenuDocumentTest, UndoAndRedoMarkTheMenuChanged) {
 
 TEST_F(MenuDocumentTest, UndoInANeverSavedWindowKeepsItsName) {
     doc.menu.BackImage = "back.bmp";
-    doc.beginDrag();
+    doc.undoMake();
     doc.menu.DefText = "changed";
     doc.undoUndo();
     EXPECT_EQ(doc.caption, "Menu 1");
@@ -396,6 +397,42 @@ TEST_F(MenuDocumentTest, InPlaceEditingKeepsTheOldTextInItsStep) {
     const int steps = doc.UndoCount();
     doc.setDefaultText("new\r\ntext");
     EXPECT_EQ(doc.UndoCount(), steps) << "an edit that changes nothing takes no step";
+}
+
+// A drag's undo step is taken before its first move that changes the menu: a press, and moves
+// that land where the object already is, leave the menu unchanged.
+TEST_F(MenuDocumentTest, ADragTakesItsStepAtItsFirstChange) {
+    using Model = menufile::MenuModel;
+    struct Case {
+        const char* drag;
+        std::function<void(MenuDocument&, const Model&, int)> moveBy;  // dx from where it started
+    } cases[] = {
+        {"button", [](MenuDocument& d, const Model& m, int dx) { d.dragButtonTo(1, {m.buttons[0].left + dx, 10}); }},
+        {"text box", [](MenuDocument& d, const Model& m, int dx) { d.dragTextBoxTo({m.textLeft + dx, m.textTop}); }},
+        {"clock",
+         [](MenuDocument& d, const Model& m, int dx) { d.dragClockTo(0, {m.timeLeft + dx, m.timeTop}, {40, 12}); }},
+        {"right handle",
+         [](MenuDocument& d, const Model& m, int dx) {
+             d.resizeTextBox(3, {m.textLeft + m.textWidth + dx, m.textTop + 2});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drag);
+        load();
+        doc.menu.textWidth = 80;
+        doc.menu.textHeight = 40;
+        const Model start = doc.menu;
+        doc.beginDrag();
+        c.moveBy(doc, start, 0);
+        EXPECT_EQ(doc.UndoCount(), 0);
+        EXPECT_FALSE(doc.Dirty);
+        c.moveBy(doc, start, 20);
+        c.moveBy(doc, start, 30);
+        EXPECT_EQ(doc.UndoCount(), 1);
+        EXPECT_TRUE(doc.Dirty);
+        doc.undoUndo();
+        EXPECT_EQ(menufile::menuFileBytes(doc.menu), menufile::menuFileBytes(start));
+    }
 }
 
 TEST_F(MenuDocumentTest, TextBoxHandlesNeverGoNegative) {
