@@ -370,3 +370,42 @@ TEST_F(ToolbarTest, TileStacksTheMenusInBandsAsWideAsTheWorkspace) {
     }
     EXPECT_EQ(top, area.height());
 }
+
+TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
+    open();
+    frmToolTip* tip = form->toolTip();
+    qint64 now = 5000;
+    tip->clock = [&now] { return now; };
+    // A timer's turn, taken at once: the injected clock says what time it is.
+    const auto fire = [](QTimer* t) {
+        ASSERT_TRUE(t->isActive());
+        QTimerEvent e(t->timerId());
+        QCoreApplication::sendEvent(t, &e);
+    };
+    const QPoint over = form->Picture1->toolRect(5).center();
+    sendHover(form->Picture1, over);
+    now += 659;
+    fire(tip->Timer2);
+    EXPECT_FALSE(tip->isVisible());
+    now += 1;
+    fire(tip->Timer2);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
+    const QSize small = tip->size();
+    // Still moving over the same button: the tooltip stays as it is.
+    sendHover(form->Picture1, over + QPoint(1, 1));
+    for (int tick = 1; tick <= 10; ++tick) {
+        now += 200;
+        fire(tip->Timer1);
+    }
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->size(), small);
+    now += 200;
+    fire(tip->Timer1);
+    EXPECT_FALSE(tip->Timer1->isActive());
+    EXPECT_EQ(tip->width(), 224 + 4);
+    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
+    EXPECT_EQ(tip->height(), tip->fullHeight());
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(form->Picture2->status().topic, " Copy ");
+}

@@ -412,13 +412,15 @@ TEST_F(DialogTest, WizardWritesChosenFilesInTheMenuFilesForm) {
     dir.write("Menu/tools/mark.sh", "x");
     struct Case {
         const char* folder;  // below the root
-        const char* name;    // the name box
+        QString name;        // the name box
         const char* command;
     };
     const Case cases[] = {
         {"Menu/tools", "mark.sh", "tools\\mark.sh"},
         {"Docs", "Manual.txt", "\\Docs\\Manual.txt"},
         {"Docs", "", "\\Docs\\"},
+        {"Docs", dir.file("Menu/tools/mark.sh"), "tools\\mark.sh"},  // a whole path typed in
+        {"Menu", "tools\\mark.sh", "tools\\mark.sh"},
     };
     for (const Case& c : cases) {
         frmBtnWiz wiz(dir.file("Menu"), wizardFolder, nullptr);
@@ -428,7 +430,7 @@ TEST_F(DialogTest, WizardWritesChosenFilesInTheMenuFilesForm) {
         wiz.Text1->setText(c.name);
         wiz.backNext(1);
         ASSERT_TRUE(wiz.outcome.has_value());
-        EXPECT_EQ(wiz.outcome->command, c.command) << c.folder << " " << c.name;
+        EXPECT_EQ(wiz.outcome->command, c.command) << c.folder << " " << c.name.toStdString();
     }
 }
 
