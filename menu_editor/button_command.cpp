@@ -47,6 +47,21 @@ QString fileCommand(const QString& folder, const QString& root, const QString& f
     return folderCommand(folder, root) + fileName;
 }
 
+QString chosenPathCommand(const QString& path, bool folder, const QString& menuFolder, const QString& root) {
+    const QString full = QDir::cleanPath(path);
+    if (!menuFolder.isEmpty()) {
+        const QString base = QDir::cleanPath(menuFolder);
+        const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+        if (full.startsWith(prefix) && full.size() > prefix.size()) {
+            QString relative = full.mid(prefix.size());
+            relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            if (folder) relative += QLatin1Char('\\');
+            if (commandKind(relative) == CommandKind::Other) return relative;
+        }
+    }
+    return folder ? folderCommand(full, root) : driveLessFolder(full, root);
+}
+
 QString messageCommand(const QString& text) { return QLatin1Char('$') + toStoredText(text); }
 
 QString emailCommand(const QString& address) { return QStringLiteral("mailto:") + address; }

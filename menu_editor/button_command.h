@@ -29,6 +29,10 @@ QString driveLessFolder(const QString& folder, const QString& root);
 QString fileCommand(const QString& folder, const QString& root, const QString& fileName);
 // Folder: the drive-less folder, always ending in '\'.
 QString folderCommand(const QString& folder, const QString& root);
+// A file or folder chosen on this system, in the menu file's form with '\' separators: relative
+// to the menu's folder when it lies below that folder and reads as a path there, else drive-less
+// from root. A folder ends in '\'.
+QString chosenPathCommand(const QString& path, bool folder, const QString& menuFolder, const QString& root);
 // Message: '$' and the text with CR as the pilcrow and LF dropped.
 QString messageCommand(const QString& text);
 // E-mail: "mailto:" and the address.

@@ -126,6 +126,10 @@ void readButtonLayout(const QString& line, ButtonRecord& b) {
 
 bool isUndoSnapshot(const QString& name) { return name.endsWith(QStringLiteral("und"), Qt::CaseSensitive); }
 
+QString versionText(ProgramVersion v) {
+    return QStringLiteral("%1.%2.%3").arg(v.majorVersion).arg(v.minorVersion).arg(v.revision);
+}
+
 QStringList menuFileLines(const MenuModel& m, const QString& title, const QString& version) {
     QStringList lines;
     lines << oneLine(title + QLatin1Char(' ') + version) << QString() << QString();

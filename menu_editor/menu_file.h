@@ -10,7 +10,13 @@
 namespace menufile {
 
 inline constexpr auto kEditorTitle = "Dozudar Brisvan Menu Editor";
-inline constexpr auto kEditorVersion = "3.0.0";
+// The editor's version: the menu file's first line, the status line and the splash show it.
+struct ProgramVersion {
+    int majorVersion, minorVersion, revision;
+};
+inline constexpr ProgramVersion kEditorVersion{3, 0, 0};
+// "major.minor.revision".
+QString versionText(ProgramVersion v);
 
 // Whether a file name is an undo snapshot: its last three characters are exactly "und".
 bool isUndoSnapshot(const QString& name);
@@ -19,10 +25,10 @@ bool isUndoSnapshot(const QString& name);
 // A value that does not fit its columns is clamped into them (the accessory text box's left and
 // top are written as absolute values first); line breaks in one-line fields are dropped.
 QStringList menuFileLines(const MenuModel& menu, const QString& title = QString::fromLatin1(kEditorTitle),
-                          const QString& version = QString::fromLatin1(kEditorVersion));
+                          const QString& version = versionText(kEditorVersion));
 // The bytes of the file: Windows-1252, every line ended by CR LF.
 QByteArray menuFileBytes(const MenuModel& menu, const QString& title = QString::fromLatin1(kEditorTitle),
-                         const QString& version = QString::fromLatin1(kEditorVersion));
+                         const QString& version = versionText(kEditorVersion));
 
 // Whether saving under this name asks for the exit-button notice: a ".mnu" name (any case) and no
 // button with an empty command and the exit flag.

@@ -13,16 +13,16 @@ namespace {
 
 class DesktopHelp final : public Help {
 public:
-    bool show(QWidget* owner, const QString& file, HelpCommand command) override {
+    bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle) override {
         if (!window_ || window_->file() != file) {
             delete window_;
             window_ = new HelpWindow(owner);
             window_->setAttribute(Qt::WA_DeleteOnClose);
-            window_->setWindowTitle(owner ? owner->windowTitle() + QStringLiteral(" Help") : QStringLiteral("Help"));
+            window_->setWindowTitle(programTitle + QStringLiteral(" Help"));
             if (!window_->open(file)) {
                 delete window_;
                 ui().message(owner, QStringLiteral("Cannot find the help file ") + file + QLatin1Char('.'),
-                             MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Help"));
+                             MsgButtons::Ok, MsgIcon::None, programTitle);
                 return false;
             }
         } else if (command == HelpCommand::Contents) {

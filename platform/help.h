@@ -12,8 +12,9 @@ enum class HelpCommand { Contents, Search };
 class Help {
 public:
     virtual ~Help() = default;
-    // Shows the help file; false (after telling the user) when it cannot be read.
-    virtual bool show(QWidget* owner, const QString& file, HelpCommand command) = 0;
+    // Shows the help file in a window titled after the program; false when it cannot be read,
+    // after a message (no icon, the program's title) that says why.
+    virtual bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle) = 0;
 };
 
 Help& help();

@@ -79,8 +79,15 @@ QString ButtonWizard::addressPrompt() const {
 QString ButtonWizard::command(const WizardTarget& t) const {
     switch (action_) {
     case WizardAction::Document:
-    case WizardAction::Program: return menufile::fileCommand(t.folder, t.root, t.name);
-    case WizardAction::Folder: return menufile::folderCommand(t.folder, t.root);
+    case WizardAction::Program: {
+        // No name is the folder alone, which reads as a folder command.
+        if (t.name.isEmpty()) return menufile::chosenPathCommand(t.folder, true, t.menuFolder, t.root);
+        QString name = t.name;
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString path = name.startsWith(QLatin1Char('/')) ? name : t.folder + QLatin1Char('/') + name;
+        return menufile::chosenPathCommand(path, false, t.menuFolder, t.root);
+    }
+    case WizardAction::Folder: return menufile::chosenPathCommand(t.folder, true, t.menuFolder, t.root);
     case WizardAction::WebSite: return t.address;
     case WizardAction::SubMenu: return t.name;
     case WizardAction::Message: return menufile::messageCommand(t.message);

@@ -37,9 +37,10 @@ struct WizardTargetPage {
 
 // What the user typed or chose on step 3.
 struct WizardTarget {
-    QString folder;  // shown in the file list
-    QString root;    // mount point of the folder's file system
-    QString name;    // the name box
+    QString folder;      // shown in the file list
+    QString root;        // mount point of the folder's file system
+    QString menuFolder;  // where the menu lies: targets below it are written relative to it
+    QString name;        // the name box: a file of the folder, or a path typed into it
     QString address;
     QString message;
 };

@@ -20,6 +20,10 @@ HelpTexts readHelpTexts(const QString& path) {
     return lines ? parseHelpTexts(*lines) : HelpTexts{};
 }
 
+QString statusLineVersion(menufile::ProgramVersion v) {
+    return QStringLiteral("%1.%2 (Revision %3)").arg(v.majorVersion).arg(v.minorVersion).arg(v.revision);
+}
+
 StatusText statusText(int index, const HelpTexts& texts, const QString& title, const QString& version,
                       const QString& locX, const QString& locY) {
     if (index == kNoHelp) return {QLatin1Char(' ') + title + QLatin1Char(' '), version};

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "menu_editor/menu_file.h"
+
 namespace menuloom {
 
 // ToolTips.ini: line k is help text k, its topic and its text split at the first TAB.
@@ -27,6 +29,9 @@ struct StatusText {
 // index the location, else topic and text k (empty beyond the lists).
 StatusText statusText(int index, const HelpTexts& texts, const QString& title, const QString& version,
                       const QString& locX = {}, const QString& locY = {});
+
+// The version as the status line shows it: "major.minor (Revision r)".
+QString statusLineVersion(menufile::ProgramVersion v);
 
 // What SetToolTip does with the floating tooltip.
 enum class FloatingTip { Hide, Leave, Show };

@@ -22,6 +22,8 @@ bool isSnapshotOf(const QString& fileName, int docNo) {
 }
 
 void deleteSnapshots(const QString& folder, int docNo) {
+    // No folder is no snapshot at all, never the folder the program runs in.
+    if (folder.isEmpty()) return;
     QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.und")}, QDir::Files))
         if (isSnapshotOf(name, docNo)) dir.remove(name);

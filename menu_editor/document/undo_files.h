@@ -15,7 +15,7 @@ QString snapshotName(SnapshotKind kind, int docNo, int step);
 // Whether a file name is one of this window's snapshots (and not another window's).
 bool isSnapshotOf(const QString& fileName, int docNo);
 
-// Removes every snapshot file of the window from folder.
+// Removes every snapshot file of the window from folder; an empty folder removes nothing.
 void deleteSnapshots(const QString& folder, int docNo);
 
 }  // namespace menuloom

@@ -33,8 +33,10 @@ constexpr int kPageHeight = 250;
 
 }  // namespace
 
-frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget* parent)
+frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget* parent,
+                     const std::function<void()>& resetStatus)
     : QDialog(parent), editorFolder_(editorFolder), wizardFolder_(wizardFolder) {
+    if (resetStatus) resetStatus();
     setObjectName(QStringLiteral("frmBtnWiz"));
     setWindowTitle(QStringLiteral("Button Wizard"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -302,6 +304,7 @@ void frmBtnWiz::finish() {
     t.folder = fileFolder_;
     if (!target_.fileListShown) t.folder = dirFolder_;
     t.root = platform::mediumRootOf(t.folder);
+    t.menuFolder = editorFolder_;
     t.name = Text1->text();
     t.address = Text2->text();
     t.message = Text3->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

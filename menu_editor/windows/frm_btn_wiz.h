@@ -1,6 +1,7 @@
 #pragma once
 // frmBtnWiz, "Button Wizard": three pages to a button command with its menu action.
 #include <QDialog>
+#include <functional>
 #include <array>
 #include <optional>
 
@@ -28,7 +29,9 @@ class frmBtnWiz : public QDialog {
     Q_OBJECT
 public:
     // wizardFolder is WizardFolder: where the wizard opens, replaced by every folder it shows.
-    frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget* parent = nullptr);
+    // resetStatus: SetToolTip(-1), the first thing the wizard does when it loads.
+    frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget* parent = nullptr,
+              const std::function<void()>& resetStatus = {});
 
     // Set by Finish.
     std::optional<WizardOutcome> outcome;

@@ -1,5 +1,6 @@
 #include "frm_form_props.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -71,6 +72,7 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->installEventFilter(this);
+    Combo1->view()->installEventFilter(this);  // its list dropping down
     Command2 = new QPushButton(QStringLiteral("&Refresh"));
     tagHelpWithoutAnchor(Command2, 49);
     auto* transLabel = new QLabel(QStringLiteral("Transparent Color"));
@@ -244,6 +246,7 @@ void frmFormProps::Label2_Click() {
 }
 
 bool frmFormProps::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1->view() && event->type() == QEvent::Show && services.resetStatus) services.resetStatus();
     if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
         Label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
         Label2_Click();

@@ -199,7 +199,8 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
         if (runWizard) runWizard(this);
     });
     runWizard = [](frmProperties* props) {
-        frmBtnWiz wizard(props->context_.editorFolder, *props->context_.wizardFolder, props);
+        frmBtnWiz wizard(props->context_.editorFolder, *props->context_.wizardFolder, props,
+                         props->services.resetStatus);
         if (wizard.exec() == QDialog::Accepted && wizard.outcome)
             props->applyWizard(wizard.outcome->command, wizard.outcome->flags);
     };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "menu_editor/menu_file.h"
 #include "platform/screen.h"
 #include "splash_art.h"
 
@@ -60,10 +61,11 @@ frmSplash::frmSplash(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(drawEditorIcon()));
     icon->setGeometry(24, 31, 32, 32);
-    Label3[0] = label(this, QStringLiteral("VERSION: %1.%2").arg(kEditorVersionMajor).arg(kEditorVersionMinor),
+    constexpr menufile::ProgramVersion version = menufile::kEditorVersion;
+    Label3[0] = label(this, QStringLiteral("VERSION: %1.%2").arg(version.majorVersion).arg(version.minorVersion),
                       arial(6.75, false, false), white);
     Label3[0]->setGeometry(232, 88, 65, 13);
-    Label3[1] = label(this, QStringLiteral("REVISION: %1").arg(kEditorVersionRevision), arial(6.75, false, false), white);
+    Label3[1] = label(this, QStringLiteral("REVISION: %1").arg(version.revision), arial(6.75, false, false), white);
     Label3[1]->setGeometry(320, 88, 65, 13);
     QFont small(QStringLiteral("Small Fonts"));
     small.setStyleHint(QFont::SansSerif);

@@ -9,10 +9,6 @@ class QPushButton;
 
 namespace menuloom {
 
-inline constexpr int kEditorVersionMajor = 3;
-inline constexpr int kEditorVersionMinor = 0;
-inline constexpr int kEditorVersionRevision = 0;
-
 class frmSplash : public QWidget {
     Q_OBJECT
 public:

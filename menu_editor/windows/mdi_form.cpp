@@ -14,6 +14,7 @@
 #include "frm_tool_tip.h"
 #include "menu_canvas.h"
 #include "menu_editor/document/menu_document.h"
+#include "menu_editor/document/window_tiles.h"
 #include "platform/ui.h"
 
 namespace menuloom {
@@ -120,7 +121,19 @@ void MDIForm1::buildMenus() {
 void MDIForm1::fillWindowMenu(QMenu* menu) {
     menu->clear();
     mnuCascade = menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
-    mnuTile = menu->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    mnuTile = menu->addAction(QStringLiteral("&Tile"), this, [this] {
+        // Horizontally: bands across the whole width, the active window at the top; minimised
+        // windows stay where they are.
+        QList<QMdiSubWindow*> shown;
+        const QList<QMdiSubWindow*> stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            if (!(*it)->isMinimized()) shown << *it;
+        const QList<QRect> bands = horizontalTiles(mdi_->viewport()->size(), int(shown.size()));
+        for (qsizetype k = 0; k < shown.size(); ++k) {
+            if (shown[k]->isMaximized()) shown[k]->showNormal();
+            shown[k]->setGeometry(bands[k]);
+        }
+    });
     mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), this, [this] {
         // Minimised menu windows line up along the bottom of the area.
         int left = 0;

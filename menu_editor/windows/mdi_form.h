@@ -132,7 +132,10 @@ protected:
 private:
     void buildMenus();
     void BuildToolbar();
-    void fontNameChanged();
+    // The font name box changed; `apply` false only brings the swatch in line with the text.
+    void fontNameChanged(bool apply = true);
+    // The file name dialog with its caption: the typed name, empty for Cancel.
+    QString fileNameDialog(const QString& caption);
     void fontNameLeft();
     void fontSizeChanged();
     void openColorChooser(int index);  // 16 text, 25 clock labels

@@ -79,7 +79,12 @@ void MDIForm1::openMenu(const QString& name) {
 }
 
 void MDIForm1::mnuOpen_Click() {
-    openMenu(env_.nameDialogs->fileName(this, QStringLiteral("Open Existing Menu..."), env_.editorFolder));
+    openMenu(fileNameDialog(QStringLiteral("Open Existing Menu...")));
+}
+
+QString MDIForm1::fileNameDialog(const QString& caption) {
+    SetToolTip(-1);  // the dialog opens on the program's title
+    return env_.nameDialogs->fileName(this, caption, env_.editorFolder);
 }
 
 void MDIForm1::mnuSave_Click() {
@@ -93,7 +98,7 @@ bool MDIForm1::saveWindow(frmDocument* doc) {
 }
 
 bool MDIForm1::mnuSaveAs_Click(frmDocument* doc) {
-    const QString typed = env_.nameDialogs->fileName(this, QStringLiteral("Save Menu As..."), env_.editorFolder);
+    const QString typed = fileNameDialog(QStringLiteral("Save Menu As..."));
     const SaveAsName chosen = saveAsName(typed);
     if (!chosen.refusal.isEmpty()) {
         message(chosen.refusal, false);

@@ -31,9 +31,13 @@ QString MDIForm1::webPage(const char* path) const {
     return webPageAddress(site, QString::fromLatin1(path));
 }
 
-void MDIForm1::mnuHelpContents_Click() { platform::help().show(this, helpFile(), platform::HelpCommand::Contents); }
+void MDIForm1::mnuHelpContents_Click() {
+    platform::help().show(this, helpFile(), platform::HelpCommand::Contents, QString::fromLatin1(kProgramTitle));
+}
 
-void MDIForm1::mnuHelpSearch_Click() { platform::help().show(this, helpFile(), platform::HelpCommand::Search); }
+void MDIForm1::mnuHelpSearch_Click() {
+    platform::help().show(this, helpFile(), platform::HelpCommand::Search, QString::fromLatin1(kProgramTitle));
+}
 
 void MDIForm1::mnuGotoWeb_Click() { openWebPage(webPage(kProductPagePath)); }
 

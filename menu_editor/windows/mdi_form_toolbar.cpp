@@ -59,9 +59,12 @@ void MDIForm1::BuildToolbar() {
     names->installEventFilter(this);
     names->view()->installEventFilter(this);
     connect(names, &QComboBox::editTextChanged, this, [this] { fontNameChanged(); });
+    // Picking from the list changes the text first (one change, one undo step); the pick only
+    // remembers the entry, unless the text was already that entry and the menu has another font.
     connect(names, &QComboBox::activated, this, [this](int k) {
         fontIndex_ = k;
-        fontNameChanged();
+        frmDocument* d = activeDocument();
+        fontNameChanged(!d || d->document().menu.fontName != Picture1->Combo2->currentText());
     });
     QComboBox* sizes = Picture1->Combo1;
     sizes->addItems(fontSizeList());
@@ -207,10 +210,10 @@ void MDIForm1::SetDocStates() {
     Picture1->SetBorder(-1, -1);
 }
 
-void MDIForm1::fontNameChanged() {
+void MDIForm1::fontNameChanged(bool apply) {
     QComboBox* box = Picture1->Combo2;
     const QString text = box->currentText();
-    if (box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    if (apply && box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
         if (frmDocument* d = activeDocument()) {
             const QScopedValueRollback busy(fontBoxBusy_, true);
             d->changeMenu([text](menufile::MenuModel& m) { m.fontName = text; });
@@ -244,8 +247,8 @@ void MDIForm1::fontSizeChanged() {
 }
 
 void MDIForm1::SetToolTip(int index, const QString& locX, const QString& locY) {
-    const QString version = QStringLiteral("%1.%2 (Revision %3)").arg(1).arg(0).arg(0);
-    const StatusText s = statusText(index, helpTexts_, QString::fromLatin1(kProgramTitle), version, locX, locY);
+    const StatusText s = statusText(index, helpTexts_, QString::fromLatin1(kProgramTitle),
+                                    statusLineVersion(menufile::kEditorVersion), locX, locY);
     Picture2->setStatus(s);
     switch (floatingTipFor(index, settings_.toolTipsOn, settings_.dialogTipsOn)) {
     case FloatingTip::Hide: toolTip_->ShowToolTip(-1, s, {}); return;

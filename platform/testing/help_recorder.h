@@ -12,11 +12,12 @@ public:
     struct Call {
         QString file;
         HelpCommand command;
+        QString title;
     };
     std::vector<Call> calls;
     bool answer = true;
-    bool show(QWidget*, const QString& file, HelpCommand command) override {
-        calls.push_back({file, command});
+    bool show(QWidget*, const QString& file, HelpCommand command, const QString& title) override {
+        calls.push_back({file, command, title});
         return answer;
     }
 };

@@ -18,6 +18,39 @@ TEST(ButtonCommand, BuildersMakeTheStoredForms) {
     EXPECT_EQ(emailCommand("a@b.example"), "mailto:a@b.example");
 }
 
+TEST(ButtonCommand, ChosenPathsInTheMenuFilesForm) {
+    struct Case {
+        const char* path;
+        bool folder;
+        const char* menuFolder;
+        const char* root;
+        const char* command;
+    };
+    const Case cases[] = {
+        // Below the menu's folder: relative to it.
+        {"/media/cd/Menu/tools/mark.sh", false, "/media/cd/Menu", "/media/cd", "tools\\mark.sh"},
+        {"/media/cd/Menu/ReadMe.txt", false, "/media/cd/Menu/", "/media/cd", "ReadMe.txt"},
+        {"/media/cd/Menu/Pictures", true, "/media/cd/Menu", "/media/cd", "Pictures\\"},
+        {"/media/cd/Menu/tools/../Docs/a.pdf", false, "/media/cd/Menu", "/media/cd", "Docs\\a.pdf"},
+        // Elsewhere: from the medium's root.
+        {"/media/cd/Docs/Manual.txt", false, "/media/cd/Menu", "/media/cd", "\\Docs\\Manual.txt"},
+        {"/media/cd/Menu2/a.txt", false, "/media/cd/Menu", "/media/cd", "\\Menu2\\a.txt"},
+        {"/media/cd/Menu/../Docs/a.txt", false, "/media/cd/Menu", "/media/cd", "\\Docs\\a.txt"},
+        {"/home/u/tools/mark.sh", false, "/home/u/Menus", "/", "\\home\\u\\tools\\mark.sh"},
+        {"/media/cd/Menu", true, "/media/cd/Menu", "/media/cd", "\\Menu\\"},
+        {"/media/cd", true, "/media/cd/Menu", "/media/cd", "\\"},
+        // A relative name that would read as another kind of command keeps the full path.
+        {"/media/cd/Menu/www.notes.txt", false, "/media/cd/Menu", "/media/cd", "\\Menu\\www.notes.txt"},
+        {"/media/cd/Menu/mailto.txt", false, "/media/cd/Menu", "/media/cd", "\\Menu\\mailto.txt"},
+        {"/media/cd/Menu/$cash.txt", false, "/media/cd/Menu", "/media/cd", "\\Menu\\$cash.txt"},
+        {"/media/cd/Menu/%20.txt", false, "/media/cd/Menu", "/media/cd", "\\Menu\\%20.txt"},
+        // No menu folder known: from the root.
+        {"/media/cd/Menu/ReadMe.txt", false, "", "/media/cd", "\\Menu\\ReadMe.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chosenPathCommand(c.path, c.folder, c.menuFolder, c.root), c.command) << c.path;
+}
+
 TEST(ButtonCommand, KindsAreToldApartByTheirForm) {
     const std::pair<QString, CommandKind> cases[] = {
         {"", CommandKind::NoAction},

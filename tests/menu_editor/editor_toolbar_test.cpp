@@ -1,4 +1,5 @@
-// The main window's picture toolbar, text format row, status line and tooltip with a menu open.
+// The main window's picture toolbar, text format row, status line, tooltip and Window menu with a
+// menu open.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +9,8 @@
 #include <QFontMetrics>
 #include <QTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 #include "menu_editor/menu_file.h"
@@ -17,6 +20,7 @@
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
 #include "menu_editor/windows/menu_name_dialogs.h"
+#include "menu_editor/windows/frm_splash.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
@@ -29,12 +33,23 @@ using testsupport::TempFolder;
 using menutest::sendHover;
 using menutest::sendMouse;
 
+namespace menuloom {
+// Failures show the status line's two labels.
+inline void PrintTo(const StatusText& s, std::ostream* out) {
+    *out << '"' << s.topic.toStdString() << "\" \"" << s.text.toStdString() << '"';
+}
+}  // namespace menuloom
+
 namespace {
 
 class NoNameDialogs final : public MenuNameDialogs {
 public:
+    std::function<void()> onFileName;  // the file name dialog is up
     StartAnswer start(QWidget*, const QString&) override { return {}; }
-    QString fileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString fileName(QWidget*, const QString&, const QString&) override {
+        if (onFileName) onFileName();
+        return {};
+    }
 };
 
 class ToolbarTest : public ::testing::Test {
@@ -296,4 +311,101 @@ TEST_F(ToolbarTest, AChosenColourGoesToTheMenuWithAnUndoStep) {
     EXPECT_FALSE(form->Picture1->latched(27));
     form->mnuUndo->trigger();
     EXPECT_EQ(doc->document().menu.TransColor, -1);
+}
+
+TEST_F(ToolbarTest, AFontPickedFromTheListIsOneUndoStep) {
+    frmDocument* doc = open();
+    QComboBox* name = form->Picture1->Combo2;
+    name->setCurrentIndex(name->findText("Arial"));
+    ASSERT_EQ(doc->document().menu.fontName, "Arial");
+    const int steps = doc->document().UndoCount();
+    // The arrow key picks the next entry of the list, as a click on it does.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(name, &down);
+    ASSERT_EQ(name->currentText(), "Courier New");
+    EXPECT_EQ(doc->document().menu.fontName, "Courier New");
+    EXPECT_EQ(doc->document().UndoCount(), steps + 1);
+    form->mnuUndo->trigger();
+    EXPECT_EQ(doc->document().menu.fontName, "Arial");
+}
+
+TEST_F(ToolbarTest, StatusLineSplashAndMenuFileShowOneVersion) {
+    form->SetToolTip(-1);
+    EXPECT_EQ(form->Picture2->status(), (StatusText{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"}));
+    EXPECT_EQ(menufile::menuFileLines(menufile::MenuModel{}).at(0), "Dozudar Brisvan Menu Editor 3.0.0");
+    frmSplash splash;
+    EXPECT_EQ(splash.Label3[0]->text(), "VERSION: 3.0");
+    EXPECT_EQ(splash.Label3[1]->text(), "REVISION: 0");
+}
+
+TEST_F(ToolbarTest, FileNameDialogOpensOnTheProgramTitle) {
+    open();
+    std::vector<StatusText> shown;
+    names.onFileName = [this, &shown] { shown.push_back(form->Picture2->status()); };
+    for (QAction* item : {form->mnuOpen, form->mnuSaveAs}) {
+        form->SetToolTip(5);
+        item->trigger();
+    }
+    const StatusText title{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"};
+    EXPECT_EQ(shown, (std::vector<StatusText>{title, title}));
+}
+
+TEST_F(ToolbarTest, TileStacksTheMenusInBandsAsWideAsTheWorkspace) {
+    open();
+    open();
+    open();
+    form->mnuTile->trigger();
+    QApplication::processEvents();
+    const QSize area = form->mdiArea()->viewport()->size();
+    QList<QRect> bands;
+    for (QMdiSubWindow* sub : form->mdiArea()->subWindowList(QMdiArea::CreationOrder)) bands << sub->geometry();
+    ASSERT_EQ(bands.size(), 3);
+    std::sort(bands.begin(), bands.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    int top = 0;
+    for (const QRect& r : bands) {
+        EXPECT_EQ(r.left(), 0);
+        EXPECT_EQ(r.width(), area.width());
+        EXPECT_EQ(r.top(), top);
+        top = r.bottom() + 1;
+    }
+    EXPECT_EQ(top, area.height());
+}
+
+TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
+    open();
+    frmToolTip* tip = form->toolTip();
+    qint64 now = 5000;
+    tip->clock = [&now] { return now; };
+    // A timer's turn, taken at once: the injected clock says what time it is.
+    const auto fire = [](QTimer* t) {
+        ASSERT_TRUE(t->isActive());
+        QTimerEvent e(t->timerId());
+        QCoreApplication::sendEvent(t, &e);
+    };
+    const QPoint over = form->Picture1->toolRect(5).center();
+    sendHover(form->Picture1, over);
+    now += 659;
+    fire(tip->Timer2);
+    EXPECT_FALSE(tip->isVisible());
+    now += 1;
+    fire(tip->Timer2);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
+    const QSize small = tip->size();
+    // Still moving over the same button: the tooltip stays as it is.
+    sendHover(form->Picture1, over + QPoint(1, 1));
+    for (int tick = 1; tick <= 10; ++tick) {
+        now += 200;
+        fire(tip->Timer1);
+    }
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->size(), small);
+    now += 200;
+    fire(tip->Timer1);
+    EXPECT_FALSE(tip->Timer1->isActive());
+    EXPECT_EQ(tip->width(), 224 + 4);
+    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
+    EXPECT_EQ(tip->height(), tip->fullHeight());
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(form->Picture2->status().topic, " Copy ");
 }

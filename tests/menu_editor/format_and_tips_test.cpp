@@ -181,3 +181,18 @@ TEST(HelpTexts, ShippedFileCoversEveryIndex) {
         EXPECT_FALSE(h.texts[k].isEmpty()) << k;
     }
 }
+
+TEST(ShippedHelp, TellsTheMouseActionsTheCanvasTakes) {
+    QFile file(QStringLiteral(MENULOOM_DATA "/Brisvan.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll()).simplified();
+    // A right click on a button opens its properties and one on the text box edits it in place;
+    // a double click does neither.
+    const std::pair<const char*, bool> phrases[] = {
+        {"Right-click a button", true},
+        {"Right-click the text box", true},
+        {"Double-click a button", false},
+        {"Double-click it to type", false},
+    };
+    for (const auto& [phrase, said] : phrases) EXPECT_EQ(help.contains(QLatin1String(phrase)), said) << phrase;
+}

@@ -209,6 +209,20 @@ TEST_F(MenuDocumentTest, DeletingSnapshotsMatchesOwnNamesOnly) {
     EXPECT_EQ(snapshotName(SnapshotKind::Redo, 1234, 7), "RD1234007.und");
 }
 
+TEST_F(MenuDocumentTest, WithoutASnapshotFolderNothingIsDeleted) {
+    // The window's own snapshot names, lying in the folder the program runs in.
+    TempFolder here;
+    here.write("UD003001.und", "x");
+    here.write("RD003001.und", "x");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    MenuDocument noFolder(dir.path(), QString(), 3);
+    noFolder.deleteUndoFiles();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QFile::exists(here.file("UD003001.und")));
+    EXPECT_TRUE(QFile::exists(here.file("RD003001.und")));
+}
+
 TEST_F(MenuDocumentTest, ArrowKeysTakeOneStepPerRunAndMarkTheMenu) {
     load();
     doc.selectButton(1);

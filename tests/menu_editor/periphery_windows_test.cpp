@@ -445,6 +445,7 @@ TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
     EXPECT_EQ(help.help.calls[0].file, dir.file("Brisvan.html"));
     EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
     EXPECT_EQ(help.help.calls[1].command, platform::HelpCommand::Search);
+    for (const auto& call : help.help.calls) EXPECT_EQ(call.title, "Dozudar Brisvan Menu Editor");
 }
 
 TEST_F(EditorPeripheryTest, WebPagesGoToTheDesktopOpener) {
@@ -736,11 +737,15 @@ namespace {
 TEST(DesktopHelp, MissingFileIsReportedAndAPresentOneShown) {
     ScopedScriptedUi ui;
     TempFolder dir;
-    EXPECT_FALSE(platform::help().show(nullptr, dir.file("Brisvan.html"), platform::HelpCommand::Contents));
+    EXPECT_FALSE(
+        platform::help().show(nullptr, dir.file("Brisvan.html"), platform::HelpCommand::Contents, "Program Title"));
     ASSERT_EQ(ui.ui.messages().size(), 1u);
     EXPECT_TRUE(ui.ui.messages()[0].text.contains("Brisvan.html"));
+    // The description of the failure, with no icon, under the program's title.
+    EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::None);
+    EXPECT_EQ(ui.ui.messages()[0].title, "Program Title");
     const QString file = dir.write("Brisvan.html", "<html><body><p>Help</p></body></html>");
-    EXPECT_TRUE(platform::help().show(nullptr, file, platform::HelpCommand::Search));
+    EXPECT_TRUE(platform::help().show(nullptr, file, platform::HelpCommand::Search, "Program Title"));
     bool shown = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* h = qobject_cast<platform::HelpWindow*>(w); h && h->isVisible() && h->file() == file) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "menu_editor/windows/dialog_support.h"
@@ -201,7 +202,7 @@ TEST_F(DialogTest, WizardDocumentAndTheFolderOfTheNextRun) {
         EXPECT_EQ(wiz.Text1->text(), "Manual.txt");
         wiz.Command2[1]->click();
         ASSERT_TRUE(wiz.outcome.has_value());
-        EXPECT_EQ(wiz.outcome->command, "\\Docs\\Manual.txt");
+        EXPECT_EQ(wiz.outcome->command, "Docs\\Manual.txt");  // beside the menu
         EXPECT_EQ(wiz.outcome->flags.exitMenu(), 1);
         ASSERT_EQ(ui.ui.messages().size(), 1u);
         EXPECT_TRUE(ui.ui.messages()[0].text.startsWith("The Command Wizard has now filled out"));
@@ -403,4 +404,55 @@ TEST_F(DialogTest, HoverHelpAnchorsUnderTheBoxALabelNames) {
     EXPECT_EQ(asked.back(), (std::pair<int, std::optional<QPoint>>{49, std::nullopt}));
     QApplication::sendEvent(&dlg, &enter);  // the background
     EXPECT_EQ(asked.back().first, -1);
+}
+
+TEST_F(DialogTest, WizardWritesChosenFilesInTheMenuFilesForm) {
+    // The menu's folder lies below the medium's root; the wizard opens at the root.
+    QDir(dir.path()).mkpath("Menu/tools");
+    dir.write("Menu/tools/mark.sh", "x");
+    struct Case {
+        const char* folder;  // below the root
+        QString name;        // the name box
+        const char* command;
+    };
+    const Case cases[] = {
+        {"Menu/tools", "mark.sh", "tools\\mark.sh"},
+        {"Docs", "Manual.txt", "\\Docs\\Manual.txt"},
+        {"Docs", "", "\\Docs\\"},
+        {"Docs", dir.file("Menu/tools/mark.sh"), "tools\\mark.sh"},  // a whole path typed in
+        {"Menu", "tools\\mark.sh", "tools\\mark.sh"},
+    };
+    for (const Case& c : cases) {
+        frmBtnWiz wiz(dir.file("Menu"), wizardFolder, nullptr);
+        wiz.setFolder(dir.file(c.folder));
+        wiz.backNext(1);
+        wiz.backNext(1);
+        wiz.Text1->setText(c.name);
+        wiz.backNext(1);
+        ASSERT_TRUE(wiz.outcome.has_value());
+        EXPECT_EQ(wiz.outcome->command, c.command) << c.folder << " " << c.name.toStdString();
+    }
+}
+
+TEST_F(DialogTest, WizardAndBackgroundListResetTheStatusLine) {
+    int resets = 0;
+    ButtonTransfer t = button();
+    frmProperties props(t, {}, context());
+    props.services.resetStatus = [&resets] { ++resets; };
+    int resetsWhileUp = -1;
+    QTimer::singleShot(0, [&] {
+        auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (qobject_cast<frmBtnWiz*>(up)) resetsWhileUp = resets;
+        if (up) up->reject();
+    });
+    props.Command4->click();
+    EXPECT_EQ(resetsWhileUp, 1);
+
+    MenuTransfer m;
+    frmFormProps menu(m, dir.path());
+    menu.services.resetStatus = [&resets] { ++resets; };
+    menu.show();
+    menu.Combo1->showPopup();
+    EXPECT_EQ(resets, 2);
+    menu.Combo1->hidePopup();
 }
