@@ -1,4 +1,5 @@
-// The text format row's rules and the help texts of the status line and the floating tooltip.
+// The text format row's rules, the help texts of the status line and the floating tooltip, and the
+// shipped help file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
