@@ -14,7 +14,7 @@
 namespace brisvan {
 namespace {
 
-// The leading whole number of a line, as a number conversion of the original reads it.
+// The leading whole number of a line (an optional sign, then digits); 0 when there is none.
 int leadingNumber(const QString& line) {
     const QString t = line.trimmed();
     qsizetype i = 0;

@@ -63,14 +63,6 @@ bool KeyStore::createKey(int32_t root, const QString& key) {
     return save();
 }
 
-bool KeyStore::deleteKey(int32_t root, const QString& key) {
-    const QString n = normal(root, key);
-    if (!keys_.count(n) || !subKeys(root, key).isEmpty()) return false;
-    keys_.erase(n);
-    spelling_.erase(n);
-    return save();
-}
-
 std::optional<KeyValue> KeyStore::value(int32_t root, const QString& key, const QString& name) const {
     const auto k = keys_.find(normal(root, key));
     if (k == keys_.end()) return std::nullopt;
@@ -85,13 +77,6 @@ bool KeyStore::setValue(int32_t root, const QString& key, const QString& name, c
     Node& node = keys_[n];
     if (!node.values.count(name.toLower())) node.valueOrder << name;
     node.values[name.toLower()] = value;
-    return save();
-}
-
-bool KeyStore::deleteValue(int32_t root, const QString& key, const QString& name) {
-    const auto k = keys_.find(normal(root, key));
-    if (k == keys_.end() || !k->second.values.erase(name.toLower())) return false;
-    k->second.valueOrder.removeIf([&name](const QString& s) { return s.compare(name, Qt::CaseInsensitive) == 0; });
     return save();
 }
 

@@ -31,11 +31,8 @@ public:
     bool keyExists(int32_t root, const QString& key) const;
     // Creates the key and its parents; false when it cannot be kept.
     bool createKey(int32_t root, const QString& key);
-    // Deletes a key that has no sub-keys; false when it is missing or has sub-keys.
-    bool deleteKey(int32_t root, const QString& key);
     std::optional<KeyValue> value(int32_t root, const QString& key, const QString& name) const;
     bool setValue(int32_t root, const QString& key, const QString& name, const KeyValue& value);
-    bool deleteValue(int32_t root, const QString& key, const QString& name);
     // Names in the order they were first written.
     QStringList valueNames(int32_t root, const QString& key) const;
     QStringList subKeys(int32_t root, const QString& key) const;

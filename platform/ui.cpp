@@ -4,6 +4,7 @@
 #include "service.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ public:
         return QFileDialog::getSaveFileName(parent, r.title, startPath(r), qtNameFilters(r.filter), nullptr,
                                             options);
     }
+
+    QColor colour(QWidget* parent, const QColor& start) override { return QColorDialog::getColor(start, parent); }
 
     void beep() override { QApplication::beep(); }
 

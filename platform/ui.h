@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes and the common file dialogs. A cancelled dialog answers with an empty result.
+// Message boxes and the common file and colour dialogs. A cancelled dialog answers with an
+// empty result.
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -27,6 +29,8 @@ public:
     // The chosen path, or empty on Cancel.
     virtual QString openFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The colour chosen starting from `start`, or an invalid colour on Cancel.
+    virtual QColor colour(QWidget* parent, const QColor& start) = 0;
     virtual void beep() = 0;
 };
 

@@ -32,8 +32,8 @@ QImage blankLayer(QSize size, const QColor& colour) {
     return image;
 }
 
-// The picture at another size, as a picture box keeps it: what overlaps stays in place, the rest
-// takes the colour.
+// The picture at another size: what overlaps stays in place at the top left, the rest takes
+// the colour.
 QImage fittedLayer(const QImage& picture, QSize size, const QColor& colour) {
     QImage out = blankLayer(size, colour);
     const int rows = std::min(size.height(), picture.height());

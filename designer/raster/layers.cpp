@@ -12,7 +12,7 @@ QImage clearedPicture(int w, int h) {
     return image;
 }
 
-// The picture resized as a picture box resizes: kept at the top left, new area cleared.
+// The picture at another size: kept at the top left, the new area cleared.
 QImage resizedPicture(const QImage& image, QSize size) {
     if (image.size() == size) return image;
     QImage out = clearedPicture(size.width(), size.height());

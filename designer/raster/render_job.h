@@ -24,7 +24,7 @@ QPoint previewOrigin(int zoomWidth, double previewX, double previewY);
 // shows inside the palette) copied and the rest black. Reads no column after previewX, which a
 // pass's threads may be writing meanwhile.
 QImage previewImage(const PixelBuffer& buffer, double previewX);
-// Int(100 / w * x) in double precision; the percentage after column x of w.
+// The percentage after column x of w: 100 / w * x in double precision, rounded down.
 int columnPercent(int x, int w);
 // The threads a pass runs its columns on unless told otherwise: one per core of the machine.
 int machineThreadCount();

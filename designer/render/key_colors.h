@@ -20,7 +20,6 @@ enum class Region { FormArea, FlatArea, Buttons, Display, Text, GlowText, Line }
 
 // The region of a colour number, tested in key-colour order; Line when it equals none.
 Region regionOf(int32_t color, const KeyColors& keys);
-inline bool isLinePixel(int32_t color, const KeyColors& keys) { return regionOf(color, keys) == Region::Line; }
 
 // A skin colour: red, green, blue, each 0 to 255 (Singles).
 struct SkinColor {

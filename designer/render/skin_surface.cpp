@@ -81,6 +81,182 @@ ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask,
     return plan;
 }
 
+// The tables a region pixel's colour is looked up in: S for each sum of a texture pixel's three
+// channels (0 to 765), the level flags per texture byte, and the bytes of a pixel without an
+// edge scan (I = 1, g = 0), which depend only on its sum and level flags.
+class ShadeTables {
+public:
+    ShadeTables(const SkinSurfaceParams& p, const raster::EffectSettings& settings, const SkinColor& skin,
+                const SkinColor& text, bool glowing)
+        : p_(p), skin_(skin), text_(text), glowing_(glowing), shade_(766), unscanned_(766 * 8 * 3) {
+        for (int sum = 0; sum <= 765; ++sum) {
+            float t = float(sum / 3.0);
+            if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
+            shade_[std::size_t(sum)] = (t / 128.0f - 1.0f) * p.textureContrast + (1.0f - p.textureContrast);
+        }
+        // A channel takes its level when the texture's channel is below the threshold and its
+        // check box is set: red on bit 1, green on bit 2, blue on bit 4.
+        for (int v = 0; v < 256; ++v) {
+            const bool below = float(v) < p.threshold;
+            levelBits_[0][std::size_t(v)] = uint8_t(below && settings.adjustRed == 1);
+            levelBits_[1][std::size_t(v)] = uint8_t((below && settings.adjustGreen == 1) << 1);
+            levelBits_[2][std::size_t(v)] = uint8_t((below && settings.adjustBlue == 1) << 2);
+        }
+        for (int sum = 0; sum <= 765; ++sum)
+            for (int levels = 0; levels < 8; ++levels) shadePixel(1, 0, sum, levels, unscannedBytes(sum, levels));
+    }
+
+    // The level flags of a texture pixel (B, G, R bytes).
+    int levels(const uint8_t* bgr) const { return levelBits_[0][bgr[2]] | levelBits_[1][bgr[1]] | levelBits_[2][bgr[0]]; }
+
+    // Red, green and blue of a pixel without an edge scan.
+    const uint8_t* unscanned(int sum, int levels) const {
+        return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
+    }
+
+    // Red, green and blue of a region pixel from its edge sums I and g, its texture sum and level flags.
+    void shadePixel(float I, float g, int sum, int levels, uint8_t* rgb) const {
+        const float S = shade_[std::size_t(sum)];
+        I = float(double(I * S) * p_.colourDamping);
+        I = I * p_.brightness;
+        double r = double(I * skin_.red);
+        double gr = double(I * skin_.green);
+        double b = double(I * skin_.blue);
+        if (levels & 1) r = double(p_.redLevel) * r;
+        if (levels & 2) gr = double(p_.greenLevel) * gr;
+        if (levels & 4) b = double(p_.blueLevel) * b;
+        if (glowing_ && g > 0) {
+            r += double(g * text_.red);
+            gr += double(g * text_.green);
+            b += double(g * text_.blue);
+        }
+        rgb[0] = storeByte(r);
+        rgb[1] = storeByte(gr);
+        rgb[2] = storeByte(b);
+    }
+
+private:
+    uint8_t* unscannedBytes(int sum, int levels) { return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3; }
+
+    const SkinSurfaceParams& p_;
+    const SkinColor& skin_;
+    const SkinColor& text_;
+    bool glowing_;
+    std::vector<float> shade_;
+    std::vector<uint8_t> unscanned_;
+    std::array<std::array<uint8_t, 256>, 3> levelBits_{};
+};
+
+// One mode of the pass over the buffers: the mask and scan plan of the region, the shade
+// tables, and the walk of a band of columns row by row in runs of lanes.
+class SurfaceWalk {
+public:
+    SurfaceWalk(const raster::PixelBuffer& tpl, const raster::PixelBuffer& tex, const raster::PixelBuffer& map,
+                raster::PixelBuffer& out, int w, int h, int mode, const NeighbourMask& mask, const ScanPlan& plan,
+                const ShadeTables& tables)
+        : tpl_(tpl), tex_(tex), map_(map), out_(out), w_(w), h_(h), mode_(mode),
+          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables), scan_(laneScan()) {}
+
+    // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
+    void band(int first, int last, int* top) const {
+        if (first > w_) return;
+        const int right = std::min(last, w_);
+        ReachCounts near(mask_, right - first + 1);
+        near.start(first);
+        // The rows a few ahead are fetched early: each row of a band lies on pages of its own.
+        constexpr int kAhead = 4;
+        const std::size_t from = std::size_t(first - 1) * 4;
+        const std::size_t bytes = std::size_t(right - first + 1) * 4;
+        for (int y = 1; y <= h_; ++y) {
+            if (y + kAhead <= h_) {
+                for (std::size_t i = 0; i < bytes; i += 64) {
+                    __builtin_prefetch(tex_.row(y + kAhead) + from + i);
+                    __builtin_prefetch(out_.row(y + kAhead) + from + i, 1);
+                }
+            }
+            if (y > 1) near.next(y);
+            for (int x0 = first; x0 <= right; x0 += kScanLanes)
+                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near, near.counts() + (x0 - first), top);
+        }
+    }
+
+private:
+    // One run of lanes of one row: its line pixels, then which of its region pixels scan, their
+    // edge scan when any does and a marked pixel is within reach, then each region pixel.
+    void runOfRow(int x0, int lanes, int y, const ReachCounts& near, const uint16_t* counts, int* top) const {
+        // Locals, not members: the byte stores below could otherwise alias them.
+        const int md = mode_;
+        const ShadeTables& tables = tables_;
+        const uint8_t* const at = mask_.at(x0, y);
+        const uint32_t inRegion = laneBits(at, kMaskRegion, lanes);
+        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
+        // Line pixels keep the template's colour on the form area.
+        if (md == 0) {
+            const uint8_t* t = tpl_.row(y) + std::size_t(x0 - 1) * 4;
+            for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
+                const std::size_t lane = std::size_t(std::countr_zero(lines));
+                std::memcpy(o + lane * 4, t + lane * 4, 3);
+            }
+        }
+        if (!inRegion) return;
+
+        float scannedI[kScanLanes];
+        float scannedG[kScanLanes];
+        const uint32_t wanted = near.anyNear(counts) ? scannedLanes(x0, y, at, inRegion, counts, scannedI, scannedG) : 0;
+
+        const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
+        // Mode 3 shades from the pixel one left and up, held inside the image.
+        const uint8_t* shadeRow = tex_.row(md == 3 ? std::max(1, y - 1) : y);
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = std::countr_zero(bits);
+            const int x = x0 + lane;
+            if (y < top[x]) top[x] = y;
+            const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
+            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
+            const int levels = tables.levels(level + std::size_t(lane) * 4);
+            const uint8_t* bytes = tables.unscanned(sum, levels);
+            uint8_t own[3];
+            if (wanted >> lane & 1) {
+                tables.shadePixel(scannedI[lane], scannedG[lane], sum, levels, own);
+                bytes = own;
+            }
+            uint8_t* px = o + std::size_t(lane) * 4;
+            px[2] = bytes[0];
+            px[1] = bytes[1];
+            px[0] = bytes[2];
+        }
+    }
+
+    // The region lanes that scan (with an edge map in modes 0 and 1, those it does not skip),
+    // with their edge sums; none when the scan finds no edge.
+    uint32_t scannedLanes(int x0, int y, const uint8_t* at, uint32_t inRegion, const uint16_t* counts, float* I,
+                          float* g) const {
+        uint32_t wanted = inRegion;
+        if (mode_ < 2 && mapped_) {
+            const uint8_t* m = map_.row(y) + std::size_t(x0 - 1) * 4;
+            for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+                const int lane = std::countr_zero(bits);
+                if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
+            }
+        }
+        if (wanted && !scan_(at, plan_, counts, I, g)) wanted = 0;
+        return wanted;
+    }
+
+    const raster::PixelBuffer& tpl_;
+    const raster::PixelBuffer& tex_;
+    const raster::PixelBuffer& map_;
+    raster::PixelBuffer& out_;
+    int w_;
+    int h_;
+    int mode_;
+    bool mapped_;
+    const NeighbourMask& mask_;
+    const ScanPlan& plan_;
+    const ShadeTables& tables_;
+    LaneScan scan_;
+};
+
 }  // namespace
 
 QString skinSurfaceStage(int mode) {
@@ -141,23 +317,18 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
-    const raster::PixelBuffer& map = edgeMap;
     raster::PixelBuffer& out = buffers.outputPixels;
     // Only what every buffer holds is rendered; the rest is skipped.
     const int w = std::min({W, tpl.width(), tex.width(), out.width()});
     const int h = std::min({H, tpl.height(), tex.height(), out.height()});
-    const bool mapped = map.width() >= w && map.height() >= h;
 
     const KeyColors& keys = colors.keys;
-    const int32_t K = mode == 0 ? keys.back : keys.buttons;
     const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;
-    const SkinColor& txt = colors.text;
     const bool glowing = mode >= 2;
-    const uint32_t region = pixelWordOf(K);
     std::unique_ptr<NeighbourMask> mask;
     ScanPlan plan;
     if (w >= 1 && h >= 1) {
-        const NeighbourMask::Keys maskKeys{region,
+        const NeighbourMask::Keys maskKeys{pixelWordOf(mode == 0 ? keys.back : keys.buttons),
                                            pixelWordOf(keys.back),
                                            pixelWordOf(keys.flat),
                                            pixelWordOf(keys.buttons),
@@ -169,134 +340,11 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
         plan = scanPlan(scanOffsets(p, mode), *mask, glowing);
     }
-    const LaneScan scan = laneScan();
-
-    // S for each sum of a texture pixel's three channels (0 to 765).
-    std::vector<float> shade(766);
-    for (int sum = 0; sum <= 765; ++sum) {
-        float t = float(sum / 3.0);
-        if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
-        shade[std::size_t(sum)] = (t / 128.0f - 1.0f) * p.textureContrast + (1.0f - p.textureContrast);
-    }
-    // Which channels take their level (red 1, green 2, blue 4): the texture's channel is below
-    // the threshold and its check box is set.
-    auto levelFlags = [&](uint8_t red, uint8_t green, uint8_t blue) {
-        return int(float(red) < p.threshold && settings.adjustRed == 1) | int(float(green) < p.threshold && settings.adjustGreen == 1) << 1 |
-               int(float(blue) < p.threshold && settings.adjustBlue == 1) << 2;
-    };
-    // Red, green and blue of a region pixel from its edge sums I and g, its S and level flags.
-    auto shadePixel = [&](float I, float g, float S, int levels, uint8_t* rgb) {
-        I = float(double(I * S) * p.colourDamping);
-        I = I * p.brightness;
-        double r = double(I * skin.red);
-        double gr = double(I * skin.green);
-        double b = double(I * skin.blue);
-        if (levels & 1) r = double(p.redLevel) * r;
-        if (levels & 2) gr = double(p.greenLevel) * gr;
-        if (levels & 4) b = double(p.blueLevel) * b;
-        if (glowing && g > 0) {
-            r += double(g * txt.red);
-            gr += double(g * txt.green);
-            b += double(g * txt.blue);
-        }
-        rgb[0] = storeByte(r);
-        rgb[1] = storeByte(gr);
-        rgb[2] = storeByte(b);
-    };
-    // A pixel without an edge scan (I = 1, g = 0) depends only on its sum and level flags.
-    std::vector<uint8_t> unscanned(766 * 8 * 3);
-    for (int sum = 0; sum <= 765; ++sum)
-        for (int levels = 0; levels < 8; ++levels)
-            shadePixel(1, 0, shade[std::size_t(sum)], levels, &unscanned[(std::size_t(sum) * 8 + std::size_t(levels)) * 3]);
-    // The level flags per texture byte: red, green and blue each on their own bit.
-    std::array<std::array<uint8_t, 256>, 3> levelBits{};
-    for (int v = 0; v < 256; ++v) {
-        levelBits[0][std::size_t(v)] = uint8_t(levelFlags(uint8_t(v), 255, 255) & 1);
-        levelBits[1][std::size_t(v)] = uint8_t(levelFlags(255, uint8_t(v), 255) & 2);
-        levelBits[2][std::size_t(v)] = uint8_t(levelFlags(255, 255, uint8_t(v)) & 4);
-    }
-    // One run of lanes of one row: which of its pixels scan, their edge scan when any does and
-    // a marked pixel is within reach, then each pixel.
-    auto runOfRow = [&](int x0, int lanes, int y, const ReachCounts& near, const uint16_t* counts, int* top) {
-        // Locals, not captures: the byte stores below could otherwise alias them.
-        const int md = mode;
-        const uint8_t* const levelRed = levelBits[0].data();
-        const uint8_t* const levelGreen = levelBits[1].data();
-        const uint8_t* const levelBlue = levelBits[2].data();
-        const uint8_t* const plain = unscanned.data();
-        const uint8_t* const at = mask->at(x0, y);
-        const uint32_t inRegion = laneBits(at, kMaskRegion, lanes);
-        uint8_t* o = out.row(y) + std::size_t(x0 - 1) * 4;
-        // Line pixels keep the template's colour on the form area.
-        if (md == 0) {
-            const uint8_t* t = tpl.row(y) + std::size_t(x0 - 1) * 4;
-            for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
-                const std::size_t lane = std::size_t(std::countr_zero(lines));
-                std::memcpy(o + lane * 4, t + lane * 4, 3);
-            }
-        }
-        if (!inRegion) return;
-
-        // The region pixels that scan: near a marked pixel and, with an edge map, not skipped by it.
-        float scannedI[kScanLanes];
-        float scannedG[kScanLanes];
-        uint32_t wanted = 0;
-        if (near.anyNear(counts)) {
-            wanted = inRegion;
-            if (md < 2 && mapped) {
-                const uint8_t* m = map.row(y) + std::size_t(x0 - 1) * 4;
-                for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-                    const int lane = std::countr_zero(bits);
-                    if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
-                }
-            }
-            if (wanted && !scan(at, plan, counts, scannedI, scannedG)) wanted = 0;
-        }
-
-        const uint8_t* level = tex.row(y) + std::size_t(x0 - 1) * 4;
-        // Mode 3 shades from the pixel one left and up, held inside the image.
-        const uint8_t* shadeRow = tex.row(md == 3 ? std::max(1, y - 1) : y);
-        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-            const int lane = std::countr_zero(bits);
-            const int x = x0 + lane;
-            if (y < top[x]) top[x] = y;
-            const uint8_t* l = level + std::size_t(lane) * 4;
-            const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
-            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            const int levels = levelRed[l[2]] | levelGreen[l[1]] | levelBlue[l[0]];
-            const uint8_t* bytes = plain + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
-            uint8_t own[3];
-            if (wanted >> lane & 1) {
-                shadePixel(scannedI[lane], scannedG[lane], shade[std::size_t(sum)], levels, own);
-                bytes = own;
-            }
-            uint8_t* px = o + std::size_t(lane) * 4;
-            px[2] = bytes[0];
-            px[1] = bytes[1];
-            px[0] = bytes[2];
-        }
-    };
-    // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
+    const ShadeTables tables(p, settings, skin, colors.text, glowing);
+    std::unique_ptr<SurfaceWalk> walk;
+    if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, tables);
     auto band = [&](int first, int last, int* top) {
-        if (first > w || !mask) return;
-        const int right = std::min(last, w);
-        ReachCounts near(*mask, right - first + 1);
-        near.start(first);
-        // The rows a few ahead are fetched early: each row of a band lies on pages of its own.
-        constexpr int kAhead = 4;
-        const std::size_t from = std::size_t(first - 1) * 4;
-        const std::size_t bytes = std::size_t(right - first + 1) * 4;
-        for (int y = 1; y <= h; ++y) {
-            if (y + kAhead <= h) {
-                for (std::size_t i = 0; i < bytes; i += 64) {
-                    __builtin_prefetch(tex.row(y + kAhead) + from + i);
-                    __builtin_prefetch(out.row(y + kAhead) + from + i, 1);
-                }
-            }
-            if (y > 1) near.next(y);
-            for (int x0 = first; x0 <= right; x0 += kScanLanes)
-                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near, near.counts() + (x0 - first), top);
-        }
+        if (walk) walk->band(first, last, top);
     };
     return raster::runColumnBands(job, W, H, band, &out);
 }

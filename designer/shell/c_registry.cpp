@@ -67,32 +67,6 @@ QString cRegistry::errorSource() {
     return base + QStringLiteral(".cRegistry");
 }
 
-bool cRegistry::KeyExists() const { return store_.keyExists(ClassKey, SectionKey); }
-
-bool cRegistry::CreateKey() {
-    if (!store_.createKey(ClassKey, SectionKey))
-        throw cRegistryError(26001, errorSource(), QStringLiteral("Failed to create registry Key: '") + SectionKey);
-    return true;
-}
-
-bool cRegistry::DeleteKey() {
-    if (!store_.deleteKey(ClassKey, SectionKey))
-        throw cRegistryError(26001, errorSource(),
-                             QStringLiteral("Failed to delete registry Key: '%1',Section: '%2").arg(ClassKey).arg(SectionKey));
-    return true;
-}
-
-bool cRegistry::DeleteValue() {
-    if (!store_.keyExists(ClassKey, SectionKey))
-        throw cRegistryError(26001, errorSource(),
-                             QStringLiteral("Failed to open key '%1',Section: '%2' for delete access").arg(ClassKey).arg(SectionKey));
-    if (!store_.deleteValue(ClassKey, SectionKey, ValueKey))
-        throw cRegistryError(26001, errorSource(),
-                             QStringLiteral("Failed to delete registry Key: '%1',Section: '%2',Key: '%3")
-                                 .arg(ClassKey).arg(SectionKey, ValueKey));
-    return true;
-}
-
 RegValue cRegistry::Value() {
     const auto v = store_.value(ClassKey, SectionKey, ValueKey);
     if (!v) return Default;
@@ -164,16 +138,6 @@ bool cRegistry::EnumerateValues(QStringList& sKeyNames, int& iKeyCount) {
     for (const QString& name : store_.valueNames(ClassKey, SectionKey)) {
         sKeyNames << name;
         ++iKeyCount;
-    }
-    return true;
-}
-
-bool cRegistry::EnumerateSections(QStringList& sSect, int& iSectCount) {
-    sSect = QStringList{QString()};
-    iSectCount = 0;
-    for (const QString& name : store_.subKeys(ClassKey, SectionKey)) {
-        sSect << name.left(255);
-        ++iSectCount;
     }
     return true;
 }

@@ -40,15 +40,10 @@ public:
     RegValue Default;
     int32_t ValueType = 0;
 
-    bool KeyExists() const;
-    bool CreateKey();
-    bool DeleteKey();
-    bool DeleteValue();
     RegValue Value();
     void setValue(const RegValue& vValue);
     // Names at index 1..count of the out list (index 0 stays empty).
     bool EnumerateValues(QStringList& sKeyNames, int& iKeyCount);
-    bool EnumerateSections(QStringList& sSect, int& iSectCount);
     void CreateEXEAssociation(const QString& sExePath, const QString& sClassName, const QString& sClassDescription,
                               const QString& sAssociation, const QString& sOpenMenuText = {},
                               bool bSupportPrint = false, const QString& sPrintMenuText = {},

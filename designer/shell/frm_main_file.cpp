@@ -143,7 +143,7 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
         r.folder = state.TPLDir;
         r.filter = QStringLiteral(
             "All Files (*.tpl; *.bmp; *.gif)|*.tpl;*.bmp;*.gif|Template Files (*.tpl)|*.tpl|Bitmap Files (*.bmp)|*.bmp|"
-            "CumpuServe GIF (*.gif)|*.gif");
+            "CompuServe GIF (*.gif)|*.gif");
         const QString chosen = platform::ui().openFile(this, r);
         if (chosen.isEmpty()) return;
         path = chosen;

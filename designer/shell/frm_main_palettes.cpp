@@ -12,7 +12,6 @@
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/palette_bar.h"
-#include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/palette_controls.h"
 #include "designer/shell/palettes/swatch_documents.h"
@@ -44,9 +43,9 @@ void frmMain::buildPaletteBar() {
         PalTitle[i] = paletteBar->Label1[i];
     }
 
-    effectPanel = new EffectPanel(*paletteBar, programColourChooser(), this);
+    effectPanel = new EffectPanel(*paletteBar, this);
     effectPanel->bindMenuItems(effectSwitches);
-    swatchPanel = new SwatchPanel(*paletteBar, programColourChooser(), this);
+    swatchPanel = new SwatchPanel(*paletteBar, this);
     lblColor = swatchPanel->lblColor;
     lblClrText = swatchPanel->lblClrText;
     connect(swatchPanel, &SwatchPanel::swatchColourChanged, this, [this] {

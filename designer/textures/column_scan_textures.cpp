@@ -18,7 +18,7 @@ inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 // std::clamp(v, 0.0, 255.0), in a form the compiler keeps free of branches.
 inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 
-// Int(v); for the 0..255 of the generators the truncation is the floor.
+// v rounded down; for the 0..255 of the generators the truncation is the floor.
 inline int floorInt(double v) {
     if (v >= 0 && v < 2147483648.0) return int(v);
     return platform::floorTo<int>(v).value_or(0);
@@ -197,7 +197,7 @@ void TexStormCloud(TextureContext& ctx) {
         double v = fromLeft[std::size_t(i)] + above / 4.0 + drawn[std::size_t(i)] - b / 2.0;
         v = clamp255(v * 1.0042);
         value = v;
-        return int(v);  // Int(v): v is in 0..255
+        return int(v);  // rounded down: v is in 0..255
     };
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
@@ -213,7 +213,7 @@ void TexStormCloud(TextureContext& ctx) {
         }
         for (int r = 1; r <= h; ++r) {
             const double v = values[std::size_t(r - 1)];
-            rows[std::size_t(r)] = int(v);  // Int(v): v is in 0..255
+            rows[std::size_t(r)] = int(v);  // rounded down: v is in 0..255
             if (i > 0) strip.set(r, greyOf(v));
         }
     });

@@ -36,7 +36,7 @@ std::optional<int> aniRateIn(const QString& text);
 
 // A picture name typed into a dialog names a file of the editor folder itself: no folder part.
 bool isBareName(const QString& name);
-// A picture box being left: empty passes; otherwise a bare name of a file the folder holds.
+// An image name field being left: empty passes; otherwise a bare name of a file the folder holds.
 bool pictureNameAccepted(const QString& editorFolder, const QString& name);
 QString cannotFindFileMessage();
 

@@ -11,12 +11,13 @@
 namespace platform::fakes {
 
 struct UiCall {
-    enum Kind { Message, OpenFile, SaveFile, Beep } kind;
+    enum Kind { Message, OpenFile, SaveFile, Beep, Colour } kind;
     QString text;  // message text, or the dialog title
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     FileDialogRequest request;
+    QColor colour;  // the colour dialog's start
 };
 
 class ScriptedUi final : public Ui {
@@ -24,6 +25,7 @@ public:
     // Answers in order; an empty script answers Cancel and an empty path.
     std::deque<MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
+    std::deque<QColor> colourAnswers;  // an empty script answers Cancel
     std::vector<UiCall> calls;
     // Runs when a call arrives, before it is answered (to look at the program at that moment).
     std::function<void(const UiCall&)> onCall;
@@ -32,6 +34,7 @@ public:
                       const QString& title) override;
     QString openFile(QWidget*, const FileDialogRequest& request) override;
     QString saveFile(QWidget*, const FileDialogRequest& request) override;
+    QColor colour(QWidget*, const QColor& start) override;
     void beep() override;
 
     std::vector<UiCall> messages() const;

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 #include "menu_player/frm_menu.h"
@@ -393,7 +396,9 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
 TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn) {
     launches.reset();
     const QString script = folder.dir.write(
-        "run.sh", "#!/bin/sh\necho $$ > pid.tmp\nmv pid.tmp pid.txt\nsleep 1\ntouch done.txt\n");
+        "run.sh", "#!/bin/sh\necho $$ > pid.tmp\nmv pid.tmp pid.txt\nread go < go.fifo\ntouch done.txt\n");
+    // The child waits on this pipe until the test lets it end.
+    ASSERT_EQ(::mkfifo(folder.file("go.fifo").toLocal8Bit().constData(), 0600), 0);
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 0, 1))});
     QPointer<frmMenu> w = open("m.mnu");
@@ -407,6 +412,10 @@ TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn
     const pid_t child = QString::fromLatin1(testsupport::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
     ASSERT_GT(child, 0);
     EXPECT_EQ(::kill(child, 0), 0);
+    const int go = ::open(folder.file("go.fifo").toLocal8Bit().constData(), O_WRONLY);
+    ASSERT_GE(go, 0);
+    ASSERT_EQ(::write(go, "go\n", 3), 3);
+    ::close(go);
     // It started in its own folder and runs to its end.
     EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("done.txt")); }));
 }

@@ -23,8 +23,9 @@ protected:
     palettetest::FakeBarHost host;
     QWidget window;  // the main window's place for the bar
     PaletteBar bar{host, &window};
-    palettetest::ScriptedChooser chooser;
-    EffectPanel panel{bar, chooser};
+    platform::fakes::ScopedScriptedUi scripted;
+    palettetest::ScriptedChooser chooser{scripted.ui};
+    EffectPanel panel{bar};
 };
 
 }  // namespace

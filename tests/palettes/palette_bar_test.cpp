@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -162,9 +161,11 @@ TEST_F(PaletteBarTest, ViewItemTogglesAndBlinksTheTitleThreeTimes) {
     EXPECT_TRUE(host.checks[8]);
     EXPECT_EQ(height(0), 225);
     EXPECT_EQ(bar.BlinkPalette(), 0);
-    QElapsedTimer clock;
-    clock.start();
-    while (bar.blinking() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Six ticks of the blink timer, then it stops.
+    for (int tick = 1; tick <= 6; ++tick) {
+        EXPECT_TRUE(bar.blinking()) << "tick " << tick;
+        QMetaObject::invokeMethod(bar.Timer2, "timeout", Qt::DirectConnection);
+    }
     EXPECT_FALSE(bar.blinking());
     EXPECT_EQ(hides, 3);
     EXPECT_TRUE(bar.Label1[0]->isVisible());

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "designer/shell/palettes/palette_order.h"
-#include "designer/shell/palettes/colour_chooser.h"
+#include "designer/shell/palettes/palette_colours.h"
 #include "designer/shell/palettes/palette_bar.h"
+#include "platform/testing/scripted_ui.h"
 
 namespace palettetest {
 
@@ -39,18 +40,21 @@ public:
     void checkOrientationItem(int Index) override { orientationChecks.push_back(Index); }
 };
 
-// Answers the colour dialog from a script; an empty script answers Cancel.
-class ScriptedChooser : public tintforge::ColourChooser {
+// Answers the colour dialog of a scripted Ui with swatch values; an empty script answers Cancel.
+class ScriptedChooser {
 public:
-    std::deque<std::optional<int32_t>> answers;
-    std::vector<int32_t> starts;
-    std::optional<int32_t> chooseColour(QWidget*, int32_t start) override {
-        starts.push_back(start);
-        if (answers.empty()) return std::nullopt;
-        const auto a = answers.front();
-        answers.pop_front();
-        return a;
+    explicit ScriptedChooser(platform::fakes::ScriptedUi& ui) {
+        ui.onCall = [this, &ui](const platform::fakes::UiCall& call) {
+            if (call.kind != platform::fakes::UiCall::Colour) return;
+            starts.push_back(tintforge::rgbValue(call.colour.red(), call.colour.green(), call.colour.blue()));
+            if (answers.empty()) return;
+            const auto a = answers.front();
+            answers.pop_front();
+            ui.colourAnswers.push_back(a ? tintforge::swatchDisplayColour(*a) : QColor());
+        };
     }
+    std::deque<std::optional<int32_t>> answers;
+    std::vector<int32_t> starts;  // the colours the dialog started from
 };
 
 inline void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {

@@ -90,8 +90,8 @@ protected:
     palettetest::FakeBarHost barHost;
     QWidget window;
     PaletteBar bar{barHost, &window};
-    palettetest::ScriptedChooser chooser;
-    SwatchPanel panel{bar, chooser};
+    palettetest::ScriptedChooser chooser{scripted.ui};
+    SwatchPanel panel{bar};
     Host host{panel};
     std::vector<frmDocument*> docs;
 };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
@@ -28,8 +29,8 @@ protected:
     palettetest::FakeBarHost host;
     QWidget window;  // the main window's place for the bar
     PaletteBar bar{host, &window};
-    palettetest::ScriptedChooser chooser;
-    SwatchPanel panel{bar, chooser};
+    palettetest::ScriptedChooser chooser{scripted.ui};
+    SwatchPanel panel{bar};
     std::vector<std::string> events;
 };
 
@@ -150,11 +151,13 @@ TEST_F(SwatchPanelTest, CaptionsTooltipsAndFields) {
     EXPECT_EQ(panel.colour(9), 0x00030201);
 }
 
-TEST(ProgramColourChooser, AsksTheInstalledChooser) {
-    palettetest::ScriptedChooser scriptedChooser;
-    scriptedChooser.answers = {0x00010203};
-    ColourChooser* previous = installColourChooser(&scriptedChooser);
-    EXPECT_EQ(programColourChooser().chooseColour(nullptr, 7), std::optional<int32_t>(0x00010203));
-    EXPECT_EQ(scriptedChooser.starts, std::vector<int32_t>{7});
-    EXPECT_EQ(installColourChooser(previous), &scriptedChooser);
+// The program's colour dialog goes through the Ui service, starting from the swatch's colour.
+TEST(ColourChooser, AsksTheUiServiceWithTheSwatchColour) {
+    platform::fakes::ScopedScriptedUi scripted;
+    scripted.ui.colourAnswers = {QColor(0x03, 0x02, 0x01), QColor()};
+    EXPECT_EQ(chooseColour(nullptr, 0x00332211), std::optional<int32_t>(0x00010203));
+    EXPECT_EQ(chooseColour(nullptr, 0x00000080), std::nullopt);
+    ASSERT_EQ(scripted.ui.calls.size(), 2u);
+    EXPECT_EQ(scripted.ui.calls[0].colour, QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(scripted.ui.calls[1].colour, QColor(0x80, 0, 0));
 }

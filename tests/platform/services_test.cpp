@@ -24,6 +24,16 @@ TEST(UiService, ScriptedAnswersAndRecordsThenRestores) {
         EXPECT_EQ(scripted.ui.messages()[0].text, "Save?");
         EXPECT_EQ(scripted.ui.messages()[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(scripted.ui.calls.size(), 4u);
+
+        // The colour dialog: the scripted colour, then Cancel (an invalid colour); each call
+        // records the colour it started from.
+        scripted.ui.colourAnswers = {QColor(1, 2, 3)};
+        EXPECT_EQ(ui().colour(nullptr, QColor(10, 20, 30)), QColor(1, 2, 3));
+        EXPECT_FALSE(ui().colour(nullptr, QColor(40, 50, 60)).isValid());
+        ASSERT_EQ(scripted.ui.calls.size(), 6u);
+        EXPECT_EQ(scripted.ui.calls[4].kind, fakes::UiCall::Colour);
+        EXPECT_EQ(scripted.ui.calls[4].colour, QColor(10, 20, 30));
+        EXPECT_EQ(scripted.ui.calls[5].colour, QColor(40, 50, 60));
     }
     EXPECT_EQ(&ui(), before);
 }

@@ -342,10 +342,7 @@ TEST(KeyColourRegions, OnlyAnExactKeyColourMakesARegion) {
         {0xFF0000, Region::Display},  {0xFFFFFF, Region::Text},     {0x00FF00, Region::GlowText},
         {0x102031, Region::Line},     {0x0000FE, Region::Line},     {0x000000, Region::Line},
     };
-    for (const Row& r : rows) {
-        EXPECT_EQ(regionOf(r.colour, keys), r.region) << std::hex << r.colour;
-        EXPECT_EQ(isLinePixel(r.colour, keys), r.region == Region::Line) << std::hex << r.colour;
-    }
+    for (const Row& r : rows) EXPECT_EQ(regionOf(r.colour, keys), r.region) << std::hex << r.colour;
     // A pixel's colour number is red + 256 * green + 65536 * blue.
     PixelBuffer p(1, 1);
     p(3, 1, 1) = 0x30;

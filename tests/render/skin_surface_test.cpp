@@ -247,14 +247,14 @@ TEST(SkinSurface, ParametersKeepTheirPrecision) {
     s.autoTone = true;
     const SkinSurfaceParams p = skinSurfaceParams(s, colours(), 0);
     EXPECT_EQ(p.textureContrast, 0.15f);
-    EXPECT_EQ(p.bevelDepth, 10 / 5.0 / 12.5);
-    EXPECT_EQ(p.threshold, float(2 / 100.0 * 255));
-    EXPECT_EQ(p.redLevel, 3.0f);  // 1.5 stretched: (1.5 - 1) * 4 + 1
+    EXPECT_EQ(p.bevelDepth, 0.16);   // 10 / 5 / (5^2 / 2), in double
+    EXPECT_EQ(p.threshold, 5.1f);    // 2 / 100 * 255
+    EXPECT_EQ(p.redLevel, 3.0f);     // 1.5 stretched: (1.5 - 1) * 4 + 1
     EXPECT_EQ(p.greenLevel, 1.0f);
     EXPECT_EQ(p.blueLevel, 0.1f);
-    EXPECT_EQ(p.autolevel, (3.0f + 0.1f) * 192.0f);
-    EXPECT_EQ(p.lightAngle, float(45 * std::numbers::pi / 180));
-    EXPECT_EQ(p.colourDamping, double(384.0f / 410.0f));
+    EXPECT_EQ(p.autolevel, 595.199951f);          // (3 + 0.1) * 192 in single precision
+    EXPECT_EQ(p.lightAngle, 0.785398185f);        // 45 degrees
+    EXPECT_EQ(p.colourDamping, 0.93658536672592163);  // 384 / 410 in single precision
     EXPECT_EQ(lightAngleRadians(QStringLiteral("abc")), 0.0f);
 }
 

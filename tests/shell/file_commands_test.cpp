@@ -178,6 +178,7 @@ TEST_F(FileCommands, APictureOpensAsAnImageTemplate) {
     EXPECT_EQ(doc->Picture1(1).pixel(3, 3), QColor(10, 200, 30).rgb());
     EXPECT_EQ(w.state.TPLDir, folder.path() + "/");
     ASSERT_EQ(scripted.ui.calls[0].request.title, "Open Template");
+    EXPECT_TRUE(scripted.ui.calls[0].request.filter.endsWith("|CompuServe GIF (*.gif)|*.gif"));
 }
 
 TEST_F(FileCommands, AFailedOpenChangesNothing) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
-#include "designer/shell/palettes/colour_chooser.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer_fixture.h"
@@ -15,26 +14,6 @@
 using namespace tintforge;
 
 namespace {
-
-class ScriptedChooser : public ColourChooser {
-public:
-    std::optional<int32_t> answer;
-    int asked = 0;
-    std::optional<int32_t> chooseColour(QWidget*, int32_t) override {
-        ++asked;
-        return answer;
-    }
-};
-
-class ScopedChooser {
-public:
-    ScopedChooser() : previous_(installColourChooser(&chooser)) {}
-    ~ScopedChooser() { installColourChooser(previous_); }
-    ScriptedChooser chooser;
-
-private:
-    ColourChooser* previous_;
-};
 
 void rightClick(QWidget* w) {
     const QPointF at(4, 4);
@@ -83,10 +62,10 @@ TEST_F(DesignerFixture, SwatchColourFromTheDialogRecoloursButtonsOfEveryDrawnTem
     const QList<frmDocument*> docs = w.documents();
     ASSERT_EQ(docs.size(), 2);
     for (frmDocument* d : docs) addButton(d);
-    ScopedChooser scoped;
-    scoped.chooser.answer = 0x00204080;
+    scripted.ui.colourAnswers = {QColor(0x80, 0x40, 0x20)};
     rightClick(mainui::lblColor(w, 2));
-    EXPECT_EQ(scoped.chooser.asked, 1);
+    ASSERT_EQ(scripted.ui.calls.size(), 1u);
+    EXPECT_EQ(scripted.ui.calls[0].kind, platform::fakes::UiCall::Colour);
     for (frmDocument* d : docs) EXPECT_EQ(d->canvasView().pixel(50, 40), qRgb(0x80, 0x40, 0x20)) << d->Caption().toStdString();
     EXPECT_EQ(mainui::swatchPanel(w)->colourFields().BTN_clr, 0x00204080);
     EXPECT_EQ(mainui::swatchPanel(w)->CurrentColor(), 2);

@@ -169,7 +169,8 @@ TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
 TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders) {
     frmMain& w = start();
     const int back = static_cast<int>(mainui::swatchPanel(w)->colourFields().BACK_clr);
-    QImage big(2400, 1800, QImage::Format_RGB32);
+    // Just larger than the document area, so that scroll bars come in.
+    QImage big(mainui::mdi(w)->viewport()->size() + QSize(48, 48), QImage::Format_RGB32);
     big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     const QString path = folder.file("big.bmp");
     ASSERT_TRUE(big.save(path, "BMP"));

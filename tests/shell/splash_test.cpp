@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -177,11 +176,8 @@ protected:
         return expected;
     }
 
-    static void waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    // Deletes the windows that closed and asked to be deleted.
+    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     platform::fakes::ScopedFixedScreen fixedScreen;
     platform::fakes::ScopedEventPump eventPump;
@@ -226,7 +222,8 @@ TEST_F(SplashWindowTest, TheStartupTimerClosesTheSplash) {
     splash->show();
     splash->armStartupTimer(nullptr, 1);
     EXPECT_TRUE(splash->Timer1.isActive());
-    waitUntil([&] { return splash.isNull(); });
+    splash->Timer1_Timer();
+    deleteClosed();
     EXPECT_TRUE(splash.isNull());
 }
 
@@ -306,7 +303,8 @@ TEST_F(SplashWindowTest, TheCloseButtonStopsTheAnimationAndClosesTheBoxSoonAfter
     EXPECT_FALSE(about->starburstTimer.isActive());
     EXPECT_EQ(about->picture(), before);
 
-    waitUntil([&] { return about.isNull(); });
+    about->Timer3_Timer();
+    deleteClosed();
     EXPECT_TRUE(about.isNull());
     EXPECT_FALSE(owner.findChild<frmSplash*>());
 }

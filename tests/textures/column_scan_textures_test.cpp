@@ -22,7 +22,6 @@ protected:
         texture.fill(7);  // channel 4 too: generators never write it
         settings.effectDensity = density;
         random.seed(seed);
-        twin.seed(seed);
     }
     TextureContext ctx() { return TextureContext{texture, settings, random, job}; }
 
@@ -33,7 +32,6 @@ protected:
         EXPECT_EQ(texture(4, x, y), 7);
         return texture(3, x, y);
     }
-    static int byteOf(double v) { return platform::roundClamped<uint8_t>(v, 0, 255); }
     void stopAfterColumn(double x) {
         view.onPump = [this, x] {
             if (job.previewX == x) job.requestStop();
@@ -46,7 +44,6 @@ protected:
     PixelBuffer texture;
     EffectSettings settings;
     platform::RandomSource random;
-    platform::RandomSource twin;  // the same stream, for the expected values
 };
 
 }  // namespace
@@ -68,12 +65,13 @@ TEST_F(GeneratorTest, SpeckleWalksColumnsTopToBottom) {
     make(2, 2, 64);
     auto c = ctx();
     TexSpeckle(c);
-    // Draws in the order (1,1), (1,2), (2,1), (2,2); v = 255 * Rnd - 64 + 128, clamped.
-    const int order[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
-    for (const auto& p : order) {
-        const double v = std::clamp(255 * twin.next() - 64 + 128, 0.0, 255.0);
-        EXPECT_EQ(grey(p[0], p[1]), byteOf(v)) << p[0] << "," << p[1];
-    }
+    // v = 255 * Rnd - 64 + 128, clamped, drawn in the order (1,1), (1,2), (2,1), (2,2). The
+    // stream of seed 1234 begins 0.947232, 0.052223, 0.974318, 0.945748: only the second draw
+    // stays below 255 (77.317).
+    const struct {
+        int x, y, grey;
+    } expected[] = {{1, 1, 255}, {1, 2, 77}, {2, 1, 255}, {2, 2, 255}};
+    for (const auto& e : expected) EXPECT_EQ(grey(e.x, e.y), e.grey) << e.x << "," << e.y;
     EXPECT_EQ(view.progressTexts, QStringList({"50%", "100%"}));
 }
 
@@ -94,16 +92,14 @@ TEST_F(GeneratorTest, SpeckleAtDensityOneStaysAtOrAbove127) {
 TEST_F(GeneratorTest, WoodGrainReseedsAndContinuesTheWalkAcrossColumns) {
     make(2, 3, 40);
     random.setFixedSeed(99);  // what "from the clock" gives under test
-    twin.seed(99);
     auto c = ctx();
     TexWoodGrain(c);
-    float v = 195.0f;
+    // From v = 195, each pixel down the columns takes v := v + 40 * Rnd - 20, held in 64 to 255.
+    // Seed 99 draws 0.434545, 0.981121, 0.670098, 0.139264, 0.643158, 0.477915: v walks
+    // 192.38, 211.63, 218.43 down column 1 and on through 204.00, 209.73, 208.84 down column 2.
+    const int expected[2][3] = {{192, 212, 218}, {204, 210, 209}};
     for (int x = 1; x <= 2; ++x)
-        for (int y = 1; y <= 3; ++y) {
-            v = float((twin.next() * 40 + v) - 20.0);
-            v = std::clamp(v, 64.0f, 255.0f);
-            EXPECT_EQ(grey(x, y), byteOf(v)) << x << "," << y;
-        }
+        for (int y = 1; y <= 3; ++y) EXPECT_EQ(grey(x, y), expected[x - 1][y - 1]) << x << "," << y;
     // The same texture again, whatever the stream did in between.
     const PixelBuffer first = texture;
     random.next();
@@ -136,23 +132,23 @@ TEST_F(GeneratorTest, CrazyPaneDensityFourByHand) {
     for (int y = 1; y <= 5; ++y)
         for (int x = 1; x <= 5; ++x) EXPECT_EQ(grey(x, y), expected[y - 1][x - 1]) << x << "," << y;
     EXPECT_EQ(view.progressTexts, QStringList({"20%", "100%"}));
-    EXPECT_EQ(random.next(), twin.next());  // no draws
+    EXPECT_EQ(random.next(), 0.94723161660780431);  // no draws: the first of seed 1234
 }
 
 TEST_F(GeneratorTest, FabricWeaveThreadsEveryFourthRow) {
     make(3, 8, 100);
     auto c = ctx();
     TexFabricWeave(c);
-    std::vector<float> rows(9);
-    for (float& r : rows) r = float(100 + 155 * twin.next());
-    for (int x = 1; x <= 3; ++x) {
-        const int m = byteOf(float(155 * twin.next() + 100));
-        // Odd columns show the row threads on rows 4 and 8, even columns on 2 and 6.
-        for (int y = 1; y <= 8; ++y) {
-            const bool thread = x % 2 == 1 ? y % 4 == 0 : y % 4 == 2;
-            EXPECT_EQ(grey(x, y), thread ? byteOf(rows[std::size_t(y)]) : m) << x << "," << y;
-        }
-    }
+    // Nine row threads of 100 + 155 * Rnd first (rows 0 to 8: 247, 108, 251, 247, 129, 247, 237,
+    // 246, 114 from seed 1234), then one column thread each (216, 247, 117). Odd columns show
+    // the row threads on rows 4 and 8, even columns on 2 and 6.
+    const int expected[3][8] = {
+        {216, 216, 216, 129, 216, 216, 216, 114},
+        {247, 251, 247, 247, 247, 237, 247, 247},
+        {117, 117, 117, 129, 117, 117, 117, 114},
+    };
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 8; ++y) EXPECT_EQ(grey(x, y), expected[x - 1][y - 1]) << x << "," << y;
 }
 
 TEST_F(GeneratorTest, FabricWeaveAtFullDensityIsWhite) {
@@ -167,16 +163,12 @@ TEST_F(GeneratorTest, WildWestRunsInTenColumnsThenStores) {
     make(2, 2, 10);
     auto c = ctx();
     TexWildWest(c);
-    int t[3] = {0, 0, 0};
-    double f[3] = {0, 0, 0};
-    for (int i = -10; i <= 2; ++i)
-        for (int r = 1; r <= 2; ++r) {
-            f[r] = i == -10 ? twin.next() * 255 : std::clamp(t[r] + 10 * twin.next() - 5.0, 0.0, 255.0);
-            t[r] = int(std::floor(f[r]));
-            if (i > 0) {
-                EXPECT_EQ(grey(i, r), byteOf(f[r])) << i << "," << r;
-            }
-        }
+    // Each row starts at 255 * Rnd in column -10 and steps by Int of the last plus 10 * Rnd - 5;
+    // columns 1 and 2 are stored. Seed 1234 starts the rows at 241.54 and 13.32 and brings them
+    // to 224.99 and 32.97 in column 1, 219.81 and 33.60 in column 2.
+    const int expected[2][2] = {{225, 33}, {220, 34}};
+    for (int x = 1; x <= 2; ++x)
+        for (int y = 1; y <= 2; ++y) EXPECT_EQ(grey(x, y), expected[x - 1][y - 1]) << x << "," << y;
     EXPECT_EQ(view.stageCaptions, QStringList({"Developing Texture...", "Generating Texture... "}));
     ASSERT_GE(view.progressTexts.size(), 4);
     EXPECT_EQ(view.progressTexts[0], "");  // emptied at the start
@@ -189,24 +181,13 @@ TEST_F(GeneratorTest, StormCloudSmoothsWithNeighboursAndStaysInsideItsTable) {
     make(1, 3, 20);
     auto c = ctx();
     TexStormCloud(c);
-    // Entry 0 above the top row stays 0; the last row takes its own previous value as the
-    // row below.
-    int t[4] = {0, 0, 0, 0};
-    double v[4] = {0, 0, 0, 0};
-    for (int i = -40; i <= 1; ++i)
-        for (int r = 1; r <= 3; ++r) {
-            if (i == -40) {
-                v[r] = twin.next() * 255;
-            } else {
-                const int below = r < 3 ? t[r + 1] : t[r];
-                v[r] = t[r] / 2.0 + below / 4.0 + t[r - 1] / 4.0 + 20 * twin.next() - 10.0;
-                v[r] = std::clamp(v[r] * 1.0042, 0.0, 255.0);
-            }
-            t[r] = int(std::floor(v[r]));
-            if (i > 0) {
-                EXPECT_EQ(grey(i, r), byteOf(v[r])) << r;
-            }
-        }
+    // Each row starts at 255 * Rnd in column -40, then takes half its own, a quarter of the
+    // row above and a quarter of the row below, plus 20 * Rnd - 10, times 1.0042, held in 0 to
+    // 255. Entry 0 above the top row stays 0, which pulls the column towards black; the last row
+    // takes its own previous value as the row below. After 41 columns from seed 1234 the rows
+    // stand at 2.19, 7.33 and 11.77.
+    const int expected[3] = {2, 7, 12};
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(grey(1, y), expected[y - 1]) << y;
     EXPECT_EQ(view.stageCaptions.last(), "Generating Texture... ");
 }
 
@@ -290,10 +271,14 @@ TEST_F(GeneratorTest, ReportedColumnsAreInTheTextureWheneverEventsRun) {
     };
     TexSpeckle(c);
     EXPECT_GT(checks, 10);
-    for (int x = 1; x <= 100; ++x) {
-        for (int y = 1; y <= 20; ++y) {
-            const int want = x <= 37 ? byteOf(std::clamp(255 * twin.next() - 64 + 128, 0.0, 255.0)) : 7;
-            ASSERT_EQ(texture(2, x, y), want) << x << "," << y;
-        }
-    }
+    const PixelBuffer stopped = texture;
+    // The columns up to the stop are those of a run that was not stopped; the rest is untouched.
+    make(100, 20, 64);
+    view.onPump = nullptr;
+    job.clearKillIt();
+    auto whole = ctx();
+    TexSpeckle(whole);
+    for (int x = 1; x <= 100; ++x)
+        for (int y = 1; y <= 20; ++y)
+            ASSERT_EQ(stopped(2, x, y), x <= 37 ? texture(2, x, y) : 7) << x << "," << y;
 }

@@ -151,14 +151,6 @@ static void paintObjectWith(QPainter& painter, const TemplateObject& object, con
     drawCaption(painter, object.lblText, object.textColor(swatches));
 }
 
-void paintObject(QImage& image, const TemplateObject& object, const SwatchTable& swatches) {
-    ensureRgb32(image);
-    if (image.isNull()) return;
-    QPainter painter(&image);
-    beginExact(painter);
-    paintObjectWith(painter, object, swatches);
-}
-
 void paintGridLines(QImage& image, const std::vector<GridLine>& lines) {
     ensureRgb32(image);
     const int w = image.width();

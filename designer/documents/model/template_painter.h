@@ -26,9 +26,6 @@ QImage flattenTemplate(const TemplateDocument& doc, QSize canvas, const SwatchTa
 // frame along its edge.
 void paintBackground(QImage& image, const SwatchTable& swatches);
 
-// Draws one object (whether live or not) onto the picture.
-void paintObject(QImage& image, const TemplateObject& object, const SwatchTable& swatches);
-
 // Inverts the pixels under each line; where two lines cross the pixel is inverted twice.
 void paintGridLines(QImage& image, const std::vector<GridLine>& lines);
 

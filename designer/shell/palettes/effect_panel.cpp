@@ -96,8 +96,8 @@ void paintSwatch(QLabel* label, int32_t value) {
 
 }  // namespace
 
-EffectPanel::EffectPanel(PaletteBar& bar, ColourChooser& chooser, QObject* parent)
-    : QObject(parent), bar_(bar), chooser_(chooser) {
+EffectPanel::EffectPanel(PaletteBar& bar, QObject* parent)
+    : QObject(parent), bar_(bar) {
     setObjectName(QStringLiteral("EffectPanel"));
     glow_ = stored_.glowColour;
     buildSliders();
@@ -303,7 +303,7 @@ void EffectPanel::setGlowColour(int32_t value) {
 }
 
 void EffectPanel::Label38_Click() {
-    const auto chosen = chooser_.chooseColour(Label38, glow_);
+    const auto chosen = chooseColour(Label38, glow_);
     if (chosen) setGlowColour(*chosen);
 }
 

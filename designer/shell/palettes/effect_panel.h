@@ -20,7 +20,6 @@ class QSlider;
 
 namespace tintforge {
 
-class ColourChooser;
 class PaletteBar;
 
 // The menu items of the effect switches, in the order of raster::kEffectSwitches; any left
@@ -30,7 +29,7 @@ using EffectSwitchItems = std::array<QAction*, raster::kEffectSwitchCount>;
 class EffectPanel : public QObject {
     Q_OBJECT
 public:
-    EffectPanel(PaletteBar& bar, ColourChooser& chooser, QObject* parent = nullptr);
+    explicit EffectPanel(PaletteBar& bar, QObject* parent = nullptr);
     ~EffectPanel() override;
 
     // Every value of the panel (and of the bound menu items).
@@ -86,7 +85,6 @@ private:
     void buildSliders();
 
     PaletteBar& bar_;
-    ColourChooser& chooser_;
     std::array<QSlider*, 16> sliders_{};     // [1..15]
     std::array<QLabel*, 16> valueLabels_{};  // [1..15]
     std::array<QSlider*, 21> slider19_{};

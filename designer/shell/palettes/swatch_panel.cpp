@@ -26,8 +26,8 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-SwatchPanel::SwatchPanel(PaletteBar& bar, ColourChooser& chooser, QObject* parent)
-    : QObject(parent), bar_(bar), chooser_(chooser) {
+SwatchPanel::SwatchPanel(PaletteBar& bar, QObject* parent)
+    : QObject(parent), bar_(bar) {
     setObjectName(QStringLiteral("SwatchPanel"));
     values_.fill(textures::kWorkspaceSystemColor);
 
@@ -159,7 +159,7 @@ void SwatchPanel::lblColor_MouseUp(int Index, int Button, int, float X, float Y)
     if (Button != 2 || Index < 0 || Index >= kSwatchCount) return;
     int32_t chosen = values_[static_cast<std::size_t>(Index)];
     if (X != 0 && Y != 0) {
-        const auto answer = chooser_.chooseColour(lblColor[static_cast<std::size_t>(Index)], chosen);
+        const auto answer = chooseColour(lblColor[static_cast<std::size_t>(Index)], chosen);
         if (!answer) return;
         chosen = *answer;
     }

@@ -12,13 +12,12 @@ class QLabel;
 
 namespace tintforge {
 
-class ColourChooser;
 class PaletteBar;
 
 class SwatchPanel : public QObject {
     Q_OBJECT
 public:
-    SwatchPanel(PaletteBar& bar, ColourChooser& chooser, QObject* parent = nullptr);
+    explicit SwatchPanel(PaletteBar& bar, QObject* parent = nullptr);
     ~SwatchPanel() override;
 
     std::array<QLabel*, kSwatchCount> lblColor{};
@@ -69,7 +68,6 @@ private:
     void moveSelectionMark(int Index);
 
     PaletteBar& bar_;
-    ColourChooser& chooser_;
     SwatchValues values_{};
     ColourFields fields_;
     int currentColor_ = 0;
