@@ -201,7 +201,7 @@ void frmMain::FNC_ExportButtons() {
     DocumentExportHost host(*this, *doc);
     BusyButtonProgress progress(*this);
     const imageout::ButtonExportResult result = imageout::exportButtonImages(
-        host.objects(), doc->Picture1(3), options, platform::joinPath(platform::programFolder(), QStringLiteral("Exports")),
+        host.objects(), doc->Picture1(3), options, userFolder(QStringLiteral("Exports")),
         state.JPEGQuality, progress);
     job().view().closeBusyDialog();
     activateWindow();
