@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace platform {
@@ -26,6 +28,24 @@ QString programFolder() {
 }
 
 void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+
+UserFolders chooseUserFolders(const QString& programFolder, const QStringList& subfolders,
+                              const QString& configFolder, const QString& dataFolder) {
+    const QFileInfo folder(programFolder);
+    bool portable = folder.isDir() && folder.isWritable();
+    for (const QString& sub : subfolders) {
+        const QFileInfo kept(joinPath(programFolder, sub));
+        portable = portable && (kept.isDir() || !kept.exists());
+    }
+    if (portable) return {programFolder, programFolder, true};
+    return {configFolder, dataFolder, false};
+}
+
+UserFolders userFolders(const QString& programFolder, const QStringList& subfolders) {
+    return chooseUserFolders(programFolder, subfolders,
+                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
 
 QString privateTempFolder() {
     if (tempFolderOverride()) return *tempFolderOverride();

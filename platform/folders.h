@@ -1,6 +1,7 @@
 #pragma once
-// The program folder and the private temporary folder.
+// The program folder, where a program keeps what it writes, and the private temporary folder.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -8,6 +9,20 @@ namespace platform {
 // The folder that holds the running executable, unless a test has set another.
 QString programFolder();
 void setProgramFolder(const QString& folder);
+
+// Where a program keeps its settings file and its user folders (templates, effects, exports).
+struct UserFolders {
+    QString settings;
+    QString files;
+    bool portable = false;  // both are the program folder
+};
+// The program folder for both when it is a folder this process can write in and each of the
+// named sub-folders in it is a folder or absent (a portable copy); else configFolder for the
+// settings and dataFolder for the files.
+UserFolders chooseUserFolders(const QString& programFolder, const QStringList& subfolders,
+                              const QString& configFolder, const QString& dataFolder);
+// The same against the user's configuration and data folders of this application (XDG).
+UserFolders userFolders(const QString& programFolder, const QStringList& subfolders = {});
 
 // A folder only this process can use (mode 0700), made on first use and removed at exit.
 // The path ends in '/'. Empty when it cannot be made.

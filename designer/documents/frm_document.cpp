@@ -350,7 +350,7 @@ bool frmDocument::closeWindow() {
 }
 
 void frmDocument::closeEvent(QCloseEvent* event) {
-    if (!closeConfirmed_ && !Form_QueryUnload()) {
+    if (heldOpen_ || (!closeConfirmed_ && !Form_QueryUnload())) {
         event->ignore();
         return;
     }

@@ -106,6 +106,8 @@ public:
     bool closeWindow();
     // Lets the next close go on without asking (the question was already answered).
     void confirmClose() { closeConfirmed_ = true; }
+    // While held (an export works on the document) the window refuses to close, asking nothing.
+    void holdOpen(bool on) { heldOpen_ = on; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +136,7 @@ private:
     QFrame* fraDragV_ = nullptr;
     QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
+    bool heldOpen_ = false;
 };
 
 }  // namespace tintforge

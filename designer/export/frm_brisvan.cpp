@@ -197,8 +197,16 @@ void frmBrisvan::Command1_Click(int index) {
         reject();
         return;
     }
-    if (begin_ && begin_(options()) == ExportEnd::StayOpen) return;
+    if (running_) return;
+    running_ = true;
+    const ExportEnd end = begin_ ? begin_(options()) : ExportEnd::Finished;
+    running_ = false;
+    if (end == ExportEnd::StayOpen) return;
     accept();
+}
+
+void frmBrisvan::reject() {
+    if (!running_) QDialog::reject();
 }
 
 void frmBrisvan::showNames(const QString& name, const QString& folder) {

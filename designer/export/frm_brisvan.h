@@ -48,6 +48,9 @@ public:
     void disableCommands();
     void highlightStep(int k, bool on);
 
+    // Escape and the close box: nothing while a run is going, as the disabled Cancel.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +65,7 @@ private:
 
     QString kitFolder_;
     BeginExport begin_;
+    bool running_ = false;  // Begin's export is under way
 };
 
 }  // namespace imageout

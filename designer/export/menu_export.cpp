@@ -68,7 +68,7 @@ ExportEnd Export::run() {
         return ExportEnd::StayOpen;
     host_.disableCommands();
     name_ = cutMenuName(o_.nameText);
-    folder_ = normaliseExportFolder(o_.folderText);
+    folder_ = normaliseExportFolder(o_.folderText, QDir::homePath());
     host_.showNames(name_, folder_);
     if (const platform::WriteResult made = host_.makeFolder(folder_); !made) {
         fail(folder_, made.error);
@@ -86,6 +86,11 @@ ExportEnd Export::run() {
     for (int k = 0; k < kExportStepCount; ++k) {
         host_.highlightStep(k, true);
         host_.pumpEvents();
+        // What the events did (a stop, a document gone) is seen before the step runs.
+        if (k <= kWriteMenuFile && host_.killIt()) {
+            host_.highlightStep(k, false);
+            return ExportEnd::Stopped;
+        }
         const bool ok = runStep(k);
         host_.highlightStep(k, false);
         if (!ok) {
@@ -242,10 +247,12 @@ QString menuNameProblem(const QString& name) {
     return {};
 }
 
-QString normaliseExportFolder(const QString& folderText) {
+QString normaliseExportFolder(const QString& folderText, const QString& homeFolder) {
     QString folder = folderText;
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return platform::withTrailingSlash(QFileInfo(folder).absoluteFilePath());
+    // "~" alone or before a '/' is the home folder; any other relative folder lies under it.
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/"))) folder = QStringLiteral(".") + folder.mid(1);
+    return platform::withTrailingSlash(QDir::cleanPath(QDir(homeFolder).absoluteFilePath(folder)));
 }
 
 std::optional<QRect> findDisplayArea(const std::vector<ExportObject>& objects) {

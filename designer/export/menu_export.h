@@ -112,8 +112,9 @@ ExportEnd runMenuExport(const MenuExportOptions& options, ExportHost& host);
 QString cutMenuName(const QString& nameText);
 // Why a menu name cannot name a file in a folder; empty when it can.
 QString menuNameProblem(const QString& name);
-// The folder with '\' turned into '/', absolute, ending in '/'.
-QString normaliseExportFolder(const QString& folderText);
+// The folder with '\' turned into '/', absolute, ending in '/': "~" stands for the home folder,
+// and a relative folder lies under it.
+QString normaliseExportFolder(const QString& folderText, const QString& homeFolder);
 // "btn" and the smallest two-digit set number whose first up image is not in the folder.
 template <class Exists>
 QString buttonFilePrefix(Exists exists) {

@@ -19,6 +19,9 @@
 #include "designer/textures/effects_file.h"
 #include "designer/textures/tex_styles.h"
 #include <memory>
+#include <optional>
+
+#include "platform/folders.h"
 
 class QImage;
 class QMenu;
@@ -60,6 +63,11 @@ public:
     // 2 and 3 read it into the active document (3: Reload).
     void FNC_FileOpen(int Prompt, QString path = QString());
     QList<frmDocument*> documents() const;
+
+    // Where the settings file and the Templates, Exports and Effects folders are kept: the
+    // program folder of a portable copy, else the user's configuration and data folders.
+    const platform::UserFolders& userFolders();
+    QString userFolder(const QString& sub);  // one of those folders, ending in '/'
 
     // Settings, effects and palettes.
     void INI_Load();
@@ -232,6 +240,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<platform::UserFolders> userFolders_;
     void buildMenus();
     void buildFileMenu();
     void buildViewMenu();

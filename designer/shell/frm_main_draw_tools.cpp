@@ -2,6 +2,7 @@
 // stay disabled.
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -180,7 +181,13 @@ void frmMain::AssertDrawTools() {
     if (c.fontSizeText) Combo1->setEditText(*c.fontSizeText);
     for (const auto& [key, on] : c.enabled) syncEnabled_[key] = on;
     applyCommandAvailability();
-    if (c.margin && Slider18) Slider18->setValue(*c.margin);
+    if (c.margin && Slider18) {
+        // The slider shows the margin as far as its range reaches; the object keeps its own
+        // value and the document is not marked changed.
+        const QSignalBlocker quiet(Slider18);
+        Slider18->setValue(*c.margin);
+        if (Label33) Label33->setText(QString::number(*c.margin));
+    }
     doc->Loadin = loading ? kTrue : kFalse;
     drawToolsBusy_ = false;
 }

@@ -90,8 +90,9 @@ void frmMain::buildEffectsMenu() {
 }
 
 void frmMain::LoadEffectsMenu() {
-    const auto listing = textures::effectsMenuListing(
-        textures::effectsFolderFiles(textures::effectsFolderPath(platform::programFolder())));
+    // The user's own effects, then those shipped in the program folder.
+    const auto listing = textures::effectsMenuListing(textures::effectsFolderFiles(
+        {userFolder(QStringLiteral("Effects")), textures::effectsFolderPath(platform::programFolder())}));
     mnueffectbar2->setVisible(listing.more);
     mnuLast30->setVisible(listing.more);
     for (qsizetype i = 0; i < listing.names.size(); ++i) {
@@ -105,7 +106,7 @@ void frmMain::LoadEffectsMenu() {
             mnuEffect.push_back(entry);
         }
         mnuEffect[static_cast<std::size_t>(i)]->setText(listing.names[i]);
-        mnuEffect[static_cast<std::size_t>(i)]->setData(listing.fileNames[i]);
+        mnuEffect[static_cast<std::size_t>(i)]->setData(listing.paths[i]);
         mnuEffect[static_cast<std::size_t>(i)]->setVisible(true);
     }
     // Entries of an earlier, longer listing name files no longer listed: they go.
@@ -122,10 +123,9 @@ void frmMain::MarkCurrentEffect() {
 
 void frmMain::mnuEffect_Click(int Index) {
     if (Index < 0 || Index >= static_cast<int>(mnuEffect.size())) return;
-    // The listed file by its own name: the caption has lost the case of its extension.
-    const QString fileName = mnuEffect[static_cast<std::size_t>(Index)]->data().toString();
-    if (fileName.isEmpty()) return;
-    const QString path = textures::effectsFolderPath(platform::programFolder()) + fileName;
+    // The listed file by its own path: the caption has lost the case of its extension.
+    const QString path = mnuEffect[static_cast<std::size_t>(Index)]->data().toString();
+    if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
         reportMissingEffectsFile(path);
         return;
@@ -176,7 +176,8 @@ void frmMain::SaveEffectsSettings(bool SaveAs) {
     if (!activeDocument()) return;
     const QString folder = platform::programFolder();
     textures::EffectsFileState files{state.EFXFile, state.EFXDir, windowTitle()};
-    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, saveAsOriginal_, SaveAs);
+    const textures::EffectsSavePlan plan = textures::planEffectsSave(files, folder, userFolder(QStringLiteral("Effects")),
+                                                                     saveAsOriginal_, SaveAs);
     QString path = plan.efxFile;
     if (plan.askForName) {
         platform::FileDialogRequest r;

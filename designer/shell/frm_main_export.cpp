@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 #include "designer/documents/frm_document.h"
 #include "designer/export/button_export.h"
@@ -32,47 +33,62 @@ bool undoPushed(const std::vector<UndoSlot>& before, const std::vector<UndoSlot>
     return false;
 }
 
-// The export's host over the main window, the active document and the export dialog.
+// The export's host over the main window, the active document and the export dialog. The
+// document is held open while the export runs; should it go all the same, the export stops
+// at its next look at KillIt and nothing more is read from it or rendered.
 class DocumentExportHost final : public imageout::ExportHost {
 public:
-    DocumentExportHost(frmMain& w, frmDocument& doc) : w_(w), doc_(doc) {}
+    DocumentExportHost(frmMain& w, frmDocument& doc) : w_(w), doc_(&doc) { doc.holdOpen(true); }
+    ~DocumentExportHost() override {
+        if (doc_) doc_->holdOpen(false);
+    }
+    DocumentExportHost(const DocumentExportHost&) = delete;
+    DocumentExportHost& operator=(const DocumentExportHost&) = delete;
     imageout::frmBrisvan* dialog = nullptr;
 
     std::vector<imageout::ExportObject> objects() const override {
         std::vector<imageout::ExportObject> out;
-        for (int i = 1; i <= doc_.model.ObjCnt(); ++i) {
-            const documents::TemplateObject& o = doc_.model.object(i);
+        if (!doc_) return out;
+        for (int i = 1; i <= doc_->model.ObjCnt(); ++i) {
+            const documents::TemplateObject& o = doc_->model.object(i);
             const QRect rect(pixels(o.imgObject.left), pixels(o.imgObject.top), pixels(o.imgObject.width),
                              pixels(o.imgObject.height));
             out.push_back({o.shpFill.fillSlot, o.isLive(), rect, o.lblText.caption});
         }
         return out;
     }
-    QImage outputLayer() const override { return doc_.Picture1(3); }
+    QImage outputLayer() const override { return doc_ ? doc_->Picture1(3) : QImage(); }
     QImage templateSnapshot() override {
+        if (!doc_) return {};
         w_.PrintScreen(1);
-        return doc_.Picture1(1);
+        return doc_ ? doc_->Picture1(1) : QImage();
     }
     QRgb transparencyKey() const override { return documents::rgbOfSwatch(w_.swatches()[11]); }
-    void selectOutputTab() override { doc_.selectTab(3); }
+    void selectOutputTab() override {
+        if (doc_) doc_->selectTab(3);
+    }
     bool smoothCorners() override {
         return pushes([this] { w_.mnuAccents_Click(0); });
     }
     bool renderButtons(int state) override {
         return pushes([this, state] { w_.mnuButtons_Click(state); });
     }
-    void undo() override { w_.mnuEditUndo_Click(); }
+    void undo() override {
+        if (doc_) w_.mnuEditUndo_Click();
+    }
     void keepDocument() override {
-        keptLayers_ = doc_.layers();
-        keptUndo_ = doc_.undoStacks;
-        keptTab_ = doc_.selectedTab();
+        if (!doc_) return;
+        keptLayers_ = doc_->layers();
+        keptUndo_ = doc_->undoStacks;
+        keptTab_ = doc_->selectedTab();
     }
     void restoreDocument() override {
-        for (int k = 1; k <= 3; ++k) doc_.restoreLayerPicture(k, keptLayers_[static_cast<std::size_t>(k)]);
-        doc_.undoStacks = keptUndo_;
-        doc_.selectTab(keptTab_);
+        if (!doc_) return;
+        for (int k = 1; k <= 3; ++k) doc_->restoreLayerPicture(k, keptLayers_[static_cast<std::size_t>(k)]);
+        doc_->undoStacks = keptUndo_;
+        doc_->selectTab(keptTab_);
     }
-    bool killIt() const override { return w_.job().killIt(); }
+    bool killIt() const override { return !doc_ || w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
 
     void showNames(const QString& name, const QString& folder) override {
@@ -93,13 +109,14 @@ public:
 private:
     template <class Render>
     bool pushes(Render render) {
-        const std::vector<UndoSlot> before = doc_.undoStacks.imgUndo;
+        if (!doc_) return false;
+        const std::vector<UndoSlot> before = doc_->undoStacks.imgUndo;
         render();
-        return undoPushed(before, doc_.undoStacks.imgUndo);
+        return doc_ && undoPushed(before, doc_->undoStacks.imgUndo);
     }
 
     frmMain& w_;
-    frmDocument& doc_;
+    QPointer<frmDocument> doc_;
     std::array<QImage, 4> keptLayers_;
     ImageUndoStacks keptUndo_;
     int keptTab_ = 3;
@@ -184,7 +201,7 @@ void frmMain::FNC_ExportButtons() {
     DocumentExportHost host(*this, *doc);
     BusyButtonProgress progress(*this);
     const imageout::ButtonExportResult result = imageout::exportButtonImages(
-        host.objects(), doc->Picture1(3), options, platform::joinPath(platform::programFolder(), QStringLiteral("Exports")),
+        host.objects(), doc->Picture1(3), options, userFolder(QStringLiteral("Exports")),
         state.JPEGQuality, progress);
     job().view().closeBusyDialog();
     activateWindow();

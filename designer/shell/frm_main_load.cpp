@@ -66,13 +66,11 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     const int inset = std::max(1, 8 / std::max<int>(1, state.TwipsPerPixel));
     setGeometry(inset, inset, screenSize.width() - 2 * inset, screenSize.height() - 2 * inset);
 
-    state.TPLDir = platform::joinPath(folder, QStringLiteral("Templates/"));
-    state.BMPDir = platform::joinPath(folder, QStringLiteral("Exports/"));
-    state.EFXDir = platform::joinPath(folder, QStringLiteral("Effects/"));
-    for (const QString& sub : {QStringLiteral("Templates"), QStringLiteral("Exports"), QStringLiteral("Effects")}) {
-        const QString path = platform::joinPath(folder, sub);
+    state.TPLDir = userFolder(QStringLiteral("Templates"));
+    state.BMPDir = userFolder(QStringLiteral("Exports"));
+    state.EFXDir = userFolder(QStringLiteral("Effects"));
+    for (const QString& path : {state.TPLDir, state.BMPDir, state.EFXDir})
         if (!QFileInfo(path).isDir()) QDir().mkpath(path);
-    }
     state.DrawTool = 1;
 
     BuildToolbars();

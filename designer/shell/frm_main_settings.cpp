@@ -1,5 +1,6 @@
 // The settings file, the first-start set-up, and the menu switches it stores.
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QMenu>
 #include <QScrollBar>
@@ -21,17 +22,28 @@ namespace tintforge {
 using platform::Integer;
 namespace {
 
-QString settingsPath() {
-    return platform::joinPath(platform::programFolder(), kProgramTitle + QStringLiteral(".ini"));
+QString settingsPath(frmMain& w) {
+    return platform::joinPath(w.userFolders().settings, kProgramTitle + QStringLiteral(".ini"));
 }
 
 }  // namespace
 
+const platform::UserFolders& frmMain::userFolders() {
+    if (!userFolders_)
+        userFolders_ = platform::userFolders(platform::programFolder(), {QStringLiteral("Templates"), QStringLiteral("Exports"),
+                                                                          QStringLiteral("Effects")});
+    return *userFolders_;
+}
+
+QString frmMain::userFolder(const QString& sub) {
+    return platform::withTrailingSlash(platform::joinPath(userFolders().files, sub));
+}
+
 void frmMain::INI_Load() {
-    auto lines = platform::readTextLines(settingsPath());
+    auto lines = platform::readTextLines(settingsPath(*this));
     if (settingsNeedFirstRun(lines)) {
         firstRunSetUp();
-        lines = platform::readTextLines(settingsPath());
+        lines = platform::readTextLines(settingsPath(*this));
         // A file that could not be written: go on with the first-start values in memory.
         if (settingsNeedFirstRun(lines)) lines = settingsLines(currentSettings());
     }
@@ -99,7 +111,8 @@ void frmMain::INI_Save() {
     QStringList lines = settingsLines(currentSettings());
     lines << QString();
     // A settings file that cannot be written at exit leaves the old one; nothing to tell.
-    platform::writeTextLines(settingsPath(), lines);
+    QDir().mkpath(userFolders().settings);
+    platform::writeTextLines(settingsPath(*this), lines);
 }
 
 void frmMain::applySettings(const DesignerSettings& s) {

@@ -239,13 +239,13 @@ QString effectsLoadCaption(const QString& efxFile) {
 }
 
 EffectsSavePlan planEffectsSave(const EffectsFileState& state, const QString& programFolder,
-                                bool saveAsOriginal, bool saveAs) {
+                                const QString& userEffectsFolder, bool saveAsOriginal, bool saveAs) {
     EffectsSavePlan plan;
     plan.efxFile = state.efxFile;
     plan.efxDir = state.efxDir;
     if (plan.efxFile == defaultEffectsPath(programFolder)) {
         plan.efxFile.clear();
-        plan.efxDir = effectsFolderPath(programFolder);
+        plan.efxDir = userEffectsFolder;
     }
     if (!plan.efxFile.isEmpty() && !saveAsOriginal && QFileInfo(plan.efxFile).isFile() &&
         effectsFileName(plan.efxFile).size() > 3) {

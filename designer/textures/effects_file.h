@@ -101,8 +101,10 @@ struct EffectsSavePlan {
     bool askForName = false;
     QString suggestedName;  // the dialog's file name
 };
+// userEffectsFolder: where the user's effects files go (ending in '/'), the dialog's start
+// folder when default.efx is current.
 EffectsSavePlan planEffectsSave(const EffectsFileState& state, const QString& programFolder,
-                                bool saveAsOriginal, bool saveAs);
+                                const QString& userEffectsFolder, bool saveAsOriginal, bool saveAs);
 
 // The save dialog was cancelled: the state takes the plan's folder, and default.efx when the
 // plan had emptied the file name. Nothing is written.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace textures {
@@ -15,10 +16,12 @@ EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files
     struct Keyed {
         QString key;  // YYYYMMDD and the name without its extension
         QString fileName;
+        QString path;
     };
     std::vector<Keyed> keys;
     for (const EffectsFileEntry& f : files)
-        keys.push_back({f.modified.toString(QStringLiteral("yyyyMMdd")) + f.fileName.left(f.fileName.size() - 4), f.fileName});
+        keys.push_back({f.modified.toString(QStringLiteral("yyyyMMdd")) + f.fileName.left(f.fileName.size() - 4), f.fileName,
+                        f.path});
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return lessIgnoringCase(a.key, b.key); });
     EffectsMenuListing listing;
     listing.more = keys.size() > 30;
@@ -29,14 +32,26 @@ EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files
     for (const Keyed& k : newest) {
         listing.names << k.key;
         listing.fileNames << k.fileName;
+        listing.paths << k.path;
     }
     return listing;
 }
 
-std::vector<EffectsFileEntry> effectsFolderFiles(const QString& folder) {
+std::vector<EffectsFileEntry> effectsFolderFiles(const QStringList& folders) {
     std::vector<EffectsFileEntry> out;
-    const QFileInfoList infos = QDir(folder).entryInfoList({QStringLiteral("*.efx")}, QDir::Files);
-    for (const QFileInfo& info : infos) out.push_back({info.fileName(), info.lastModified().date()});
+    QSet<QString> listed;
+    QSet<QString> seenFolders;
+    for (const QString& folder : folders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || seenFolders.contains(canonical)) continue;
+        seenFolders.insert(canonical);
+        const QFileInfoList infos = QDir(folder).entryInfoList({QStringLiteral("*.efx")}, QDir::Files);
+        for (const QFileInfo& info : infos) {
+            if (listed.contains(info.fileName())) continue;
+            listed.insert(info.fileName());
+            out.push_back({info.fileName(), info.lastModified().date(), info.filePath()});
+        }
+    }
     return out;
 }
 

@@ -10,11 +10,13 @@ namespace textures {
 struct EffectsFileEntry {
     QString fileName;  // with its extension
     QDate modified;
+    QString path;  // the file's full path
 };
 
 struct EffectsMenuListing {
     QStringList names;      // without ".efx", alphabetical (ignoring case)
     QStringList fileNames;  // the listed files' own names, one per entry of names
+    QStringList paths;      // the listed files' paths, one per entry of names
     bool more = false;  // more files than the menu lists: "More Effect Settings..." shows
 };
 
@@ -22,8 +24,9 @@ struct EffectsMenuListing {
 // alphabetically later ones count as newer.
 EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files);
 
-// The *.efx files of a folder with their modification dates.
-std::vector<EffectsFileEntry> effectsFolderFiles(const QString& folder);
+// The *.efx files of the folders with their modification dates; a name found in an earlier
+// folder hides the same name in the later ones (the user's folder before the shipped one).
+std::vector<EffectsFileEntry> effectsFolderFiles(const QStringList& folders);
 
 // The name an entry shows for a file path: the part after the last '/' or '\' without its
 // last four characters.

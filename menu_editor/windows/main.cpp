@@ -1,10 +1,8 @@
 // Menuloom, the menu editor.
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/document/help_pages.h"
@@ -20,10 +18,9 @@ namespace {
 // user's configuration folder.
 QString settingsPath(const QString& editorFolder) {
     const QString name = menuloom::editorSettingsName(QCoreApplication::applicationFilePath());
-    if (QFileInfo(editorFolder).isWritable()) return platform::joinPath(editorFolder, name);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return platform::joinPath(config, name);
+    const QString folder = platform::userFolders(editorFolder).settings;
+    QDir().mkpath(folder);
+    return platform::joinPath(folder, name);
 }
 
 }  // namespace

@@ -186,6 +186,30 @@ TEST_F(ExportDialog, BeginHandsOverTheSettingsAndClosesUnlessTheExportAsksToStay
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST_F(ExportDialog, EscapeAndTheCloseBoxDoNothingWhileARunIsGoing) {
+    std::vector<bool> shownDuringRun;
+    frmBrisvan* self = nullptr;
+    frmBrisvan dialog(nullptr, 0, kit.path(), [&](const MenuExportOptions&) {
+        QTest::keyClick(self, Qt::Key_Escape);
+        shownDuringRun.push_back(self->isVisible());
+        self->close();
+        shownDuringRun.push_back(self->isVisible());
+        return ExportEnd::Finished;
+    });
+    self = &dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Command1[0]->click();
+    EXPECT_EQ(shownDuringRun, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "the run ends the dialog as a finished export";
+    // Once the run is over, Escape cancels again.
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 TEST_F(ExportDialog, FocusSelectsTheWholeCaptionAndText) {
     frmBrisvan dialog(nullptr, 0, kit.path(), {});
     dialog.show();

@@ -269,8 +269,29 @@ TEST_F(MenuExport, NameAndFolderAreCutAndNormalisedAndShown) {
     EXPECT_EQ(host.shownFolder, exportFolder());
     EXPECT_TRUE(QFile::exists(exported("demo.bmp")));
     EXPECT_EQ(cutMenuName(".menu"), "");
-    EXPECT_EQ(normaliseExportFolder("/tmp/a/b"), "/tmp/a/b/");
-    EXPECT_EQ(normaliseExportFolder("/tmp/a/b/"), "/tmp/a/b/");
+}
+
+TEST(ExportFolder, TildeIsTheHomeFolderAndARelativeFolderLiesUnderIt) {
+    const QString home = "/home/ann";
+    const struct {
+        const char* typed;
+        const char* folder;
+    } cases[] = {
+        {"/tmp/a/b", "/tmp/a/b/"},
+        {"/tmp/a/b/", "/tmp/a/b/"},
+        {"\\tmp\\a\\b", "/tmp/a/b/"},
+        {"/tmp/a/../b", "/tmp/b/"},
+        {"~", "/home/ann/"},
+        {"~/", "/home/ann/"},
+        {"~/Menus/one", "/home/ann/Menus/one/"},
+        {"~\\Menus", "/home/ann/Menus/"},
+        {"Menus", "/home/ann/Menus/"},
+        {"Menus/one/", "/home/ann/Menus/one/"},
+        {"./Menus", "/home/ann/Menus/"},
+        {"~ann", "/home/ann/~ann/"},
+        {"a~", "/home/ann/a~/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(normaliseExportFolder(c.typed, home), QString(c.folder)) << c.typed;
 }
 
 TEST_F(MenuExport, MissingEntriesAndCancelWriteNothing) {

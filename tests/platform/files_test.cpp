@@ -155,6 +155,32 @@ TEST(Folders, PrivateTempFolderIsOwnerOnlyAndEndsInASlash) {
     EXPECT_NE(QDir(temp).absolutePath(), QDir::tempPath());
 }
 
+TEST(Folders, AProgramKeepsItsFilesInItsOwnFolderOnlyWhenItCanWriteThere) {
+    testsupport::TempFolder root;
+    QDir(root.path()).mkpath("plain");
+    QDir(root.path()).mkpath("kept/Effects");
+    QDir(root.path()).mkpath("blocked");
+    root.write("blocked/Templates", "a file where a folder should be");
+    root.write("file", "a file where the program folder should be");
+    const QStringList subfolders{"Templates", "Effects"};
+    const QString config = root.file("config"), data = root.file("data");
+    const struct {
+        const char* program;
+        bool portable;
+    } cases[] = {
+        {"plain", true}, {"kept", true}, {"blocked", false}, {"file", false}, {"file/below", false}, {"missing", false},
+    };
+    for (const auto& c : cases) {
+        const QString program = root.file(c.program);
+        const platform::UserFolders f = platform::chooseUserFolders(program, subfolders, config, data);
+        EXPECT_EQ(f.portable, c.portable) << c.program;
+        EXPECT_EQ(f.settings, c.portable ? program : config) << c.program;
+        EXPECT_EQ(f.files, c.portable ? program : data) << c.program;
+    }
+    EXPECT_TRUE(platform::chooseUserFolders(root.file("blocked"), {"Effects"}, config, data).portable)
+        << "only the named sub-folders count";
+}
+
 TEST(Folders, ProgramFolderCanBeSetForTests) {
     setProgramFolder("/opt/x");
     EXPECT_EQ(programFolder(), "/opt/x");

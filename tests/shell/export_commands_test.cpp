@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -30,7 +34,8 @@ protected:
         for (const QString& f : imageout::playerFiles()) folder.write("brisvan/" + f, f.toUtf8());
     }
     // Shows the export dialog and presses Begin with the folder set; every question is answered OK.
-    void exportTo(frmMain& w, const QString& target) {
+    // duringRun, when given, runs at the first moment the export lets events through.
+    void exportTo(frmMain& w, const QString& target, std::function<void(imageout::frmBrisvan*)> duringRun = {}) {
         for (int i = 0; i < 10; ++i) scripted.ui.messageAnswers.push_back(platform::MsgResult::Ok);
         bool shown = false;
         // The dialog lets events through while it loads: wait until it is the modal window.
@@ -40,6 +45,7 @@ protected:
             if (!dialog || shown) return;
             shown = true;
             dialog->Text2->setText(target);
+            if (duringRun) QTimer::singleShot(0, dialog, [dialog, duringRun] { duringRun(dialog); });
             dialog->Command1[0]->click();
             if (dialog->isVisible()) dialog->reject();
         });
@@ -115,6 +121,68 @@ TEST_F(ExportCommand, AFailedWriteLeavesTheDocumentAsItWas) {
     for (std::size_t i = 0; i < undo.size(); ++i) EXPECT_EQ(doc->undoStacks.imgUndo[i].layer, undo[i].layer);
     EXPECT_EQ(doc->selectedTab(), 2);
 }
+
+TEST_F(ExportCommand, EscapeAndClosingTheDocumentDuringARunLeaveTheExportWhole) {
+    frmMain& w = start();
+    QPointer<frmDocument> doc = w.activeDocument();
+    w.mnuRender_Click(0);
+    doc->Dirty = 0;
+    const QString target = folder.file("exported");
+    bool dialogShown = false;
+    exportTo(w, target, [&](imageout::frmBrisvan* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialogShown = dialog->isVisible();
+        doc->closeWindow();
+    });
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialogShown);
+    ASSERT_FALSE(doc.isNull());
+    EXPECT_TRUE(w.documents().contains(doc.data()));
+    EXPECT_EQ(messageTexts().last(), "Your menu/ menu components have been created!");
+    EXPECT_TRUE(QFile::exists(target + "/brisvan.mnu"));
+    // Once the export is over the document closes as before.
+    EXPECT_TRUE(doc->closeWindow());
+}
+
+// The document is destroyed while the export lets events through before a step: that step and
+// every later one write nothing.
+class ExportLosingItsDocument : public ExportCommand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExportLosingItsDocument, StopsBeforeTheNextStep) {
+    const int step = GetParam();
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.mnuRender_Click(0);
+    doc->Dirty = 0;
+    const QString target = folder.file("exported");
+    QTimer watch;
+    bool destroyed = false;
+    exportTo(w, target, [&](imageout::frmBrisvan* dialog) {
+        const auto destroyAtStep = [&, dialog] {
+            if (destroyed || !dialog->Check1[std::size_t(step)]->autoFillBackground()) return;
+            destroyed = true;
+            delete doc->parentWidget();
+        };
+        destroyAtStep();
+        QObject::connect(&watch, &QTimer::timeout, destroyAtStep);
+        watch.start(0);
+    });
+    ASSERT_TRUE(destroyed);
+    EXPECT_TRUE(w.documents().isEmpty());
+    EXPECT_FALSE(messageTexts().contains("Your menu/ menu components have been created!"));
+    if (step <= imageout::kSaveBackground) {
+        EXPECT_FALSE(QFile::exists(target + "/brisvan.bmp"));
+    }
+    if (step <= imageout::kSaveUp) {
+        EXPECT_FALSE(QFile::exists(target + "/" + imageout::buttonImageName("btn00", 1, 'u')));
+    }
+    EXPECT_FALSE(QFile::exists(target + "/brisvan.mnu"));
+    EXPECT_TRUE(launches.launcher.launched.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ExportLosingItsDocument,
+                         ::testing::Values(imageout::kSmoothUp, imageout::kSaveBackground, imageout::kSaveUp,
+                                           imageout::kSaveActive, imageout::kWriteMenuFile));
 
 TEST_F(ExportCommand, APictureTemplateIsRefusedAndABrowserIgnored) {
     frmMain& w = start();

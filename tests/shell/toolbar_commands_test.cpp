@@ -383,3 +383,34 @@ TEST_F(ToolbarCommands, PaletteCaptionsFitTheirLabels) {
     }
     EXPECT_GT(checked, 80);
 }
+
+TEST_F(ToolbarCommands, TheToolSyncShowsAMarginWithoutWritingItBack) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    ASSERT_GE(doc->model.ObjCnt(), 1);
+    const struct {
+        int current;  // 0 the prototype
+        int margin;
+        int slider;  // the slider offers 0 to 32
+    } cases[] = {
+        {1, 40, 32}, {0, 40, 32}, {1, 12, 12}, {0, -3, 0}, {1, 99, 32}, {1, 32, 32}, {0, 0, 0}, {1, 7, 7},
+    };
+    for (const auto& c : cases) {
+        doc->model.ObjIndex = c.current;
+        doc->model.object(c.current).lblText.margin = c.margin;
+        doc->Dirty = 0;
+        const std::size_t undoSteps = static_cast<std::size_t>(doc->lstObjUndo.size());
+        w.AssertDrawTools();
+        const std::string label = std::to_string(c.current) + " " + std::to_string(c.margin);
+        EXPECT_EQ(doc->model.object(c.current).lblText.margin, c.margin) << label;
+        EXPECT_EQ(doc->Dirty, 0) << label;
+        EXPECT_EQ(static_cast<std::size_t>(doc->lstObjUndo.size()), undoSteps) << label;
+        EXPECT_EQ(mainui::Slider18(w)->value(), c.slider) << label;
+        EXPECT_EQ(mainui::Label33(w)->text(), QString::number(c.margin)) << label;
+    }
+    // The user's own move still writes the margin.
+    doc->model.ObjIndex = 1;
+    mainui::Slider18(w)->setValue(5);
+    EXPECT_EQ(doc->model.object(1).lblText.margin, 5);
+    EXPECT_EQ(doc->Dirty, -1);
+}

@@ -300,25 +300,26 @@ TEST(EffectsSave, DefaultAndOriginalFilesAskForANewName) {
     const QString original = dir.write("orig.efx", "oRiGiNaL Tintforge Effects Setting File - 4.0.0\r\n");
     const QString ordinary = dir.write("mine.efx", "Tintforge Effects Setting File - 4.0.0\r\n");
 
+    const QString users = dir.path() + "/user/Effects/";
     EffectsFileState state{defaultEffectsPath(program), program + "/Somewhere/", "c"};
-    EffectsSavePlan plan = planEffectsSave(state, program, false, false);
+    EffectsSavePlan plan = planEffectsSave(state, program, users, false, false);
     EXPECT_TRUE(plan.askForName);
     EXPECT_EQ(plan.suggestedName, "");
-    EXPECT_EQ(plan.efxDir, effectsFolderPath(program));
+    EXPECT_EQ(plan.efxDir, users) << "the user's own Effects folder";
 
     state.efxFile = original;
-    plan = planEffectsSave(state, program, false, false);
+    plan = planEffectsSave(state, program, users, false, false);
     EXPECT_TRUE(plan.askForName);
     EXPECT_TRUE(plan.efxFile.isEmpty());
-    plan = planEffectsSave(state, program, true, false);  // SaveAsOriginal overwrites it
+    plan = planEffectsSave(state, program, users, true, false);  // SaveAsOriginal overwrites it
     EXPECT_FALSE(plan.askForName);
     EXPECT_EQ(plan.efxFile, original);
 
     state.efxFile = ordinary;
-    plan = planEffectsSave(state, program, false, false);
+    plan = planEffectsSave(state, program, users, false, false);
     EXPECT_FALSE(plan.askForName);
     EXPECT_EQ(plan.efxFile, ordinary);
-    plan = planEffectsSave(state, program, false, true);
+    plan = planEffectsSave(state, program, users, false, true);
     EXPECT_TRUE(plan.askForName);
     EXPECT_EQ(plan.suggestedName, "mine.efx");
 }
@@ -327,7 +328,7 @@ TEST(EffectsSave, CancelledDialogFallsBackToDefault) {
     TempFolder dir;
     const QString program = dir.path();
     EffectsFileState state{defaultEffectsPath(program), "x/", "caption"};
-    const EffectsSavePlan plan = planEffectsSave(state, program, false, false);
+    const EffectsSavePlan plan = planEffectsSave(state, program, effectsFolderPath(program), false, false);
     cancelEffectsSave(state, plan, program);
     EXPECT_EQ(state.efxFile, defaultEffectsPath(program));
     EXPECT_EQ(state.efxDir, effectsFolderPath(program));
