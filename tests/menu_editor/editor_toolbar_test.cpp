@@ -19,11 +19,11 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
-#include "menu_editor/windows/menu_name_dialogs.h"
 #include "menu_editor/windows/frm_splash.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -42,25 +42,11 @@ inline void PrintTo(const StatusText& s, std::ostream* out) {
 
 namespace {
 
-class NoNameDialogs final : public MenuNameDialogs {
-public:
-    std::function<void()> onFileName;  // the file name dialog is up
-    StartAnswer start(QWidget*, const QString&) override { return {}; }
-    QString fileName(QWidget*, const QString&, const QString&) override {
-        if (onFileName) onFileName();
-        return {};
-    }
-};
-
-class ToolbarTest : public ::testing::Test {
+class ToolbarTest : public testsupport::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        QImage img(QSize(300, 200), QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(img.save(dir.file("back.bmp"), "BMP"));
-        img = QImage(QSize(60, 20), QImage::Format_RGB32);
-        img.fill(Qt::yellow);
-        ASSERT_TRUE(img.save(dir.file("btn.bmp"), "BMP"));
+        writeBitmap("back.bmp", {300, 200}, Qt::darkBlue);
+        writeBitmap("btn.bmp", {60, 20}, Qt::yellow);
         dir.write("ToolTips.ini", "Welcome\tHello\r\nNew\tNew menu\r\nOpen\tOpen a menu\r\nSave\tSave it\r\n"
                                   "Cut\tCut it\r\nCopy\tCopy it\r\nPaste\tPaste it\r\n");
         menufile::MenuModel m;
@@ -81,20 +67,9 @@ protected:
         m.textWidth = 100;
         m.textHeight = 40;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
-        form = std::make_unique<MDIForm1>(
-            EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
-        form->resize(900, 700);
-        form->show();
+        openEditor();
     }
-    void TearDown() override {
-        ui.ui.messageAnswers.assign(20, platform::MsgResult::No);
-        form.reset();
-    }
-    frmDocument* open() {
-        form->start("main.mnu");
-        QApplication::processEvents();
-        return form->activeDocument();
-    }
+    frmDocument* open() { return MenuloomWindowsTest::open("main.mnu"); }
     int beeps() const {
         int n = 0;
         for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
@@ -102,10 +77,6 @@ protected:
     }
 
     platform::fakes::ScopedFixedScreen screen;
-    ScopedScriptedUi ui;
-    TempFolder dir, config, undo;
-    NoNameDialogs names;
-    std::unique_ptr<MDIForm1> form;
 };
 
 }  // namespace
@@ -120,8 +91,8 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(bar->toolEnabled(3));
     for (int i : {14, 16, 17, 25, 27}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
-    // The dialogs are not given here.
-    for (int i : {9, 10}) EXPECT_FALSE(bar->toolEnabled(i)) << i;
+    // The property dialogs are there.
+    for (int i : {9, 10}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
     EXPECT_TRUE(bar->latched(17));
     EXPECT_FALSE(bar->latched(18));
     EXPECT_TRUE(bar->latched(23));

@@ -32,6 +32,7 @@
 #include "platform/testing/help_recorder.h"
 #include "platform/testing/launch_recorder.h"
 #include "platform/testing/scripted_ui.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -87,8 +88,9 @@ protected:
         sendMouse(popup->Label1[swatch], QEvent::MouseButtonPress);
         sendMouse(popup->Label1[swatch], QEvent::MouseButtonRelease);
     }
-    void waitForGradient(frmColors* popup) {
-        for (int k = 0; k < 500 && !popup->gradientReady(); ++k) QApplication::processEvents();
+    void paintGradient(frmColors* popup) {
+        // The timer's ticks, taken at once.
+        for (int k = 0; k < 500 && !popup->gradientReady(); ++k) popup->paintGradientRow();
         ASSERT_TRUE(popup->gradientReady());
     }
 
@@ -215,7 +217,7 @@ TEST_F(ColorChooserTest, GradientIsPaintedOnceAndTakesColours) {
     EXPECT_EQ(popup->selectedSwatch(), 37);
     popup->Command1_Click();
     popup->Command1_Click();  // a second press while it paints starts nothing new
-    waitForGradient(popup);
+    paintGradient(popup);
     EXPECT_FALSE(popup->Command1->isEnabled());
     popup->Picture1_MouseDown({24, 0});
     EXPECT_EQ(popup->boxesColor(), colorValue(255, 255, 0));
@@ -386,13 +388,7 @@ TEST_F(ImageBrowserTest, ScrollBarFollowsWideColumnsAndTheWindowKeepsItsLeastSiz
 
 // ---- the main window: help, web pages, splash, About, choosers, repair commands
 
-class ScriptedNames final : public MenuNameDialogs {
-public:
-    StartAnswer start(QWidget*, const QString&) override { return {}; }
-    QString fileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
-class EditorPeripheryTest : public ::testing::Test {
+class EditorPeripheryTest : public testsupport::MenuloomWindowsTest {
 protected:
     void SetUp() override {
         QImage back(300, 200, QImage::Format_RGB32);
@@ -414,28 +410,12 @@ protected:
         m.buttons = {b};
         m.textLeft = 10, m.textTop = 500, m.textWidth = 100, m.textHeight = 40;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
-        form = std::make_unique<MDIForm1>(EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(),
-                                                            &names, nullptr, "https://site.test"});
-        form->resize(900, 700);
-        form->show();
+        openEditor("https://site.test");
     }
-    void TearDown() override {
-        ui.ui.messageAnswers.assign(20, MsgResult::No);
-        form.reset();
-    }
-    frmDocument* openMenu() {
-        form->start("main.mnu");
-        QApplication::processEvents();
-        return form->activeDocument();
-    }
-    QStringList messageTexts() const { return ui.ui.messageTexts(); }
+    frmDocument* openMenu() { return open("main.mnu"); }
 
-    ScopedScriptedUi ui;
     platform::fakes::ScopedHelpRecorder help;
     platform::fakes::ScopedLaunchRecorder launch;
-    TempFolder dir, config, undo;
-    ScriptedNames names;
-    std::unique_ptr<MDIForm1> form;
 };
 
 TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
@@ -565,7 +545,7 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
         const QPoint centre = form->Picture1->toolRect(c.button).center();
         sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
         sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
-        frmColors* popup = shownPopup<frmColors>(form.get());
+        frmColors* popup = shownPopup<frmColors>(form);
         ASSERT_NE(popup, nullptr) << c.button;
         EXPECT_EQ(popup->pos(), form->PopupPlace(c.button));
         EXPECT_EQ(form->Picture2->status(), title);
@@ -606,7 +586,7 @@ TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClos
     auto click = [&] {
         sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
         sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
-        return shownPopup<frmClrTrans>(form.get());
+        return shownPopup<frmClrTrans>(form);
     };
     frmClrTrans* popup = click();
     ASSERT_NE(popup, nullptr);
@@ -623,7 +603,7 @@ TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClos
     // A click elsewhere closes it with the value it opened on; the bar keeps its colour, also
     // after another chooser has chosen a colour of its own.
     form->Image1_Click(16);
-    frmColors* colours = shownPopup<frmColors>(form.get());
+    frmColors* colours = shownPopup<frmColors>(form);
     ASSERT_NE(colours, nullptr);
     colours->Label1_MouseDown(0);
     colours->Label1_MouseUp(0);

@@ -22,6 +22,7 @@ menuloom::StartAnswer ScriptedNameDialogs::start(QWidget*, const QString&) {
 
 QString ScriptedNameDialogs::fileName(QWidget*, const QString& caption, const QString&) {
     captions << caption;
+    if (onFileName) onFileName();
     if (nameAnswers.empty()) return {};
     QString a = nameAnswers.front();
     nameAnswers.pop_front();

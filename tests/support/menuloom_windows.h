@@ -29,6 +29,7 @@ public:
     std::deque<menuloom::StartAnswer> startAnswers;  // empty: Cancel
     std::deque<QString> nameAnswers;                 // empty: Cancel
     QStringList captions;
+    std::function<void()> onFileName;  // the file name dialog is up
     menuloom::StartAnswer start(QWidget* parent, const QString& folder) override;
     QString fileName(QWidget* parent, const QString& caption, const QString& folder) override;
 };
