@@ -40,6 +40,10 @@ inline void PrintTo(const StatusText& s, std::ostream* out) {
 }
 }  // namespace menuloom
 
+using testsupport::menuItem;
+using testsupport::pictureToolbar;
+using testsupport::statusLine;
+
 namespace {
 
 class ToolbarTest : public testsupport::MenuloomWindowsTest {
@@ -82,7 +86,7 @@ protected:
 }  // namespace
 
 TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     EXPECT_TRUE(bar->toolEnabled(1));
     EXPECT_TRUE(bar->toolEnabled(2));
     EXPECT_FALSE(bar->toolEnabled(3));
@@ -116,21 +120,21 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
 TEST_F(ToolbarTest, ShowGuidesLatchesAndUnlatches) {
     frmDocument* doc = open();
     form->Image1_Click(12);
-    EXPECT_TRUE(form->Picture1->latched(12));
+    EXPECT_TRUE(pictureToolbar(form)->latched(12));
     EXPECT_TRUE(doc->document().guides.shown);
-    form->Picture1->SetBorder(-1, -1);
-    EXPECT_EQ(form->Picture1->borders().look(12).pictureOffset, QPoint(1, 1));
+    pictureToolbar(form)->SetBorder(-1, -1);
+    EXPECT_EQ(pictureToolbar(form)->borders().look(12).pictureOffset, QPoint(1, 1));
     form->Image1_Click(12);
-    EXPECT_FALSE(form->Picture1->latched(12));
+    EXPECT_FALSE(pictureToolbar(form)->latched(12));
     EXPECT_FALSE(doc->document().guides.shown);
-    form->Picture1->SetBorder(-1, -1);
-    EXPECT_FALSE(form->Picture1->borders().look(12).linesShown);
+    pictureToolbar(form)->SetBorder(-1, -1);
+    EXPECT_FALSE(pictureToolbar(form)->borders().look(12).linesShown);
     EXPECT_EQ(doc->document().UndoCount(), 0);  // a view setting takes no undo step
 }
 
 TEST_F(ToolbarTest, PressingAndDraggingOffAButton) {
     open();
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     const QRect r = bar->toolRect(5);
     sendMouse(bar, QEvent::MouseButtonPress, r.topLeft() + QPoint(5, 5));
     EXPECT_EQ(bar->PressedIndex, 5);
@@ -143,7 +147,7 @@ TEST_F(ToolbarTest, PressingAndDraggingOffAButton) {
     sendMouse(bar, QEvent::MouseButtonRelease, r.topLeft() + QPoint(40, 5));
     EXPECT_EQ(bar->PressedIndex, -1);
     EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Highlight3D);
-    EXPECT_EQ(form->LastToolIndex, 0);  // released off the button: no click
+    EXPECT_EQ(form->lastToolIndex(), 0);  // released off the button: no click
 }
 
 TEST_F(ToolbarTest, FormatButtonsTakeAnUndoStep) {
@@ -154,20 +158,20 @@ TEST_F(ToolbarTest, FormatButtonsTakeAnUndoStep) {
     EXPECT_EQ(doc->document().UndoCount(), 1);
     form->Image1_Click(21);  // Align Centre while centre is latched: left
     EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Left);
-    EXPECT_TRUE(form->Picture1->latched(20));
-    EXPECT_FALSE(form->Picture1->latched(21));
+    EXPECT_TRUE(pictureToolbar(form)->latched(20));
+    EXPECT_FALSE(pictureToolbar(form)->latched(21));
     form->Image1_Click(20);  // Align Left while left is latched: centre
     EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Center);
     form->Image1_Click(24);
     EXPECT_TRUE(doc->document().menu.dateShown);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_FALSE(doc->document().menu.dateShown);
-    EXPECT_FALSE(form->Picture1->latched(24));
+    EXPECT_FALSE(pictureToolbar(form)->latched(24));
 }
 
 TEST_F(ToolbarTest, FontBoxes) {
     frmDocument* doc = open();
-    QComboBox* size = form->Picture1->Combo1;
+    QComboBox* size = pictureToolbar(form)->Combo1;
     size->setEditText("0");
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(size->currentText(), "14");
@@ -177,16 +181,16 @@ TEST_F(ToolbarTest, FontBoxes) {
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(doc->document().menu.fontSize, 10);
 
-    QComboBox* name = form->Picture1->Combo2;
+    QComboBox* name = pictureToolbar(form)->Combo2;
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(name, &in);
     name->setEditText("arial");
-    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(pictureToolbar(form)->Label2->palette().color(QPalette::Window), QColor(255, 0, 0));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(name, &out);
     EXPECT_EQ(name->currentText(), "Arial");
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
-    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(pictureToolbar(form)->Label2->palette().color(QPalette::Window), QColor(0, 255, 0));
 
     QApplication::sendEvent(name, &in);
     name->setEditText("Nowhere Sans");
@@ -198,23 +202,23 @@ TEST_F(ToolbarTest, FontBoxes) {
 
 TEST_F(ToolbarTest, StatusLineAndTooltipSwitches) {
     open();
-    StatusLine* status = form->Picture2;
+    StatusLine* status = statusLine(form);
     frmToolTip* tip = form->toolTip();
-    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
+    sendHover(pictureToolbar(form), pictureToolbar(form)->toolRect(5).center());
     EXPECT_EQ(status->status(), (StatusText{" Copy ", "Copy it"}));
     EXPECT_EQ(tip->timeline().index(), 5);
-    EXPECT_EQ(tip->pos(), form->Picture1->mapToGlobal(form->Picture1->toolRect(5).bottomLeft() + QPoint(0, 1)));
-    sendHover(form->Picture1, {600, 50});  // the strip's empty part
+    EXPECT_EQ(tip->pos(), pictureToolbar(form)->mapToGlobal(pictureToolbar(form)->toolRect(5).bottomLeft() + QPoint(0, 1)));
+    sendHover(pictureToolbar(form), {600, 50});  // the strip's empty part
     EXPECT_EQ(status->status().topic, " Dozudar Brisvan Menu Editor ");
     EXPECT_EQ(tip->timeline().index(), -1);
 
-    form->mnuToolTips->trigger();  // off
+    menuItem(form, "mnuToolTips")->trigger();  // off
     EXPECT_FALSE(form->settings().toolTipsOn);
     form->SetToolTip(6);
     EXPECT_EQ(status->status().topic, " Paste ");
     EXPECT_EQ(tip->timeline().index(), -1);
-    form->mnuToolTips->trigger();  // on again
-    form->mnuDTips->trigger();     // dialogs off
+    menuItem(form, "mnuToolTips")->trigger();  // on again
+    menuItem(form, "mnuDTips")->trigger();     // dialogs off
     form->SetToolTip(40);
     EXPECT_EQ(tip->timeline().index(), -1);
     form->SetToolTip(29);
@@ -226,20 +230,20 @@ TEST_F(ToolbarTest, DraggingShowsTheLocation) {
     MenuCanvas* canvas = doc->picBack();
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseMove, {60, 75});
-    EXPECT_EQ(form->Picture2->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
+    EXPECT_EQ(statusLine(form)->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
     sendMouse(canvas, QEvent::MouseButtonRelease, {60, 75});
 }
 
 TEST_F(ToolbarTest, AQuickClickIsNotLost) {
     frmDocument* doc = open();
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     const QPoint p = bar->toolRect(12).center();
     // The release is already waiting when the press is handled.
     QApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p), bar->mapToGlobal(QPointF(p)),
                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     sendMouse(bar, QEvent::MouseButtonPress, p);
     QApplication::processEvents();
-    EXPECT_EQ(form->LastToolIndex, 12);
+    EXPECT_EQ(form->lastToolIndex(), 12);
     EXPECT_TRUE(doc->document().guides.shown);
     EXPECT_EQ(bar->PressedIndex, -1);
 }
@@ -261,32 +265,29 @@ TEST_F(ToolbarTest, TooltipWindowComesUpSmallAtTheAnchor) {
 
 TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
     frmDocument* doc = open();
-    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
-    EXPECT_TRUE(form->Picture1->borders().look(5).linesShown);
+    sendHover(pictureToolbar(form), pictureToolbar(form)->toolRect(5).center());
+    EXPECT_TRUE(pictureToolbar(form)->borders().look(5).linesShown);
     sendHover(doc->picBack(), {200, 150});
-    EXPECT_FALSE(form->Picture1->borders().look(5).linesShown);
+    EXPECT_FALSE(pictureToolbar(form)->borders().look(5).linesShown);
 }
 
 TEST_F(ToolbarTest, AChosenColourGoesToTheMenuWithAnUndoStep) {
     frmDocument* doc = open();
-    form->ChosenColor = menufile::colorValue(1, 2, 3);
-    form->AssertClrChange(25);
+    form->applyChosenColour(25, menufile::colorValue(1, 2, 3));
     EXPECT_EQ(doc->document().menu.clockColor, menufile::colorValue(1, 2, 3));
     EXPECT_EQ(doc->document().UndoCount(), 1);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_EQ(form->Picture1->picture(25).pixel(3, 14), qRgb(1, 2, 3));
-    form->ChosenTransColor = 12;
-    form->ChosenColor = menufile::colorValue(255, 0, 0);
-    form->AssertClrChange(27);
+    EXPECT_EQ(pictureToolbar(form)->picture(25).pixel(3, 14), qRgb(1, 2, 3));
+    form->applyChosenColour(27, menufile::colorValue(255, 0, 0), 12);
     EXPECT_EQ(doc->document().menu.TransColor, 12);
-    EXPECT_FALSE(form->Picture1->latched(27));
-    form->mnuUndo->trigger();
+    EXPECT_FALSE(pictureToolbar(form)->latched(27));
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.TransColor, -1);
 }
 
 TEST_F(ToolbarTest, AFontPickedFromTheListIsOneUndoStep) {
     frmDocument* doc = open();
-    QComboBox* name = form->Picture1->Combo2;
+    QComboBox* name = pictureToolbar(form)->Combo2;
     name->setCurrentIndex(name->findText("Arial"));
     ASSERT_EQ(doc->document().menu.fontName, "Arial");
     const int steps = doc->document().UndoCount();
@@ -296,13 +297,13 @@ TEST_F(ToolbarTest, AFontPickedFromTheListIsOneUndoStep) {
     ASSERT_EQ(name->currentText(), "Courier New");
     EXPECT_EQ(doc->document().menu.fontName, "Courier New");
     EXPECT_EQ(doc->document().UndoCount(), steps + 1);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
 }
 
 TEST_F(ToolbarTest, StatusLineSplashAndMenuFileShowOneVersion) {
     form->SetToolTip(-1);
-    EXPECT_EQ(form->Picture2->status(), (StatusText{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"}));
+    EXPECT_EQ(statusLine(form)->status(), (StatusText{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"}));
     EXPECT_EQ(menufile::menuFileLines(menufile::MenuModel{}).at(0), "Dozudar Brisvan Menu Editor 3.0.0");
     frmSplash splash;
     EXPECT_EQ(splash.Label3[0]->text(), "VERSION: 3.0");
@@ -312,8 +313,8 @@ TEST_F(ToolbarTest, StatusLineSplashAndMenuFileShowOneVersion) {
 TEST_F(ToolbarTest, FileNameDialogOpensOnTheProgramTitle) {
     open();
     std::vector<StatusText> shown;
-    names.onFileName = [this, &shown] { shown.push_back(form->Picture2->status()); };
-    for (QAction* item : {form->mnuOpen, form->mnuSaveAs}) {
+    names.onFileName = [this, &shown] { shown.push_back(statusLine(form)->status()); };
+    for (QAction* item : {menuItem(form, "mnuOpen"), menuItem(form, "mnuSaveAs")}) {
         form->SetToolTip(5);
         item->trigger();
     }
@@ -325,7 +326,7 @@ TEST_F(ToolbarTest, TileStacksTheMenusInBandsAsWideAsTheWorkspace) {
     open();
     open();
     open();
-    form->mnuTile->trigger();
+    menuItem(form, "mnuTile")->trigger();
     QApplication::processEvents();
     const QSize area = form->mdiArea()->viewport()->size();
     QList<QRect> bands;
@@ -353,8 +354,8 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
         QTimerEvent e(t->timerId());
         QCoreApplication::sendEvent(t, &e);
     };
-    const QPoint over = form->Picture1->toolRect(5).center();
-    sendHover(form->Picture1, over);
+    const QPoint over = pictureToolbar(form)->toolRect(5).center();
+    sendHover(pictureToolbar(form), over);
     now += 659;
     fire(tip->Timer2);
     EXPECT_FALSE(tip->isVisible());
@@ -364,7 +365,7 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
     const QSize small = tip->size();
     // Still moving over the same button: the tooltip stays as it is.
-    sendHover(form->Picture1, over + QPoint(1, 1));
+    sendHover(pictureToolbar(form), over + QPoint(1, 1));
     for (int tick = 1; tick <= 10; ++tick) {
         now += 200;
         fire(tip->Timer1);
@@ -378,5 +379,5 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
     EXPECT_EQ(tip->height(), tip->fullHeight());
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(form->Picture2->status().topic, " Copy ");
+    EXPECT_EQ(statusLine(form)->status().topic, " Copy ");
 }

@@ -43,6 +43,10 @@ using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
 using testsupport::TempFolder;
 
+using testsupport::menuItem;
+using testsupport::pictureToolbar;
+using testsupport::statusLine;
+
 namespace {
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint p = {1, 1}) {
@@ -419,8 +423,8 @@ protected:
 };
 
 TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
-    form->mnuHelpContents->trigger();
-    form->mnuHelpSearch->trigger();
+    menuItem(form, "mnuHelpContents")->trigger();
+    menuItem(form, "mnuHelpSearch")->trigger();
     ASSERT_EQ(help.help.calls.size(), 2u);
     EXPECT_EQ(help.help.calls[0].file, dir.file("Brisvan.html"));
     EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
@@ -429,8 +433,8 @@ TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
 }
 
 TEST_F(EditorPeripheryTest, WebPagesGoToTheDesktopOpener) {
-    form->mnuGotoWeb->trigger();
-    form->mnuFeedback->trigger();
+    menuItem(form, "mnuGotoWeb")->trigger();
+    menuItem(form, "mnuFeedback")->trigger();
     ASSERT_EQ(launch.launcher.launched.size(), 2u);
     EXPECT_EQ(launch.launcher.launched[0].target, "https://site.test/autorun/brisvan.html");
     EXPECT_EQ(launch.launcher.launched[1].target, "https://site.test/autorun/feedback.html");
@@ -442,8 +446,8 @@ TEST_F(EditorPeripheryTest, NoBrowserIsReportedAndTheEditorCarriesOn) {
     ASSERT_NE(doc, nullptr);
     doc->document().Dirty = true;
     launch.launcher.answers = {platform::LaunchStatus::NoProgram, platform::LaunchStatus::NotFound};
-    form->mnuGotoWeb->trigger();
-    form->mnuFeedback->trigger();
+    menuItem(form, "mnuGotoWeb")->trigger();
+    menuItem(form, "mnuFeedback")->trigger();
     const auto msgs = ui.ui.messages();
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[0].text, browserFailureMessage("https://site.test/autorun/brisvan.html"));
@@ -477,7 +481,7 @@ TEST_F(EditorPeripheryTest, AboutWhileTheSplashShowsTurnsItIntoTheAboutBox) {
     form->showStartupSplash();
     form->armStartupSplash(3000);
     QPointer<frmSplash> splash = form->splash();
-    form->mnuAbout->trigger();
+    menuItem(form, "mnuAbout")->trigger();
     ASSERT_TRUE(splash);
     EXPECT_EQ(form->splash(), splash.data());
     EXPECT_TRUE(splash->isAbout());
@@ -489,7 +493,7 @@ TEST_F(EditorPeripheryTest, AboutWhileTheSplashShowsTurnsItIntoTheAboutBox) {
     EXPECT_FALSE(splash);
     EXPECT_TRUE(form->isVisible());
     // About again: a new box.
-    form->mnuAbout->trigger();
+    menuItem(form, "mnuAbout")->trigger();
     ASSERT_NE(form->splash(), nullptr);
     EXPECT_TRUE(form->splash()->isAbout());
     form->splash()->Command1_Click();
@@ -532,25 +536,25 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     struct Case {
         int button;
         int undoSteps;  // the clock colour takes one on the click as well
     };
     for (const Case c : {Case{16, 1}, Case{25, 2}}) {
         form->SetToolTip(3);
-        ASSERT_NE(form->Picture2->status(), title);
+        ASSERT_NE(statusLine(form)->status(), title);
         doc->document().Dirty = false;
         const int undoBefore = doc->document().UndoCount();
-        const QPoint centre = form->Picture1->toolRect(c.button).center();
-        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
-        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
+        const QPoint centre = pictureToolbar(form)->toolRect(c.button).center();
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonPress, centre);
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonRelease, centre);
         frmColors* popup = shownPopup<frmColors>(form);
         ASSERT_NE(popup, nullptr) << c.button;
         EXPECT_EQ(popup->pos(), form->PopupPlace(c.button));
-        EXPECT_EQ(form->Picture2->status(), title);
-        EXPECT_TRUE(form->Picture1->latched(c.button));
-        EXPECT_EQ(form->LastToolIndex, c.button);
+        EXPECT_EQ(statusLine(form)->status(), title);
+        EXPECT_TRUE(pictureToolbar(form)->latched(c.button));
+        EXPECT_EQ(form->lastToolIndex(), c.button);
         const ColorValue chosen = popup->swatchColor(12);
         popup->Label1_MouseDown(12);
         popup->Label1_MouseUp(12);
@@ -559,9 +563,9 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
         EXPECT_EQ(c.button == 16 ? m.textColor : m.clockColor, chosen) << c.button;
         EXPECT_TRUE(doc->document().Dirty);
         EXPECT_EQ(doc->document().UndoCount() - undoBefore, c.undoSteps) << c.button;
-        EXPECT_FALSE(form->Picture1->latched(c.button));
-        EXPECT_EQ(form->Picture1->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
-        EXPECT_EQ(form->LastToolIndex, -1);
+        EXPECT_FALSE(pictureToolbar(form)->latched(c.button));
+        EXPECT_EQ(pictureToolbar(form)->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
+        EXPECT_EQ(form->lastToolIndex(), -1);
     }
     // The Color Picker's loading shows the title too.
     form->SetToolTip(3);
@@ -570,36 +574,36 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
     popup->Command1_Click();
     popup->Command4_Click();
     ASSERT_NE(popup->colorPicker(), nullptr);
-    EXPECT_EQ(form->Picture2->status(), title);
+    EXPECT_EQ(statusLine(form)->status(), title);
     popup->colorPicker()->close();
     popup->close();
     // One undo takes the clock colour's change back.
     const ColorValue clock = doc->document().menu.clockColor;
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_NE(doc->document().menu.clockColor, clock);
 }
 
 TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClose) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    const QPoint centre = form->Picture1->toolRect(27).center();
+    const QPoint centre = pictureToolbar(form)->toolRect(27).center();
     auto click = [&] {
-        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
-        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonPress, centre);
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonRelease, centre);
         return shownPopup<frmClrTrans>(form);
     };
     frmClrTrans* popup = click();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->pos(), form->PopupPlace(27));
     EXPECT_EQ(popup->chosenRow(), 0);
-    EXPECT_TRUE(form->Picture1->latched(27));
+    EXPECT_TRUE(pictureToolbar(form)->latched(27));
     popup->Row_MouseDown(5);  // magenta
     popup->Row_MouseUp(5);
     EXPECT_EQ(doc->document().menu.TransColor, 13);
     EXPECT_EQ(doc->document().UndoCount(), 2);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_FALSE(form->Picture1->latched(27));
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+    EXPECT_FALSE(pictureToolbar(form)->latched(27));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(255, 0, 255));
     // A click elsewhere closes it with the value it opened on; the bar keeps its colour, also
     // after another chooser has chosen a colour of its own.
     form->Image1_Click(16);
@@ -614,7 +618,7 @@ TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClos
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(doc->document().menu.TransColor, 13);
     EXPECT_EQ(doc->document().UndoCount(), 5);
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(255, 0, 255));
 }
 
 TEST_F(EditorPeripheryTest, DialogServicesReachTheHelpStatusLineAndActiveMenu) {
@@ -625,40 +629,40 @@ TEST_F(EditorPeripheryTest, DialogServicesReachTheHelpStatusLineAndActiveMenu) {
     ASSERT_EQ(help.help.calls.size(), 1u);
     EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     form->SetToolTip(3);
     services.resetStatus();
-    EXPECT_EQ(form->Picture2->status(), title);
+    EXPECT_EQ(statusLine(form)->status(), title);
     // The menu dialog's transparency chooser closing.
-    form->LastToolIndex = 5;
+    ASSERT_NE(form->lastToolIndex(), 27);
     services.transparencyClosed({colorValue(0, 255, 0), 10});
-    EXPECT_EQ(form->LastToolIndex, 27);
+    EXPECT_EQ(form->lastToolIndex(), 27);
     EXPECT_EQ(doc->document().menu.TransColor, 10);
     EXPECT_EQ(doc->document().UndoCount(), 1);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(0, 255, 0));
 }
 
 TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(form->Picture1->toolEnabled(14));
+    EXPECT_TRUE(pictureToolbar(form)->toolEnabled(14));
     form->Image1_Click(14);
     EXPECT_EQ(messageTexts(), QStringList{"There is currently no button selected."});
     doc->document().selectButton(1);
     doc->SetFlashBord(false);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     form->SetToolTip(3);
     form->Image1_Click(14);
-    EXPECT_EQ(form->Picture2->status(), title);  // the search notice loads
+    EXPECT_EQ(statusLine(form)->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
     EXPECT_EQ(beeps(ui.ui), 1);
     EXPECT_TRUE(doc->document().FlashBord);
-    EXPECT_FALSE(form->Picture1->latched(13));
+    EXPECT_FALSE(pictureToolbar(form)->latched(13));
     EXPECT_TRUE(doc->document().Dirty);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(QPoint(doc->document().menu.buttons[0].left, doc->document().menu.buttons[0].top), QPoint(57, 38));
 }
 
@@ -680,13 +684,13 @@ TEST_F(EditorPeripheryTest, AutoSeekNotFoundShowsTheAreaThenTheMessage) {
 TEST_F(EditorPeripheryTest, FindControlsAsksFirst) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(form->mnuFindControls->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuFindControls")->isEnabled());
     ui.ui.messageAnswers = {MsgResult::No};
-    form->mnuFindControls->trigger();
+    menuItem(form, "mnuFindControls")->trigger();
     EXPECT_EQ(doc->document().menu.textTop, 500);
     EXPECT_FALSE(doc->document().Dirty);
     ui.ui.messageAnswers = {MsgResult::Yes};
-    form->mnuFindControls->trigger();
+    menuItem(form, "mnuFindControls")->trigger();
     EXPECT_EQ(doc->document().menu.textTop, 168);
     EXPECT_TRUE(doc->document().Dirty);
     EXPECT_EQ(ui.ui.messages().back().text, kFindControlsQuestion);

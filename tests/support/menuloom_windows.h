@@ -17,8 +17,12 @@
 class QDialog;
 class QImage;
 
+class QAction;
+
 namespace menuloom {
+class EditorToolbar;
 class frmDocument;
+class StatusLine;
 }
 
 namespace testsupport {
@@ -53,6 +57,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The main window's controls, found by their object names: a menu item ("mnuSave",
+// "mnuMenuName0"), the picture toolbar and the status line. A name not found fails the test.
+QAction* menuItem(const QObject* window, const QString& name);
+menuloom::EditorToolbar* pictureToolbar(const QObject* window);
+menuloom::StatusLine* statusLine(const QObject* window);
 
 class MenuloomWindowsTest : public ::testing::Test {
 protected:
