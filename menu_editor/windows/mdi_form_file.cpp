@@ -29,14 +29,16 @@ void MDIForm1::start(const QString& commandLine) {
 frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     const int n = ++menuCount_;
     auto* doc = new frmDocument(env_.editorFolder, env_.snapshotFolder, n, env_.propertyDialogs);
-    doc->saveRequest = [this](frmDocument* d) { return saveWindow(d); };
-    doc->onStateChanged = [this, doc] {
+    frmDocument::Links links;
+    links.saveRequest = [this](frmDocument* d) { return saveWindow(d); };
+    links.stateChanged = [this, doc] {
         if (doc == activeDocument()) SetDocStates();
     };
-    doc->onStatus = [this](const QString& topic, const QString& text) { c_.Picture2->setStatus({topic, text}); };
-    doc->picBack()->installEventFilter(this);  // moves over a menu rest the toolbar's borders
-    doc->onResetStatus = [this] { SetToolTip(-1); };
-    doc->onLocation = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
+    links.status = [this](const QString& topic, const QString& text) { c_.Picture2->setStatus({topic, text}); };
+    links.location = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
+    links.resetStatus = [this] { SetToolTip(-1); };
+    doc->linkToMainWindow(std::move(links));
+    doc->watchCanvas(this);  // moves over a menu rest the toolbar's borders
     QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                      Qt::WindowCloseButtonHint);

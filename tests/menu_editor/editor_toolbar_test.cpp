@@ -42,6 +42,7 @@ inline void PrintTo(const StatusText& s, std::ostream* out) {
 
 using testsupport::menuItem;
 using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
 using testsupport::statusLine;
 
 namespace {
@@ -227,7 +228,7 @@ TEST_F(ToolbarTest, StatusLineAndTooltipSwitches) {
 
 TEST_F(ToolbarTest, DraggingShowsTheLocation) {
     frmDocument* doc = open();
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseMove, {60, 75});
     EXPECT_EQ(statusLine(form)->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
@@ -267,7 +268,7 @@ TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
     frmDocument* doc = open();
     sendHover(pictureToolbar(form), pictureToolbar(form)->toolRect(5).center());
     EXPECT_TRUE(pictureToolbar(form)->borders().look(5).linesShown);
-    sendHover(doc->picBack(), {200, 150});
+    sendHover(menuCanvas(doc), {200, 150});
     EXPECT_FALSE(pictureToolbar(form)->borders().look(5).linesShown);
 }
 

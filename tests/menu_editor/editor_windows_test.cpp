@@ -41,6 +41,7 @@ using menutest::sendMouse;
 
 using testsupport::menuItem;
 using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
 using testsupport::statusLine;
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
     frmDocument* doc = open("\"C:\\Menus\\main.mnu\"");
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->windowTitle(), "Main (main.mnu)");
-    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
     EXPECT_FALSE(doc->document().Dirty);
     EXPECT_TRUE(names.captions.isEmpty());
 
@@ -99,7 +100,7 @@ TEST_F(EditorWindowsTest, OpenedAndSavedUnchangedIsByteIdentical) {
 
 TEST_F(EditorWindowsTest, ClockLabelAndAccessoryImageDrags) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     doc->document().menu.timeShown = true;
     doc->document().menu.timeLeft = 300;
     doc->document().menu.timeTop = 10;
@@ -293,7 +294,7 @@ TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
     frmDocument* doc = open("main.mnu");
     form->Image1_Click(12);
     ASSERT_TRUE(doc->document().guides.shown);
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseMove, {30, 75});
     sendMouse(canvas, QEvent::MouseMove, {22, 75});
@@ -328,7 +329,7 @@ TEST_F(EditorWindowsTest, WindowFitsItsPicture) {
 
 TEST_F(EditorWindowsTest, FlashingSelectedButton) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     doc->SetFlashBord(false);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
@@ -346,7 +347,7 @@ TEST_F(EditorWindowsTest, FlashingSelectedButton) {
 
 TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);
     EXPECT_EQ(doc->document().shownAccText(), "Plays");
     EXPECT_TRUE(doc->document().accImageVisible);
@@ -357,7 +358,7 @@ TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
 
 TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {20, 210}, Qt::RightButton);
     sendMouse(canvas, QEvent::MouseButtonRelease, {20, 210}, Qt::RightButton);
     ASSERT_TRUE(canvas->isEditingText());
@@ -375,7 +376,7 @@ TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
 
 TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {20, 210});
     sendMouse(canvas, QEvent::MouseMove, {25, 200});
     sendMouse(canvas, QEvent::MouseButtonRelease, {25, 200});
@@ -403,14 +404,14 @@ TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
     form->Image1_Click(26);
     EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
     const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
-    sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());
+    sendMouse(menuCanvas(doc), QEvent::MouseButtonPress, box.center());
     EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(48, 68));
     EXPECT_EQ(doc->document().TabNext(), 1);
 }
 
 TEST_F(EditorWindowsTest, DeleteKeyAndBackgroundClick) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
     menuItem(form, "mnuCopy")->trigger();
@@ -452,7 +453,7 @@ TEST_F(EditorWindowsTest, CommandsDuringADragEndIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         frmDocument* doc = open("main.mnu");
-        MenuCanvas* canvas = doc->picBack();
+        MenuCanvas* canvas = menuCanvas(doc);
         doc->document().selectButton(1);
         menuItem(form, "mnuCopy")->trigger();
         menuItem(form, "mnuPaste")->trigger();
@@ -490,7 +491,7 @@ TEST_F(EditorWindowsTest, NewMenuUndoesBackToWhatItsDialogLeft) {
     EXPECT_EQ(doc->document().UndoCount(), 0);
     EXPECT_EQ(doc->document().menu.BtnCnt(), 0);
     EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
-    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
     EXPECT_EQ(doc->windowTitle(), "Menu 1 (Menu 1)");
     EXPECT_TRUE(doc->document().Dirty);
 }
@@ -536,7 +537,7 @@ TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(shown, c.putBack);
         EXPECT_EQ(messageTexts(), QStringList{"Dozudar Brisvan Menu Editor cannot find that file in its directory."});
-        EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+        EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
         menuItem(form, "mnuSave")->trigger();
         const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");
         EXPECT_TRUE(reread.ok()) << reread.message.toStdString();
@@ -547,7 +548,7 @@ TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
 // A click or double-click that moves nothing leaves a saved menu unchanged: Exit asks nothing.
 TEST_F(EditorWindowsTest, ClicksThatMoveNothingLeaveTheMenuUnchanged) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     menuItem(form, "mnuSave")->trigger();
     ASSERT_FALSE(doc->document().Dirty);
     for (const QPoint p : {QPoint(50, 70), QPoint(20, 210)}) {  // a button, the text box

@@ -45,6 +45,7 @@ using testsupport::TempFolder;
 
 using testsupport::menuItem;
 using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
 using testsupport::statusLine;
 
 namespace {
@@ -672,11 +673,11 @@ TEST_F(EditorPeripheryTest, AutoSeekNotFoundShowsTheAreaThenTheMessage) {
     doc->document().menu.buttons[0].left = 200;
     doc->document().selectButton(1);
     QRect shownArea;
-    ui.ui.onCall = [&](const UiCall&) { shownArea = doc->picBack()->searchArea; };
+    ui.ui.onCall = [&](const UiCall&) { shownArea = menuCanvas(doc)->searchArea; };
     doc->SeekPos();
     EXPECT_EQ(messageTexts(), QStringList{kSeekNotFoundMessage});
     EXPECT_EQ(shownArea, QRect(150, -12, 120, 110));
-    EXPECT_TRUE(doc->picBack()->searchArea.isNull());
+    EXPECT_TRUE(menuCanvas(doc)->searchArea.isNull());
     EXPECT_EQ(doc->document().menu.buttons[0].left, 200);
     EXPECT_TRUE(doc->document().Dirty);
 }

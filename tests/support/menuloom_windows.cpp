@@ -12,6 +12,7 @@
 #include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_document.h"
 #include "menu_editor/windows/frm_tool_tip.h"
+#include "menu_editor/windows/menu_canvas.h"
 
 namespace testsupport {
 
@@ -95,6 +96,10 @@ menuloom::EditorToolbar* pictureToolbar(const QObject* window) {
 
 menuloom::StatusLine* statusLine(const QObject* window) {
     return namedChild<menuloom::StatusLine>(window, QStringLiteral("Picture2"));
+}
+
+menuloom::MenuCanvas* menuCanvas(const QObject* menuWindow) {
+    return namedChild<menuloom::MenuCanvas>(menuWindow, QStringLiteral("picBack"));
 }
 
 void MenuloomWindowsTest::TearDown() {

@@ -22,6 +22,7 @@ class QAction;
 namespace menuloom {
 class EditorToolbar;
 class frmDocument;
+class MenuCanvas;
 class StatusLine;
 }
 
@@ -58,11 +59,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The main window's controls, found by their object names: a menu item ("mnuSave",
+// The windows' controls, found by their object names: a menu item ("mnuSave",
 // "mnuMenuName0"), the picture toolbar and the status line. A name not found fails the test.
 QAction* menuItem(const QObject* window, const QString& name);
 menuloom::EditorToolbar* pictureToolbar(const QObject* window);
 menuloom::StatusLine* statusLine(const QObject* window);
+// A menu window's canvas ("picBack").
+menuloom::MenuCanvas* menuCanvas(const QObject* menuWindow);
 
 class MenuloomWindowsTest : public ::testing::Test {
 protected:
