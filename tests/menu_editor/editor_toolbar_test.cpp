@@ -27,9 +27,7 @@
 #include "support/temp_folder.h"
 
 using namespace menuloom;
-using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
-using testsupport::TempFolder;
 using menutest::sendHover;
 using menutest::sendMouse;
 

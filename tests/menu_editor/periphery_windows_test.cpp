@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "menu_editor/document/control_recovery.h"
 #include "menu_editor/document/help_pages.h"
