@@ -1,20 +1,17 @@
 #include "menu_document.h"
 
-#include <QFile>
 #include <algorithm>
 
 #include "menu_editor/menu_file.h"
 #include "platform/picture_read.h"
 #include "platform/file_lookup.h"
-#include "platform/folders.h"
-#include "platform/text_file.h"
 
 namespace menuloom {
 
 using menufile::ButtonRecord;
 
 MenuDocument::MenuDocument(QString editorFolder, QString snapshotFolder, int docNo)
-    : folder_(std::move(editorFolder)), snapshotFolder_(std::move(snapshotFolder)), docNo_(docNo) {
+    : folder_(std::move(editorFolder)), docNo_(docNo), history_(std::move(snapshotFolder), folder_, docNo) {
     // A new menu as the window is designed: the text box, the image and the clock labels.
     menu.fontName = QStringLiteral("Arial");
     menu.fontSize = 12;
@@ -106,35 +103,8 @@ bool MenuDocument::saveMenu(const QString& saveName) {
 
 // ---- undo
 
-QString MenuDocument::snapshotPath(SnapshotKind kind, int step) const {
-    return platform::joinPath(snapshotFolder_, snapshotName(kind, docNo_, step));
-}
-
-bool MenuDocument::writeSnapshot(SnapshotKind kind, int step) {
-    if (snapshotFolder_.isEmpty()) {
-        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be written: no temporary folder."));
-        return false;
-    }
-    const auto r = platform::writeFileSafely(snapshotPath(kind, step), menufile::menuFileBytes(menu));
-    if (!r) notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be written: \n") + r.error);
-    return r.ok;
-}
-
-std::optional<menufile::MenuModel> MenuDocument::readSnapshot(SnapshotKind kind, int step) {
-    const QString name = snapshotName(kind, docNo_, step);
-    // A snapshot is a menu file and stops where menu files stop.
-    const platform::BoundedTextRead read = platform::readTextLinesUpTo(snapshotPath(kind, step), menufile::kLargestMenuFile);
-    if (!read.lines) {
-        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be read: \n") +
-                                              (read.tooLarge ? menufile::menuTooLargeMessage(name) : name));
-        return std::nullopt;
-    }
-    menufile::LoadMenuResult r = menufile::readMenuLines(*read.lines, folder_);
-    if (!r.ok()) {
-        notice(Notice::Icon::Exclamation, QStringLiteral("The undo step could not be read: \n") + r.message);
-        return std::nullopt;
-    }
-    return std::move(r.menu);
+void MenuDocument::notifyFailure(const QString& error) const {
+    if (!error.isEmpty()) notice(Notice::Icon::Exclamation, error);
 }
 
 bool MenuDocument::undoMake() {
@@ -145,38 +115,20 @@ bool MenuDocument::undoMake() {
 bool MenuDocument::takeUndoStep() {
     nudgeRun_ = false;
     Dirty = true;
-    redoCount_ = 0;
-    int step = undoCount_ + 1;
-    if (step > kUndoDepth) {
-        // The oldest step is dropped; each later one moves down a place.
-        for (int k = 1; k < kUndoDepth; ++k) {
-            QFile::remove(snapshotPath(SnapshotKind::Undo, k));
-            QFile::rename(snapshotPath(SnapshotKind::Undo, k + 1), snapshotPath(SnapshotKind::Undo, k));
-        }
-        step = kUndoDepth;
-    }
-    if (!writeSnapshot(SnapshotKind::Undo, step)) {
-        undoCount_ = step - 1;
-        return false;
-    }
-    undoCount_ = step;
-    return true;
+    const QString error = history_.push(menu);
+    notifyFailure(error);
+    return error.isEmpty();
 }
 
-// Moves one step from one side of the history to the other: the present menu becomes the newest
-// step of the other side and the newest step of this side is read back. A step that cannot be
-// read changes nothing.
+// A step that cannot be read or written changes nothing.
 void MenuDocument::stepHistory(SnapshotKind from) {
-    int& fromCount = from == SnapshotKind::Undo ? undoCount_ : redoCount_;
-    int& toCount = from == SnapshotKind::Undo ? redoCount_ : undoCount_;
-    const SnapshotKind to = from == SnapshotKind::Undo ? SnapshotKind::Redo : SnapshotKind::Undo;
-    if (fromCount == 0) return;
+    if ((from == SnapshotKind::Undo ? history_.undoCount() : history_.redoCount()) == 0) return;
     clearSelection();
-    const auto stored = readSnapshot(from, fromCount);
-    if (!stored || !writeSnapshot(to, toCount + 1)) return;
-    ++toCount;
+    QString error;
+    const auto stored = history_.step(from, menu, error);
+    notifyFailure(error);
+    if (!stored) return;
     applyLoaded(*stored);
-    --fromCount;
     Dirty = true;
 }
 
@@ -184,11 +136,7 @@ void MenuDocument::undoUndo() { stepHistory(SnapshotKind::Undo); }
 
 void MenuDocument::undoRedo() { stepHistory(SnapshotKind::Redo); }
 
-void MenuDocument::deleteUndoFiles() {
-    deleteSnapshots(snapshotFolder_, docNo_);
-    undoCount_ = 0;
-    redoCount_ = 0;
-}
+void MenuDocument::deleteUndoFiles() { history_.clear(); }
 
 // ---- selection
 
@@ -220,22 +168,9 @@ void MenuDocument::newMenuProps(PropertyDialogs& dialogs) {
 }
 
 void MenuDocument::exchangeFormProps(PropertyDialogs& dialogs) {
-    MenuTransfer t;
-    t.TransColor = menu.TransColor;
-    t.MenuCaption = menu.MenuCaption;
-    t.DefText = menu.DefText;
-    t.BackImage = menu.BackImage;
-    t.DisplayPos = menu.DisplayPos;
-    t.AniRate = menu.AniRate;
-    t.CaptionAni = menu.CaptionAni;
+    MenuTransfer t = menuTransferOf(menu);
     dialogs.editMenu(t);
-    menu.TransColor = t.TransColor;
-    menu.MenuCaption = t.MenuCaption;
-    menu.DefText = t.DefText;
-    menu.BackImage = t.BackImage;
-    menu.DisplayPos = t.DisplayPos;
-    menu.AniRate = t.AniRate;
-    menu.CaptionAni = t.CaptionAni;
+    applyMenuTransfer(t, menu);
     caption = menu.MenuCaption + QStringLiteral(" (") + MenuName + QStringLiteral(")");
     accTextTag = 0;
     pictures_.remove(menu.BackImage);
@@ -253,24 +188,7 @@ void MenuDocument::getProps(PropertyDialogs& dialogs) {
 
 void MenuDocument::getPropsInner(PropertyDialogs& dialogs) {
     ButtonRecord& b = menu.buttons.at(SelBtn - 1);
-    ButtonTransfer t;
-    t.UpImage = b.UpImage;
-    t.DownImage = b.DownImage;
-    t.ActiveImage = b.ActiveImage;
-    t.AccImage = b.AccImage;
-    t.Command = b.Command;
-    t.Arguments = b.Arguments;
-    t.AccText = b.AccText;
-    t.Minimize = b.Minimize;
-    t.ExitMenu = b.ExitMenu;
-    t.BtnLeft = b.left;
-    t.BtnTop = b.top;
-    t.Animation = QString::number(b.Animation);
-    t.Shortcut = b.Shortcut;
-    t.Maximize = b.Maximize;
-    t.Restore = b.Restore;
-    t.TabIndex = SelBtn;
-    t.IsDefault = menu.DefBtn == SelBtn ? 1 : 0;
+    ButtonTransfer t = buttonTransferOf(b, SelBtn, menu.DefBtn == SelBtn);
     QStringList used;
     for (int i = 1; i <= menu.BtnCnt(); ++i)
         if (i != SelBtn) used << QString::number(menu.buttons[i - 1].Shortcut);
@@ -288,22 +206,8 @@ void MenuDocument::getPropsInner(PropertyDialogs& dialogs) {
     }
     if (t.IsDefault == 1) menu.DefBtn = SelBtn;
 
-    b.UpImage = t.UpImage;
+    applyButtonTransfer(t, b);
     pictures_.remove(b.UpImage);
-    b.DownImage = t.DownImage;
-    b.ActiveImage = t.ActiveImage;
-    b.AccImage = t.AccImage;
-    b.Command = t.Command;
-    b.Arguments = t.Arguments;
-    b.AccText = t.AccText;
-    b.Minimize = t.Minimize;
-    b.ExitMenu = t.ExitMenu;
-    b.left = t.BtnLeft;
-    b.top = t.BtnTop;
-    b.Animation = t.Animation.toInt();
-    b.Shortcut = t.Shortcut;
-    b.Maximize = t.Maximize;
-    b.Restore = t.Restore;
 }
 
 // ---- button list

@@ -12,7 +12,7 @@
 #include "canvas_rules.h"
 #include "menu_editor/menu_model.h"
 #include "transfer_records.h"
-#include "undo_files.h"
+#include "snapshot_history.h"
 
 namespace menuloom {
 
@@ -47,8 +47,8 @@ public:
     bool TabsVis = false;
     bool textBoxSelected = false;  // the text box shows its frame and handles
     Guides guides;  // GuidesOn is guides.shown
-    int UndoCount() const { return undoCount_; }
-    int RedoCount() const { return redoCount_; }
+    int UndoCount() const { return history_.undoCount(); }
+    int RedoCount() const { return history_.redoCount(); }
     int TabNext() const { return tabNext_; }
 
     // What the accessory text box and image show while the pointer moves over the menu.
@@ -120,17 +120,13 @@ private:
     void dragStep();  // the drag's undo step, before its first change
     void dragCorner(int& left, int& top, QPoint p);
     void exchangeFormProps(PropertyDialogs& dialogs);
-    bool writeSnapshot(SnapshotKind kind, int step);
-    std::optional<menufile::MenuModel> readSnapshot(SnapshotKind kind, int step);
+    void notifyFailure(const QString& error) const;  // an exclamation unless error is empty
     void stepHistory(SnapshotKind from);
     void getPropsInner(PropertyDialogs& dialogs);
-    QString snapshotPath(SnapshotKind kind, int step) const;
 
     QString folder_;
-    QString snapshotFolder_;
     int docNo_;
-    int undoCount_ = 0;
-    int redoCount_ = 0;
+    SnapshotHistory history_;
     int tabNext_ = 0;
     bool nudgeRun_ = false;
     bool dragging_ = false;

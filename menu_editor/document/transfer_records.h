@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "menu_editor/menu_model.h"
+
 namespace menuloom {
 
 struct MenuTransfer {
@@ -25,6 +27,15 @@ struct ButtonTransfer {
     int TabIndex = 0;
     int IsDefault = 0;
 };
+
+// The menu's fields the menu dialog shows, and the dialog's answer put back.
+MenuTransfer menuTransferOf(const menufile::MenuModel& menu);
+void applyMenuTransfer(const MenuTransfer& t, menufile::MenuModel& menu);
+
+// A button's fields the button dialog shows, with its place in the tab order (from 1) and whether
+// it is the menu's default; the answer put back (TabIndex and IsDefault are the caller's).
+ButtonTransfer buttonTransferOf(const menufile::ButtonRecord& b, int tabIndex, bool isDefault);
+void applyButtonTransfer(const ButtonTransfer& t, menufile::ButtonRecord& b);
 
 // The two property dialogs, as the menu window calls them.
 class PropertyDialogs {

@@ -10,7 +10,7 @@ EditorWindows::EditorWindows(const QString& editorFolder, const QString& setting
     MDIForm1* window = form_.get();
     propertyDialogs_.setParent(window);
     propertyDialogs_.help = [window](int index, std::optional<QPoint> anchor) {
-        if (anchor) window->TipAnchor = *anchor;
+        if (anchor) window->anchorTipAt(*anchor);
         window->SetToolTip(index);
     };
     propertyDialogs_.services = window->dialogServices();

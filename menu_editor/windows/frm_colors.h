@@ -64,6 +64,8 @@ public:
     int selectedSwatch() const { return selected_; }
     bool defineMode() const { return defineMode_; }
     bool gradientReady() const { return gradientRow_ >= kGradientSize.height(); }
+    // The gradient timer's tick: paints the next row, and shows the gradient after the last.
+    void paintGradientRow();
     bool pickInProgress() const { return picker_ != nullptr; }
     menufile::ColorValue boxesColor() const;
     menufile::ColorValue swatchColor(int index) const { return swatchColors_[index]; }
@@ -80,7 +82,6 @@ private:
     void select(int index);
     void setBoxes(menufile::ColorValue colour);
     void boxChanged(int n);
-    void paintGradientRow();
 
     ColorChooserResult result_;
     std::array<menufile::ColorValue, kStandardSwatches + kCustomSwatches> swatchColors_{};

@@ -18,10 +18,10 @@ frmDocument::frmDocument(const QString& editorFolder, const QString& snapshotFol
     canvas_->setObjectName(QStringLiteral("picBack"));
     canvas_->onEdited = [this] { refresh(); };
     canvas_->onStatus = [this](const QString& topic, const QString& text) {
-        if (onStatus) onStatus(topic, text);
+        if (links_.status) links_.status(topic, text);
     };
     canvas_->onLocation = [this](QPoint p) {
-        if (onLocation) onLocation(p);
+        if (links_.location) links_.location(p);
     };
     if (dialogs_) {
         canvas_->onButtonProperties = [this] { GetProps(); };
@@ -40,6 +40,8 @@ frmDocument::frmDocument(const QString& editorFolder, const QString& snapshotFol
 
 frmDocument::~frmDocument() = default;
 
+void frmDocument::watchCanvas(QObject* watcher) { canvas_->installEventFilter(watcher); }
+
 void frmDocument::showNotice(const Notice& n) {
     platform::ui().message(this, n.text, platform::MsgButtons::Ok,
                            n.icon == Notice::Icon::Exclamation ? platform::MsgIcon::Exclamation
@@ -52,7 +54,7 @@ void frmDocument::refresh() {
     canvas_->refresh();
     adjustSize();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
-    if (onStateChanged) onStateChanged();
+    if (links_.stateChanged) links_.stateChanged();
 }
 
 bool frmDocument::LoadMenu(const QString& thisMenu) {
@@ -175,7 +177,7 @@ void frmDocument::closeEvent(QCloseEvent* event) {
             return;
         }
         // A save that was cancelled or failed keeps the window and its changes.
-        if (answer == platform::MsgResult::Yes && !(saveRequest && saveRequest(this))) {
+        if (answer == platform::MsgResult::Yes && !(links_.saveRequest && links_.saveRequest(this))) {
             event->ignore();
             return;
         }

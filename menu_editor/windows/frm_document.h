@@ -20,15 +20,20 @@ public:
     ~frmDocument() override;
 
     MenuDocument& document() { return doc_; }
-    MenuCanvas* picBack() const { return canvas_; }
 
-    // Saves the window as File > Save does; true when the menu was written. Set by the main window.
-    std::function<bool(frmDocument*)> saveRequest;
-    // Tells the main window that the window's state changed (selection, undo, screen position).
-    std::function<void()> onStateChanged;
-    std::function<void(const QString& topic, const QString& text)> onStatus;
-    std::function<void(QPoint)> onLocation;
-    std::function<void()> onResetStatus;  // the search notice loads: the status line shows the title
+    // What the window asks of the main window.
+    struct Links {
+        // Saves the window as File > Save does; true when the menu was written.
+        std::function<bool(frmDocument*)> saveRequest;
+        // The window's state changed (selection, undo, screen position).
+        std::function<void()> stateChanged;
+        std::function<void(const QString& topic, const QString& text)> status;
+        std::function<void(QPoint)> location;  // where a dragged or nudged object is
+        std::function<void()> resetStatus;     // the search notice loads: the status line shows the title
+    };
+    void linkToMainWindow(Links links) { links_ = std::move(links); }
+    // `watcher` sees the events of the menu canvas (the main window rests its toolbar on moves).
+    void watchCanvas(QObject* watcher);
 
     // Public members the main window calls by name.
     bool LoadMenu(const QString& thisMenu);  // false: the window has closed
@@ -67,6 +72,7 @@ private:
     void showNotice(const Notice& n);
 
     MenuDocument doc_;
+    Links links_;
     PropertyDialogs* dialogs_;
     MenuCanvas* canvas_;
     QTimer* timer1_;

@@ -18,7 +18,7 @@ void frmDocument::SeekPos() {
     }
     // The notice is painted before the search; the search itself takes no events, so nothing
     // can change the menu under it.
-    if (onResetStatus) onResetStatus();
+    if (links_.resetStatus) links_.resetStatus();
     auto* notice = new frmSearchn(this);
     notice->show();
     notice->repaint();

@@ -1,6 +1,7 @@
 #include "mdi_form.h"
 
 #include <QActionGroup>
+#include <utility>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent)
     setCentralWidget(mdi_);
     buildMenus();
     BuildToolbar();
+    nameControls();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { SetDocStates(); });
     mdi_->viewport()->installEventFilter(this);
     mdi_->viewport()->setMouseTracking(true);
@@ -37,29 +39,48 @@ MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent)
 
 MDIForm1::~MDIForm1() = default;
 
+void MDIForm1::nameControls() {
+    const std::pair<QObject*, const char*> named[] = {
+        {c_.mnuNew, "mnuNew"}, {c_.mnuOpen, "mnuOpen"}, {c_.mnuClose, "mnuClose"}, {c_.mnuSave, "mnuSave"},
+        {c_.mnuSaveAs, "mnuSaveAs"}, {c_.mnuExit, "mnuExit"}, {c_.mnuUndo, "mnuUndo"}, {c_.mnuRedo, "mnuRedo"},
+        {c_.mnuCut, "mnuCut"}, {c_.mnuCopy, "mnuCopy"}, {c_.mnuPaste, "mnuPaste"},
+        {c_.mnuMenuProps, "mnuMenuProps"}, {c_.mnuBtnProps, "mnuBtnProps"}, {c_.mnuInsertBtn, "mnuInsertBtn"},
+        {c_.mnuDelete, "mnuDelete"}, {c_.mnuFindControls, "mnuFindControls"}, {c_.mnuToolTips, "mnuToolTips"},
+        {c_.mnuDTips, "mnuDTips"}, {c_.mnuScrPos, "mnuScrPos"}, {c_.mnuCascade, "mnuCascade"},
+        {c_.mnuTile, "mnuTile"}, {c_.mnuArrIcons, "mnuArrIcons"}, {c_.mnuHelpContents, "mnuHelpContents"},
+        {c_.mnuHelpSearch, "mnuHelpSearch"}, {c_.mnuGotoWeb, "mnuGotoWeb"}, {c_.mnuFeedback, "mnuFeedback"},
+        {c_.mnuAbout, "mnuAbout"}, {c_.Picture1, "Picture1"}, {c_.Picture2, "Picture2"}};
+    for (const auto& [control, name] : named) control->setObjectName(QLatin1String(name));
+    // Arrays by name and index: mnuMenuName0, mnuScreenPos3.
+    for (std::size_t k = 0; k < c_.mnuMenuName.size(); ++k)
+        c_.mnuMenuName[k]->setObjectName(QStringLiteral("mnuMenuName%1").arg(k));
+    for (std::size_t k = 0; k < c_.mnuScreenPos.size(); ++k)
+        c_.mnuScreenPos[k]->setObjectName(QStringLiteral("mnuScreenPos%1").arg(k));
+}
+
 void MDIForm1::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNew = file->addAction(QStringLiteral("&New Menu"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+    c_.mnuNew = file->addAction(QStringLiteral("&New Menu"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
                              [this] { NewMenuWindow(true); });
-    mnuOpen = file->addAction(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+    c_.mnuOpen = file->addAction(QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                               [this] { mnuOpen_Click(); });
-    mnuClose = file->addAction(QStringLiteral("&Close"), this, [this] {
+    c_.mnuClose = file->addAction(QStringLiteral("&Close"), this, [this] {
         if (auto* sub = mdi_->activeSubWindow()) sub->close();
     });
     file->addSeparator();
-    mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+    c_.mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
                               [this] { mnuSave_Click(); });
-    mnuSaveAs = file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
+    c_.mnuSaveAs = file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
         if (auto* doc = activeDocument()) mnuSaveAs_Click(doc);
     });
     file->addSeparator();
-    for (std::size_t k = 0; k < mnuMenuName.size(); ++k) {
-        mnuMenuName[k] = file->addAction(QString());
-        QAction* entry = mnuMenuName[k];
+    for (std::size_t k = 0; k < c_.mnuMenuName.size(); ++k) {
+        c_.mnuMenuName[k] = file->addAction(QString());
+        QAction* entry = c_.mnuMenuName[k];
         connect(entry, &QAction::triggered, this, [this, entry] { openMenu(entry->text()); });
     }
     file->addSeparator();
-    mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    c_.mnuExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     auto onActive = [this](auto call) {
@@ -67,49 +88,49 @@ void MDIForm1::buildMenus() {
             if (frmDocument* doc = activeDocument()) call(doc);
         };
     };
-    mnuUndo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+    c_.mnuUndo = edit->addAction(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                               onActive([](frmDocument* d) { d->UndoUndo(); }));
-    mnuRedo = edit->addAction(QStringLiteral("&Redo"), this, onActive([](frmDocument* d) { d->UndoRedo(); }));
+    c_.mnuRedo = edit->addAction(QStringLiteral("&Redo"), this, onActive([](frmDocument* d) { d->UndoRedo(); }));
     edit->addSeparator();
-    mnuCut = edit->addAction(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
+    c_.mnuCut = edit->addAction(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
                              onActive([this](frmDocument* d) { d->ClipCut(clipboard_); }));
-    mnuCopy = edit->addAction(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+    c_.mnuCopy = edit->addAction(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
                               onActive([this](frmDocument* d) { d->ClipCopy(clipboard_); }));
-    mnuPaste = edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+    c_.mnuPaste = edit->addAction(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
                                onActive([this](frmDocument* d) { d->ClipPaste(clipboard_); }));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Settings"));
-    mnuMenuProps = tools->addAction(QStringLiteral("&Menu Properties"), this,
+    c_.mnuMenuProps = tools->addAction(QStringLiteral("&Menu Properties"), this,
                                     onActive([](frmDocument* d) { d->GetformProps(); }));
-    mnuBtnProps = tools->addAction(QStringLiteral("&Button Properties"), this,
+    c_.mnuBtnProps = tools->addAction(QStringLiteral("&Button Properties"), this,
                                    onActive([](frmDocument* d) { d->GetProps(); }));
     tools->addSeparator();
-    mnuInsertBtn = tools->addAction(QStringLiteral("&Insert Button"), this,
+    c_.mnuInsertBtn = tools->addAction(QStringLiteral("&Insert Button"), this,
                                     onActive([](frmDocument* d) { d->AddButton(); }));
-    mnuDelete = tools->addAction(QStringLiteral("&Delete Button"), this,
+    c_.mnuDelete = tools->addAction(QStringLiteral("&Delete Button"), this,
                                  onActive([](frmDocument* d) { d->DelButton(); }));
     tools->addSeparator();
-    mnuScrPos = tools->addMenu(QStringLiteral("&Screen Position"));
+    c_.mnuScrPos = tools->addMenu(QStringLiteral("&Screen Position"));
     static const char* const positions[11] = {
         "&1 Center",           "&2 Upper Left Corner", "&3 Upper Right Corner", "&4 Lower Left Corner",
         "&5 Lower Right Corner", "&6 Middle Upper Left", "&7 Middle Upper Right", "&8 Middle Lower Left",
         "&9 Middle Lower Right", "&9 Upper Middle Left", "1&0 Upper Middle Right"};
     screenPosGroup_ = new QActionGroup(this);
     for (int k = 0; k < 11; ++k) {
-        mnuScreenPos[k] = mnuScrPos->addAction(QString::fromLatin1(positions[k]));
-        mnuScreenPos[k]->setCheckable(true);
-        screenPosGroup_->addAction(mnuScreenPos[k]);
-        connect(mnuScreenPos[k], &QAction::triggered, this, onActive([k](frmDocument* d) { d->SetDisplayPos(k); }));
+        c_.mnuScreenPos[k] = c_.mnuScrPos->addAction(QString::fromLatin1(positions[k]));
+        c_.mnuScreenPos[k]->setCheckable(true);
+        screenPosGroup_->addAction(c_.mnuScreenPos[k]);
+        connect(c_.mnuScreenPos[k], &QAction::triggered, this, onActive([k](frmDocument* d) { d->SetDisplayPos(k); }));
     }
-    mnuScreenPos[0]->setChecked(true);
+    c_.mnuScreenPos[0]->setChecked(true);
     tools->addSeparator();
-    mnuFindControls = tools->addAction(QStringLiteral("&Find Controls..."));
-    mnuToolTips = tools->addAction(QStringLiteral("Show &ToolTips"));
-    mnuDTips = tools->addAction(QStringLiteral("Show &Properties ToolTips"));
-    for (QAction* a : {mnuToolTips, mnuDTips}) a->setCheckable(true);
-    connect(mnuToolTips, &QAction::triggered, this, [this](bool on) { settings_.toolTipsOn = on; });
-    connect(mnuDTips, &QAction::triggered, this, [this](bool on) { settings_.dialogTipsOn = on; });
-    connect(mnuFindControls, &QAction::triggered, this, onActive([](frmDocument* d) { d->LocateStuff(); }));
+    c_.mnuFindControls = tools->addAction(QStringLiteral("&Find Controls..."));
+    c_.mnuToolTips = tools->addAction(QStringLiteral("Show &ToolTips"));
+    c_.mnuDTips = tools->addAction(QStringLiteral("Show &Properties ToolTips"));
+    for (QAction* a : {c_.mnuToolTips, c_.mnuDTips}) a->setCheckable(true);
+    connect(c_.mnuToolTips, &QAction::triggered, this, [this](bool on) { settings_.toolTipsOn = on; });
+    connect(c_.mnuDTips, &QAction::triggered, this, [this](bool on) { settings_.dialogTipsOn = on; });
+    connect(c_.mnuFindControls, &QAction::triggered, this, onActive([](frmDocument* d) { d->LocateStuff(); }));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     connect(window, &QMenu::aboutToShow, this, [this, window] { fillWindowMenu(window); });
@@ -120,8 +141,8 @@ void MDIForm1::buildMenus() {
 
 void MDIForm1::fillWindowMenu(QMenu* menu) {
     menu->clear();
-    mnuCascade = menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
-    mnuTile = menu->addAction(QStringLiteral("&Tile"), this, [this] {
+    c_.mnuCascade = menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    c_.mnuTile = menu->addAction(QStringLiteral("&Tile"), this, [this] {
         // Horizontally: bands across the whole width, the active window at the top; minimised
         // windows stay where they are.
         QList<QMdiSubWindow*> shown;
@@ -134,7 +155,7 @@ void MDIForm1::fillWindowMenu(QMenu* menu) {
             shown[k]->setGeometry(bands[k]);
         }
     });
-    mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), this, [this] {
+    c_.mnuArrIcons = menu->addAction(QStringLiteral("&Arrange Icons"), this, [this] {
         // Minimised menu windows line up along the bottom of the area.
         int left = 0;
         for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
@@ -180,23 +201,23 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdi_->viewport() && event->type() == QEvent::MouseButtonPress)
         if (frmDocument* d = activeDocument()) d->picBack_Click();
     if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) {
-        Picture1->SetBorder(-1, -1);
+        c_.Picture1->SetBorder(-1, -1);
         SetToolTip(-1);
     }
-    if (event->type() == QEvent::MouseMove && qobject_cast<MenuCanvas*>(watched)) Picture1->SetBorder(-1, -1);
-    QComboBox* fontBox = Picture1->Combo2;
+    if (event->type() == QEvent::MouseMove && qobject_cast<MenuCanvas*>(watched)) c_.Picture1->SetBorder(-1, -1);
+    QComboBox* fontBox = c_.Picture1->Combo2;
     if (watched == fontBox && event->type() == QEvent::FocusIn)
         fontIndex_ = fontBox->findText(fontBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (watched == fontBox && event->type() == QEvent::FocusOut) fontNameLeft();
     // While the font list is dropped down the swatch shows the window text colour.
     if (watched == fontBox->view() && event->type() == QEvent::Show) {
-        Picture1->setSwatch(palette().color(QPalette::WindowText));
+        c_.Picture1->setSwatch(palette().color(QPalette::WindowText));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MDIForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && Picture2) SetToolTip(-1);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && c_.Picture2) SetToolTip(-1);
     QMainWindow::changeEvent(event);
 }
 

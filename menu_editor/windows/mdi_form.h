@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dialog_support.h"
+#include "editor_controls.h"
 #include "menu_editor/document/button_clipboard.h"
 #include "menu_editor/document/editor_settings.h"
 #include "menu_editor/document/tooltip_rules.h"
@@ -64,36 +65,24 @@ public:
     ButtonClipboard& clipboard() { return clipboard_; }
     int MenuCount() const { return menuCount_; }
 
-    // The menu bar, by the names of its items.
-    QAction *mnuNew, *mnuOpen, *mnuClose, *mnuSave, *mnuSaveAs, *mnuExit;
-    std::array<QAction*, 20> mnuMenuName{};
-    QAction *mnuUndo, *mnuRedo, *mnuCut, *mnuCopy, *mnuPaste;
-    QAction *mnuMenuProps, *mnuBtnProps, *mnuInsertBtn, *mnuDelete, *mnuFindControls, *mnuToolTips, *mnuDTips;
-    QMenu* mnuScrPos;
-    std::array<QAction*, 11> mnuScreenPos{};
-    QAction *mnuCascade, *mnuTile, *mnuArrIcons;
-
-    // The picture toolbar with the text format row, the status line and the floating tooltip.
-    EditorToolbar* Picture1;
-    StatusLine* Picture2;
+    // The floating tooltip.
     frmToolTip* toolTip() const { return toolTip_; }
-    int LastToolIndex = 0;
-    menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
-    int ChosenTransColor = -1;             // the transparency choice a chooser hands back
-    QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
+    // The toolbar button clicked last; 27 also after the menu dialog's transparency chooser.
+    int lastToolIndex() const { return LastToolIndex; }
+    // Where the next tooltip comes up: its top-left corner on the screen.
+    void anchorTipAt(QPoint topLeft) { TipAnchor = topLeft; }
+    // A colour chosen for toolbar button `index` (16 text, 25 clock labels, 27 transparency with
+    // its choice): it goes to the active menu as AssertClrChange does.
+    void applyChosenColour(int index, menufile::ColorValue colour, int transColor = -1);
 
     void Image1_Click(int index);
     void ToolBarEnable(bool on);
     void SetDocStates();
     void SetAlignmentButtons(int alignment, int index);
-    // A colour chooser closing: its colour goes to the active menu (16 text, 25 clock labels,
-    // 27 transparency) with an undo step, and colour button `index` unlatches.
-    void AssertClrChange(int index);
     // Shows help text `index` in the status line and, as the switches allow, the floating tooltip.
     void SetToolTip(int index, const QString& locX = {}, const QString& locY = {});
 
     // Help menu. The dialogs' Help buttons call mnuHelpContents_Click.
-    QAction *mnuHelpContents, *mnuHelpSearch, *mnuGotoWeb, *mnuFeedback, *mnuAbout;
     void mnuHelpContents_Click();
     void mnuHelpSearch_Click();
     void mnuGotoWeb_Click();
@@ -130,6 +119,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A colour chooser closing: its colour goes to the active menu (16 text, 25 clock labels,
+    // 27 transparency) with an undo step, and colour button `index` unlatches.
+    void AssertClrChange(int index);
+    void nameControls();  // each control's name as its object name
     void buildMenus();
     void BuildToolbar();
     // The font name box changed; `apply` false only brings the swatch in line with the text.
@@ -148,6 +141,11 @@ private:
     void fillWindowMenu(QMenu* menu);
     void message(const QString& text, bool exclamation);
 
+    EditorControls c_;
+    int LastToolIndex = 0;
+    menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
+    int ChosenTransColor = -1;             // the transparency choice a chooser hands back
+    QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
     EditorEnvironment env_;
     EditorSettings settings_;
     ButtonClipboard clipboard_;

@@ -32,8 +32,8 @@ frmClrTrans* MDIForm1::ShowTransparencyChooser(QPoint popupTopLeft, int transCol
 }
 
 QPoint MDIForm1::PopupPlace(int index) const {
-    const QRect r = Picture1->toolRect(index);
-    return Picture1->mapToGlobal(QPoint(r.left(), r.bottom() + 1));
+    const QRect r = c_.Picture1->toolRect(index);
+    return c_.Picture1->mapToGlobal(QPoint(r.left(), r.bottom() + 1));
 }
 
 void MDIForm1::openColorChooser(int index) {
@@ -45,8 +45,8 @@ void MDIForm1::openColorChooser(int index) {
     ShowColorChooser(PopupPlace(index), ChosenColor, [this](menufile::ColorValue c) {
         ChosenColor = c;
         AssertClrChange(LastToolIndex);
-        Picture1->SetBorder(25, 1);
-        Picture1->SetBorder(16, 1);
+        c_.Picture1->SetBorder(25, 1);
+        c_.Picture1->SetBorder(16, 1);
         LastToolIndex = -1;
     });
 }
@@ -77,7 +77,7 @@ void MDIForm1::transparencyChosen(const TransparencyChoice& choice) {
     ChosenColor = choice.chosenColor;
     ChosenTransColor = choice.chosenTransColor;
     AssertClrChange(LastToolIndex);
-    Picture1->SetBorder(LastToolIndex, 1);
+    c_.Picture1->SetBorder(LastToolIndex, 1);
 }
 
 }  // namespace menuloom

@@ -29,14 +29,16 @@ void MDIForm1::start(const QString& commandLine) {
 frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
     const int n = ++menuCount_;
     auto* doc = new frmDocument(env_.editorFolder, env_.snapshotFolder, n, env_.propertyDialogs);
-    doc->saveRequest = [this](frmDocument* d) { return saveWindow(d); };
-    doc->onStateChanged = [this, doc] {
+    frmDocument::Links links;
+    links.saveRequest = [this](frmDocument* d) { return saveWindow(d); };
+    links.stateChanged = [this, doc] {
         if (doc == activeDocument()) SetDocStates();
     };
-    doc->onStatus = [this](const QString& topic, const QString& text) { Picture2->setStatus({topic, text}); };
-    doc->picBack()->installEventFilter(this);  // moves over a menu rest the toolbar's borders
-    doc->onResetStatus = [this] { SetToolTip(-1); };
-    doc->onLocation = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
+    links.status = [this](const QString& topic, const QString& text) { c_.Picture2->setStatus({topic, text}); };
+    links.location = [this](QPoint p) { SetToolTip(kLocationHelp, QString::number(p.x()), QString::number(p.y())); };
+    links.resetStatus = [this] { SetToolTip(-1); };
+    doc->linkToMainWindow(std::move(links));
+    doc->watchCanvas(this);  // moves over a menu rest the toolbar's borders
     QMdiSubWindow* sub = mdi_->addSubWindow(doc, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                      Qt::WindowCloseButtonHint);
@@ -121,25 +123,25 @@ bool MDIForm1::mnuSaveAs_Click(frmDocument* doc) {
 
 void MDIForm1::RefreshMenuList() {
     const QStringList names = menuList(env_.editorFolder);
-    mnuMenuName[0]->setEnabled(true);
+    c_.mnuMenuName[0]->setEnabled(true);
     if (names.isEmpty()) {
-        mnuMenuName[0]->setText(QStringLiteral("No menus found"));
-        mnuMenuName[0]->setEnabled(false);
-        mnuMenuName[0]->setVisible(true);
-        for (std::size_t k = 1; k < mnuMenuName.size(); ++k) mnuMenuName[k]->setVisible(false);
+        c_.mnuMenuName[0]->setText(QStringLiteral("No menus found"));
+        c_.mnuMenuName[0]->setEnabled(false);
+        c_.mnuMenuName[0]->setVisible(true);
+        for (std::size_t k = 1; k < c_.mnuMenuName.size(); ++k) c_.mnuMenuName[k]->setVisible(false);
         return;
     }
-    for (std::size_t k = 0; k < mnuMenuName.size(); ++k) {
+    for (std::size_t k = 0; k < c_.mnuMenuName.size(); ++k) {
         const bool shown = static_cast<qsizetype>(k) < names.size();
-        mnuMenuName[k]->setVisible(shown);
-        if (shown) mnuMenuName[k]->setText(names.at(static_cast<qsizetype>(k)));
+        c_.mnuMenuName[k]->setVisible(shown);
+        if (shown) c_.mnuMenuName[k]->setText(names.at(static_cast<qsizetype>(k)));
     }
 }
 
 void MDIForm1::ReadSettings() {
     settings_ = readEditorSettings(env_.settingsPath);
-    mnuToolTips->setChecked(settings_.toolTipsOn);
-    mnuDTips->setChecked(settings_.dialogTipsOn);
+    c_.mnuToolTips->setChecked(settings_.toolTipsOn);
+    c_.mnuDTips->setChecked(settings_.dialogTipsOn);
 }
 
 bool MDIForm1::WriteSettings() {

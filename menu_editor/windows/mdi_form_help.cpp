@@ -15,13 +15,13 @@ namespace menuloom {
 
 void MDIForm1::buildHelpMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    mnuHelpContents = help->addAction(QStringLiteral("Contents"), this, &MDIForm1::mnuHelpContents_Click);
-    mnuHelpSearch = help->addAction(QStringLiteral("Search for Help On..."), this, &MDIForm1::mnuHelpSearch_Click);
+    c_.mnuHelpContents = help->addAction(QStringLiteral("Contents"), this, &MDIForm1::mnuHelpContents_Click);
+    c_.mnuHelpSearch = help->addAction(QStringLiteral("Search for Help On..."), this, &MDIForm1::mnuHelpSearch_Click);
     help->addSeparator();
-    mnuGotoWeb = help->addAction(QStringLiteral("Brisvan on the Web..."), this, &MDIForm1::mnuGotoWeb_Click);
-    mnuFeedback = help->addAction(QStringLiteral("Submit Online Feedback..."), this, &MDIForm1::mnuFeedback_Click);
+    c_.mnuGotoWeb = help->addAction(QStringLiteral("Brisvan on the Web..."), this, &MDIForm1::mnuGotoWeb_Click);
+    c_.mnuFeedback = help->addAction(QStringLiteral("Submit Online Feedback..."), this, &MDIForm1::mnuFeedback_Click);
     help->addSeparator();
-    mnuAbout = help->addAction(QStringLiteral("About Dozudar Brisvan..."), this, &MDIForm1::mnuAbout_Click);
+    c_.mnuAbout = help->addAction(QStringLiteral("About Dozudar Brisvan..."), this, &MDIForm1::mnuAbout_Click);
 }
 
 QString MDIForm1::helpFile() const { return platform::joinPath(env_.editorFolder, QString::fromLatin1(kHelpFileName)); }

@@ -37,12 +37,12 @@ void MDIForm1::BuildToolbar() {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    Picture1 = new EditorToolbar(bar);
-    bar->addWidget(Picture1);
+    c_.Picture1 = new EditorToolbar(bar);
+    bar->addWidget(c_.Picture1);
     addToolBar(Qt::TopToolBarArea, bar);
-    Picture1->onClick = [this](int i) { Image1_Click(i); };
-    Picture1->onHelp = [this](int i) { SetToolTip(i); };
-    Picture1->onSwatchClick = [this] {
+    c_.Picture1->onClick = [this](int i) { Image1_Click(i); };
+    c_.Picture1->onHelp = [this](int i) { SetToolTip(i); };
+    c_.Picture1->onSwatchClick = [this] {
         platform::ui().message(this,
                                QStringLiteral("This box indicates the overall availability of the chosen fonts.\n\n"
                                               "Windows default fonts are indicated with Green,\nKnown popular fonts "
@@ -53,7 +53,7 @@ void MDIForm1::BuildToolbar() {
     };
     QStringList fonts = platform::screen().fontFamilies();
     fonts.sort(Qt::CaseInsensitive);
-    QComboBox* names = Picture1->Combo2;
+    QComboBox* names = c_.Picture1->Combo2;
     names->addItems(fonts);
     names->setEditText(QStringLiteral("Arial"));
     names->installEventFilter(this);
@@ -64,16 +64,16 @@ void MDIForm1::BuildToolbar() {
     connect(names, &QComboBox::activated, this, [this](int k) {
         fontIndex_ = k;
         frmDocument* d = activeDocument();
-        fontNameChanged(!d || d->document().menu.fontName != Picture1->Combo2->currentText());
+        fontNameChanged(!d || d->document().menu.fontName != c_.Picture1->Combo2->currentText());
     });
-    QComboBox* sizes = Picture1->Combo1;
+    QComboBox* sizes = c_.Picture1->Combo1;
     sizes->addItems(fontSizeList());
     sizes->setCurrentIndex(kFallbackSizeEntry);
     connect(sizes, &QComboBox::editTextChanged, this, [this] { fontSizeChanged(); });
 
-    Picture2 = new StatusLine;
+    c_.Picture2 = new StatusLine;
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(Picture2, 1);
+    statusBar()->addWidget(c_.Picture2, 1);
     helpTexts_ = readHelpTexts(platform::joinPath(env_.editorFolder, QString::fromLatin1(kHelpTextsFile)));
     toolTip_ = new frmToolTip;
     toolTip_->setParent(this, toolTip_->windowFlags());
@@ -82,23 +82,23 @@ void MDIForm1::BuildToolbar() {
 void MDIForm1::Image1_Click(int index) {
     frmDocument* d = activeDocument();
     if (!d && index >= 3) return;
-    if (index < 1 || index > kToolCount || !Picture1->toolEnabled(index)) return;
+    if (index < 1 || index > kToolCount || !c_.Picture1->toolEnabled(index)) return;
     const ToolEntry* entry = nullptr;
     for (const ToolEntry& e : toolTable())
         if (e.index == index) entry = &e;
     if (!entry) return;
     bool latched = false;
     if (entry->toggle) {
-        latched = !Picture1->latched(index);
-        Picture1->setLatched(index, latched);
-        Picture1->SetBorder(-1, -1);
-        Picture1->SetBorder(index, 1);
+        latched = !c_.Picture1->latched(index);
+        c_.Picture1->setLatched(index, latched);
+        c_.Picture1->SetBorder(-1, -1);
+        c_.Picture1->SetBorder(index, 1);
     }
     LastToolIndex = index;
     switch (index) {
     case 1: NewMenuWindow(true); break;
-    case 2: mnuOpen->trigger(); break;
-    case 3: mnuSave->trigger(); break;
+    case 2: c_.mnuOpen->trigger(); break;
+    case 3: c_.mnuSave->trigger(); break;
     case 4: d->ClipCut(clipboard_); break;
     case 5: d->ClipCopy(clipboard_); break;
     case 6: d->ClipPaste(clipboard_); break;
@@ -142,10 +142,16 @@ void MDIForm1::SetAlignmentButtons(int alignment, int index) {
     static const int order[3][3] = {{21, 22, 20}, {20, 21, 22}, {20, 22, 21}};
     if (alignment >= 0 && alignment <= 2) {
         const int on = alignmentButton(static_cast<menufile::TextAlign>(alignment));
-        for (int b : {20, 21, 22}) Picture1->setLatched(b, b == on);
-        for (int b : order[alignment]) Picture1->SetBorder(b, 1);
+        for (int b : {20, 21, 22}) c_.Picture1->setLatched(b, b == on);
+        for (int b : order[alignment]) c_.Picture1->SetBorder(b, 1);
     }
-    if (index > 0) Picture1->SetBorder(index, 1);
+    if (index > 0) c_.Picture1->SetBorder(index, 1);
+}
+
+void MDIForm1::applyChosenColour(int index, menufile::ColorValue colour, int transColor) {
+    ChosenColor = colour;
+    ChosenTransColor = transColor;
+    AssertClrChange(index);
 }
 
 void MDIForm1::AssertClrChange(int index) {
@@ -158,28 +164,28 @@ void MDIForm1::AssertClrChange(int index) {
         if (index == 25) m.clockColor = color;
         if (index == 27) m.TransColor = trans;
     });
-    Picture1->FuncBtnPal(index, rgbOf(color));
-    Picture1->setLatched(index, false);
-    Picture1->SetBorder(index, 1);
-    Picture1->SetBorder(-1, -1);
+    c_.Picture1->FuncBtnPal(index, rgbOf(color));
+    c_.Picture1->setLatched(index, false);
+    c_.Picture1->SetBorder(index, 1);
+    c_.Picture1->SetBorder(-1, -1);
 }
 
 void MDIForm1::ToolBarEnable(bool on) {
     if (on == toolsEnabled_) return;
     toolsEnabled_ = on;
     for (const ToolEntry& e : toolTable())
-        if (e.index >= 3) Picture1->setToolEnabled(e.index, on);
-    Picture1->Combo1->setEnabled(on);
-    Picture1->Combo2->setEnabled(on);
-    for (QAction* a : {mnuClose, mnuSave, mnuSaveAs, mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste, mnuDelete,
-                       mnuFindControls})
+        if (e.index >= 3) c_.Picture1->setToolEnabled(e.index, on);
+    c_.Picture1->Combo1->setEnabled(on);
+    c_.Picture1->Combo2->setEnabled(on);
+    for (QAction* a : {c_.mnuClose, c_.mnuSave, c_.mnuSaveAs, c_.mnuUndo, c_.mnuRedo, c_.mnuCut, c_.mnuCopy, c_.mnuPaste, c_.mnuDelete,
+                       c_.mnuFindControls})
         a->setEnabled(on);
-    mnuScrPos->setEnabled(on);
+    c_.mnuScrPos->setEnabled(on);
     // The property dialogs open only where they are available.
     const bool dialogs = on && env_.propertyDialogs != nullptr;
-    for (QAction* a : {mnuMenuProps, mnuBtnProps, mnuInsertBtn}) a->setEnabled(dialogs);
+    for (QAction* a : {c_.mnuMenuProps, c_.mnuBtnProps, c_.mnuInsertBtn}) a->setEnabled(dialogs);
     if (!env_.propertyDialogs)
-        for (int i : {9, 10}) Picture1->setToolEnabled(i, false);
+        for (int i : {9, 10}) c_.Picture1->setToolEnabled(i, false);
 }
 
 void MDIForm1::SetDocStates() {
@@ -188,41 +194,41 @@ void MDIForm1::SetDocStates() {
     if (!d) return;
     const ToolbarDocState s = toolbarStateOf(d->document(), workspaceColor());
     if (s.displayPos >= 0 && s.displayPos <= 10)
-        mnuScreenPos[s.displayPos]->setChecked(true);
+        c_.mnuScreenPos[s.displayPos]->setChecked(true);
     else
-        for (QAction* a : mnuScreenPos) a->setChecked(false);
-    Picture1->setLatched(12, s.latched[12]);
-    Picture1->setLatched(13, s.latched[13]);
-    Picture1->FuncBtnPal(16, rgbOf(s.textColor));
-    Picture1->FuncBtnPal(25, rgbOf(s.clockColor));
-    Picture1->FuncBtnPal(27, rgbOf(s.transparency));
+        for (QAction* a : c_.mnuScreenPos) a->setChecked(false);
+    c_.Picture1->setLatched(12, s.latched[12]);
+    c_.Picture1->setLatched(13, s.latched[13]);
+    c_.Picture1->FuncBtnPal(16, rgbOf(s.textColor));
+    c_.Picture1->FuncBtnPal(25, rgbOf(s.clockColor));
+    c_.Picture1->FuncBtnPal(27, rgbOf(s.transparency));
     SetAlignmentButtons(static_cast<int>(s.align), -1);
     // Showing the window's values takes no undo step.
     if (!fontBoxBusy_) {
-        for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(true);
-        Picture1->Combo2->setEditText(s.fontName);
-        Picture1->Combo1->setEditText(QString::number(s.fontSize));
-        for (QComboBox* box : {Picture1->Combo2, Picture1->Combo1}) box->blockSignals(false);
+        for (QComboBox* box : {c_.Picture1->Combo2, c_.Picture1->Combo1}) box->blockSignals(true);
+        c_.Picture1->Combo2->setEditText(s.fontName);
+        c_.Picture1->Combo1->setEditText(QString::number(s.fontSize));
+        for (QComboBox* box : {c_.Picture1->Combo2, c_.Picture1->Combo1}) box->blockSignals(false);
     }
-    Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(s.fontName)))));
-    for (int i : {17, 18, 19, 23, 24, 26}) Picture1->setLatched(i, s.latched[i]);
-    for (int i : kDocToggles) Picture1->SetBorder(i, 1);
-    Picture1->SetBorder(-1, -1);
+    c_.Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(s.fontName)))));
+    for (int i : {17, 18, 19, 23, 24, 26}) c_.Picture1->setLatched(i, s.latched[i]);
+    for (int i : kDocToggles) c_.Picture1->SetBorder(i, 1);
+    c_.Picture1->SetBorder(-1, -1);
 }
 
 void MDIForm1::fontNameChanged(bool apply) {
-    QComboBox* box = Picture1->Combo2;
+    QComboBox* box = c_.Picture1->Combo2;
     const QString text = box->currentText();
     if (apply && box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
         if (frmDocument* d = activeDocument()) {
             const QScopedValueRollback busy(fontBoxBusy_, true);
             d->changeMenu([text](menufile::MenuModel& m) { m.fontName = text; });
         }
-    Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(text)))));
+    c_.Picture1->setSwatch(QColor(rgbOf(fontClassColor(fontClass(text)))));
 }
 
 void MDIForm1::fontNameLeft() {
-    QComboBox* box = Picture1->Combo2;
+    QComboBox* box = c_.Picture1->Combo2;
     if (box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
     const int k = box->findText(box->currentText(), Qt::MatchFixedString);  // without regard to case
     if (k >= 0) {
@@ -237,19 +243,19 @@ void MDIForm1::fontNameLeft() {
 void MDIForm1::fontSizeChanged() {
     frmDocument* d = activeDocument();
     if (!d) return;
-    const FontSizeStep step = fontSizeStep(Picture1->Combo1->currentText());
+    const FontSizeStep step = fontSizeStep(c_.Picture1->Combo1->currentText());
     if (step.apply) {
         const QScopedValueRollback busy(fontBoxBusy_, true);
         d->changeMenu([size = *step.apply](menufile::MenuModel& m) { m.fontSize = size; });
     }
     if (step.beep) platform::ui().beep();
-    if (step.newText) Picture1->Combo1->setEditText(*step.newText);
+    if (step.newText) c_.Picture1->Combo1->setEditText(*step.newText);
 }
 
 void MDIForm1::SetToolTip(int index, const QString& locX, const QString& locY) {
     const StatusText s = statusText(index, helpTexts_, QString::fromLatin1(kProgramTitle),
                                     statusLineVersion(menufile::kEditorVersion), locX, locY);
-    Picture2->setStatus(s);
+    c_.Picture2->setStatus(s);
     switch (floatingTipFor(index, settings_.toolTipsOn, settings_.dialogTipsOn)) {
     case FloatingTip::Hide: toolTip_->ShowToolTip(-1, s, {}); return;
     case FloatingTip::Leave: return;
@@ -258,9 +264,9 @@ void MDIForm1::SetToolTip(int index, const QString& locX, const QString& locY) {
     if (index <= 27)
         TipAnchor = PopupPlace(index);
     else if (index <= 30) {
-        QWidget* control = index == 28 ? static_cast<QWidget*>(Picture1->Combo2)
-                           : index == 29 ? static_cast<QWidget*>(Picture1->Combo1)
-                                         : static_cast<QWidget*>(Picture1->Label2);
+        QWidget* control = index == 28 ? static_cast<QWidget*>(c_.Picture1->Combo2)
+                           : index == 29 ? static_cast<QWidget*>(c_.Picture1->Combo1)
+                                         : static_cast<QWidget*>(c_.Picture1->Label2);
         TipAnchor = control->mapToGlobal(QPoint(0, control->height()));
     }
     toolTip_->ShowToolTip(index, s, TipAnchor);

@@ -19,17 +19,15 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
-#include "menu_editor/windows/menu_name_dialogs.h"
 #include "menu_editor/windows/frm_splash.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
-using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
-using testsupport::TempFolder;
 using menutest::sendHover;
 using menutest::sendMouse;
 
@@ -40,27 +38,18 @@ inline void PrintTo(const StatusText& s, std::ostream* out) {
 }
 }  // namespace menuloom
 
+using testsupport::menuItem;
+using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
+using testsupport::statusLine;
+
 namespace {
 
-class NoNameDialogs final : public MenuNameDialogs {
-public:
-    std::function<void()> onFileName;  // the file name dialog is up
-    StartAnswer start(QWidget*, const QString&) override { return {}; }
-    QString fileName(QWidget*, const QString&, const QString&) override {
-        if (onFileName) onFileName();
-        return {};
-    }
-};
-
-class ToolbarTest : public ::testing::Test {
+class ToolbarTest : public testsupport::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        QImage img(QSize(300, 200), QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(img.save(dir.file("back.bmp"), "BMP"));
-        img = QImage(QSize(60, 20), QImage::Format_RGB32);
-        img.fill(Qt::yellow);
-        ASSERT_TRUE(img.save(dir.file("btn.bmp"), "BMP"));
+        writeBitmap("back.bmp", {300, 200}, Qt::darkBlue);
+        writeBitmap("btn.bmp", {60, 20}, Qt::yellow);
         dir.write("ToolTips.ini", "Welcome\tHello\r\nNew\tNew menu\r\nOpen\tOpen a menu\r\nSave\tSave it\r\n"
                                   "Cut\tCut it\r\nCopy\tCopy it\r\nPaste\tPaste it\r\n");
         menufile::MenuModel m;
@@ -81,20 +70,9 @@ protected:
         m.textWidth = 100;
         m.textHeight = 40;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
-        form = std::make_unique<MDIForm1>(
-            EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(), &names, nullptr});
-        form->resize(900, 700);
-        form->show();
+        openEditor();
     }
-    void TearDown() override {
-        ui.ui.messageAnswers.assign(20, platform::MsgResult::No);
-        form.reset();
-    }
-    frmDocument* open() {
-        form->start("main.mnu");
-        QApplication::processEvents();
-        return form->activeDocument();
-    }
+    frmDocument* open() { return MenuloomWindowsTest::open("main.mnu"); }
     int beeps() const {
         int n = 0;
         for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
@@ -102,16 +80,12 @@ protected:
     }
 
     platform::fakes::ScopedFixedScreen screen;
-    ScopedScriptedUi ui;
-    TempFolder dir, config, undo;
-    NoNameDialogs names;
-    std::unique_ptr<MDIForm1> form;
 };
 
 }  // namespace
 
 TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     EXPECT_TRUE(bar->toolEnabled(1));
     EXPECT_TRUE(bar->toolEnabled(2));
     EXPECT_FALSE(bar->toolEnabled(3));
@@ -120,8 +94,8 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(bar->toolEnabled(3));
     for (int i : {14, 16, 17, 25, 27}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
-    // The dialogs are not given here.
-    for (int i : {9, 10}) EXPECT_FALSE(bar->toolEnabled(i)) << i;
+    // The property dialogs are there.
+    for (int i : {9, 10}) EXPECT_TRUE(bar->toolEnabled(i)) << i;
     EXPECT_TRUE(bar->latched(17));
     EXPECT_FALSE(bar->latched(18));
     EXPECT_TRUE(bar->latched(23));
@@ -145,21 +119,21 @@ TEST_F(ToolbarTest, ButtonsFollowTheActiveMenu) {
 TEST_F(ToolbarTest, ShowGuidesLatchesAndUnlatches) {
     frmDocument* doc = open();
     form->Image1_Click(12);
-    EXPECT_TRUE(form->Picture1->latched(12));
+    EXPECT_TRUE(pictureToolbar(form)->latched(12));
     EXPECT_TRUE(doc->document().guides.shown);
-    form->Picture1->SetBorder(-1, -1);
-    EXPECT_EQ(form->Picture1->borders().look(12).pictureOffset, QPoint(1, 1));
+    pictureToolbar(form)->SetBorder(-1, -1);
+    EXPECT_EQ(pictureToolbar(form)->borders().look(12).pictureOffset, QPoint(1, 1));
     form->Image1_Click(12);
-    EXPECT_FALSE(form->Picture1->latched(12));
+    EXPECT_FALSE(pictureToolbar(form)->latched(12));
     EXPECT_FALSE(doc->document().guides.shown);
-    form->Picture1->SetBorder(-1, -1);
-    EXPECT_FALSE(form->Picture1->borders().look(12).linesShown);
+    pictureToolbar(form)->SetBorder(-1, -1);
+    EXPECT_FALSE(pictureToolbar(form)->borders().look(12).linesShown);
     EXPECT_EQ(doc->document().UndoCount(), 0);  // a view setting takes no undo step
 }
 
 TEST_F(ToolbarTest, PressingAndDraggingOffAButton) {
     open();
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     const QRect r = bar->toolRect(5);
     sendMouse(bar, QEvent::MouseButtonPress, r.topLeft() + QPoint(5, 5));
     EXPECT_EQ(bar->PressedIndex, 5);
@@ -172,7 +146,7 @@ TEST_F(ToolbarTest, PressingAndDraggingOffAButton) {
     sendMouse(bar, QEvent::MouseButtonRelease, r.topLeft() + QPoint(40, 5));
     EXPECT_EQ(bar->PressedIndex, -1);
     EXPECT_EQ(bar->borders().look(5).topLeft, LineTone::Highlight3D);
-    EXPECT_EQ(form->LastToolIndex, 0);  // released off the button: no click
+    EXPECT_EQ(form->lastToolIndex(), 0);  // released off the button: no click
 }
 
 TEST_F(ToolbarTest, FormatButtonsTakeAnUndoStep) {
@@ -183,20 +157,20 @@ TEST_F(ToolbarTest, FormatButtonsTakeAnUndoStep) {
     EXPECT_EQ(doc->document().UndoCount(), 1);
     form->Image1_Click(21);  // Align Centre while centre is latched: left
     EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Left);
-    EXPECT_TRUE(form->Picture1->latched(20));
-    EXPECT_FALSE(form->Picture1->latched(21));
+    EXPECT_TRUE(pictureToolbar(form)->latched(20));
+    EXPECT_FALSE(pictureToolbar(form)->latched(21));
     form->Image1_Click(20);  // Align Left while left is latched: centre
     EXPECT_EQ(doc->document().menu.textAlign, menufile::TextAlign::Center);
     form->Image1_Click(24);
     EXPECT_TRUE(doc->document().menu.dateShown);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_FALSE(doc->document().menu.dateShown);
-    EXPECT_FALSE(form->Picture1->latched(24));
+    EXPECT_FALSE(pictureToolbar(form)->latched(24));
 }
 
 TEST_F(ToolbarTest, FontBoxes) {
     frmDocument* doc = open();
-    QComboBox* size = form->Picture1->Combo1;
+    QComboBox* size = pictureToolbar(form)->Combo1;
     size->setEditText("0");
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(size->currentText(), "14");
@@ -206,16 +180,16 @@ TEST_F(ToolbarTest, FontBoxes) {
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(doc->document().menu.fontSize, 10);
 
-    QComboBox* name = form->Picture1->Combo2;
+    QComboBox* name = pictureToolbar(form)->Combo2;
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(name, &in);
     name->setEditText("arial");
-    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(pictureToolbar(form)->Label2->palette().color(QPalette::Window), QColor(255, 0, 0));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(name, &out);
     EXPECT_EQ(name->currentText(), "Arial");
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
-    EXPECT_EQ(form->Picture1->Label2->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(pictureToolbar(form)->Label2->palette().color(QPalette::Window), QColor(0, 255, 0));
 
     QApplication::sendEvent(name, &in);
     name->setEditText("Nowhere Sans");
@@ -227,23 +201,23 @@ TEST_F(ToolbarTest, FontBoxes) {
 
 TEST_F(ToolbarTest, StatusLineAndTooltipSwitches) {
     open();
-    StatusLine* status = form->Picture2;
+    StatusLine* status = statusLine(form);
     frmToolTip* tip = form->toolTip();
-    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
+    sendHover(pictureToolbar(form), pictureToolbar(form)->toolRect(5).center());
     EXPECT_EQ(status->status(), (StatusText{" Copy ", "Copy it"}));
     EXPECT_EQ(tip->timeline().index(), 5);
-    EXPECT_EQ(tip->pos(), form->Picture1->mapToGlobal(form->Picture1->toolRect(5).bottomLeft() + QPoint(0, 1)));
-    sendHover(form->Picture1, {600, 50});  // the strip's empty part
+    EXPECT_EQ(tip->pos(), pictureToolbar(form)->mapToGlobal(pictureToolbar(form)->toolRect(5).bottomLeft() + QPoint(0, 1)));
+    sendHover(pictureToolbar(form), {600, 50});  // the strip's empty part
     EXPECT_EQ(status->status().topic, " Dozudar Brisvan Menu Editor ");
     EXPECT_EQ(tip->timeline().index(), -1);
 
-    form->mnuToolTips->trigger();  // off
+    menuItem(form, "mnuToolTips")->trigger();  // off
     EXPECT_FALSE(form->settings().toolTipsOn);
     form->SetToolTip(6);
     EXPECT_EQ(status->status().topic, " Paste ");
     EXPECT_EQ(tip->timeline().index(), -1);
-    form->mnuToolTips->trigger();  // on again
-    form->mnuDTips->trigger();     // dialogs off
+    menuItem(form, "mnuToolTips")->trigger();  // on again
+    menuItem(form, "mnuDTips")->trigger();     // dialogs off
     form->SetToolTip(40);
     EXPECT_EQ(tip->timeline().index(), -1);
     form->SetToolTip(29);
@@ -252,23 +226,23 @@ TEST_F(ToolbarTest, StatusLineAndTooltipSwitches) {
 
 TEST_F(ToolbarTest, DraggingShowsTheLocation) {
     frmDocument* doc = open();
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseMove, {60, 75});
-    EXPECT_EQ(form->Picture2->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
+    EXPECT_EQ(statusLine(form)->status(), (StatusText{" Location: ", "X: 50 Y: 65"}));
     sendMouse(canvas, QEvent::MouseButtonRelease, {60, 75});
 }
 
 TEST_F(ToolbarTest, AQuickClickIsNotLost) {
     frmDocument* doc = open();
-    EditorToolbar* bar = form->Picture1;
+    EditorToolbar* bar = pictureToolbar(form);
     const QPoint p = bar->toolRect(12).center();
     // The release is already waiting when the press is handled.
     QApplication::postEvent(bar, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(p), bar->mapToGlobal(QPointF(p)),
                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     sendMouse(bar, QEvent::MouseButtonPress, p);
     QApplication::processEvents();
-    EXPECT_EQ(form->LastToolIndex, 12);
+    EXPECT_EQ(form->lastToolIndex(), 12);
     EXPECT_TRUE(doc->document().guides.shown);
     EXPECT_EQ(bar->PressedIndex, -1);
 }
@@ -290,32 +264,29 @@ TEST_F(ToolbarTest, TooltipWindowComesUpSmallAtTheAnchor) {
 
 TEST_F(ToolbarTest, MovingOverAMenuRestsTheBorders) {
     frmDocument* doc = open();
-    sendHover(form->Picture1, form->Picture1->toolRect(5).center());
-    EXPECT_TRUE(form->Picture1->borders().look(5).linesShown);
-    sendHover(doc->picBack(), {200, 150});
-    EXPECT_FALSE(form->Picture1->borders().look(5).linesShown);
+    sendHover(pictureToolbar(form), pictureToolbar(form)->toolRect(5).center());
+    EXPECT_TRUE(pictureToolbar(form)->borders().look(5).linesShown);
+    sendHover(menuCanvas(doc), {200, 150});
+    EXPECT_FALSE(pictureToolbar(form)->borders().look(5).linesShown);
 }
 
 TEST_F(ToolbarTest, AChosenColourGoesToTheMenuWithAnUndoStep) {
     frmDocument* doc = open();
-    form->ChosenColor = menufile::colorValue(1, 2, 3);
-    form->AssertClrChange(25);
+    form->applyChosenColour(25, menufile::colorValue(1, 2, 3));
     EXPECT_EQ(doc->document().menu.clockColor, menufile::colorValue(1, 2, 3));
     EXPECT_EQ(doc->document().UndoCount(), 1);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_EQ(form->Picture1->picture(25).pixel(3, 14), qRgb(1, 2, 3));
-    form->ChosenTransColor = 12;
-    form->ChosenColor = menufile::colorValue(255, 0, 0);
-    form->AssertClrChange(27);
+    EXPECT_EQ(pictureToolbar(form)->picture(25).pixel(3, 14), qRgb(1, 2, 3));
+    form->applyChosenColour(27, menufile::colorValue(255, 0, 0), 12);
     EXPECT_EQ(doc->document().menu.TransColor, 12);
-    EXPECT_FALSE(form->Picture1->latched(27));
-    form->mnuUndo->trigger();
+    EXPECT_FALSE(pictureToolbar(form)->latched(27));
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.TransColor, -1);
 }
 
 TEST_F(ToolbarTest, AFontPickedFromTheListIsOneUndoStep) {
     frmDocument* doc = open();
-    QComboBox* name = form->Picture1->Combo2;
+    QComboBox* name = pictureToolbar(form)->Combo2;
     name->setCurrentIndex(name->findText("Arial"));
     ASSERT_EQ(doc->document().menu.fontName, "Arial");
     const int steps = doc->document().UndoCount();
@@ -325,13 +296,13 @@ TEST_F(ToolbarTest, AFontPickedFromTheListIsOneUndoStep) {
     ASSERT_EQ(name->currentText(), "Courier New");
     EXPECT_EQ(doc->document().menu.fontName, "Courier New");
     EXPECT_EQ(doc->document().UndoCount(), steps + 1);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
 }
 
 TEST_F(ToolbarTest, StatusLineSplashAndMenuFileShowOneVersion) {
     form->SetToolTip(-1);
-    EXPECT_EQ(form->Picture2->status(), (StatusText{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"}));
+    EXPECT_EQ(statusLine(form)->status(), (StatusText{" Dozudar Brisvan Menu Editor ", "3.0 (Revision 0)"}));
     EXPECT_EQ(menufile::menuFileLines(menufile::MenuModel{}).at(0), "Dozudar Brisvan Menu Editor 3.0.0");
     frmSplash splash;
     EXPECT_EQ(splash.Label3[0]->text(), "VERSION: 3.0");
@@ -341,8 +312,8 @@ TEST_F(ToolbarTest, StatusLineSplashAndMenuFileShowOneVersion) {
 TEST_F(ToolbarTest, FileNameDialogOpensOnTheProgramTitle) {
     open();
     std::vector<StatusText> shown;
-    names.onFileName = [this, &shown] { shown.push_back(form->Picture2->status()); };
-    for (QAction* item : {form->mnuOpen, form->mnuSaveAs}) {
+    names.onFileName = [this, &shown] { shown.push_back(statusLine(form)->status()); };
+    for (QAction* item : {menuItem(form, "mnuOpen"), menuItem(form, "mnuSaveAs")}) {
         form->SetToolTip(5);
         item->trigger();
     }
@@ -354,7 +325,7 @@ TEST_F(ToolbarTest, TileStacksTheMenusInBandsAsWideAsTheWorkspace) {
     open();
     open();
     open();
-    form->mnuTile->trigger();
+    menuItem(form, "mnuTile")->trigger();
     QApplication::processEvents();
     const QSize area = form->mdiArea()->viewport()->size();
     QList<QRect> bands;
@@ -382,8 +353,8 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
         QTimerEvent e(t->timerId());
         QCoreApplication::sendEvent(t, &e);
     };
-    const QPoint over = form->Picture1->toolRect(5).center();
-    sendHover(form->Picture1, over);
+    const QPoint over = pictureToolbar(form)->toolRect(5).center();
+    sendHover(pictureToolbar(form), over);
     now += 659;
     fire(tip->Timer2);
     EXPECT_FALSE(tip->isVisible());
@@ -393,7 +364,7 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
     const QSize small = tip->size();
     // Still moving over the same button: the tooltip stays as it is.
-    sendHover(form->Picture1, over + QPoint(1, 1));
+    sendHover(pictureToolbar(form), over + QPoint(1, 1));
     for (int tick = 1; tick <= 10; ++tick) {
         now += 200;
         fire(tip->Timer1);
@@ -407,5 +378,5 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
     EXPECT_EQ(tip->height(), tip->fullHeight());
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_EQ(form->Picture2->status().topic, " Copy ");
+    EXPECT_EQ(statusLine(form)->status().topic, " Copy ");
 }

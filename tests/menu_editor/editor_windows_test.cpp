@@ -39,6 +39,11 @@ using testsupport::ScriptedNameDialogs;
 using testsupport::TempFolder;
 using menutest::sendMouse;
 
+using testsupport::menuItem;
+using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
+using testsupport::statusLine;
+
 namespace {
 
 class EditorWindowsTest : public testsupport::MenuloomWindowsTest {
@@ -77,7 +82,7 @@ TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
     frmDocument* doc = open("\"C:\\Menus\\main.mnu\"");
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->windowTitle(), "Main (main.mnu)");
-    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
     EXPECT_FALSE(doc->document().Dirty);
     EXPECT_TRUE(names.captions.isEmpty());
 
@@ -88,14 +93,14 @@ TEST_F(EditorWindowsTest, CommandLineOpensTheBareNameFromTheEditorFolder) {
 TEST_F(EditorWindowsTest, OpenedAndSavedUnchangedIsByteIdentical) {
     const QByteArray before = TempFolder::read(dir.file("main.mnu"));
     open("main.mnu");
-    form->mnuSave->trigger();
+    menuItem(form, "mnuSave")->trigger();
     EXPECT_EQ(TempFolder::read(dir.file("main.mnu")), before);
     EXPECT_TRUE(ui.ui.messages().empty());
 }
 
 TEST_F(EditorWindowsTest, ClockLabelAndAccessoryImageDrags) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     doc->document().menu.timeShown = true;
     doc->document().menu.timeLeft = 300;
     doc->document().menu.timeTop = 10;
@@ -126,7 +131,7 @@ TEST_F(EditorWindowsTest, AMissingMenuClosesItsWindowWithTheMessage) {
 
 TEST_F(EditorWindowsTest, NewMenuStartsOnTheFirstBitmap) {
     dialogs.actions = {DialogAnswers::clickOk};
-    form->mnuNew->trigger();
+    menuItem(form, "mnuNew")->trigger();
     frmDocument* doc = form->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
@@ -177,7 +182,7 @@ TEST_F(EditorWindowsTest, CloseQuestionAnswers) {
     EXPECT_FALSE(closeWindow(doc));
     EXPECT_EQ(doc->document().UndoCount(), 1);
     EXPECT_TRUE(QFile::exists(undo.file("UD001001.und")));
-    EXPECT_TRUE(form->mnuUndo->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuUndo")->isEnabled());
 
     ui.ui.messageAnswers = {MsgResult::Yes};
     EXPECT_TRUE(closeWindow(doc));
@@ -186,7 +191,7 @@ TEST_F(EditorWindowsTest, CloseQuestionAnswers) {
     EXPECT_FALSE(QFile::exists(undo.file("UD001001.und")));
     const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");
     EXPECT_EQ(reread.menu.buttons.at(0).left, 100);
-    EXPECT_FALSE(form->mnuUndo->isEnabled()) << "no menu window, no document tools";
+    EXPECT_FALSE(menuItem(form, "mnuUndo")->isEnabled()) << "no menu window, no document tools";
 }
 
 TEST_F(EditorWindowsTest, ClosingAWindowDeletesOnlyItsOwnSnapshots) {
@@ -200,7 +205,7 @@ TEST_F(EditorWindowsTest, ClosingAWindowDeletesOnlyItsOwnSnapshots) {
     EXPECT_TRUE(closeWindow(second));
     EXPECT_FALSE(QFile::exists(undo.file("UD002001.und")));
     EXPECT_TRUE(QFile::exists(undo.file("UD001001.und")));
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(first->document().menu.DisplayPos, 0);
 }
 
@@ -239,15 +244,15 @@ TEST_F(EditorWindowsTest, SaveAsAsksBeforeOverwritingAndRefusesFolders) {
 TEST_F(EditorWindowsTest, MenuListShowsTheFirstTwenty) {
     for (int i = 1; i <= 25; ++i) dir.write(QStringLiteral("m%1.mnu").arg(i, 2, 10, QLatin1Char('0')), "x");
     form->RefreshMenuList();
-    EXPECT_EQ(form->mnuMenuName[0]->text(), "m01.mnu");
-    EXPECT_EQ(form->mnuMenuName[19]->text(), "m20.mnu");
-    EXPECT_TRUE(form->mnuMenuName[19]->isVisible());
+    EXPECT_EQ(menuItem(form, "mnuMenuName0")->text(), "m01.mnu");
+    EXPECT_EQ(menuItem(form, "mnuMenuName19")->text(), "m20.mnu");
+    EXPECT_TRUE(menuItem(form, "mnuMenuName19")->isVisible());
 
     TempFolder empty;
     MDIForm1 bare(EditorEnvironment{empty.path(), empty.file("x.ini"), undo.path(), &names, nullptr});
-    EXPECT_EQ(bare.mnuMenuName[0]->text(), "No menus found");
-    EXPECT_FALSE(bare.mnuMenuName[0]->isEnabled());
-    EXPECT_FALSE(bare.mnuMenuName[1]->isVisible());
+    EXPECT_EQ(menuItem(&bare, "mnuMenuName0")->text(), "No menus found");
+    EXPECT_FALSE(menuItem(&bare, "mnuMenuName0")->isEnabled());
+    EXPECT_FALSE(menuItem(&bare, "mnuMenuName1")->isVisible());
 }
 
 TEST_F(EditorWindowsTest, OpenOfAMissingNameSaysSo) {
@@ -258,48 +263,48 @@ TEST_F(EditorWindowsTest, OpenOfAMissingNameSaysSo) {
 
 TEST_F(EditorWindowsTest, ScreenPositionMarksTheMenuAndFollowsTheWindow) {
     frmDocument* doc = open("main.mnu");
-    form->mnuScreenPos[4]->trigger();
+    menuItem(form, "mnuScreenPos4")->trigger();
     EXPECT_EQ(doc->document().menu.DisplayPos, 4);
     EXPECT_TRUE(doc->document().Dirty);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.DisplayPos, 0);
-    EXPECT_TRUE(form->mnuScreenPos[0]->isChecked());
+    EXPECT_TRUE(menuItem(form, "mnuScreenPos0")->isChecked());
 }
 
 TEST_F(EditorWindowsTest, ToolsFollowTheWindowsAndDialogItemsWaitForTheirDialogs) {
-    EXPECT_FALSE(form->mnuSave->isEnabled());
-    EXPECT_TRUE(form->mnuNew->isEnabled());
+    EXPECT_FALSE(menuItem(form, "mnuSave")->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuNew")->isEnabled());
     open("main.mnu");
-    EXPECT_TRUE(form->mnuSave->isEnabled());
-    EXPECT_TRUE(form->mnuDelete->isEnabled());
-    EXPECT_TRUE(form->mnuMenuProps->isEnabled());
-    EXPECT_TRUE(form->mnuBtnProps->isEnabled());
-    EXPECT_TRUE(form->mnuInsertBtn->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuSave")->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuDelete")->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuMenuProps")->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuBtnProps")->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuInsertBtn")->isEnabled());
 
     MDIForm1 bare(EditorEnvironment{dir.path(), config.file("x.ini"), undo.path(), &names, nullptr});
     bare.show();
     bare.start("main.mnu");
-    EXPECT_TRUE(bare.mnuDelete->isEnabled());
-    EXPECT_FALSE(bare.mnuMenuProps->isEnabled());
-    EXPECT_FALSE(bare.mnuBtnProps->isEnabled());
-    EXPECT_FALSE(bare.mnuInsertBtn->isEnabled());
+    EXPECT_TRUE(menuItem(&bare, "mnuDelete")->isEnabled());
+    EXPECT_FALSE(menuItem(&bare, "mnuMenuProps")->isEnabled());
+    EXPECT_FALSE(menuItem(&bare, "mnuBtnProps")->isEnabled());
+    EXPECT_FALSE(menuItem(&bare, "mnuInsertBtn")->isEnabled());
 }
 
 TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
     frmDocument* doc = open("main.mnu");
     form->Image1_Click(12);
     ASSERT_TRUE(doc->document().guides.shown);
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseMove, {30, 75});
     sendMouse(canvas, QEvent::MouseMove, {22, 75});
     sendMouse(canvas, QEvent::MouseButtonRelease, {22, 75});
     EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(17, 65)) << "left edge on the vertical guide";
     EXPECT_TRUE(doc->document().Dirty);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(40, 60));
 
-    form->mnuSave->trigger();
+    menuItem(form, "mnuSave")->trigger();
     const auto saved = menufile::LoadMenu(dir.path(), "main.mnu");
     EXPECT_EQ(saved.menu.buttons.at(0).left, 40);
 }
@@ -307,11 +312,11 @@ TEST_F(EditorWindowsTest, DraggedButtonSnapsAndUndoBringsItBack) {
 TEST_F(EditorWindowsTest, CopyAndPasteThroughTheEditMenu) {
     frmDocument* doc = open("main.mnu");
     doc->document().selectButton(1);
-    form->mnuCopy->trigger();
-    form->mnuPaste->trigger();
+    menuItem(form, "mnuCopy")->trigger();
+    menuItem(form, "mnuPaste")->trigger();
     ASSERT_EQ(doc->document().menu.BtnCnt(), 2);
     EXPECT_EQ(doc->document().buttonRect(2).topLeft(), QPoint(48, 68));
-    form->mnuCut->trigger();
+    menuItem(form, "mnuCut")->trigger();
     EXPECT_EQ(doc->document().menu.BtnCnt(), 1);
 }
 
@@ -324,7 +329,7 @@ TEST_F(EditorWindowsTest, WindowFitsItsPicture) {
 
 TEST_F(EditorWindowsTest, FlashingSelectedButton) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     doc->SetFlashBord(false);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
@@ -342,7 +347,7 @@ TEST_F(EditorWindowsTest, FlashingSelectedButton) {
 
 TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseMove, {50, 70}, Qt::NoButton);
     EXPECT_EQ(doc->document().shownAccText(), "Plays");
     EXPECT_TRUE(doc->document().accImageVisible);
@@ -353,7 +358,7 @@ TEST_F(EditorWindowsTest, PointerOverAButtonShowsItsTextAndImage) {
 
 TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {20, 210}, Qt::RightButton);
     sendMouse(canvas, QEvent::MouseButtonRelease, {20, 210}, Qt::RightButton);
     ASSERT_TRUE(canvas->isEditingText());
@@ -365,13 +370,13 @@ TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
     EXPECT_FALSE(canvas->isEditingText());
     EXPECT_EQ(doc->document().menu.DefText, "Line one\r\nLine two");
     EXPECT_TRUE(doc->document().Dirty);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.DefText, "Welcome");
 }
 
 TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {20, 210});
     sendMouse(canvas, QEvent::MouseMove, {25, 200});
     sendMouse(canvas, QEvent::MouseButtonRelease, {25, 200});
@@ -386,31 +391,31 @@ TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {
     sendMouse(canvas, QEvent::MouseMove, {105, 220});
     sendMouse(canvas, QEvent::MouseButtonRelease, {105, 220});
     EXPECT_EQ(doc->document().textBoxRect(), QRect(15, 190, 90, 60));
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().textBoxRect().width(), 150);
 }
 
 TEST_F(EditorWindowsTest, TabOrderBoxesReorderTheButtons) {
     frmDocument* doc = open("main.mnu");
     doc->document().selectButton(1);
-    form->mnuCopy->trigger();
-    form->mnuPaste->trigger();
+    menuItem(form, "mnuCopy")->trigger();
+    menuItem(form, "mnuPaste")->trigger();
     ui.ui.messageAnswers = {MsgResult::Ok};
     form->Image1_Click(26);
     EXPECT_EQ(messageTexts().last(), "Click the tabs in the order you want the buttons to be selected in.");
     const QRect box = overlayPlacement(doc->document().buttonRect(2), 400).box;
-    sendMouse(doc->picBack(), QEvent::MouseButtonPress, box.center());
+    sendMouse(menuCanvas(doc), QEvent::MouseButtonPress, box.center());
     EXPECT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(48, 68));
     EXPECT_EQ(doc->document().TabNext(), 1);
 }
 
 TEST_F(EditorWindowsTest, DeleteKeyAndBackgroundClick) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
+    MenuCanvas* canvas = menuCanvas(doc);
     sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
     sendMouse(canvas, QEvent::MouseButtonRelease, {50, 70});
-    form->mnuCopy->trigger();
-    form->mnuPaste->trigger();
+    menuItem(form, "mnuCopy")->trigger();
+    menuItem(form, "mnuPaste")->trigger();
     ASSERT_EQ(doc->document().SelBtn, 2);
     QWidget* background = form->mdiArea()->viewport();
     sendMouse(background, QEvent::MouseButtonPress, {background->width() - 5, background->height() - 5});
@@ -436,22 +441,22 @@ TEST_F(EditorWindowsTest, CommandsDuringADragEndIt) {
              QApplication::sendEvent(canvas, &del);
          },
          1},
-        {"Cut", [](MDIForm1* f, MenuCanvas*) { f->mnuCut->trigger(); }, 1},
+        {"Cut", [](MDIForm1* f, MenuCanvas*) { menuItem(f, "mnuCut")->trigger(); }, 1},
         {"Undo twice after the paste",
          [](MDIForm1* f, MenuCanvas*) {
-             f->mnuUndo->trigger();
-             f->mnuUndo->trigger();
+             menuItem(f, "mnuUndo")->trigger();
+             menuItem(f, "mnuUndo")->trigger();
          },
          1},
-        {"Paste", [](MDIForm1* f, MenuCanvas*) { f->mnuPaste->trigger(); }, 3},
+        {"Paste", [](MDIForm1* f, MenuCanvas*) { menuItem(f, "mnuPaste")->trigger(); }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         frmDocument* doc = open("main.mnu");
-        MenuCanvas* canvas = doc->picBack();
+        MenuCanvas* canvas = menuCanvas(doc);
         doc->document().selectButton(1);
-        form->mnuCopy->trigger();
-        form->mnuPaste->trigger();
+        menuItem(form, "mnuCopy")->trigger();
+        menuItem(form, "mnuPaste")->trigger();
         ASSERT_EQ(doc->document().buttonRect(2), QRect(48, 68, 80, 30));
         const QPoint grab(124, 95);  // on the pasted button only
         sendMouse(canvas, QEvent::MouseButtonPress, grab);
@@ -475,18 +480,18 @@ TEST_F(EditorWindowsTest, CommandsDuringADragEndIt) {
 // menu as its dialog left it, background included.
 TEST_F(EditorWindowsTest, NewMenuUndoesBackToWhatItsDialogLeft) {
     dialogs.actions = {DialogAnswers::clickOk, DialogAnswers::clickOk};
-    form->mnuNew->trigger();
+    menuItem(form, "mnuNew")->trigger();
     frmDocument* doc = form->activeDocument();
     ASSERT_NE(doc, nullptr);
-    form->mnuInsertBtn->trigger();
+    menuItem(form, "mnuInsertBtn")->trigger();
     ASSERT_EQ(doc->document().menu.BtnCnt(), 1);
     EXPECT_EQ(dialogs.opened, QStringList({"Form Properties", "Button Properties"}));
-    for (int n = 0; n < 5 && doc->document().UndoCount() > 0; ++n) form->mnuUndo->trigger();
+    for (int n = 0; n < 5 && doc->document().UndoCount() > 0; ++n) menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_EQ(doc->document().UndoCount(), 0);
     EXPECT_EQ(doc->document().menu.BtnCnt(), 0);
     EXPECT_EQ(doc->document().menu.BackImage, "back.bmp");
-    EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
+    EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
     EXPECT_EQ(doc->windowTitle(), "Menu 1 (Menu 1)");
     EXPECT_TRUE(doc->document().Dirty);
 }
@@ -524,16 +529,16 @@ TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
         }};
         if (c.box >= 0) {
             doc->document().selectButton(1);
-            form->mnuBtnProps->trigger();
+            menuItem(form, "mnuBtnProps")->trigger();
         } else {
-            form->mnuMenuProps->trigger();
+            menuItem(form, "mnuMenuProps")->trigger();
         }
         EXPECT_EQ(dialogs.opened.last(), c.dialog);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(shown, c.putBack);
         EXPECT_EQ(messageTexts(), QStringList{"Dozudar Brisvan Menu Editor cannot find that file in its directory."});
-        EXPECT_EQ(doc->picBack()->size(), QSize(400, 300));
-        form->mnuSave->trigger();
+        EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
+        menuItem(form, "mnuSave")->trigger();
         const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");
         EXPECT_TRUE(reread.ok()) << reread.message.toStdString();
         ASSERT_TRUE(closeWindow(doc));
@@ -543,8 +548,8 @@ TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
 // A click or double-click that moves nothing leaves a saved menu unchanged: Exit asks nothing.
 TEST_F(EditorWindowsTest, ClicksThatMoveNothingLeaveTheMenuUnchanged) {
     frmDocument* doc = open("main.mnu");
-    MenuCanvas* canvas = doc->picBack();
-    form->mnuSave->trigger();
+    MenuCanvas* canvas = menuCanvas(doc);
+    menuItem(form, "mnuSave")->trigger();
     ASSERT_FALSE(doc->document().Dirty);
     for (const QPoint p : {QPoint(50, 70), QPoint(20, 210)}) {  // a button, the text box
         sendMouse(canvas, QEvent::MouseButtonPress, p);

@@ -489,4 +489,45 @@ TEST_F(MenuDocumentTest, MenuPropertiesExchange) {
     EXPECT_TRUE(doc.Dirty);
 }
 
+// Every field the dialogs show survives the trip out and back; a field left out of either way
+// would come back at its default.
+TEST(TransferRecords, EveryFieldGoesOutAndComesBack) {
+    menufile::MenuModel m;
+    m.TransColor = 12;
+    m.MenuCaption = "Cap";
+    m.DefText = "Def";
+    m.BackImage = "b.bmp";
+    m.DisplayPos = 7;
+    m.AniRate = 250;
+    m.CaptionAni = 2;
+    menufile::MenuModel back;
+    applyMenuTransfer(menuTransferOf(m), back);
+    EXPECT_EQ(back, m);
+
+    ButtonRecord b;
+    b.UpImage = "u.bmp";
+    b.DownImage = "d.bmp";
+    b.ActiveImage = "a.bmp";
+    b.AccImage = "acc.bmp";
+    b.Command = "run";
+    b.Arguments = "-x";
+    b.AccText = "text";
+    b.Minimize = 1;
+    b.ExitMenu = 1;
+    b.left = 31;
+    b.top = 47;
+    b.Animation = 4;
+    b.Shortcut = 15;
+    b.Maximize = 1;
+    b.Restore = 1;
+    const ButtonTransfer t = buttonTransferOf(b, 3, true);
+    EXPECT_EQ(t.Animation, "4");
+    EXPECT_EQ(t.TabIndex, 3);
+    EXPECT_EQ(t.IsDefault, 1);
+    EXPECT_EQ(buttonTransferOf(b, 2, false).IsDefault, 0);
+    ButtonRecord backButton;
+    applyButtonTransfer(t, backButton);
+    EXPECT_EQ(backButton, b);
+}
+
 }  // namespace

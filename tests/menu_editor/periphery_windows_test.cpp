@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "menu_editor/document/control_recovery.h"
 #include "menu_editor/document/help_pages.h"
@@ -32,6 +31,7 @@
 #include "platform/testing/help_recorder.h"
 #include "platform/testing/launch_recorder.h"
 #include "platform/testing/scripted_ui.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -41,6 +41,11 @@ using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
 using testsupport::TempFolder;
+
+using testsupport::menuItem;
+using testsupport::pictureToolbar;
+using testsupport::menuCanvas;
+using testsupport::statusLine;
 
 namespace {
 
@@ -87,8 +92,9 @@ protected:
         sendMouse(popup->Label1[swatch], QEvent::MouseButtonPress);
         sendMouse(popup->Label1[swatch], QEvent::MouseButtonRelease);
     }
-    void waitForGradient(frmColors* popup) {
-        for (int k = 0; k < 500 && !popup->gradientReady(); ++k) QApplication::processEvents();
+    void paintGradient(frmColors* popup) {
+        // The timer's ticks, taken at once.
+        for (int k = 0; k < 500 && !popup->gradientReady(); ++k) popup->paintGradientRow();
         ASSERT_TRUE(popup->gradientReady());
     }
 
@@ -215,7 +221,7 @@ TEST_F(ColorChooserTest, GradientIsPaintedOnceAndTakesColours) {
     EXPECT_EQ(popup->selectedSwatch(), 37);
     popup->Command1_Click();
     popup->Command1_Click();  // a second press while it paints starts nothing new
-    waitForGradient(popup);
+    paintGradient(popup);
     EXPECT_FALSE(popup->Command1->isEnabled());
     popup->Picture1_MouseDown({24, 0});
     EXPECT_EQ(popup->boxesColor(), colorValue(255, 255, 0));
@@ -386,13 +392,7 @@ TEST_F(ImageBrowserTest, ScrollBarFollowsWideColumnsAndTheWindowKeepsItsLeastSiz
 
 // ---- the main window: help, web pages, splash, About, choosers, repair commands
 
-class ScriptedNames final : public MenuNameDialogs {
-public:
-    StartAnswer start(QWidget*, const QString&) override { return {}; }
-    QString fileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
-class EditorPeripheryTest : public ::testing::Test {
+class EditorPeripheryTest : public testsupport::MenuloomWindowsTest {
 protected:
     void SetUp() override {
         QImage back(300, 200, QImage::Format_RGB32);
@@ -414,33 +414,17 @@ protected:
         m.buttons = {b};
         m.textLeft = 10, m.textTop = 500, m.textWidth = 100, m.textHeight = 40;
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
-        form = std::make_unique<MDIForm1>(EditorEnvironment{dir.path(), config.file("Menuloom.ini"), undo.path(),
-                                                            &names, nullptr, "https://site.test"});
-        form->resize(900, 700);
-        form->show();
+        openEditor("https://site.test");
     }
-    void TearDown() override {
-        ui.ui.messageAnswers.assign(20, MsgResult::No);
-        form.reset();
-    }
-    frmDocument* openMenu() {
-        form->start("main.mnu");
-        QApplication::processEvents();
-        return form->activeDocument();
-    }
-    QStringList messageTexts() const { return ui.ui.messageTexts(); }
+    frmDocument* openMenu() { return open("main.mnu"); }
 
-    ScopedScriptedUi ui;
     platform::fakes::ScopedHelpRecorder help;
     platform::fakes::ScopedLaunchRecorder launch;
-    TempFolder dir, config, undo;
-    ScriptedNames names;
-    std::unique_ptr<MDIForm1> form;
 };
 
 TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
-    form->mnuHelpContents->trigger();
-    form->mnuHelpSearch->trigger();
+    menuItem(form, "mnuHelpContents")->trigger();
+    menuItem(form, "mnuHelpSearch")->trigger();
     ASSERT_EQ(help.help.calls.size(), 2u);
     EXPECT_EQ(help.help.calls[0].file, dir.file("Brisvan.html"));
     EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
@@ -449,8 +433,8 @@ TEST_F(EditorPeripheryTest, HelpMenuOpensTheHelpFile) {
 }
 
 TEST_F(EditorPeripheryTest, WebPagesGoToTheDesktopOpener) {
-    form->mnuGotoWeb->trigger();
-    form->mnuFeedback->trigger();
+    menuItem(form, "mnuGotoWeb")->trigger();
+    menuItem(form, "mnuFeedback")->trigger();
     ASSERT_EQ(launch.launcher.launched.size(), 2u);
     EXPECT_EQ(launch.launcher.launched[0].target, "https://site.test/autorun/brisvan.html");
     EXPECT_EQ(launch.launcher.launched[1].target, "https://site.test/autorun/feedback.html");
@@ -462,8 +446,8 @@ TEST_F(EditorPeripheryTest, NoBrowserIsReportedAndTheEditorCarriesOn) {
     ASSERT_NE(doc, nullptr);
     doc->document().Dirty = true;
     launch.launcher.answers = {platform::LaunchStatus::NoProgram, platform::LaunchStatus::NotFound};
-    form->mnuGotoWeb->trigger();
-    form->mnuFeedback->trigger();
+    menuItem(form, "mnuGotoWeb")->trigger();
+    menuItem(form, "mnuFeedback")->trigger();
     const auto msgs = ui.ui.messages();
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[0].text, browserFailureMessage("https://site.test/autorun/brisvan.html"));
@@ -497,7 +481,7 @@ TEST_F(EditorPeripheryTest, AboutWhileTheSplashShowsTurnsItIntoTheAboutBox) {
     form->showStartupSplash();
     form->armStartupSplash(3000);
     QPointer<frmSplash> splash = form->splash();
-    form->mnuAbout->trigger();
+    menuItem(form, "mnuAbout")->trigger();
     ASSERT_TRUE(splash);
     EXPECT_EQ(form->splash(), splash.data());
     EXPECT_TRUE(splash->isAbout());
@@ -509,7 +493,7 @@ TEST_F(EditorPeripheryTest, AboutWhileTheSplashShowsTurnsItIntoTheAboutBox) {
     EXPECT_FALSE(splash);
     EXPECT_TRUE(form->isVisible());
     // About again: a new box.
-    form->mnuAbout->trigger();
+    menuItem(form, "mnuAbout")->trigger();
     ASSERT_NE(form->splash(), nullptr);
     EXPECT_TRUE(form->splash()->isAbout());
     form->splash()->Command1_Click();
@@ -552,25 +536,25 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     struct Case {
         int button;
         int undoSteps;  // the clock colour takes one on the click as well
     };
     for (const Case c : {Case{16, 1}, Case{25, 2}}) {
         form->SetToolTip(3);
-        ASSERT_NE(form->Picture2->status(), title);
+        ASSERT_NE(statusLine(form)->status(), title);
         doc->document().Dirty = false;
         const int undoBefore = doc->document().UndoCount();
-        const QPoint centre = form->Picture1->toolRect(c.button).center();
-        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
-        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
-        frmColors* popup = shownPopup<frmColors>(form.get());
+        const QPoint centre = pictureToolbar(form)->toolRect(c.button).center();
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonPress, centre);
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonRelease, centre);
+        frmColors* popup = shownPopup<frmColors>(form);
         ASSERT_NE(popup, nullptr) << c.button;
         EXPECT_EQ(popup->pos(), form->PopupPlace(c.button));
-        EXPECT_EQ(form->Picture2->status(), title);
-        EXPECT_TRUE(form->Picture1->latched(c.button));
-        EXPECT_EQ(form->LastToolIndex, c.button);
+        EXPECT_EQ(statusLine(form)->status(), title);
+        EXPECT_TRUE(pictureToolbar(form)->latched(c.button));
+        EXPECT_EQ(form->lastToolIndex(), c.button);
         const ColorValue chosen = popup->swatchColor(12);
         popup->Label1_MouseDown(12);
         popup->Label1_MouseUp(12);
@@ -579,9 +563,9 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
         EXPECT_EQ(c.button == 16 ? m.textColor : m.clockColor, chosen) << c.button;
         EXPECT_TRUE(doc->document().Dirty);
         EXPECT_EQ(doc->document().UndoCount() - undoBefore, c.undoSteps) << c.button;
-        EXPECT_FALSE(form->Picture1->latched(c.button));
-        EXPECT_EQ(form->Picture1->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
-        EXPECT_EQ(form->LastToolIndex, -1);
+        EXPECT_FALSE(pictureToolbar(form)->latched(c.button));
+        EXPECT_EQ(pictureToolbar(form)->picture(c.button).pixel(3, 14), qRgb(menufile::redOf(chosen), menufile::greenOf(chosen), menufile::blueOf(chosen)));
+        EXPECT_EQ(form->lastToolIndex(), -1);
     }
     // The Color Picker's loading shows the title too.
     form->SetToolTip(3);
@@ -590,40 +574,40 @@ TEST_F(EditorPeripheryTest, ColourButtonsOpenTheChooserUnderThemAndApplyThePick)
     popup->Command1_Click();
     popup->Command4_Click();
     ASSERT_NE(popup->colorPicker(), nullptr);
-    EXPECT_EQ(form->Picture2->status(), title);
+    EXPECT_EQ(statusLine(form)->status(), title);
     popup->colorPicker()->close();
     popup->close();
     // One undo takes the clock colour's change back.
     const ColorValue clock = doc->document().menu.clockColor;
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_NE(doc->document().menu.clockColor, clock);
 }
 
 TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClose) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    const QPoint centre = form->Picture1->toolRect(27).center();
+    const QPoint centre = pictureToolbar(form)->toolRect(27).center();
     auto click = [&] {
-        sendMouse(form->Picture1, QEvent::MouseButtonPress, centre);
-        sendMouse(form->Picture1, QEvent::MouseButtonRelease, centre);
-        return shownPopup<frmClrTrans>(form.get());
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonPress, centre);
+        sendMouse(pictureToolbar(form), QEvent::MouseButtonRelease, centre);
+        return shownPopup<frmClrTrans>(form);
     };
     frmClrTrans* popup = click();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->pos(), form->PopupPlace(27));
     EXPECT_EQ(popup->chosenRow(), 0);
-    EXPECT_TRUE(form->Picture1->latched(27));
+    EXPECT_TRUE(pictureToolbar(form)->latched(27));
     popup->Row_MouseDown(5);  // magenta
     popup->Row_MouseUp(5);
     EXPECT_EQ(doc->document().menu.TransColor, 13);
     EXPECT_EQ(doc->document().UndoCount(), 2);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_FALSE(form->Picture1->latched(27));
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+    EXPECT_FALSE(pictureToolbar(form)->latched(27));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(255, 0, 255));
     // A click elsewhere closes it with the value it opened on; the bar keeps its colour, also
     // after another chooser has chosen a colour of its own.
     form->Image1_Click(16);
-    frmColors* colours = shownPopup<frmColors>(form.get());
+    frmColors* colours = shownPopup<frmColors>(form);
     ASSERT_NE(colours, nullptr);
     colours->Label1_MouseDown(0);
     colours->Label1_MouseUp(0);
@@ -634,7 +618,7 @@ TEST_F(EditorPeripheryTest, TransparencyButtonOpensTheChooserAndAppliesEveryClos
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(doc->document().menu.TransColor, 13);
     EXPECT_EQ(doc->document().UndoCount(), 5);
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(255, 0, 255));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(255, 0, 255));
 }
 
 TEST_F(EditorPeripheryTest, DialogServicesReachTheHelpStatusLineAndActiveMenu) {
@@ -645,40 +629,40 @@ TEST_F(EditorPeripheryTest, DialogServicesReachTheHelpStatusLineAndActiveMenu) {
     ASSERT_EQ(help.help.calls.size(), 1u);
     EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     form->SetToolTip(3);
     services.resetStatus();
-    EXPECT_EQ(form->Picture2->status(), title);
+    EXPECT_EQ(statusLine(form)->status(), title);
     // The menu dialog's transparency chooser closing.
-    form->LastToolIndex = 5;
+    ASSERT_NE(form->lastToolIndex(), 27);
     services.transparencyClosed({colorValue(0, 255, 0), 10});
-    EXPECT_EQ(form->LastToolIndex, 27);
+    EXPECT_EQ(form->lastToolIndex(), 27);
     EXPECT_EQ(doc->document().menu.TransColor, 10);
     EXPECT_EQ(doc->document().UndoCount(), 1);
     EXPECT_TRUE(doc->document().Dirty);
-    EXPECT_EQ(form->Picture1->picture(27).pixel(3, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(pictureToolbar(form)->picture(27).pixel(3, 14), qRgb(0, 255, 0));
 }
 
 TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(form->Picture1->toolEnabled(14));
+    EXPECT_TRUE(pictureToolbar(form)->toolEnabled(14));
     form->Image1_Click(14);
     EXPECT_EQ(messageTexts(), QStringList{"There is currently no button selected."});
     doc->document().selectButton(1);
     doc->SetFlashBord(false);
     form->SetToolTip(-1);
-    const StatusText title = form->Picture2->status();
+    const StatusText title = statusLine(form)->status();
     form->SetToolTip(3);
     form->Image1_Click(14);
-    EXPECT_EQ(form->Picture2->status(), title);  // the search notice loads
+    EXPECT_EQ(statusLine(form)->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
     EXPECT_EQ(beeps(ui.ui), 1);
     EXPECT_TRUE(doc->document().FlashBord);
-    EXPECT_FALSE(form->Picture1->latched(13));
+    EXPECT_FALSE(pictureToolbar(form)->latched(13));
     EXPECT_TRUE(doc->document().Dirty);
-    form->mnuUndo->trigger();
+    menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(QPoint(doc->document().menu.buttons[0].left, doc->document().menu.buttons[0].top), QPoint(57, 38));
 }
 
@@ -688,11 +672,11 @@ TEST_F(EditorPeripheryTest, AutoSeekNotFoundShowsTheAreaThenTheMessage) {
     doc->document().menu.buttons[0].left = 200;
     doc->document().selectButton(1);
     QRect shownArea;
-    ui.ui.onCall = [&](const UiCall&) { shownArea = doc->picBack()->searchArea; };
+    ui.ui.onCall = [&](const UiCall&) { shownArea = menuCanvas(doc)->searchArea; };
     doc->SeekPos();
     EXPECT_EQ(messageTexts(), QStringList{kSeekNotFoundMessage});
     EXPECT_EQ(shownArea, QRect(150, -12, 120, 110));
-    EXPECT_TRUE(doc->picBack()->searchArea.isNull());
+    EXPECT_TRUE(menuCanvas(doc)->searchArea.isNull());
     EXPECT_EQ(doc->document().menu.buttons[0].left, 200);
     EXPECT_TRUE(doc->document().Dirty);
 }
@@ -700,13 +684,13 @@ TEST_F(EditorPeripheryTest, AutoSeekNotFoundShowsTheAreaThenTheMessage) {
 TEST_F(EditorPeripheryTest, FindControlsAsksFirst) {
     frmDocument* doc = openMenu();
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(form->mnuFindControls->isEnabled());
+    EXPECT_TRUE(menuItem(form, "mnuFindControls")->isEnabled());
     ui.ui.messageAnswers = {MsgResult::No};
-    form->mnuFindControls->trigger();
+    menuItem(form, "mnuFindControls")->trigger();
     EXPECT_EQ(doc->document().menu.textTop, 500);
     EXPECT_FALSE(doc->document().Dirty);
     ui.ui.messageAnswers = {MsgResult::Yes};
-    form->mnuFindControls->trigger();
+    menuItem(form, "mnuFindControls")->trigger();
     EXPECT_EQ(doc->document().menu.textTop, 168);
     EXPECT_TRUE(doc->document().Dirty);
     EXPECT_EQ(ui.ui.messages().back().text, kFindControlsQuestion);

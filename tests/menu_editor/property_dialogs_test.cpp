@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "menu_editor/windows/dialog_support.h"
@@ -27,6 +26,7 @@
 #include "platform/medium.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
+#include "support/menuloom_windows.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -440,13 +440,14 @@ TEST_F(DialogTest, WizardAndBackgroundListResetTheStatusLine) {
     frmProperties props(t, {}, context());
     props.services.resetStatus = [&resets] { ++resets; };
     int resetsWhileUp = -1;
-    QTimer::singleShot(0, [&] {
-        auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    testsupport::DialogAnswers answers;
+    answers.actions.push_back([&](QDialog* up) {
         if (qobject_cast<frmBtnWiz*>(up)) resetsWhileUp = resets;
-        if (up) up->reject();
+        up->reject();
     });
     props.Command4->click();
     EXPECT_EQ(resetsWhileUp, 1);
+    EXPECT_EQ(answers.opened.size(), 1);
 
     MenuTransfer m;
     frmFormProps menu(m, dir.path());

@@ -1,5 +1,6 @@
 #include "menuloom_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -8,7 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_document.h"
+#include "menu_editor/windows/frm_tool_tip.h"
+#include "menu_editor/windows/menu_canvas.h"
 
 namespace testsupport {
 
@@ -22,6 +26,7 @@ menuloom::StartAnswer ScriptedNameDialogs::start(QWidget*, const QString&) {
 
 QString ScriptedNameDialogs::fileName(QWidget*, const QString& caption, const QString&) {
     captions << caption;
+    if (onFileName) onFileName();
     if (nameAnswers.empty()) return {};
     QString a = nameAnswers.front();
     nameAnswers.pop_front();
@@ -70,6 +75,31 @@ void DialogAnswers::pressEnter(QDialog* dialog) {
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     if (target) QApplication::sendEvent(target, &release);
+}
+
+namespace {
+
+template <typename T>
+T* namedChild(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) ADD_FAILURE() << "no control named " << name.toStdString();
+    return found;
+}
+
+}  // namespace
+
+QAction* menuItem(const QObject* window, const QString& name) { return namedChild<QAction>(window, name); }
+
+menuloom::EditorToolbar* pictureToolbar(const QObject* window) {
+    return namedChild<menuloom::EditorToolbar>(window, QStringLiteral("Picture1"));
+}
+
+menuloom::StatusLine* statusLine(const QObject* window) {
+    return namedChild<menuloom::StatusLine>(window, QStringLiteral("Picture2"));
+}
+
+menuloom::MenuCanvas* menuCanvas(const QObject* menuWindow) {
+    return namedChild<menuloom::MenuCanvas>(menuWindow, QStringLiteral("picBack"));
 }
 
 void MenuloomWindowsTest::TearDown() {

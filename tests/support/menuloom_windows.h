@@ -17,8 +17,13 @@
 class QDialog;
 class QImage;
 
+class QAction;
+
 namespace menuloom {
+class EditorToolbar;
 class frmDocument;
+class MenuCanvas;
+class StatusLine;
 }
 
 namespace testsupport {
@@ -29,6 +34,7 @@ public:
     std::deque<menuloom::StartAnswer> startAnswers;  // empty: Cancel
     std::deque<QString> nameAnswers;                 // empty: Cancel
     QStringList captions;
+    std::function<void()> onFileName;  // the file name dialog is up
     menuloom::StartAnswer start(QWidget* parent, const QString& folder) override;
     QString fileName(QWidget* parent, const QString& caption, const QString& folder) override;
 };
@@ -52,6 +58,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The windows' controls, found by their object names: a menu item ("mnuSave",
+// "mnuMenuName0"), the picture toolbar and the status line. A name not found fails the test.
+QAction* menuItem(const QObject* window, const QString& name);
+menuloom::EditorToolbar* pictureToolbar(const QObject* window);
+menuloom::StatusLine* statusLine(const QObject* window);
+// A menu window's canvas ("picBack").
+menuloom::MenuCanvas* menuCanvas(const QObject* menuWindow);
 
 class MenuloomWindowsTest : public ::testing::Test {
 protected:
