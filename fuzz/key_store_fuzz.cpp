@@ -1,6 +1,5 @@
-// The key store's file as the programs load it, its keys and values read through cRegistry, and
-// a value written to it read back from the file.
-#include "designer/shell/c_registry.h"
+// The key store's file as the programs load it, its keys and values read, and a value written
+// to it read back from the file.
 #include "fuzz_support.h"
 #include "platform/key_store.h"
 
@@ -9,19 +8,11 @@ namespace {
 constexpr int32_t kRoots[] = {static_cast<int32_t>(0x80000000u), static_cast<int32_t>(0x80000001u),
                               static_cast<int32_t>(0x80000002u)};
 
+// Every value of a key read as the programs read them: its names, then each value.
 void readValues(platform::KeyStore& store, int32_t root, const QString& key) {
-    tintforge::cRegistry reg(store);
-    reg.ClassKey = root;
-    reg.SectionKey = key;
-    QStringList names;
-    int count = 0;
-    reg.EnumerateValues(names, count);
-    for (int i = 1; i <= count && i < names.size(); ++i) {
-        reg.ValueKey = names[i];
-        try {
-            reg.Value();
-        } catch (const tintforge::cRegistryError&) {
-        }
+    for (const QString& name : store.valueNames(root, key)) {
+        const auto value = store.value(root, key, name);
+        FUZZ_CHECK(value.has_value(), name);
     }
 }
 

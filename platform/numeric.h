@@ -22,9 +22,6 @@ inline double roundHalfEven(double v) {
     return std::copysign((a + kTwo52) - kTwo52, v);
 }
 
-// The largest whole number not above v.
-inline double vbInt(double v) { return std::floor(v); }
-
 // Rounds half to even into T; empty when v is NaN, infinite or out of T's range.
 template <class T>
 std::optional<T> roundTo(double v) {
@@ -63,7 +60,6 @@ inline uint8_t roundByte(double v) {
 
 inline std::optional<int16_t> cint(double v) { return roundTo<int16_t>(v); }
 inline std::optional<int32_t> clng(double v) { return roundTo<int32_t>(v); }
-inline std::optional<uint8_t> cbyte(double v) { return roundTo<uint8_t>(v); }
 
 // Truncating integer of the floor; empty when not representable.
 template <class T>

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -83,8 +84,8 @@ public:
     void fill(double* draws, std::size_t n) { engine_.fillUnit(draws, n); }
 
     // A fixed seed that seedFromClock uses instead of the clock (empty: the clock).
-    void setFixedSeed(std::optional<uint64_t> seed) { fixedSeed_ = seed; }
-    std::optional<uint64_t> fixedSeed() const { return fixedSeed_; }
+    // Returns the seed fixed before.
+    std::optional<uint64_t> setFixedSeed(std::optional<uint64_t> seed) { return std::exchange(fixedSeed_, seed); }
 
 private:
     MersenneTwister64 engine_;

@@ -64,10 +64,6 @@ void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int sour
     buffers.texturePixels.loadFrom(source == 1 ? layers[2].image : buffers.docTemp(2));
 }
 
-void textureToPicture(const RenderBuffers& buffers, const LayerSet& layers) {
-    buffers.texturePixels.writeInto(layers[2].image);
-}
-
 void writeBackRender(const RenderBuffers& buffers, const LayerSet& layers) {
     buffers.texturePixels.writeInto(layers[2].image);
     layers[2].keepImage();
@@ -86,17 +82,6 @@ void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers) {
     const QSize size = buffers.docTemp(1).size();
     buffers.docTemp(2) = resizedPicture(buffers.docTemp(2), size);
     buffers.docTemp(3) = resizedPicture(buffers.docTemp(3), size);
-}
-
-void finishFromSnapshot(RenderJob& job, const LayerSet& layers) {
-    closeFrame(job);
-    for (int k = 1; k <= 3; ++k) {
-        const QImage& snapshot = job.buffers().docTemp(k);
-        if (snapshot.isNull()) continue;
-        layers[k].picture = snapshot;
-        layers[k].image = snapshot;
-    }
-    job.view().hidePreview();
 }
 
 void finishTexture(RenderJob& job, const LayerSet& layers) {

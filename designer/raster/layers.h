@@ -59,9 +59,6 @@ bool loadPixelArrays(RenderJob& job, const LayerSet& layers);
 // TextureFromPicture: source 1 loads the Texture layer's image, any other value DocTemp 2.
 void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source);
 
-// TextureToPicture: TexturePixels into the Texture layer's image, not its stored picture.
-void textureToPicture(const RenderBuffers& buffers, const LayerSet& layers);
-
 // Writes TexturePixels to layer 2 and OutputPixels to layer 3, each image then becoming its
 // stored picture. The Template layer is never written here.
 void writeBackRender(const RenderBuffers& buffers, const LayerSet& layers);
@@ -73,9 +70,6 @@ void finishRender(RenderJob& job, const LayerSet& layers);
 // CopyLayersToDocTemp: DocTemp k := the image of layer k; DocTemp 2 and 3 take the size of
 // DocTemp 1.
 void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers);
-
-// FinishFromSnapshot: as finishRender, but layer k gets DocTemp k instead of the buffers.
-void finishFromSnapshot(RenderJob& job, const LayerSet& layers);
 
 // FinishTexture: the end of a generator that drew on the Texture layer's picture: one event
 // pass, DocTemp 2 := the Texture image, TexturePixels reloaded from the Texture layer, status

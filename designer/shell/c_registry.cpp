@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "platform/cp1252.h"
 #include "platform/key_store.h"
@@ -19,36 +18,10 @@ QByteArray le32(int32_t v) {
     return b;
 }
 
-int32_t fromLe32(const QByteArray& b) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4 && i < b.size(); ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(b[i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-int32_t SwapEndian(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    return static_cast<int32_t>((u >> 24) | ((u >> 8) & 0xFF00u) | ((u << 8) & 0xFF0000u) | (u << 24));
-}
-
 // A "%" followed, with at least one character between, by another "%".
 bool holdsEnvironmentReference(const QString& text) {
     const qsizetype first = text.indexOf(QLatin1Char('%'));
     return first >= 0 && text.lastIndexOf(QLatin1Char('%')) >= first + 2;
-}
-
-QString ExpandEnvStr(const QString& text) {
-    static const QRegularExpression ref(QStringLiteral("%([^%]+)%"));
-    QString out;
-    qsizetype at = 0;
-    auto it = ref.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += text.mid(at, m.capturedStart() - at);
-        const QByteArray name = m.captured(1).toLocal8Bit();
-        out += qEnvironmentVariableIsSet(name.constData()) ? qEnvironmentVariable(name.constData()) : m.captured(0);
-        at = m.capturedEnd();
-    }
-    return out + text.mid(at);
 }
 
 }  // namespace
@@ -65,28 +38,6 @@ QString cRegistry::errorSource() {
                              ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
                              : QStringLiteral("Tintforge");
     return base + QStringLiteral(".cRegistry");
-}
-
-RegValue cRegistry::Value() {
-    const auto v = store_.value(ClassKey, SectionKey, ValueKey);
-    if (!v) return Default;
-    ValueType = static_cast<int32_t>(v->type);
-    switch (v->type) {
-    case KeyValueType::String:
-    case KeyValueType::MultiString: {
-        QByteArray data = v->data;
-        if (data.endsWith('\0')) data.chop(1);
-        return platform::fromCp1252(data);
-    }
-    case KeyValueType::ExpandString: {
-        QByteArray data = v->data;
-        if (data.endsWith('\0')) data.chop(1);
-        return ExpandEnvStr(platform::fromCp1252(data));
-    }
-    case KeyValueType::Number: return fromLe32(v->data);
-    case KeyValueType::NumberBigEndian: return SwapEndian(fromLe32(v->data));
-    default: return v->data;
-    }
 }
 
 QString cRegistry::valueText(const RegValue& v) const {
@@ -130,16 +81,6 @@ void cRegistry::setValue(const RegValue& vValue) {
     if (store && !store_.setValue(ClassKey, SectionKey, ValueKey, kv))
         throw cRegistryError(objectError(27049), errorSource(), failure);
     stored_ = vValue;
-}
-
-bool cRegistry::EnumerateValues(QStringList& sKeyNames, int& iKeyCount) {
-    sKeyNames = QStringList{QString()};
-    iKeyCount = 0;
-    for (const QString& name : store_.valueNames(ClassKey, SectionKey)) {
-        sKeyNames << name;
-        ++iKeyCount;
-    }
-    return true;
 }
 
 void cRegistry::writeDefault(const QString& section, const QString& text) {

@@ -37,13 +37,9 @@ public:
     int32_t ClassKey = 0;
     QString SectionKey;
     QString ValueKey;
-    RegValue Default;
     int32_t ValueType = 0;
 
-    RegValue Value();
     void setValue(const RegValue& vValue);
-    // Names at index 1..count of the out list (index 0 stays empty).
-    bool EnumerateValues(QStringList& sKeyNames, int& iKeyCount);
     void CreateEXEAssociation(const QString& sExePath, const QString& sClassName, const QString& sClassDescription,
                               const QString& sAssociation, const QString& sOpenMenuText = {},
                               bool bSupportPrint = false, const QString& sPrintMenuText = {},

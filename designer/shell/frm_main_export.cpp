@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <array>
 
 #include "designer/documents/frm_document.h"
 #include "designer/export/button_export.h"
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
+#include "designer/raster/layers.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/program_info.h"
 #include "designer/shell/frm_main.h"
@@ -198,6 +200,9 @@ void frmMain::FNC_ExportButtons() {
     job().clearKillIt();
     sbStatusBarPanel1->setText(QStringLiteral("Exporting, please wait..."));
     showBusyDialog();
+    std::array<raster::LayerPicture, 3> layers;
+    for (int k = 1; k <= 3; ++k) layers[static_cast<std::size_t>(k - 1)].image = doc->Picture1(k);
+    raster::copyLayersToDocTemp(renderBuffers, raster::LayerSet(layers[0], layers[1], layers[2]));
     DocumentExportHost host(*this, *doc);
     BusyButtonProgress progress(*this);
     const imageout::ButtonExportResult result = imageout::exportButtonImages(

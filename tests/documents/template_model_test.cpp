@@ -292,19 +292,6 @@ TEST_F(DrawAllTest, TextSizePlacesTheCurrentObjectOnTheEditRectangle) {
     EXPECT_EQ(o.lblText.left, 22);
 }
 
-TEST(TemplateModel, HitTestFindsTheTopmostLiveObject) {
-    TemplateDocument doc;
-    for (int k = 0; k < 3; ++k) {
-        const int n = doc.NewObject();
-        doc.placeObject(n, 10 * k, 10 * k + 50, 0, 50, kMeasure);
-    }
-    EXPECT_EQ(doc.hitTest({25, 10}), 3);
-    doc.deleteObject(3);
-    EXPECT_EQ(doc.hitTest({25, 10}), 2);
-    EXPECT_EQ(doc.hitTest({5, 10}), 1);
-    EXPECT_EQ(doc.hitTest({5, 60}), 0);
-}
-
 TEST(TemplateModel, GridBreedCoversTheScreenWhenShown) {
     TemplateDocument doc;
     doc.GridBreed(10, {1024, 768});
@@ -320,6 +307,4 @@ TEST(TemplateModel, GridBreedCoversTheScreenWhenShown) {
     EXPECT_EQ(doc.GridCnt(), 0);
     doc.GridBreed(24, {100, 100});
     EXPECT_EQ(doc.GridCnt(), 10);
-    doc.GridKill();
-    EXPECT_EQ(doc.GridCnt(), 0);
 }

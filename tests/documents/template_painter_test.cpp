@@ -163,20 +163,6 @@ TEST_F(PainterTest, GridLinesInvertAndCrossingsInvertTwice) {
     EXPECT_EQ(flat.pixel(10, 5), form);
 }
 
-TEST_F(PainterTest, BackBlankPaintsOnlyADrawnTemplateNotDuringABarDrag) {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(qRgb(1, 2, 3));
-    doc.BackBlank(image, swatches, 0);
-    EXPECT_EQ(image.pixel(5, 5), qRgb(1, 2, 3));
-    doc.TemplateType = 1;
-    doc.BackBlank(image, swatches);
-    EXPECT_EQ(image.pixel(5, 5), qRgb(1, 2, 3));
-    doc.TemplateType = 0;
-    doc.BackBlank(image, swatches);
-    EXPECT_EQ(image.pixel(5, 5), sw(swatches, 0));
-    EXPECT_EQ(image.pixel(0, 0), kBlack);
-}
-
 TEST_F(PainterTest, HigherIndexLiesAbove) {
     add(10, 10, 30, 30, ShapeRectangle, BorderNone, 1, kSlotButtons, kSlotText, "");
     add(20, 20, 30, 30, ShapeRectangle, BorderNone, 1, kSlotDisplay, kSlotText, "");

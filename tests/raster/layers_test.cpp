@@ -4,6 +4,7 @@
 
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
+#include "designer/raster/testing/column_pass.h"
 #include "designer/raster/testing/recording_render_view.h"
 
 using namespace raster;
@@ -102,7 +103,7 @@ TEST_F(LayersTest, APassStoppedAtColumnFiveWritesNothingBack) {
         if (job.previewX == 5) job.requestStop();
     };
 
-    const bool completed = runColumnPass(job, "Rendering Form Area...", buffers.imgWidth, buffers.imgHeight,
+    const bool completed = fakes::runColumnPass(job, "Rendering Form Area...", buffers.imgWidth, buffers.imgHeight,
                                          [&](int x, int y) {
                                              if (y == 1) ++columnsSeen;
                                              buffers.outputPixels.setGrey(x, y, 1);
@@ -132,29 +133,13 @@ TEST_F(LayersTest, TextureFromPictureReadsDocTempForAnySourceButOne) {
     EXPECT_EQ(buffers.texturePixels(1, 4, 4), 77);
 }
 
-TEST_F(LayersTest, TextureToPictureChangesTheImageNotTheStoredPicture) {
-    ASSERT_TRUE(loadPixelArrays(buffers, layers));
-    buffers.texturePixels.fill(5);
-    textureToPicture(buffers, layers);
-    EXPECT_EQ(textureLayer.image.pixel(2, 2), qRgb(5, 5, 5));
-    EXPECT_EQ(textureLayer.picture.pixel(2, 2), qRgb(2, 2, 2));
-}
-
-TEST_F(LayersTest, SnapshotCopiesLayersAndRestoresThemToAllThree) {
+TEST_F(LayersTest, SnapshotCopiesTheLayersAtTheTemplateSize) {
     textureLayer.image = filled(6, 2, qRgb(90, 90, 90));  // a texture of another size
     copyLayersToDocTemp(buffers, layers);
     EXPECT_EQ(buffers.docTemp(2).size(), QSize(10, 4));
     EXPECT_EQ(buffers.docTemp(2).pixel(5, 1), qRgb(90, 90, 90));
     EXPECT_EQ(buffers.docTemp(2).pixel(6, 1), kClearedPictureColor);
     EXPECT_EQ(buffers.docTemp(3).pixel(0, 0), qRgb(200, 10, 10));
-
-    buffers.docTemp(1).fill(qRgb(11, 11, 11));
-    templateLayer.image.fill(qRgb(0, 0, 0));
-    finishFromSnapshot(job, layers);
-    EXPECT_EQ(templateLayer.image.pixel(3, 3), qRgb(11, 11, 11));
-    EXPECT_EQ(templateLayer.picture.pixel(3, 3), qRgb(11, 11, 11));
-    EXPECT_EQ(textureLayer.image.size(), QSize(10, 4));
-    EXPECT_EQ(view.log, QStringList({"status:Ready", "size", "pump", "close", "hide"}));
 }
 
 TEST_F(LayersTest, FinishTextureReloadsTheBufferFromTheTextureImageAndKeepsTheDialog) {

@@ -5,6 +5,7 @@
 
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
+#include "designer/raster/testing/column_pass.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "support/vector_state_probe.h"
 
@@ -90,7 +91,7 @@ TEST(RenderJob, AStopWaitsForTheNextChangedPercentage) {
     int columns = 0;
     view.onPump = [&] { job.requestStop(); };
     // 300 columns: the percentage changes every third column, so events run only then.
-    const bool done = runColumnPass(job, "Stage", 300, 1, [&](int, int) {
+    const bool done = fakes::runColumnPass(job, "Stage", 300, 1, [&](int, int) {
         ++columns;
         return false;
     });
@@ -112,7 +113,7 @@ TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
 
     job.holdStop(true);
     int columns = 0;
-    EXPECT_FALSE(runColumnPass(job, "Stage", 4, 1, [&](int, int) {
+    EXPECT_FALSE(fakes::runColumnPass(job, "Stage", 4, 1, [&](int, int) {
         ++columns;
         return false;
     }));
@@ -120,14 +121,14 @@ TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
     EXPECT_TRUE(job.killIt());
     job.holdStop(false);
     EXPECT_FALSE(job.killIt());
-    EXPECT_TRUE(runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
+    EXPECT_TRUE(fakes::runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
 }
 
 TEST(RenderJob, PassPlacesThePreviewAtTheTopMostRegionRow) {
     RenderBuffers buffers;
     fakes::RecordingRenderView view;
     RenderJob job(view, buffers);
-    runColumnPass(job, "Stage", 4, 6, [](int x, int y) { return x == 2 && y >= 3; });
+    fakes::runColumnPass(job, "Stage", 4, 6, [](int x, int y) { return x == 2 && y >= 3; });
     EXPECT_EQ(job.previewY, 3);
     EXPECT_EQ(job.previewX, 4);
     EXPECT_FALSE(job.killIt());

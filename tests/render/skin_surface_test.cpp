@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "designer/render/edge_map.h"
@@ -150,6 +152,56 @@ TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
     EXPECT_EQ(pixel(f.outputPixels, 9, 3), (Rgb{247, 231, 198}));
 }
 
+// A button reaching the right border of a 12 x 8 picture, light from 315 degrees, Edge Width 2,
+// Edge Depth 10 (depth 1), flat texture: each pixel is 1 minus the sum, over neighbours outside
+// the region, of (1 - distance / 2) x Cos(L - direction). Outside neighbours straight above or
+// to the left add 0.35355, up-left adds 0.29289, up-right and down-left add 0; straight below
+// or to the right take 0.35355 away, down-right 0.29289. Probes past the border read the border
+// pixel, so the button's right end is no edge. Expected pixels, by letter (I x skin colour):
+//   C 2 = 1 + 0.35355 + 0.29289 + 0.35355     L 1.64645 = 1 + 0.35355 + 0.29289
+//   i 1 (nothing, or up-left and left gains cancelled by the losses below)
+//   D 0.35355 = 1 - 0.35355 - 0.29289         h 0.70711 = 1 - 0.29289
+//   m 0.64645 = 1 - 0.35355                   u 1.35355 = 1 + 0.35355
+//   . not the pass's region: left as it was.
+TEST(SkinSurface, WorkedSmallPictureInBothRegions) {
+    const std::vector<const char*> grid = {
+        "ffffffffffff", "ffffffffffff", "fffbbbbbbbbb", "fffbbbbbbbbb",
+        "fffbbbbbbbbb", "fffbbbbbbbbb", "fffbbbbbbbbb", "ffffffffffff",
+    };
+    struct Case {
+        int mode;
+        std::map<char, Rgb> shades;
+        std::vector<const char*> expected;
+    };
+    const Case cases[] = {
+        {1,
+         {{'C', {200, 120, 40}}, {'L', {165, 99, 33}}, {'i', {100, 60, 20}}, {'D', {35, 21, 7}}},
+         {"............", "............", "...CLLLLLLLL", "...Liiiiiiii",
+          "...Liiiiiiii", "...Liiiiiiii", "...iDDDDDDDD", "............"}},
+        {0,
+         // 150, 140, 120 times the factors: 0.35355 gives 53.03, 49.50 (49.497), 42.43.
+         {{'i', {150, 140, 120}}, {'h', {106, 99, 85}}, {'D', {53, 49, 42}}, {'m', {97, 91, 78}},
+          {'u', {203, 189, 162}}, {'L', {247, 231, 198}}},
+         {"iiiiiiiiiiii", "iihDDDDDDDDD", "iiD.........", "iiD.........",
+          "iiD.........", "iiD.........", "iim.........", "iiiuLLLLLLLL"}},
+    };
+    raster::EffectSettings s = flatSettings();
+    s.edgeWidth = 2;
+    s.edgeDepth = 10;
+    s.lightAngleText = QStringLiteral("315");
+    for (const Case& c : cases) {
+        RenderBuffers b = gridBuffers(grid);
+        ASSERT_TRUE(renderPass(b, s, c.mode));
+        for (int y = 1; y <= 8; ++y) {
+            for (int x = 1; x <= 12; ++x) {
+                const char letter = c.expected[std::size_t(y - 1)][x - 1];
+                const Rgb want = letter == '.' ? Rgb{kUntouched, kUntouched, kUntouched} : c.shades.at(letter);
+                EXPECT_EQ(pixel(b.outputPixels, x, y), want) << "mode " << c.mode << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(SkinSurface, EdgeWidthOneRendersNoBevel) {
     raster::EffectSettings s = flatSettings();
     s.edgeWidth = 1;
@@ -284,9 +336,57 @@ TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
 
 namespace {
 
+// The values the scan reads once, worked out here from the settings (all within their slider
+// ranges) as the table of the pass names them: Singles except D, the depth and the damping.
+struct LiteralParams {
+    int reach;                    // D
+    double bevelDepth;            // edge depth / 5 / (D^2 / 2)
+    float textureContrast;        // c
+    float brightness;             // bright
+    float threshold;              // thr
+    float redLevel, greenLevel, blueLevel;
+    float activeGlow, downGlow;   // gA, gD
+    float autolevel;              // A
+    float lightAngle;             // L
+    double colourDamping;         // ClrDamp
+};
+
+float literalLevel(int slider) {
+    float v = float(slider / 100.0);
+    if (v > 1) v = (v - 1) * 4 + 1;
+    return v;
+}
+
+LiteralParams literalParams(const raster::EffectSettings& s, const RenderColors& col, int mode) {
+    LiteralParams p{};
+    p.reach = s.edgeWidth;
+    const double half = double(p.reach) * p.reach / 2;
+    p.bevelDepth = s.edgeDepth / 5.0 / half;
+    p.textureContrast = float(s.textureContrast / 200.0);
+    p.brightness = float(s.skinBrightness / 50.0);
+    p.threshold = float(s.textureThreshold / 100.0 * 255);
+    p.redLevel = literalLevel(s.redLevel);
+    p.greenLevel = literalLevel(s.greenLevel);
+    p.blueLevel = literalLevel(s.blueLevel);
+    p.activeGlow = float(s.activeButton / 50.0 / half);
+    p.downGlow = float(s.mouseDown / 50.0 / half);
+    const float cR = s.adjustRed == 1, cG = s.adjustGreen == 1, cB = s.adjustBlue == 1;
+    p.autolevel = s.autolevelOut == 1 ? (cR * p.redLevel + cG * p.greenLevel + cB * p.blueLevel) * 192 : 0;
+    p.lightAngle = float((360 - s.lightAngleText.toDouble()) * std::numbers::pi / 180);
+    const SkinColor& skin = mode == 0 ? col.formArea : col.buttons;
+    p.colourDamping = s.autoTone ? double(384.0f / (skin.red + skin.green + skin.blue)) : 1;
+    return p;
+}
+
+// The probe held inside the image.
+void clampProbe(int& x, int& y, int w, int h) {
+    x = std::clamp(x, 1, w);
+    y = std::clamp(y, 1, h);
+}
+
 // The pass as the scan is written out, pixel by pixel, without anything computed ahead.
 void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const RenderColors& col, int mode) {
-    const SkinSurfaceParams p = skinSurfaceParams(s, col, mode);
+    const LiteralParams p = literalParams(s, col, mode);
     const double pi = std::numbers::pi;
     const KeyColors& k = col.keys;
     const int32_t K = mode == 0 ? k.back : k.buttons;
@@ -308,7 +408,7 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
             if (mode == 3) {
                 sx = x - 1;
                 sy = y - 1;
-                clampCursor(sx, sy, W, H);
+                clampProbe(sx, sy, W, H);
             }
             const PixelBuffer& tex = b.texturePixels;
             float t = float((tex(1, sx, sy) + tex(2, sx, sy) + tex(3, sx, sy)) / 3.0);
@@ -322,15 +422,15 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
                         else if (dx <= 0) th = float(th + 2 * pi);
                         const float w = float(std::cos(double(p.lightAngle - th)));
                         float d = float(std::sqrt(std::pow(10 * std::abs(dx), 2) + std::pow(10 * std::abs(dy), 2)) /
-                                        (10 * p.totalDistance));
+                                        (10 * p.reach));
                         if (!(d > 0 && d <= 1)) continue;
                         d = 1 - d;
                         int px = x + dx, py = y + dy;
-                        clampCursor(px, py, W, H);
+                        clampProbe(px, py, W, H);
                         int32_t N = b.templatePixels.colorAt(px, py);
                         if (mode == 2 && N == k.glow) g = g + p.activeGlow * d;
                         if (mode == 3 && N == k.glow) g = g + p.downGlow * d;
-                        if (!p.indentedText && (N == k.text || N == k.glow)) N = K;
+                        if (!s.indentedText && (N == k.text || N == k.glow)) N = K;
                         if (N != K) {
                             float V = float(d * w * p.bevelDepth);
                             if (mode == 3 && w < 0 && d > 0.5) V = float(V - V * ((d - 0.5) * 25));

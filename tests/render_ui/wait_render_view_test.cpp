@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "designer/raster/testing/column_pass.h"
 #include "render_window_fixture.h"
 
 using namespace raster;
@@ -42,7 +43,7 @@ TEST_F(RenderWindowTest, APassShowsTheBusyDialogWithItsCaptions) {
                         dialog->Label2->text()});
     };
     loadBuffers(4, 3, 0, 0);
-    const bool finished = runColumnPass(job, QStringLiteral("Rendering Form Area..."), 4, 3, [](int, int) { return true; });
+    const bool finished = raster::fakes::runColumnPass(job, QStringLiteral("Rendering Form Area..."), 4, 3, [](int, int) { return true; });
     EXPECT_TRUE(finished);
 
     QStringList percents;
@@ -92,7 +93,7 @@ TEST_P(PercentTextTable, LabelChangesOnlyWithTheWholePercentage) {
     QStringList shown;
     pump.beforeEvents = [&] { shown.append(dialog->Label2->text()); };
     loadBuffers(c.width, 2, 0, 0);
-    runColumnPass(job, QStringLiteral("Rendering Display..."), c.width, 2, [](int, int) { return false; });
+    raster::fakes::runColumnPass(job, QStringLiteral("Rendering Display..."), c.width, 2, [](int, int) { return false; });
     EXPECT_EQ(shown, c.expected);
     EXPECT_EQ(dialog->Label2->text(), c.expected.isEmpty() ? "unchanged" : c.expected.back());
 }
@@ -137,7 +138,7 @@ TEST_P(CancelTable, TheButtonStopsThePassAfterTheColumnAndTheDialogCloses) {
     host.preview->show();
 
     int lastColumn = 0;
-    const bool finished = runColumnPass(job, QStringLiteral("Rendering Flat Area..."), c.width, 3, [&](int x, int y) {
+    const bool finished = raster::fakes::runColumnPass(job, QStringLiteral("Rendering Flat Area..."), c.width, 3, [&](int x, int y) {
         lastColumn = x;
         if (x == c.clickColumn && y == 1) {
             // Delivered when the pass next lets events through.
@@ -221,7 +222,7 @@ TEST_P(PreviewTable, PreviewOnlyWhileThePaletteStandsAtItsExpandedHeight) {
         lastKey = key;
     };
     // The region starts at row 4: the preview's top is 3 - 4.
-    runColumnPass(job, QStringLiteral("Rendering Text..."), w, h, [](int, int y) { return y >= 4; });
+    raster::fakes::runColumnPass(job, QStringLiteral("Rendering Text..."), w, h, [](int, int y) { return y >= 4; });
 
     if (c.expectedGrey < 0) {
         EXPECT_TRUE(drawnAtLeft.empty());
@@ -258,7 +259,7 @@ TEST_F(RenderWindowTest, CaptionsWrittenWithoutADialogLoadNoneAndKeepTheWindowUs
     std::vector<Seen> seen;
     pump.beforeEvents = [&] { seen.push_back({view.busyDialog() != nullptr, host.owner.isEnabled(), {}, {}}); };
     loadBuffers(3, 2, 0, 0);
-    EXPECT_TRUE(runColumnPass(job, QStringLiteral("Transposing Text..."), 3, 2, [](int, int) { return true; }));
+    EXPECT_TRUE(raster::fakes::runColumnPass(job, QStringLiteral("Transposing Text..."), 3, 2, [](int, int) { return true; }));
     ASSERT_EQ(seen.size(), 3u);
     for (const Seen& s : seen) {
         EXPECT_FALSE(s.dialogVisible) << "no dialog is loaded";

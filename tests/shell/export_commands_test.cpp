@@ -235,6 +235,8 @@ TEST_F(ExportCommand, ButtonImagesGoToTheExportsFolderNamedByNumber) {
     EXPECT_EQ(scripted.ui.messages().back().text, QString::number(buttons) + " Buttons exported.");
     EXPECT_EQ(w.state.ExportNameBy, 0);
     EXPECT_EQ(w.state.ExportPrefix, "btn ");
+    // The work pictures hold the document's three layers as the export found them.
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.renderBuffers.docTemp(k), doc->Picture1(k)) << k;
 }
 
 TEST_F(ExportCommand, ACancelledButtonExportWritesNothing) {

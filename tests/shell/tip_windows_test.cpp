@@ -27,7 +27,7 @@ class TipWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramFolder(folder.path());
-        previousSeed = platform::randomSource().fixedSeed();
+        previousSeed = platform::randomSource().setFixedSeed(std::nullopt);
         owner.setWindowTitle("owner");
         owner.resize(400, 300);
         owner.show();

@@ -83,17 +83,6 @@ void TemplateDocument::placeObject(int i, int x1, int x2, int y1, int y2, const 
     o.imgObject.visible = true;
 }
 
-int TemplateDocument::hitTest(QPointF point) const {
-    for (int i = ObjCnt(); i >= 1; --i) {
-        const ImgObject& img = object(i).imgObject;
-        if (!object(i).isLive()) continue;
-        if (point.x() >= img.left && point.x() < img.left + img.width && point.y() >= img.top &&
-            point.y() < img.top + img.height)
-            return i;
-    }
-    return 0;
-}
-
 void TemplateDocument::GridBreed(int spacing, QSize screenPixels) {
     gridLines.clear();
     if (ShowGrid != 1 || spacing < 1) return;
@@ -101,13 +90,6 @@ void TemplateDocument::GridBreed(int spacing, QSize screenPixels) {
         gridLines.push_back({x, 0, x, screenPixels.height()});
     for (int y = 0; y <= screenPixels.height(); y += spacing)
         gridLines.push_back({0, y, screenPixels.width(), y});
-}
-
-void TemplateDocument::GridKill() { gridLines.clear(); }
-
-void TemplateDocument::BackBlank(QImage& canvas, const SwatchTable& swatches, int DragBar) const {
-    if (TemplateType != 0 || DragBar >= 0) return;
-    paintBackground(canvas, swatches);
 }
 
 }  // namespace documents

@@ -2,7 +2,6 @@
 // The drawn objects of one template document and the document members that go with them:
 // object count, current object, edit rectangle, grid and snap settings, the grid lines.
 #include <QImage>
-#include <QPointF>
 #include <QSize>
 #include <vector>
 
@@ -72,19 +71,9 @@ public:
     // width, the label keeps its previous place and width.
     void placeObject(int i, int x1, int x2, int y1, int y2, const TextMeasurer& measurer = fontMeasurer());
 
-    // The topmost live object whose hit box holds the point, or 0.
-    int hitTest(QPointF point) const;
-
     // Removes all grid lines and, when ShowGrid is 1, lays them out anew every `spacing` pixels
     // across the whole screen from the canvas origin (the canvas clips them).
     void GridBreed(int spacing, QSize screenPixels);
-    // Removes all grid lines.
-    void GridKill();
-
-    // Paints the background of a drawn template into the canvas picture: the Form Area key colour
-    // with a black frame along the edge. Nothing on a picture template or while a resize bar of
-    // the canvas is dragged (DragBar 0 or more).
-    void BackBlank(QImage& canvas, const SwatchTable& swatches, int DragBar = -1) const;
 };
 
 }  // namespace documents

@@ -124,7 +124,6 @@ public:
     // Whether the palette stands at its expanded height.
     bool paletteExpanded(int palette) const;
     const PaletteLayout& lastLayout() const { return layout_; }
-    const QImage& tintedArt() const { return art_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
