@@ -404,7 +404,7 @@ TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn
     EXPECT_TRUE(!w || !w->isVisible());
 
     ASSERT_TRUE(waitFor([&] { return QFile::exists(folder.file("pid.txt")); }));
-    const pid_t child = QString::fromLatin1(testsupport::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
+    const pid_t child = QString::fromLatin1(testkit::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
     ASSERT_GT(child, 0);
     EXPECT_EQ(::kill(child, 0), 0);
     // It started in its own folder and runs to its end.

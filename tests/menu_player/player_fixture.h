@@ -35,7 +35,7 @@ struct Block {
 
 class PlayerFolder {
 public:
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
 
     PlayerFolder() {
         picture("back.bmp", QSize(8, 6), Qt::white);

@@ -33,7 +33,7 @@ QByteArray silentWave() {
 }  // namespace
 
 TEST(SoundService, SynchronousPlayReturnsWhateverTheFileOrDevice) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString wave = dir.write("start.wav", silentWave());
     const QString junk = dir.write("junk.wav", "not a sound");
     QElapsedTimer clock;
@@ -47,7 +47,7 @@ TEST(SoundService, SynchronousPlayReturnsWhateverTheFileOrDevice) {
 
 // No sound server: silence, and nothing about it on the console.
 TEST(SoundService, WithoutASoundServerTheConsoleStaysClean) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString wave = dir.write("start.wav", silentWave());
     const QString runtime = dir.file("runtime");
     ASSERT_TRUE(QDir().mkpath(runtime));

@@ -310,7 +310,7 @@ TEST_F(DesignerFixture, GridSpacingSliderSetsTheActiveDocumentsSpacingWhichItsFi
     // The file keeps the document's own spacing (line 2).
     const QString path = folder.file("grid.tpl");
     ASSERT_TRUE(w.writeTemplateFile(*second, path, false));
-    const QList<QByteArray> lines = testsupport::TempFolder::read(path).split('\n');
+    const QList<QByteArray> lines = testkit::TempFolder::read(path).split('\n');
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[1].trimmed(), "12");
 }

@@ -74,7 +74,7 @@ TEST_F(FileCommands, ATemplateOpenedAndSavedComesBackByteIdentical) {
     folder.write("poster.tpl", "replaced since");
     w.mnuSaveImage_Click();
     EXPECT_TRUE(scripted.ui.calls.empty()) << "a named template saves without a dialog";
-    EXPECT_EQ(testsupport::TempFolder::read(path), handTemplate());
+    EXPECT_EQ(testkit::TempFolder::read(path), handTemplate());
 }
 
 TEST_F(FileCommands, CloseQuestionYesSavesNoClosesCancelStays) {
@@ -86,13 +86,13 @@ TEST_F(FileCommands, CloseQuestionYesSavesNoClosesCancelStays) {
     doc->Dirty = -1;
     scripted.ui.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(doc->closeWindow());
-    EXPECT_EQ(testsupport::TempFolder::read(path), QByteArray("replaced since"));
+    EXPECT_EQ(testkit::TempFolder::read(path), QByteArray("replaced since"));
     EXPECT_EQ(w.documents().size(), 1);
 
     scripted.ui.messageAnswers = {MsgResult::Yes};
     EXPECT_TRUE(doc->closeWindow());
     QApplication::processEvents();
-    EXPECT_EQ(testsupport::TempFolder::read(path), handTemplate());
+    EXPECT_EQ(testkit::TempFolder::read(path), handTemplate());
     EXPECT_TRUE(w.documents().isEmpty());
 
     w.NewSkinDocument(true);
@@ -368,7 +368,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheFileItsAddedExtensionNames) {
     scripted.ui.fileAnswers = {folder.file("mine")};
     scripted.ui.messageAnswers = {MsgResult::No};
     w.mnuFileSaveImage_Click();
-    EXPECT_EQ(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    EXPECT_EQ(testkit::TempFolder::read(existing), QByteArray("keep me"));
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(scripted.ui.messages()[0].text, existing + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(scripted.ui.messages()[0].buttons, platform::MsgButtons::YesNo);
@@ -381,7 +381,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheFileItsAddedExtensionNames) {
     scripted.ui.fileAnswers = {folder.file("mine")};
     scripted.ui.messageAnswers = {MsgResult::Yes};
     w.mnuFileSaveImage_Click();
-    EXPECT_NE(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    EXPECT_NE(testkit::TempFolder::read(existing), QByteArray("keep me"));
     EXPECT_EQ(doc->Caption(), "Skin - mine.tpl");
     // A name the dialog itself confirmed is not asked about twice.
     scripted.ui.calls.clear();
@@ -403,7 +403,7 @@ TEST_F(FileCommands, AnImageTemplateIsSavedInTheFormatItsNameSays) {
     scripted.ui.calls.clear();
     w.mnuSaveImage_Click();
     EXPECT_TRUE(scripted.ui.calls.empty());
-    EXPECT_TRUE(testsupport::TempFolder::read(png).startsWith("\x89PNG"));
+    EXPECT_TRUE(testkit::TempFolder::read(png).startsWith("\x89PNG"));
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_EQ(doc->Dirty, 0);
 
@@ -421,13 +421,13 @@ TEST_F(FileCommands, AnImageTemplateIsSavedInTheFormatItsNameSays) {
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Save Bitmap");
     EXPECT_EQ(scripted.ui.calls[0].request.fileName, "anim.bmp");
     EXPECT_EQ(scripted.ui.calls[0].request.folder, folder.path() + "/");
-    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
+    EXPECT_EQ(testkit::TempFolder::read(gif), handGif());
     EXPECT_EQ(doc->Dirty, -1);
     // A name typed with an ending that cannot be written becomes a bitmap name.
     scripted.ui.fileAnswers = {gif};
     w.mnuSaveImage_Click();
-    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
-    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("anim.bmp")).startsWith("BM"));
+    EXPECT_EQ(testkit::TempFolder::read(gif), handGif());
+    EXPECT_TRUE(testkit::TempFolder::read(folder.file("anim.bmp")).startsWith("BM"));
     EXPECT_EQ(doc->lblFileNames[1], folder.file("anim.bmp"));
     EXPECT_EQ(doc->Caption(), "Skin - anim.bmp");
     EXPECT_EQ(doc->Dirty, 0);
