@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
 
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
+#include "support/waiting.h"
 
 using namespace tintforge;
 using palettetest::FakeBarHost;
@@ -162,9 +162,9 @@ TEST_F(PaletteBarTest, ViewItemTogglesAndBlinksTheTitleThreeTimes) {
     EXPECT_TRUE(host.checks[8]);
     EXPECT_EQ(height(0), 225);
     EXPECT_EQ(bar.BlinkPalette(), 0);
-    QElapsedTimer clock;
-    clock.start();
-    while (bar.blinking() && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int tick = 1; tick <= 5; ++tick) testkit::fireTimer(*bar.Timer2);
+    EXPECT_TRUE(bar.blinking());
+    testkit::fireTimer(*bar.Timer2);  // the sixth tick ends the blink
     EXPECT_FALSE(bar.blinking());
     EXPECT_EQ(hides, 3);
     EXPECT_TRUE(bar.Label1[0]->isVisible());

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "designer/shell/frm_splash.h"
 #include "designer/shell/splash_art.h"
 #include "platform/random_source.h"
 #include "platform/testing/fakes.h"
+#include "support/waiting.h"
 
 using namespace tintforge;
 
@@ -177,10 +178,10 @@ protected:
         return expected;
     }
 
-    static void waitUntil(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The timer's tick now, and the window it closed deleted.
+    static void tick(QTimer& timer) {
+        testkit::fireTimer(timer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     platform::fakes::ScopedFixedScreen fixedScreen;
@@ -226,7 +227,7 @@ TEST_F(SplashWindowTest, TheStartupTimerClosesTheSplash) {
     splash->show();
     splash->armStartupTimer(nullptr, 1);
     EXPECT_TRUE(splash->Timer1.isActive());
-    waitUntil([&] { return splash.isNull(); });
+    tick(splash->Timer1);
     EXPECT_TRUE(splash.isNull());
 }
 
@@ -306,7 +307,7 @@ TEST_F(SplashWindowTest, TheCloseButtonStopsTheAnimationAndClosesTheBoxSoonAfter
     EXPECT_FALSE(about->starburstTimer.isActive());
     EXPECT_EQ(about->picture(), before);
 
-    waitUntil([&] { return about.isNull(); });
+    tick(about->Timer3);
     EXPECT_TRUE(about.isNull());
     EXPECT_FALSE(owner.findChild<frmSplash*>());
 }
