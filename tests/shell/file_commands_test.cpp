@@ -13,6 +13,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "support/pixel_kit.h"
 
 using namespace tintforge;
 using platform::MsgResult;
@@ -27,12 +28,6 @@ QByteArray handTemplate() {
                       "\"Men\xfc \x80" "5\"\"Verdana\"+0008+00080624004800108215241001\r\n"
                       "\"Start\"\"Arial\"+0016+00640160003241106224121001\r\n"
                       "\r\n");
-}
-
-QImage picture(QSize size, QColor colour) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
-    return img;
 }
 
 // A picture whose every row and column differs, so a crop or shift shows.
@@ -164,7 +159,7 @@ TEST_F(FileCommands, AMissingRecentTemplateIsNamedAndStaysListed) {
 
 TEST_F(FileCommands, APictureOpensAsAnImageTemplate) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({50, 40}, QColor(10, 200, 30)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({50, 40}, QColor(10, 200, 30))));
     frmMain& w = start();
     scripted.ui.fileAnswers = {path};
     w.mnuFileOpen_Click();
@@ -211,7 +206,7 @@ TEST_F(FileCommands, ReloadKeepsTheWindowItsOtherLayersAndItsUndo) {
     const QString path = folder.write("poster.tpl", handTemplate());
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
-    doc->setLayerPicture(3, picture(doc->canvasSize(), Qt::blue));
+    doc->setLayerPicture(3, testkit::solidImage(doc->canvasSize(), Qt::blue));
     w.Fnc_UndoMake(3);
     doc->model.deleteObject(1);
     w.mnuReTemplate_Click();
@@ -234,8 +229,8 @@ TEST_F(FileCommands, ReloadWithoutAFileBeeps) {
     frmMain& w = start();
     w.activeDocument()->lblFileNames[1].clear();
     w.mnuReTemplate_Click();
-    ASSERT_EQ(scripted.ui.calls.size(), 1u);
-    EXPECT_EQ(scripted.ui.calls[0].kind, platform::fakes::UiCall::Beep);
+    EXPECT_EQ(scripted.ui.beeps(), 1);
+    EXPECT_EQ(scripted.ui.calls.size(), 1u);
 }
 
 TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
@@ -265,7 +260,7 @@ TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
 TEST_F(FileCommands, SaveAsOnATextureTabSavesThatLayersPicture) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    doc->setLayerPicture(2, picture(doc->canvasSize(), QColor(40, 80, 120)));
+    doc->setLayerPicture(2, testkit::solidImage(doc->canvasSize(), QColor(40, 80, 120)));
     doc->selectTab(2);
     doc->Dirty = -1;
     scripted.ui.fileAnswers = {folder.file("texture.bmp")};
@@ -283,7 +278,7 @@ TEST_F(FileCommands, SaveAsOnATextureTabSavesThatLayersPicture) {
 
 TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({64, 48}, QColor(200, 100, 50)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({64, 48}, QColor(200, 100, 50))));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     doc->Dirty = -1;
@@ -299,7 +294,7 @@ TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
 
 TEST_F(FileCommands, AFailedPictureSaveIsReportedAndChangesNothing) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({64, 48}, QColor(200, 100, 50)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({64, 48}, QColor(200, 100, 50))));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     doc->Dirty = -1;
@@ -316,7 +311,7 @@ TEST_F(FileCommands, AFailedPictureSaveIsReportedAndChangesNothing) {
 TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
     frmMain& w = start();
     const QString jpg = folder.file("photo.jpg");
-    ASSERT_TRUE(picture({20, 10}, Qt::green).save(jpg, "JPG"));
+    ASSERT_TRUE(testkit::solidImage({20, 10}, Qt::green).save(jpg, "JPG"));
     const QString noDot = folder.write("drawnxtpl", handTemplate());
     const QString upper = folder.write("LOUD.TPL", handTemplate());
     struct Case {
@@ -335,7 +330,7 @@ TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
 TEST_F(FileCommands, APictureLargerThanTheWindowIsKeptWholeAndSavedWhole) {
     const QString path = folder.file("large.bmp");
     const QImage large = gradient({2400, 1800});
-    ASSERT_TRUE(large.save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, large));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     ASSERT_TRUE(doc);
