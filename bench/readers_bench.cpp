@@ -34,7 +34,7 @@ struct Folder {
 
 void BM_OpenTemplateWithLongCaption(benchmark::State& state) {
     Folder folder;
-    const QString path = folder.write("long.tpl", longfields::templateWithCaption(longfields::caption(state.range(0))));
+    const QString path = folder.write("long.tpl", testkit::longfields::templateWithCaption(testkit::longfields::caption(state.range(0))));
     const QStringList fonts = {QStringLiteral("DejaVu Sans")};
     documents::SwatchTable swatches{};
     QImage canvas(400, 300, QImage::Format_RGB32);
@@ -66,15 +66,15 @@ struct MenuFolder : Folder {
 };
 
 void BM_PlayerMenuWithLongCommand(benchmark::State& state) {
-    const MenuFolder folder(longfields::menuWithOneButton("text", longfields::driveLessCommand(state.range(0)), "text"));
+    const MenuFolder folder(testkit::longfields::menuWithOneButton("text", testkit::longfields::driveLessCommand(state.range(0)), "text"));
     for (auto _ : state) benchmark::DoNotOptimize(folder.playerMenu().buttons.front().Command.size());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerMenuWithLongCommand)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 11, 1 << 15)->Complexity();
 
 QStringList pilcrowMenu(qsizetype size) {
-    const QString text(size, longfields::kPilcrow);
-    return longfields::menuWithOneButton(text, "", text);
+    const QString text(size, testkit::longfields::kPilcrow);
+    return testkit::longfields::menuWithOneButton(text, "", text);
 }
 
 void BM_EditorMenuWithLongPilcrowText(benchmark::State& state) {
@@ -97,7 +97,7 @@ BENCHMARK(BM_PlayerMenuWithLongPilcrowText)->Unit(benchmark::kMillisecond)->Rang
 
 // The lines the floating tooltip counts for one long help text, in the font and width it shows.
 void BM_TooltipLinesOfLongHelpText(benchmark::State& state) {
-    const QString text = longfields::caption(state.range(0));
+    const QString text = testkit::longfields::caption(state.range(0));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     const QFontMetrics fm(font);

@@ -1,57 +1,44 @@
-// Playing sounds through the desktop sound service: a missing file, a file that is no sound, an
-// empty path and a 50 ms wave, each played to its end and started without waiting. The
-// service never holds the player longer than the sound lasts.
+// How long the desktop sound service holds its caller, to the end and in the background: a
+// missing file, a file that is no sound, and 50 ms of silence (none of these should hold it long).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDataStream>
+#include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/sound.h"
 
 namespace {
 
-// A wave file of 50 ms of silence, 8 kHz, 8-bit mono.
-QByteArray silentWave() {
+// 50 ms of silence, 8 kHz, 8-bit mono.
+QByteArray silence() {
     const quint32 samples = 400;
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    s.writeRawData("RIFF", 4);
-    s << quint32(36 + samples);
-    s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
-    s.writeRawData("data", 4);
-    s << samples;
-    out.append(QByteArray(samples, char(0x80)));
-    return out;
+    auto le32 = [](quint32 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    return "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) +
+           le16(1) + le16(8) + "data" + le32(samples) + QByteArray(samples, char(0x80));
 }
 
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
-    return f.fileName();
-}
-
-void BM_PlayEveryKindOfFile(benchmark::State& state) {
+void BM_Play(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString paths[] = {dir.filePath(QStringLiteral("missing.wav")), write(dir, QStringLiteral("junk.wav"), "not a sound"),
-                             write(dir, QStringLiteral("start.wav"), silentWave()), QString()};
-    for (auto _ : state) {
-        for (const QString& path : paths) {
-            platform::sound().play(path, platform::SoundMode::Sync);
-            platform::sound().play(path, platform::SoundMode::Async);
-        }
+    const QString junk = dir.filePath("junk.wav"), wave = dir.filePath("start.wav");
+    for (const auto& [path, bytes] : {std::pair{junk, QByteArray("not a sound")}, std::pair{wave, silence()}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) state.SkipWithError("no scratch file");
     }
+    const QString paths[] = {dir.filePath("missing.wav"), junk, wave};
+    const QString& path = paths[state.range(0)];
+    const auto mode = state.range(1) ? platform::SoundMode::Async : platform::SoundMode::Sync;
+    for (auto _ : state) platform::sound().play(path, mode);
 }
-BENCHMARK(BM_PlayEveryKindOfFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Play)->ArgNames({"file", "async"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

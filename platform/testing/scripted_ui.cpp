@@ -46,6 +46,12 @@ std::vector<UiCall> ScriptedUi::messages() const {
     return out;
 }
 
+int ScriptedUi::beeps() const {
+    int n = 0;
+    for (const auto& c : calls) n += c.kind == UiCall::Beep;
+    return n;
+}
+
 QStringList ScriptedUi::messageTexts() const {
     QStringList texts;
     for (const auto& c : messages()) texts << c.text;

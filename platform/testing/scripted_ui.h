@@ -38,6 +38,8 @@ public:
     void beep() override;
 
     std::vector<UiCall> messages() const;
+    // How many times it beeped.
+    int beeps() const;
     // The texts of the message boxes shown, in order.
     QStringList messageTexts() const;
 };

@@ -2,16 +2,13 @@
 
 #include "designer/documents/image_undo.h"
 #include "support/qt_printers.h"
+#include "support/pixel_kit.h"
 
 using tintforge::ImageUndoStacks;
 
 namespace {
 
-QImage solid(int grey) {
-    QImage img(4, 3, QImage::Format_RGB32);
-    img.fill(QColor(grey, grey, grey));
-    return img;
-}
+QImage solid(int grey) { return testkit::solidImage({4, 3}, QColor(grey, grey, grey)); }
 
 int greyOf(const QImage& img) { return img.isNull() ? -1 : qRed(img.pixel(0, 0)); }
 

@@ -18,7 +18,7 @@ const QStringList kFonts{QStringLiteral("Arial"), QStringLiteral("Verdana"), QSt
 
 QString fixture(const char* name) { return QStringLiteral(DOCUMENTS_FIXTURES "/") + QLatin1String(name); }
 
-QByteArray readBytes(const QString& path) { return testsupport::TempFolder::read(path); }
+QByteArray readBytes(const QString& path) { return testkit::TempFolder::read(path); }
 
 // A fixed measurer, so that layout does not depend on the fonts installed.
 class FixedMeasurer final : public TextMeasurer {
@@ -81,7 +81,7 @@ TEST(TemplateFile, KnownModelIsWrittenAsTheGoldenFile) {
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(templateFileBytes(knownModel(), kSettings), golden);
 
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const QString path = folder.file(QStringLiteral("out.tpl"));
     const platform::WriteResult written = SaveTemplateFile(path, knownModel(), kSettings);
     EXPECT_TRUE(written.ok) << written.error.toStdString();
@@ -90,7 +90,7 @@ TEST(TemplateFile, KnownModelIsWrittenAsTheGoldenFile) {
 
 TEST(TemplateFile, WriteThenReadGivesTheLiveObjectsNumberedWithoutGaps) {
     const TemplateDocument original = knownModel();
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const QString path = folder.file(QStringLiteral("round.tpl"));
     ASSERT_TRUE(SaveTemplateFile(path, original, kSettings).ok);
 
@@ -143,7 +143,7 @@ TEST(TemplateFile, HandWrittenFileComesBackByteIdentical) {
 }
 
 TEST(TemplateFile, HeaderOnlyFileGivesAnEmptyTemplateWithThePrototypeUnchanged) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const QString path = folder.write(QStringLiteral("empty.tpl"),
                                       "Tintforge Template Definition File. Version 4.0.0\r\n06\r\n200\r\n300\r\n0\r\n");
     TemplateDocument doc;
@@ -224,7 +224,7 @@ TEST(TemplateFile, BadObjectLineStillTakesItsIndexWithThePrototypesValues) {
 }
 
 TEST(TemplateFile, FileThatCannotBeOpenedGivesNothing) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const TemplateReadResult missing = readTemplateFile(folder.file(QStringLiteral("none.tpl")), designPrototype(), kFonts);
     EXPECT_FALSE(missing);
     EXPECT_FALSE(missing.error.isEmpty());
@@ -240,7 +240,7 @@ TEST(TemplateFile, FileThatCannotBeOpenedGivesNothing) {
 }
 
 TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const platform::WriteResult noFolder =
         SaveTemplateFile(folder.file(QStringLiteral("missing/t.tpl")), knownModel(), kSettings);
     EXPECT_FALSE(noFolder.ok);
@@ -293,9 +293,9 @@ TEST(DefaultTemplate, ParsesFullyAndShowsEveryKeyColour) {
 }
 
 TEST(TemplateFile, AMegabyteCaptionIsReadWholeAndWrittenBackAsItWas) {
-    testsupport::TempFolder dir;
-    const QString caption = longfields::caption(1 << 20);
-    const QByteArray bytes = platform::joinLinesCrLf(longfields::templateWithCaption(caption));
+    testkit::TempFolder dir;
+    const QString caption = testkit::longfields::caption(1 << 20);
+    const QByteArray bytes = platform::joinLinesCrLf(testkit::longfields::templateWithCaption(caption));
     const QString path = dir.write("long.tpl", bytes);
     const TemplateReadResult read = readTemplateFile(path, TemplateDocument().prototype(), kFonts);
     ASSERT_TRUE(read) << read.error.toStdString();
@@ -309,7 +309,7 @@ TEST(TemplateFile, AMegabyteCaptionIsReadWholeAndWrittenBackAsItWas) {
 }
 
 TEST(TemplateFile, AFileOfMoreThan64MegabytesIsRefusedWithItsReason) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     QFile big(dir.file("big.tpl"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize((64 << 20) + 1));  // sparse: nothing is written

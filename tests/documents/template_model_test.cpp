@@ -128,14 +128,14 @@ TEST_P(LongCaptionWrap, FollowsTheRuleLineByLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongCaptionWrap,
-    ::testing::Values(LongWrapCase{"MegabyteSixPixelsACharacter", longfields::caption(1 << 20), 370, sixPerChar, 0},
-                      LongWrapCase{"RoundedWidths", longfields::caption(1 << 16), 370, roundedWidth, 0},
-                      LongWrapCase{"RoundedWidthsNarrow", longfields::caption(1 << 14), 23, roundedWidth, 0},
-                      LongWrapCase{"RoundedWidthsWide", longfields::caption(1 << 16), 9999, roundedWidth, 0},
-                      LongWrapCase{"APixelMoreForEveryText", longfields::caption(1 << 16), 370, roundedWidthAndOne, 0},
-                      LongWrapCase{"DrawingFont", longfields::caption(1 << 15), 370, dejaVuSans, 0},
-                      LongWrapCase{"DrawingFontNarrow", longfields::caption(1 << 13), 40, dejaVuSans, 0},
-                      LongWrapCase{"CaptionEndingInSpaces", longfields::caption(1 << 14) + "  ", 100, roundedWidth, 0},
+    ::testing::Values(LongWrapCase{"MegabyteSixPixelsACharacter", testkit::longfields::caption(1 << 20), 370, sixPerChar, 0},
+                      LongWrapCase{"RoundedWidths", testkit::longfields::caption(1 << 16), 370, roundedWidth, 0},
+                      LongWrapCase{"RoundedWidthsNarrow", testkit::longfields::caption(1 << 14), 23, roundedWidth, 0},
+                      LongWrapCase{"RoundedWidthsWide", testkit::longfields::caption(1 << 16), 9999, roundedWidth, 0},
+                      LongWrapCase{"APixelMoreForEveryText", testkit::longfields::caption(1 << 16), 370, roundedWidthAndOne, 0},
+                      LongWrapCase{"DrawingFont", testkit::longfields::caption(1 << 15), 370, dejaVuSans, 0},
+                      LongWrapCase{"DrawingFontNarrow", testkit::longfields::caption(1 << 13), 40, dejaVuSans, 0},
+                      LongWrapCase{"CaptionEndingInSpaces", testkit::longfields::caption(1 << 14) + "  ", 100, roundedWidth, 0},
                       LongWrapCase{"DotsOnOneLine", QString(". ").repeated(1 << 18), 30, lettersOnly, 1},
                       LongWrapCase{"DotsAfterAFullLine", "aaaaa " + QString(". ").repeated(1 << 18) + "b", 30, lettersOnly, 2}),
     [](const ::testing::TestParamInfo<LongWrapCase>& info) { return std::string(info.param.name); });

@@ -69,7 +69,7 @@ TEST(ButtonExportNames, CaptionOrNumberBetweenPrefixAndSuffixWithOnlyPlainCharac
 }
 
 TEST(ButtonExport, ButtonsAreNumberedInExportOrderAndCutFromTheOutput) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     const QString folder = root.file("Exports");  // gone: it is made
     StopAt progress;
     const ButtonExportResult r =
@@ -84,7 +84,7 @@ TEST(ButtonExport, ButtonsAreNumberedInExportOrderAndCutFromTheOutput) {
 }
 
 TEST(ButtonExport, JpegFilesAtTheChosenQuality) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     StopAt progress;
     std::vector<ExportObject> big{{2, true, QRect(0, 0, 20, 10), "Big"}};
     exportButtonImages(big, sampleOutput(), {"", "-lo", -1, 1}, root.path(), 5, progress);
@@ -95,7 +95,7 @@ TEST(ButtonExport, JpegFilesAtTheChosenQuality) {
 }
 
 TEST(ButtonExport, TheSameCaptionTwiceReplacesTheEarlierFile) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     StopAt progress;
     std::vector<ExportObject> twins{{2, true, QRect(0, 0, 2, 2), "Go"}, {2, true, QRect(5, 5, 3, 3), "Go"}};
     const ButtonExportResult r = exportButtonImages(twins, sampleOutput(), {"", "", -1, 0}, root.path(), 90, progress);
@@ -105,7 +105,7 @@ TEST(ButtonExport, TheSameCaptionTwiceReplacesTheEarlierFile) {
 }
 
 TEST(ButtonExport, AStopBeforeTheThirdButtonLeavesTwoFiles) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     std::vector<ExportObject> three{{2, true, QRect(0, 0, 2, 2), ""}, {2, true, QRect(2, 0, 2, 2), ""},
                                     {2, true, QRect(4, 0, 2, 2), ""}};
     StopAt progress(3);
@@ -116,7 +116,7 @@ TEST(ButtonExport, AStopBeforeTheThirdButtonLeavesTwoFiles) {
 }
 
 TEST(ButtonExport, NoButtonsWritesNothing) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     StopAt progress;
     const ButtonExportResult r = exportButtonImages({}, sampleOutput(), {"", "", 0, 0}, root.path(), 90, progress);
     EXPECT_TRUE(filesIn(root.path()).isEmpty());
@@ -124,7 +124,7 @@ TEST(ButtonExport, NoButtonsWritesNothing) {
 }
 
 TEST(ButtonExport, AFileThatCannotBeWrittenIsCountedAndReportedNotExported) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     ASSERT_TRUE(QDir(root.path()).mkpath("1.bmp"));  // a folder where the first file should go
     StopAt progress;
     std::vector<ExportObject> two{{2, true, QRect(0, 0, 2, 2), ""}, {2, true, QRect(2, 0, 2, 2), ""}};
@@ -139,7 +139,7 @@ TEST(ButtonExport, AFileThatCannotBeWrittenIsCountedAndReportedNotExported) {
 }
 
 TEST(ButtonExport, AnExportsFolderThatCannotBeMadeFailsEveryButton) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     root.write("Exports", "a file");
     StopAt progress;
     const ButtonExportResult r =

@@ -102,7 +102,7 @@ protected:
     void SetUp() override {
         for (const QString& f : playerFiles()) kit.write(f, "x");
     }
-    testsupport::TempFolder kit;
+    testkit::TempFolder kit;
     platform::fakes::ScopedScriptedUi scripted;
 };
 
@@ -137,7 +137,7 @@ TEST_F(ExportDialog, MissingKitFilesAreDroppedWithOneMessage) {
 }
 
 TEST_F(ExportDialog, AnEmptyKitDisablesTheCopyButNotTheEditor) {
-    testsupport::TempFolder empty;
+    testkit::TempFolder empty;
     frmBrisvan dialog(nullptr, 0, empty.file("none"), {});
     EXPECT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(dialog.List1->count(), 0);

@@ -53,7 +53,7 @@ TEST(ExportedMenuFile, WithoutButtonsEndsAfterTheHeaderWithAnEmptyLine) {
 }
 
 TEST(ExportedMenuFile, TheEditorAndThePlayerReadBackTheValuesItWasWrittenFrom) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     const ExportedMenu m = sampleMenu();
     folder.write("demo.mnu", exportedMenuFileBytes(m));
     for (const char* picture : {"demo.bmp", "btn0001u.bmp", "btn0002u.bmp", "btn0003u.bmp", "btn0001a.bmp",

@@ -67,9 +67,9 @@ protected:
         const ImageWriteResult result = WriteJpegFile(dib, path, quality);
         EXPECT_TRUE(result.ok) << result.error.toStdString() << " " << result.reason.toStdString();
         EXPECT_TRUE(result.error.isEmpty());
-        return testsupport::TempFolder::read(path);
+        return testkit::TempFolder::read(path);
     }
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
 };
 
 // An odd width, so every row carries padding; the quadrants show mirroring, flipping and swapped channels.
@@ -142,7 +142,7 @@ TEST_F(JpegWriter, UnwritablePathFailsWithTheMessage) {
         EXPECT_FALSE(result.reason.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("taken.jpg"))).isDir());
-    EXPECT_EQ(testsupport::TempFolder::read(folder.file(QStringLiteral("taken.jpg/inside.txt"))), "keep");
+    EXPECT_EQ(testkit::TempFolder::read(folder.file(QStringLiteral("taken.jpg/inside.txt"))), "keep");
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("missing"))));
 }
 
@@ -196,7 +196,7 @@ TEST_F(JpegWriter, FailedWritesLeaveTheOldFile) {
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, QStringLiteral("Failed to save to JPG"));
         EXPECT_EQ(!result.reason.isEmpty(), c.fileSystemFailed) << result.reason.toStdString();
-        EXPECT_EQ(testsupport::TempFolder::read(path), old);
+        EXPECT_EQ(testkit::TempFolder::read(path), old);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.jpg")});
     }
 }

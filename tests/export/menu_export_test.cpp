@@ -58,7 +58,7 @@ protected:
         for (int k : boxes) options.steps[static_cast<std::size_t>(k)].enabled = false;
     }
 
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     MenuExportOptions options;
     RecordingExportHost host;
 };
@@ -347,7 +347,7 @@ TEST_F(MenuExport, TheEditorStartsOnlyWhenItIsTheKitsOwnCopy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::TempFolder target;
+        testkit::TempFolder target;
         if (!c.inFolder.isEmpty()) target.write(kEditorProgram, c.inFolder);
         MenuExportOptions o = options;
         o.folderText = target.path();

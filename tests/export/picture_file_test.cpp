@@ -37,7 +37,7 @@ TEST(PictureFile, EndingChoosesTheFormat) {
 
 class PictureFileWrite : public ::testing::Test {
 protected:
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
 };
 
 // Whatever the ending, the file holds the format its name asks for and shows the picture.
@@ -54,7 +54,7 @@ TEST_F(PictureFileWrite, WritesByEnding) {
         const QString path = folder.file(QString::fromUtf8(c.name));
         const ImageWriteResult result = savePictureFile(picture, path, 90);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
-        const QByteArray bytes = testsupport::TempFolder::read(path);
+        const QByteArray bytes = testkit::TempFolder::read(path);
         EXPECT_TRUE(bytes.startsWith(c.magic));
         QImage back;
         ASSERT_TRUE(back.loadFromData(bytes));
@@ -79,7 +79,7 @@ TEST_F(PictureFileWrite, BitmapFileBytes) {
     };
     const QString path = folder.file(QStringLiteral("two.bmp"));
     ASSERT_TRUE(savePictureFile(picture, path, 90).ok);
-    EXPECT_EQ(testsupport::TempFolder::read(path),
+    EXPECT_EQ(testkit::TempFolder::read(path),
               QByteArray(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 
@@ -131,10 +131,10 @@ TEST_F(PictureFileWrite, FailedWritesLeaveTheOldFile) {
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error);
     }
-    EXPECT_EQ(testsupport::TempFolder::read(oldBmp), "old bitmap");
-    EXPECT_EQ(testsupport::TempFolder::read(oldJpg), "old jpeg");
-    EXPECT_EQ(testsupport::TempFolder::read(oldGif), "old gif");
-    EXPECT_EQ(testsupport::TempFolder::read(oldPng), "old png");
+    EXPECT_EQ(testkit::TempFolder::read(oldBmp), "old bitmap");
+    EXPECT_EQ(testkit::TempFolder::read(oldJpg), "old jpeg");
+    EXPECT_EQ(testkit::TempFolder::read(oldGif), "old gif");
+    EXPECT_EQ(testkit::TempFolder::read(oldPng), "old png");
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("taken.bmp"))).isDir());
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,6 +22,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "player_fixture.h"
+#include "support/waiting.h"
 
 using namespace brisvan;
 using platform::SoundMode;
@@ -58,14 +58,28 @@ Block button(const QString& command, int x = 0, const QString& layout = {}) {
 QRgb pixelOf(const QLabel* l) { return l->pixmap().toImage().pixel(0, 0); }
 const QRgb kUp = QColor(Qt::red).rgb(), kActive = QColor(Qt::yellow).rgb(), kDown = QColor(Qt::darkRed).rgb();
 
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(10'000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(20);
+// A named pipe the test's child script reads: it blocks there until the test opens the gate.
+class Gate {
+public:
+    explicit Gate(const QString& path) : path_(path) { EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
+    ~Gate() { open(); }
+    // Lets the reader on, once there is one.
+    void open() {
+        if (opened_) return;
+        opened_ = true;
+        int fd = -1;
+        ASSERT_TRUE(testkit::waitUntil([&] {
+            fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK);
+            return fd >= 0;
+        })) << "nobody reads " << path_.toStdString();
+        EXPECT_EQ(::write(fd, "go\n", 3), 3);
+        ::close(fd);
     }
-    return true;
-}
+
+private:
+    QString path_;
+    bool opened_ = false;
+};
 
 frmMenu* windowShowing(const QString& tag) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -107,7 +121,8 @@ protected:
     frmMenu* openActive(const QString& menu) {
         frmMenu* w = open(menu);
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isActiveWindow());
         return w;
     }
     static void send(QWidget* to, QEvent::Type type, QPoint at = {1, 1}, Qt::MouseButton b = Qt::LeftButton) {
@@ -236,7 +251,8 @@ TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
     // Shortcut code 12 is Alt+B.
     EXPECT_EQ(w->btnArray[1]->text(), "&B");
     QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(waitFor([&] { return w->focusButton() == 1; }));  // the button clicks after its press shows
+    // The button clicks once its press has shown (the toolkit's own click animation).
+    EXPECT_TRUE(testkit::waitUntil([&] { return w->focusButton() == 1; }));
     EXPECT_EQ(launchedTargets().back(), "http://two");
 }
 
@@ -379,7 +395,8 @@ TEST_F(ButtonWindowTest, LaunchFailuresSayWhatHappenedUnlessSwitchedOff) {
 
 TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
     launches.reset();  // the desktop launcher, with a real child
-    const QString script = folder.dir.write("Run.sh", "#!/bin/sh\nsleep 0.3\n");
+    Gate gate(folder.file("gate"));
+    const QString script = folder.dir.write("Run.sh", "#!/bin/sh\nread line < gate\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
     frmMenu* w = open("m.mnu");
@@ -389,16 +406,22 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
     EXPECT_TRUE(w->Timer5.isActive());
     EXPECT_EQ(w->Timer5.interval(), 300);
     EXPECT_GT(w->LaunchedProcess, 0);
-    ASSERT_TRUE(waitFor([&] { return !w->Timer5.isActive(); }));
+    testkit::fireTimer(w->Timer5);  // still running: the menu stays down
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_TRUE(w->Timer5.isActive());
+    gate.open();
+    ASSERT_TRUE(testkit::waitUntil([&] {
+        if (w->Timer5.isActive()) testkit::fireTimer(w->Timer5);
+        return !w->Timer5.isActive();
+    }));
     EXPECT_FALSE(w->isMinimized());
 }
 
 TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn) {
     launches.reset();
+    Gate gate(folder.file("gate"));
     const QString script = folder.dir.write(
-        "run.sh", "#!/bin/sh\necho $$ > pid.tmp\nmv pid.tmp pid.txt\nread go < go.fifo\ntouch done.txt\n");
-    // The child waits on this pipe until the test lets it end.
-    ASSERT_EQ(::mkfifo(folder.file("go.fifo").toLocal8Bit().constData(), 0600), 0);
+        "run.sh", "#!/bin/sh\necho $$ > pid.tmp\nmv pid.tmp pid.txt\nread line < gate\ntouch done.txt\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 0, 1))});
     QPointer<frmMenu> w = open("m.mnu");
@@ -408,16 +431,13 @@ TEST_F(ButtonWindowTest, TheExitActionEndsThePlayerWhileTheLaunchedProgramRunsOn
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(!w || !w->isVisible());
 
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(folder.file("pid.txt")); }));
-    const pid_t child = QString::fromLatin1(testsupport::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
+    ASSERT_TRUE(testkit::waitUntil([&] { return QFile::exists(folder.file("pid.txt")); }));
+    const pid_t child = QString::fromLatin1(testkit::TempFolder::read(folder.file("pid.txt"))).trimmed().toInt();
     ASSERT_GT(child, 0);
     EXPECT_EQ(::kill(child, 0), 0);
-    const int go = ::open(folder.file("go.fifo").toLocal8Bit().constData(), O_WRONLY);
-    ASSERT_GE(go, 0);
-    ASSERT_EQ(::write(go, "go\n", 3), 3);
-    ::close(go);
     // It started in its own folder and runs to its end.
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(folder.file("done.txt")); }));
+    gate.open();
+    EXPECT_TRUE(testkit::waitUntil([&] { return QFile::exists(folder.file("done.txt")); }));
 }
 
 TEST_F(ButtonWindowTest, AMissingSubMenuGivesItsOpenerBackAndAnExitInASubMenuEndsThePlayer) {

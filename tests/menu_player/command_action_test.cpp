@@ -163,7 +163,7 @@ TEST(CommandAction, SlashesAndFolders) {
 }
 
 TEST(CommandAction, OnARealMediumPathsMatchWithoutCaseAndMissingFilesAreSearchedFor) {
-    testsupport::TempFolder medium;
+    testkit::TempFolder medium;
     QDir(medium.path()).mkpath("Docs/Old");
     QDir(medium.path()).mkpath("menu");
     medium.write("Docs/Manual.txt", "x");

@@ -32,7 +32,7 @@ namespace {
 class CommandMediumTest : public ::testing::Test {
 protected:
     playertest::PlayerFolder medium;
-    testsupport::TempFolder outside;
+    testkit::TempFolder outside;
     platform::fakes::ScopedScriptedUi ui;
     platform::fakes::ScopedSoundRecorder sound;
     platform::fakes::ScopedFixedScreen screen;

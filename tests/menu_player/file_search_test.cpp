@@ -14,7 +14,7 @@ namespace {
 // A medium: its root, a player folder and some folders with files.
 class FileSearchTest : public ::testing::Test {
 protected:
-    testsupport::TempFolder medium;
+    testkit::TempFolder medium;
     QString root() const { return medium.path(); }
     QString player() const { return medium.file("menu"); }
 
@@ -68,7 +68,7 @@ TEST_F(FileSearchTest, TheWalkIsBoundedAndFollowsNoLink) {
     EXPECT_TRUE(searchFolders("\\x\\Deep.TXT", player(), root(), {50}));
 
     // A file reachable only through a link to a folder outside the medium is not found.
-    testsupport::TempFolder outside;
+    testkit::TempFolder outside;
     outside.write("Outside.txt", "x");
     ASSERT_TRUE(QFile::link(outside.path(), medium.file("deep/link")));
     EXPECT_FALSE(searchFolders("\\x\\Outside.txt", player(), root()));

@@ -22,7 +22,7 @@ TEST(PlayerFiles, FolderAndCommandLine) {
 }
 
 TEST(PlayerFiles, MessageSwitchesFromErrTxt) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     MessageSwitches none = readMessageSwitches(dir.path());
     EXPECT_EQ(none.ShowNotFound, -1);
     EXPECT_EQ(none.ShowNoProgram, -1);
@@ -39,7 +39,7 @@ TEST(PlayerFiles, MessageSwitchesFromErrTxt) {
 }
 
 TEST(PlayerFiles, AFolderCountsOnlyWhenItHoldsAFile) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     QDir(dir.path()).mkpath("empty");
     QDir(dir.path()).mkpath("full");
     dir.write("full/a.txt", "x");

@@ -7,6 +7,7 @@
 #include "menu_player/player_menu.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
+#include "support/pixel_kit.h"
 
 namespace playertest {
 
@@ -35,7 +36,7 @@ struct Block {
 
 class PlayerFolder {
 public:
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
 
     PlayerFolder() {
         picture("back.bmp", QSize(8, 6), Qt::white);
@@ -47,11 +48,9 @@ public:
     QString file(const QString& name) const { return dir.file(name); }
 
     void picture(const QString& name, QSize size, QColor color) const {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(color);
-        img.save(dir.file(name), "BMP");
+        picture(name, testkit::solidImage(size, color));
     }
-    void picture(const QString& name, const QImage& img) const { img.save(dir.file(name), "BMP"); }
+    void picture(const QString& name, const QImage& img) const { EXPECT_TRUE(testkit::writeBitmap(dir.file(name), img)); }
 
     QStringList header(const QString& layoutLine, const QString& back = "back.bmp") const {
         return {"Dozudar Brisvan Menu Editor 3.0.0", "", "", back, "Caption", QString("Def") + QChar(0xB6) + "Text",

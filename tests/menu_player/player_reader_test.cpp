@@ -268,13 +268,13 @@ TEST(PlayerReader, CdInTheArgumentsIsTheDriveAndLowerCaseStays) {
 
 TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
     PlayerFolder f;
-    testsupport::TempFolder drive;
+    testkit::TempFolder drive;
     QDir root(drive.path());
     for (const char* d : {"Docs", "Pictures", "Empty", "CD/Setup"}) root.mkpath(d);
     drive.write("Docs/Manual.txt", "x");
     drive.write("Pictures/a.jpg", "x");
     drive.write("CD/Setup/Setup.exe", "x");
-    testsupport::TempFolder outside;
+    testkit::TempFolder outside;
     outside.write("Secret.txt", "x");
     ASSERT_TRUE(QFile::link(outside.path(), drive.file("Out")));
     ASSERT_TRUE(QFile::link(outside.file("Secret.txt"), drive.file("Docs/Secret.txt")));
@@ -404,11 +404,11 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
 
 TEST(PlayerReader, LongFieldsAreReadWhole) {
     PlayerFolder f;
-    testsupport::TempFolder drive;
+    testkit::TempFolder drive;
     QDir(drive.path()).mkpath("Docs");
     drive.write("Docs/Manual.txt", "x");
-    const QString nothing = longfields::driveLessCommand(1 << 15);
-    const QString pilcrows(1 << 20, longfields::kPilcrow);
+    const QString nothing = testkit::longfields::driveLessCommand(1 << 15);
+    const QString pilcrows(1 << 20, testkit::longfields::kPilcrow);
     Block named, unnamed, text;
     named.command = nothing + "\\Docs\\Manual.txt";  // completed from its last folders
     unnamed.command = nothing;
@@ -423,7 +423,7 @@ TEST(PlayerReader, LongFieldsAreReadWhole) {
     EXPECT_EQ(m.buttons[2].AccText, QString("\r\n").repeated(1 << 20));
     EXPECT_EQ(m.buttons[2].Arguments, QString(drive.path() + "\\").repeated(1 << 15));
 
-    f.dir.write("t.mnu", platform::joinLinesCrLf(longfields::menuWithOneButton(pilcrows, "", pilcrows)));
+    f.dir.write("t.mnu", platform::joinLinesCrLf(testkit::longfields::menuWithOneButton(pilcrows, "", pilcrows)));
     const PlayerMenu t = readPlayerMenu(f.context(drive.path()), "t.mnu", {});
     ASSERT_EQ(t.status, PlayerLoadStatus::Loaded);
     EXPECT_EQ(t.DefText, QString("\r").repeated(1 << 20));

@@ -30,11 +30,11 @@ TEST(PlayerSounds, TheFirstFileFoundWins) {
         {"change: nothing", {}, change, ""},
     };
     for (const Case& c : cases) {
-        testsupport::TempFolder f;
+        testkit::TempFolder f;
         for (const QString& name : c.files) f.write(name, "RIFF");
         EXPECT_EQ(c.choose(f.path()), c.expected.isEmpty() ? QString() : f.file(c.expected)) << c.name;
     }
-    testsupport::TempFolder f;
+    testkit::TempFolder f;
     EXPECT_EQ(noActionSound(f.path()), QString());
     f.write("noaction.wav", "RIFF");
     EXPECT_EQ(noActionSound(f.path()), f.file("noaction.wav"));

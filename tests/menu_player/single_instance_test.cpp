@@ -8,7 +8,7 @@
 #include "support/temp_folder.h"
 
 TEST(SingleInstanceLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     auto first = std::make_unique<platform::SingleInstance>("brisvan", dir.path());
     EXPECT_TRUE(first->isFirst());
     EXPECT_FALSE(platform::SingleInstance("brisvan", dir.path()).isFirst());
@@ -18,7 +18,7 @@ TEST(SingleInstanceLock, ASecondCopyIsRefusedUntilTheFirstEnds) {
 }
 
 TEST(SingleInstanceLock, ALockLeftByAnEndedProcessIsTakenOver) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     // The lock file format: process id, application name, host name. Process ids never reach this value.
     dir.write("brisvan.lock", "2147483600\nBrisvan\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
@@ -51,7 +51,7 @@ TEST(SingleInstanceLock, OneCopyPerDisplay) {
         EXPECT_NE(name, platform::displayLockName("brisvan", "offscreen", ""));
     }
 
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString zero = platform::displayLockName("brisvan", "xcb", ":0");
     const QString one = platform::displayLockName("brisvan", "xcb", ":1");
     const platform::SingleInstance first(zero, dir.path());

@@ -1,4 +1,5 @@
-// The desktop sound service stays silent and quiet where no sound can be played.
+// The desktop sound service on a machine without a sound server (how long it holds its caller
+// is measured in bench/sound_bench.cpp).
 #include <gtest/gtest.h>
 
 #include <QDataStream>
@@ -32,7 +33,7 @@ QByteArray silentWave() {
 
 // No sound server: silence, and nothing about it on the console.
 TEST(SoundService, WithoutASoundServerTheConsoleStaysClean) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString wave = dir.write("start.wav", silentWave());
     const QString runtime = dir.file("runtime");
     ASSERT_TRUE(QDir().mkpath(runtime));

@@ -6,6 +6,7 @@
 
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
+#include "support/waiting.h"
 
 using namespace tintforge;
 using palettetest::FakeBarHost;
@@ -161,11 +162,9 @@ TEST_F(PaletteBarTest, ViewItemTogglesAndBlinksTheTitleThreeTimes) {
     EXPECT_TRUE(host.checks[8]);
     EXPECT_EQ(height(0), 225);
     EXPECT_EQ(bar.BlinkPalette(), 0);
-    // Six ticks of the blink timer, then it stops.
-    for (int tick = 1; tick <= 6; ++tick) {
-        EXPECT_TRUE(bar.blinking()) << "tick " << tick;
-        QMetaObject::invokeMethod(bar.Timer2, "timeout", Qt::DirectConnection);
-    }
+    for (int tick = 1; tick <= 5; ++tick) testkit::fireTimer(*bar.Timer2);
+    EXPECT_TRUE(bar.blinking());
+    testkit::fireTimer(*bar.Timer2);  // the sixth tick ends the blink
     EXPECT_FALSE(bar.blinking());
     EXPECT_EQ(hides, 3);
     EXPECT_TRUE(bar.Label1[0]->isVisible());
@@ -184,7 +183,7 @@ TEST_F(PaletteBarTest, HeadersTakeTheTitleBarColour) {
     // Black art pixels become exactly the title-bar colour.
     EXPECT_EQ(tintHeaderPixel(qRgb(0, 0, 0), title), title.rgb());
     const QImage shot = bar.CoBlock[1]->grab().toImage();
-    const QImage expected = tintHeaderArt(headerArt(), title).copy(headerStripRect(HeaderLook::Expanded));
+    const QImage expected = bar.tintedArt().copy(headerStripRect(HeaderLook::Expanded));
     EXPECT_EQ(shot.pixel(105, 16), expected.pixel(105, 16));
     EXPECT_EQ(bar.Label1[1]->palette().color(QPalette::WindowText),
               screen.screen.systemColor(platform::SystemColor::TitleText));

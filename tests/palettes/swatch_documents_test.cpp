@@ -83,7 +83,7 @@ protected:
     QList<frmDocument*> documents() const { return QList<frmDocument*>(docs.begin(), docs.end()); }
     static QRgb buttonPixel(const frmDocument* d) { return d->canvasView().pixel(50, 40); }
 
-    testsupport::TempFolder temp;
+    testkit::TempFolder temp;
     platform::fakes::ScopedFixedScreen screen;
     platform::fakes::ScopedEventPump pump;
     platform::fakes::ScopedScriptedUi scripted;

@@ -16,15 +16,15 @@
 using namespace platform;
 
 TEST(SafeFile, ReplacesTheOldFileWhole) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString path = dir.write("a.txt", "old contents");
     ASSERT_TRUE(writeFileSafely(path, "new"));
-    EXPECT_EQ(testsupport::TempFolder::read(path), QByteArray("new"));
+    EXPECT_EQ(testkit::TempFolder::read(path), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.txt"});
 }
 
 TEST(SafeFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     // A folder where the file should be, and a missing parent folder: both fail for root too.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
     const WriteResult onFolder = writeFileSafely(dir.file("taken"), "x");
@@ -36,23 +36,23 @@ TEST(SafeFile, AFailedWriteIsReportedAndLeavesNothingBehind) {
 }
 
 TEST(SafeFile, ACopyKeepsTheExecutableBitAndReplacesAnOlderFileWhole) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString source = dir.write("program", "new program");
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
     const QString target = dir.write("copy", "an older and longer program");
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(copyFileSafely(source, target));
-    EXPECT_EQ(testsupport::TempFolder::read(target), QByteArray("new program"));
+    EXPECT_EQ(testkit::TempFolder::read(target), QByteArray("new program"));
     EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ExeOwner);
     EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ExeGroup);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"copy", "program"}));
 }
 
 TEST(SafeFile, AFailedCopyIsReportedAndLeavesTheOldFile) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString target = dir.write("copy", "old");
     EXPECT_FALSE(copyFileSafely(dir.file("missing"), target));
-    EXPECT_EQ(testsupport::TempFolder::read(target), QByteArray("old"));
+    EXPECT_EQ(testkit::TempFolder::read(target), QByteArray("old"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
     const WriteResult onFolder = copyFileSafely(target, dir.file("taken"));
     EXPECT_FALSE(onFolder.ok);
@@ -61,7 +61,7 @@ TEST(SafeFile, AFailedCopyIsReportedAndLeavesTheOldFile) {
 }
 
 TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     dir.write("btn01u.bmp", "a");
     EXPECT_EQ(findInFolder(dir.path(), "btn01u.bmp"), dir.file("btn01u.bmp"));
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("btn01u.bmp"));
@@ -77,7 +77,7 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
 }
 
 TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     QDir(dir.path()).mkpath("Docs/Old");
     QDir(dir.path()).mkpath("docs");
     QDir(dir.path()).mkpath("Empty");
@@ -109,7 +109,7 @@ TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
 }
 
 TEST(FileLookup, APathLiesWithinAFolderOnceItsLinksAreResolved) {
-    testsupport::TempFolder dir, outside;
+    testkit::TempFolder dir, outside;
     QDir(dir.path()).mkpath("medium/Docs");
     dir.write("medium/Docs/a.txt", "a");
     outside.write("b.txt", "b");
@@ -202,14 +202,14 @@ TEST(DesktopRegistration, EntriesQuoteThePathAndEscapeTheirText) {
     const QByteArray xml = platform::mimePackageXml(program);
     EXPECT_TRUE(xml.contains("<comment>Demo &lt;file&gt; &amp; more</comment>")) << xml.constData();
 
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     ASSERT_TRUE(platform::registerDesktopProgram(dir.path(), program, QStringLiteral("/x")));
-    EXPECT_EQ(testsupport::TempFolder::read(dir.file("mime/packages/demo.xml")), xml);
+    EXPECT_EQ(testkit::TempFolder::read(dir.file("mime/packages/demo.xml")), xml);
     EXPECT_TRUE(QFileInfo::exists(dir.file("applications/demo.desktop")));
 }
 
 TEST(Medium, RootIsTheMountPointHoldingTheFolderUnlessATestSetsIt) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString root = platform::mediumRootOf(dir.path());
     EXPECT_TRUE(dir.path().startsWith(root)) << root.toStdString();
     platform::setMediumRootOverride(QStringLiteral("/media/cdrom"));
@@ -272,7 +272,7 @@ QByteArray pixelRows(int width, int height) {
 }  // namespace
 
 TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(qRgb(200, 100, 50));
     const QByteArray png = encoded(image, "PNG");

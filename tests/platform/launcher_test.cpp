@@ -20,7 +20,7 @@ using namespace platform;
 
 namespace {
 
-QString script(const testsupport::TempFolder& dir, const QString& name, const QByteArray& body) {
+QString script(const testkit::TempFolder& dir, const QString& name, const QByteArray& body) {
     const QString path = dir.write(name, "#!/bin/sh\n" + body);
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     return path;
@@ -38,7 +38,7 @@ bool waitFor(const std::function<bool()>& condition) {
 }
 
 QStringList lines(const QString& path) {
-    return QString::fromLocal8Bit(testsupport::TempFolder::read(path)).split('\n', Qt::SkipEmptyParts);
+    return QString::fromLocal8Bit(testkit::TempFolder::read(path)).split('\n', Qt::SkipEmptyParts);
 }
 
 bool isZombieOrGone(long long pid) {
@@ -57,7 +57,7 @@ void endProcess(long long pid) {
 }  // namespace
 
 TEST(DesktopLauncher, AProgramGetsItsParametersAsOneArgumentInItsFolderAndNoDescriptorOfOurs) {
-    testsupport::TempFolder dir, work;
+    testkit::TempFolder dir, work;
     const QString prog = script(dir, "prog.sh",
                                 "pwd > \"$0.out\"\necho $# >> \"$0.out\"\nprintf '%s\\n' \"$1\" >> \"$0.out\"\n"
                                 "ls /proc/$$/fd > \"$0.fds\"\n");
@@ -79,7 +79,7 @@ TEST(DesktopLauncher, AProgramGetsItsParametersAsOneArgumentInItsFolderAndNoDesc
 }
 
 TEST(DesktopLauncher, AProgramWhoseFolderIsGoneFailsRatherThanGoesMissing) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString prog = script(dir, "prog.sh", "exit 0\n");
     DesktopLauncher l(QStringLiteral("/bin/false"), [](const QString&) { return true; });
     const LaunchResult r = l.launch({prog, QString(), dir.file("gone"), false});
@@ -88,7 +88,7 @@ TEST(DesktopLauncher, AProgramWhoseFolderIsGoneFailsRatherThanGoesMissing) {
 }
 
 TEST(DesktopLauncher, EndedChildrenAreReapedWatchedOrNot) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString quick = script(dir, "quick.sh", "exit 3\n");
     DesktopLauncher l(QStringLiteral("/bin/false"), {});
 
@@ -105,7 +105,7 @@ TEST(DesktopLauncher, EndedChildrenAreReapedWatchedOrNot) {
 }
 
 TEST(DesktopLauncher, AProgramOutlivesItsLauncherInASessionOfItsOwn) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString sleeper = script(dir, "sleeper.sh", "exec sleep 30\n");
     long long pid = 0;
     {
@@ -122,7 +122,7 @@ TEST(DesktopLauncher, AProgramOutlivesItsLauncherInASessionOfItsOwn) {
 }
 
 TEST(DesktopLauncher, DocumentsFoldersAndAddressesGoToTheOpener) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString record = dir.file("opened");
     const QString opener = script(dir, "opener.sh", "printf '%s|%s\\n' \"$#\" \"$1\" >> \"" + record.toLocal8Bit() + "\"\n");
     const QString doc = dir.write("Manual.txt", "text");

@@ -31,17 +31,17 @@ TEST(TextLines, SplitsAtCrLfAndLfButKeepsALoneCr) {
 }
 
 TEST(TextLines, WritesCp1252WithCrLfAndReadsItBack) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString path = dir.file("t.txt");
     const QStringList lines{QString::fromUtf8("caf\u00e9 \u00b6"), QString(), QStringLiteral("end")};
     ASSERT_TRUE(writeTextLines(path, lines));
-    EXPECT_EQ(testsupport::TempFolder::read(path), QByteArray("caf\xe9 \xb6\r\n\r\nend\r\n"));
+    EXPECT_EQ(testkit::TempFolder::read(path), QByteArray("caf\xe9 \xb6\r\n\r\nend\r\n"));
     EXPECT_EQ(readTextLines(path), lines);
     EXPECT_FALSE(readTextLines(dir.file("missing.txt")));
 }
 
 TEST(TextLines, AFileLargerThanItsLimitIsNotReadAtAll) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString path = dir.write("t.txt", "ab\r\ncd\r\n");  // 8 bytes
     struct Case {
         QString path;

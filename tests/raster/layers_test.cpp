@@ -6,27 +6,22 @@
 #include "designer/raster/render_job.h"
 #include "designer/raster/testing/column_pass.h"
 #include "designer/raster/testing/recording_render_view.h"
+#include "support/pixel_kit.h"
 
 using namespace raster;
 
 namespace {
 
-QImage filled(int w, int h, QRgb color) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
 // A child window's three layers, each drawn in its own colour, stored pictures different.
 class LayersTest : public ::testing::Test {
 protected:
     LayersTest() : layers(templateLayer, textureLayer, outputLayer) {
-        templateLayer.image = filled(10, 4, qRgb(0, 0, 255));
-        templateLayer.picture = filled(10, 4, qRgb(1, 1, 1));
-        textureLayer.image = filled(10, 4, qRgb(90, 90, 90));
-        textureLayer.picture = filled(10, 4, qRgb(2, 2, 2));
-        outputLayer.image = filled(10, 4, qRgb(200, 10, 10));
-        outputLayer.picture = filled(10, 4, qRgb(3, 3, 3));
+        templateLayer.image = testkit::solidImage({10, 4}, qRgb(0, 0, 255));
+        templateLayer.picture = testkit::solidImage({10, 4}, qRgb(1, 1, 1));
+        textureLayer.image = testkit::solidImage({10, 4}, qRgb(90, 90, 90));
+        textureLayer.picture = testkit::solidImage({10, 4}, qRgb(2, 2, 2));
+        outputLayer.image = testkit::solidImage({10, 4}, qRgb(200, 10, 10));
+        outputLayer.picture = testkit::solidImage({10, 4}, qRgb(3, 3, 3));
     }
 
     LayerPicture templateLayer, textureLayer, outputLayer;
@@ -124,7 +119,7 @@ TEST_F(LayersTest, APassStoppedAtColumnFiveWritesNothingBack) {
 
 TEST_F(LayersTest, TextureFromPictureReadsDocTempForAnySourceButOne) {
     ASSERT_TRUE(loadPixelArrays(buffers, layers));
-    buffers.docTemp(2) = filled(10, 4, qRgb(77, 77, 77));
+    buffers.docTemp(2) = testkit::solidImage({10, 4}, qRgb(77, 77, 77));
     textureFromPicture(buffers, layers, 0);
     EXPECT_EQ(buffers.texturePixels(1, 4, 4), 77);
     textureFromPicture(buffers, layers, 1);
@@ -134,7 +129,7 @@ TEST_F(LayersTest, TextureFromPictureReadsDocTempForAnySourceButOne) {
 }
 
 TEST_F(LayersTest, SnapshotCopiesTheLayersAtTheTemplateSize) {
-    textureLayer.image = filled(6, 2, qRgb(90, 90, 90));  // a texture of another size
+    textureLayer.image = testkit::solidImage({6, 2}, qRgb(90, 90, 90));  // a texture of another size
     copyLayersToDocTemp(buffers, layers);
     EXPECT_EQ(buffers.docTemp(2).size(), QSize(10, 4));
     EXPECT_EQ(buffers.docTemp(2).pixel(5, 1), qRgb(90, 90, 90));

@@ -8,6 +8,7 @@
 #include "designer/render/edge_map.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
+#include "support/pixel_buffer_grid.h"
 
 using namespace raster;
 using namespace render;
@@ -15,20 +16,9 @@ using documents::TemplateObject;
 
 namespace {
 
-// The map as rows of '#' (255) and '.' (0); '?' for anything else or channels that disagree.
-QString picture(const PixelBuffer& map) {
-    QStringList rows;
-    for (int y = 1; y <= map.height(); ++y) {
-        QString row;
-        for (int x = 1; x <= map.width(); ++x) {
-            const int v = map(3, x, y);
-            const bool same = map(1, x, y) == v && map(2, x, y) == v && map(4, x, y) == 0;
-            row += !same ? QLatin1Char('?') : v == 255 ? QLatin1Char('#') : v == 0 ? QLatin1Char('.') : QLatin1Char('?');
-        }
-        rows << row;
-    }
-    return rows.join(QLatin1Char('\n'));
-}
+// The map as rows of '#' (255) and '.' (0) in red, green and blue with a fourth byte of 0; '?'
+// for anything else.
+QString picture(const PixelBuffer& map) { return testkit::gridOf(map, {{'#', 0x00ffffffu}, {'.', 0x00000000u}}); }
 
 PixelBuffer mapOf(int w, int h, uint8_t start) {
     PixelBuffer map(w, h);

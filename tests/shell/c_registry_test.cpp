@@ -126,7 +126,7 @@ TEST(cRegistry, ErrorsCarryTheirNumbersAndTexts) {
 }
 
 TEST(KeyStoreFile, KeysSurviveAReopen) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString file = dir.file("cfg/registry.json");
     {
         platform::KeyStore store(file);
@@ -151,12 +151,12 @@ TEST(KeyStoreFile, SubKeysOfARootAndOfAKeyAreTheirChildrenOnly) {
 }
 
 TEST(DesktopAssociations, MimeTypesAndDesktopEntryNameTheProgram) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     ASSERT_TRUE(writeDesktopAssociations(dir.path(), "/opt/My Skins/Tintforge"));
-    const QByteArray mime = testsupport::TempFolder::read(dir.file("mime/packages/tintforge.xml"));
+    const QByteArray mime = testkit::TempFolder::read(dir.file("mime/packages/tintforge.xml"));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.tpl\" case-sensitive=\"false\"/>"));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.efx\" case-sensitive=\"false\"/>"));
-    const QByteArray desktop = testsupport::TempFolder::read(dir.file("applications/tintforge.desktop"));
+    const QByteArray desktop = testkit::TempFolder::read(dir.file("applications/tintforge.desktop"));
     EXPECT_TRUE(desktop.contains("Exec=\"/opt/My Skins/Tintforge\" %f\n"));
     EXPECT_TRUE(desktop.contains("MimeType=application/x-tintforge-template;application/x-tintforge-effect;"));
     dir.write("blocked", "a file where the folder should be");

@@ -33,7 +33,7 @@ protected:
             if (w != designer.main.get()) w->deleteLater();
         designer.main.reset();
         QApplication::processEvents();
-        testsupport::closeAllWindows();
+        testkit::closeAllWindows();
         platform::setProgramFolder({});
         platform::KeyStore::setDefaultStoreFile({});
         tintforge::setDesktopDataFolder({});
@@ -48,7 +48,7 @@ protected:
         return *designer.main;
     }
 
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     platform::fakes::ScopedScriptedUi scripted;
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;

@@ -14,6 +14,7 @@
 #include "designer/documents/model/template_file.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "support/pixel_kit.h"
 
 using namespace tintforge;
 
@@ -224,13 +225,13 @@ TEST_F(DesignerFixture, DraggingASizeSliderChangesTheCanvasOnceWhereItIsLetGo) {
 
 TEST_F(DesignerFixture, ReloadingAPictureOfAnotherSizeKeepsTheOverlapOfTheOtherLayers) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, pattern({64, 48}, 3)));
     frmMain& w = start('"' + path + '"');
     frmDocument* doc = w.activeDocument();
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0) << "opening pushes nothing";
     const QImage output = pattern({64, 48}, 4);
     doc->setLayerPicture(3, output);
-    ASSERT_TRUE(pattern({32, 60}, 5).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, pattern({32, 60}, 5)));
     w.mnuReTemplate_Click();
     EXPECT_EQ(doc->canvasSize(), QSize(32, 60));
     EXPECT_EQ(doc->Picture1(1), pattern({32, 60}, 5));
@@ -260,7 +261,7 @@ TEST_F(DesignerFixture, NewWindowsOpenWhereTheyCanBeSeen) {
 
 TEST_F(DesignerFixture, SizeReadOutsFollowTheActiveDocument) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(pattern({64, 48}, 3).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, pattern({64, 48}, 3)));
     frmMain& w = start();
     frmDocument* drawn = w.activeDocument();
     drawn->setCanvasSize({400, 304});
@@ -310,7 +311,7 @@ TEST_F(DesignerFixture, GridSpacingSliderSetsTheActiveDocumentsSpacingWhichItsFi
     // The file keeps the document's own spacing (line 2).
     const QString path = folder.file("grid.tpl");
     ASSERT_TRUE(w.writeTemplateFile(*second, path, false));
-    const QList<QByteArray> lines = testsupport::TempFolder::read(path).split('\n');
+    const QList<QByteArray> lines = testkit::TempFolder::read(path).split('\n');
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[1].trimmed(), "12");
 }

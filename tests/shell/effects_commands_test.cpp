@@ -11,14 +11,14 @@ using platform::MsgResult;
 
 TEST_F(DesignerFixture, SavingDefaultEffectsAsksForANewName) {
     frmMain& w = start();
-    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    const QByteArray shipped = testkit::TempFolder::read(folder.file("default.efx"));
     scripted.ui.fileAnswers = {folder.file("Effects/mine.efx")};
     w.mnuSaveEffects_Click();
     ASSERT_EQ(scripted.ui.calls.size(), 1u);
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Save Effects Settings");
     EXPECT_EQ(scripted.ui.calls[0].request.folder, folder.path() + "/Effects/");
-    EXPECT_EQ(testsupport::TempFolder::read(folder.file("default.efx")), shipped);
-    const QByteArray mine = testsupport::TempFolder::read(folder.file("Effects/mine.efx"));
+    EXPECT_EQ(testkit::TempFolder::read(folder.file("default.efx")), shipped);
+    const QByteArray mine = testkit::TempFolder::read(folder.file("Effects/mine.efx"));
     EXPECT_TRUE(mine.startsWith("Tintforge Effects Setting File - 4.0.0\r\n"));
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
     EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
@@ -105,7 +105,7 @@ QByteArray line51(const QByteArray& file) { return file.split('\n').value(50).ch
 }  // namespace
 
 TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
-    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    const QByteArray shipped = testkit::TempFolder::read(folder.file("default.efx"));
     QDir(folder.path()).mkpath("Effects");
     folder.write("Effects/wood.efx", effectsWithStyle(shipped, "Wood Grain"));
     folder.write("Effects/odd.efx", effectsWithStyle(shipped, "No Such Style"));
@@ -118,7 +118,7 @@ TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
         if (a->isChecked()) ticked << a->text();
     EXPECT_EQ(ticked, QStringList{"Wood Grain"});
     w.mnuSaveEffects_Click();
-    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/wood.efx"))), "Wood Grain");
+    EXPECT_EQ(line51(testkit::TempFolder::read(folder.file("Effects/wood.efx"))), "Wood Grain");
 
     // A line naming no style ticks none and keeps the style: the save writes it.
     w.state.EFXFile = folder.file("Effects/odd.efx");
@@ -126,11 +126,11 @@ TEST_F(DesignerFixture, TheStyleReadFromAnEffectsFileIsTheStyleTickedAndSaved) {
     EXPECT_EQ(w.state.DoTexStyle, "Wood Grain");
     for (QAction* a : mainui::elements<QAction>(w, "mnuTexStyle", 31)) EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
     w.mnuSaveEffects_Click();
-    EXPECT_EQ(line51(testsupport::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
+    EXPECT_EQ(line51(testkit::TempFolder::read(folder.file("Effects/odd.efx"))), "Wood Grain");
 }
 
 TEST_F(DesignerFixture, AnEffectsEntryOpensTheListedFileByItsOwnName) {
-    const QByteArray shipped = testsupport::TempFolder::read(folder.file("default.efx"));
+    const QByteArray shipped = testkit::TempFolder::read(folder.file("default.efx"));
     QDir(folder.path()).mkpath("Effects");
     folder.write("Effects/Loud.EFX", effectsWithStyle(shipped, "Wood Grain"));
     folder.write("Effects/gone.efx", shipped);
@@ -160,14 +160,14 @@ TEST_F(DesignerFixture, EffectsSaveAsAddsTheExtensionAndAsksBeforeReplacing) {
     scripted.ui.fileAnswers = {folder.file("Effects/mine")};
     scripted.ui.messageAnswers = {MsgResult::No};
     w.mnuFileSaveEffects_Click();  // No, then Cancel in the dialog shown again
-    EXPECT_EQ(testsupport::TempFolder::read(folder.file("Effects/mine.efx")), "old");
+    EXPECT_EQ(testkit::TempFolder::read(folder.file("Effects/mine.efx")), "old");
     EXPECT_FALSE(QFile::exists(folder.file("Effects/mine")));
     EXPECT_EQ(w.state.EFXFile, folder.file("default.efx"));
 
     scripted.ui.fileAnswers = {folder.file("Effects/mine")};
     scripted.ui.messageAnswers = {MsgResult::Yes};
     w.mnuFileSaveEffects_Click();
-    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Effects/mine.efx")).startsWith("Tintforge Effects Setting File"));
+    EXPECT_TRUE(testkit::TempFolder::read(folder.file("Effects/mine.efx")).startsWith("Tintforge Effects Setting File"));
     EXPECT_EQ(w.state.EFXFile, folder.file("Effects/mine.efx"));
     EXPECT_EQ(w.windowTitle(), "Tintforge - mine.efx");
     ASSERT_FALSE(mainui::mnuEffect(w).empty());

@@ -13,6 +13,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "support/pixel_kit.h"
 
 using namespace tintforge;
 using platform::MsgResult;
@@ -27,12 +28,6 @@ QByteArray handTemplate() {
                       "\"Men\xfc \x80" "5\"\"Verdana\"+0008+00080624004800108215241001\r\n"
                       "\"Start\"\"Arial\"+0016+00640160003241106224121001\r\n"
                       "\r\n");
-}
-
-QImage picture(QSize size, QColor colour) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
-    return img;
 }
 
 // A picture whose every row and column differs, so a crop or shift shows.
@@ -74,7 +69,7 @@ TEST_F(FileCommands, ATemplateOpenedAndSavedComesBackByteIdentical) {
     folder.write("poster.tpl", "replaced since");
     w.mnuSaveImage_Click();
     EXPECT_TRUE(scripted.ui.calls.empty()) << "a named template saves without a dialog";
-    EXPECT_EQ(testsupport::TempFolder::read(path), handTemplate());
+    EXPECT_EQ(testkit::TempFolder::read(path), handTemplate());
 }
 
 TEST_F(FileCommands, CloseQuestionYesSavesNoClosesCancelStays) {
@@ -86,13 +81,13 @@ TEST_F(FileCommands, CloseQuestionYesSavesNoClosesCancelStays) {
     doc->Dirty = -1;
     scripted.ui.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(doc->closeWindow());
-    EXPECT_EQ(testsupport::TempFolder::read(path), QByteArray("replaced since"));
+    EXPECT_EQ(testkit::TempFolder::read(path), QByteArray("replaced since"));
     EXPECT_EQ(w.documents().size(), 1);
 
     scripted.ui.messageAnswers = {MsgResult::Yes};
     EXPECT_TRUE(doc->closeWindow());
     QApplication::processEvents();
-    EXPECT_EQ(testsupport::TempFolder::read(path), handTemplate());
+    EXPECT_EQ(testkit::TempFolder::read(path), handTemplate());
     EXPECT_TRUE(w.documents().isEmpty());
 
     w.NewSkinDocument(true);
@@ -164,7 +159,7 @@ TEST_F(FileCommands, AMissingRecentTemplateIsNamedAndStaysListed) {
 
 TEST_F(FileCommands, APictureOpensAsAnImageTemplate) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({50, 40}, QColor(10, 200, 30)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({50, 40}, QColor(10, 200, 30))));
     frmMain& w = start();
     scripted.ui.fileAnswers = {path};
     w.mnuFileOpen_Click();
@@ -212,7 +207,7 @@ TEST_F(FileCommands, ReloadKeepsTheWindowItsOtherLayersAndItsUndo) {
     const QString path = folder.write("poster.tpl", handTemplate());
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
-    doc->setLayerPicture(3, picture(doc->canvasSize(), Qt::blue));
+    doc->setLayerPicture(3, testkit::solidImage(doc->canvasSize(), Qt::blue));
     w.Fnc_UndoMake(3);
     doc->model.deleteObject(1);
     w.mnuReTemplate_Click();
@@ -235,8 +230,8 @@ TEST_F(FileCommands, ReloadWithoutAFileBeeps) {
     frmMain& w = start();
     w.activeDocument()->lblFileNames[1].clear();
     w.mnuReTemplate_Click();
-    ASSERT_EQ(scripted.ui.calls.size(), 1u);
-    EXPECT_EQ(scripted.ui.calls[0].kind, platform::fakes::UiCall::Beep);
+    EXPECT_EQ(scripted.ui.beeps(), 1);
+    EXPECT_EQ(scripted.ui.calls.size(), 1u);
 }
 
 TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
@@ -266,7 +261,7 @@ TEST_F(FileCommands, FlatteningLeavesOnlyObjectColoursAndKeepsTheGrid) {
 TEST_F(FileCommands, SaveAsOnATextureTabSavesThatLayersPicture) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    doc->setLayerPicture(2, picture(doc->canvasSize(), QColor(40, 80, 120)));
+    doc->setLayerPicture(2, testkit::solidImage(doc->canvasSize(), QColor(40, 80, 120)));
     doc->selectTab(2);
     doc->Dirty = -1;
     scripted.ui.fileAnswers = {folder.file("texture.bmp")};
@@ -284,7 +279,7 @@ TEST_F(FileCommands, SaveAsOnATextureTabSavesThatLayersPicture) {
 
 TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({64, 48}, QColor(200, 100, 50)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({64, 48}, QColor(200, 100, 50))));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     doc->Dirty = -1;
@@ -300,7 +295,7 @@ TEST_F(FileCommands, AnImageTemplateSavedAsJpegBecomesTheDocumentsFile) {
 
 TEST_F(FileCommands, AFailedPictureSaveIsReportedAndChangesNothing) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(picture({64, 48}, QColor(200, 100, 50)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({64, 48}, QColor(200, 100, 50))));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     doc->Dirty = -1;
@@ -317,7 +312,7 @@ TEST_F(FileCommands, AFailedPictureSaveIsReportedAndChangesNothing) {
 TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
     frmMain& w = start();
     const QString jpg = folder.file("photo.jpg");
-    ASSERT_TRUE(picture({20, 10}, Qt::green).save(jpg, "JPG"));
+    ASSERT_TRUE(testkit::solidImage({20, 10}, Qt::green).save(jpg, "JPG"));
     const QString noDot = folder.write("drawnxtpl", handTemplate());
     const QString upper = folder.write("LOUD.TPL", handTemplate());
     struct Case {
@@ -336,7 +331,7 @@ TEST_F(FileCommands, TheLastThreeLettersTellATemplateFromAPicture) {
 TEST_F(FileCommands, APictureLargerThanTheWindowIsKeptWholeAndSavedWhole) {
     const QString path = folder.file("large.bmp");
     const QImage large = gradient({2400, 1800});
-    ASSERT_TRUE(large.save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, large));
     frmMain& w = startWith(path);
     frmDocument* doc = w.activeDocument();
     ASSERT_TRUE(doc);
@@ -369,7 +364,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheFileItsAddedExtensionNames) {
     scripted.ui.fileAnswers = {folder.file("mine")};
     scripted.ui.messageAnswers = {MsgResult::No};
     w.mnuFileSaveImage_Click();
-    EXPECT_EQ(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    EXPECT_EQ(testkit::TempFolder::read(existing), QByteArray("keep me"));
     ASSERT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_EQ(scripted.ui.messages()[0].text, existing + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(scripted.ui.messages()[0].buttons, platform::MsgButtons::YesNo);
@@ -382,7 +377,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheFileItsAddedExtensionNames) {
     scripted.ui.fileAnswers = {folder.file("mine")};
     scripted.ui.messageAnswers = {MsgResult::Yes};
     w.mnuFileSaveImage_Click();
-    EXPECT_NE(testsupport::TempFolder::read(existing), QByteArray("keep me"));
+    EXPECT_NE(testkit::TempFolder::read(existing), QByteArray("keep me"));
     EXPECT_EQ(doc->Caption(), "Skin - mine.tpl");
     // A name the dialog itself confirmed is not asked about twice.
     scripted.ui.calls.clear();
@@ -404,7 +399,7 @@ TEST_F(FileCommands, AnImageTemplateIsSavedInTheFormatItsNameSays) {
     scripted.ui.calls.clear();
     w.mnuSaveImage_Click();
     EXPECT_TRUE(scripted.ui.calls.empty());
-    EXPECT_TRUE(testsupport::TempFolder::read(png).startsWith("\x89PNG"));
+    EXPECT_TRUE(testkit::TempFolder::read(png).startsWith("\x89PNG"));
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_EQ(doc->Dirty, 0);
 
@@ -422,13 +417,13 @@ TEST_F(FileCommands, AnImageTemplateIsSavedInTheFormatItsNameSays) {
     EXPECT_EQ(scripted.ui.calls[0].request.title, "Save Bitmap");
     EXPECT_EQ(scripted.ui.calls[0].request.fileName, "anim.bmp");
     EXPECT_EQ(scripted.ui.calls[0].request.folder, folder.path() + "/");
-    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
+    EXPECT_EQ(testkit::TempFolder::read(gif), handGif());
     EXPECT_EQ(doc->Dirty, -1);
     // A name typed with an ending that cannot be written becomes a bitmap name.
     scripted.ui.fileAnswers = {gif};
     w.mnuSaveImage_Click();
-    EXPECT_EQ(testsupport::TempFolder::read(gif), handGif());
-    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("anim.bmp")).startsWith("BM"));
+    EXPECT_EQ(testkit::TempFolder::read(gif), handGif());
+    EXPECT_TRUE(testkit::TempFolder::read(folder.file("anim.bmp")).startsWith("BM"));
     EXPECT_EQ(doc->lblFileNames[1], folder.file("anim.bmp"));
     EXPECT_EQ(doc->Caption(), "Skin - anim.bmp");
     EXPECT_EQ(doc->Dirty, 0);

@@ -35,7 +35,7 @@ void addButton(frmDocument* doc) {
 }  // namespace
 
 TEST_F(DesignerFixture, StartingAndFoldingPalettesWarnsOfNothing) {
-    testsupport::QtMessageRecorder qt;
+    testkit::QtMessageRecorder qt;
     frmMain& w = start();
     for (int palette : {1, 0, 1, 0, 2}) {
         w.PalBtn_Click(palette);

@@ -12,6 +12,7 @@
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "support/pixel_kit.h"
 
 using namespace tintforge;
 
@@ -173,7 +174,7 @@ TEST_F(DesignerFixture, TheFirstCompleteSkinOfAFreshlyOpenedLargePictureRenders)
     QImage big(mainui::mdi(w)->viewport()->size() + QSize(48, 48), QImage::Format_RGB32);
     big.fill(QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     const QString path = folder.file("big.bmp");
-    ASSERT_TRUE(big.save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, big));
     w.FNC_FileOpen(0, path);
     frmDocument* doc = w.activeDocument();
     ASSERT_EQ(doc->model.TemplateType, 1);

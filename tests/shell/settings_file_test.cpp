@@ -129,7 +129,7 @@ TEST(SettingsFile, TruthAndRecentCaptions) {
 }
 
 TEST(SettingsFile, RecentPathsTheCodePageCannotHoldComeBackWhole) {
-    testsupport::TempFolder dir;
+    testkit::TempFolder dir;
     const QString path = dir.file("Tintforge.ini");
     DesignerSettings s;
     const QString wide = QString::fromUtf8("/home/\u30E6\u30FC\u30B6/\u30B9\u30AD\u30F3.tpl");
@@ -145,7 +145,7 @@ TEST(SettingsFile, RecentPathsTheCodePageCannotHoldComeBackWhole) {
     EXPECT_EQ(back.recentEffects, s.recentEffects);
 
     // Every line the code page holds keeps its bytes.
-    const QList<QByteArray> bytes = testsupport::TempFolder::read(path).split('\n');
+    const QList<QByteArray> bytes = testkit::TempFolder::read(path).split('\n');
     ASSERT_EQ(bytes.size(), 51);  // 50 lines, each ended by CR LF
     EXPECT_EQ(bytes[40], QByteArray("/home/M\xFCller/Stra\xDF" "e \x80.tpl\r"));
     EXPECT_EQ(bytes[41], QByteArray("/a/b.tpl\r"));

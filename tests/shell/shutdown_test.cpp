@@ -45,7 +45,7 @@ TEST_F(DesignerFixture, ExitAsksOnlyChangedDocumentsThenStopsAndWritesSettingsOn
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.job().killIt());
     EXPECT_EQ(w.settingsWriteCount(), writesAtStart + 1);
-    EXPECT_TRUE(testsupport::TempFolder::read(folder.file("Tintforge.ini")).startsWith("Tintforge INI File - 4.0.0\r\n"));
+    EXPECT_TRUE(testkit::TempFolder::read(folder.file("Tintforge.ini")).startsWith("Tintforge INI File - 4.0.0\r\n"));
     EXPECT_EQ(w.fontSmoothCalls(), QList<int>{1});
     EXPECT_EQ(scripted.ui.messages().size(), 1u);
     EXPECT_TRUE(w.documents().isEmpty());

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "designer/shell/frm_splash.h"
 #include "designer/shell/splash_art.h"
 #include "platform/random_source.h"
 #include "platform/testing/fakes.h"
+#include "support/waiting.h"
 
 using namespace tintforge;
 
@@ -176,8 +178,11 @@ protected:
         return expected;
     }
 
-    // Deletes the windows that closed and asked to be deleted.
-    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The timer's tick now, and the window it closed deleted.
+    static void tick(QTimer& timer) {
+        testkit::fireTimer(timer);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     platform::fakes::ScopedFixedScreen fixedScreen;
     platform::fakes::ScopedEventPump eventPump;
@@ -222,8 +227,7 @@ TEST_F(SplashWindowTest, TheStartupTimerClosesTheSplash) {
     splash->show();
     splash->armStartupTimer(nullptr, 1);
     EXPECT_TRUE(splash->Timer1.isActive());
-    splash->Timer1_Timer();
-    deleteClosed();
+    tick(splash->Timer1);
     EXPECT_TRUE(splash.isNull());
 }
 
@@ -303,8 +307,7 @@ TEST_F(SplashWindowTest, TheCloseButtonStopsTheAnimationAndClosesTheBoxSoonAfter
     EXPECT_FALSE(about->starburstTimer.isActive());
     EXPECT_EQ(about->picture(), before);
 
-    about->Timer3_Timer();
-    deleteClosed();
+    tick(about->Timer3);
     EXPECT_TRUE(about.isNull());
     EXPECT_FALSE(owner.findChild<frmSplash*>());
 }

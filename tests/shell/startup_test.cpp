@@ -83,7 +83,7 @@ TEST_F(DesignerFixture, ProgramFoldersAreMadeWhenMissingAndLeftAloneWhenPresent)
     start();
     for (const char* sub : {"Templates", "Exports", "Effects"})
         EXPECT_TRUE(QFileInfo(folder.file(sub)).isDir()) << sub;
-    EXPECT_EQ(testsupport::TempFolder::read(folder.file("Templates/mine.tpl")), QByteArray("kept"));
+    EXPECT_EQ(testkit::TempFolder::read(folder.file("Templates/mine.tpl")), QByteArray("kept"));
 }
 
 TEST_F(DesignerFixture, PaletteMenuAndTagsFollowTheOrderTable) {

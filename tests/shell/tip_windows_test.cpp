@@ -56,7 +56,7 @@ protected:
         return guide;
     }
 
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     platform::fakes::ScopedFixedScreen fixedScreen;
     QWidget owner;
     Integer showTips = 1;

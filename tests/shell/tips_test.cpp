@@ -28,7 +28,7 @@ TEST(TipsFile, EveryLineIsATipInFileOrder) {
         {"one empty line", "\r\n", {""}},
     };
     for (const auto& c : cases) {
-        testsupport::TempFolder folder;
+        testkit::TempFolder folder;
         const auto tips = readTipsFile(folder.write("TIPOFDAY.TXT", c.bytes));
         ASSERT_TRUE(tips) << c.name;
         EXPECT_EQ(*tips, c.tips) << c.name;
@@ -36,7 +36,7 @@ TEST(TipsFile, EveryLineIsATipInFileOrder) {
 }
 
 TEST(TipsFile, NoPathNoFileAndAFolderAreNotRead) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     EXPECT_FALSE(readTipsFile({}));
     EXPECT_FALSE(readTipsFile(folder.file("TIPOFDAY.TXT")));
     ASSERT_TRUE(QDir(folder.path()).mkdir("TIPOFDAY.TXT"));
@@ -135,7 +135,7 @@ TEST(GuideFile, ReadsForwardTwoLinesPerPage) {
         {"no file", std::nullopt, {{{}, {}, kErrorFileNotOpen, true}, {{}, {}, kErrorFileNotOpen, true}}},
     };
     for (const auto& c : cases) {
-        testsupport::TempFolder folder;
+        testkit::TempFolder folder;
         const QString path = c.bytes ? folder.write("getstart.txt", *c.bytes) : folder.file("getstart.txt");
         GuideFile guide = GuideFile::open(path);
         EXPECT_EQ(guide.isOpen(), c.bytes.has_value()) << c.name;
@@ -164,7 +164,7 @@ TEST(GuideFile, ErrorsCarryTheirDescriptions) {
     EXPECT_EQ(missing.number, 52);
     EXPECT_EQ(missing.description, "Bad file name or number");
 
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     GuideFile guide = GuideFile::open(folder.write("getstart.txt", "Orphan\r\n"));
     const auto pastEnd = std::get<GuideError>(guide.readPage());
     EXPECT_EQ(pastEnd.number, 62);
@@ -172,7 +172,7 @@ TEST(GuideFile, ErrorsCarryTheirDescriptions) {
 }
 
 TEST(GuideFile, ClosedGuideReadsNoMore) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     GuideFile guide = GuideFile::open(folder.write("getstart.txt", "One\r\nFirst\r\nTwo\r\nSecond\r\n"));
     ASSERT_TRUE(std::holds_alternative<GuidePage>(guide.readPage()));
     guide.close();
@@ -181,7 +181,7 @@ TEST(GuideFile, ClosedGuideReadsNoMore) {
 }
 
 TEST(GuideFile, AFolderInPlaceOfTheFileIsNotOpened) {
-    testsupport::TempFolder folder;
+    testkit::TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("getstart.txt"));
     EXPECT_FALSE(GuideFile::open(folder.file("getstart.txt")).isOpen());
 }

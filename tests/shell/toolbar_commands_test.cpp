@@ -17,6 +17,8 @@
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "support/pixel_kit.h"
+#include "support/qt_messages.h"
 
 using namespace tintforge;
 
@@ -26,12 +28,6 @@ namespace {
 struct Listeners : QObject {
     static int of(const QObject* o, const char* signal) { return static_cast<const Listeners*>(o)->receivers(signal); }
 };
-
-QImage solid(QSize size, QColor colour) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
-    return img;
-}
 
 // Every item under a menu, submenus' items included, separators and submenu headings left out.
 void collectItems(const QMenu* menu, QList<QAction*>& out) {
@@ -155,7 +151,7 @@ TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
     // Opening Render > Buttons records 3: the repeat renders the last buttons state again.
     w.mnuRender_Click(3);
     ASSERT_TRUE(button(w, "Go")->isEnabled());
-    doc->setLayerPicture(3, solid(doc->Picture1(3).size(), Qt::white));
+    doc->setLayerPicture(3, testkit::solidImage(doc->Picture1(3).size(), Qt::white));
     before = doc->Picture1(3);
     w.tbToolBar_ButtonClick("Go");
     EXPECT_NE(doc->Picture1(3), before);
@@ -174,7 +170,7 @@ TEST_F(ToolbarCommands, ImportTextureTilesThePictureAndSwitchesAutoTextureOff) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) tile.setPixel(x, y, qRgb(x * 4, y * 4, 90));
     const QString path = folder.file("tile.bmp");
-    ASSERT_TRUE(tile.save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, tile));
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     mainui::mnuAutoTex(w)->setChecked(true);
@@ -213,7 +209,7 @@ TEST_F(ToolbarCommands, PhotoControlDescriptionsRelabelThePalettes) {
 
 TEST_F(ToolbarCommands, ToolsFollowTheActiveDocument) {
     const QString path = folder.file("photo.bmp");
-    ASSERT_TRUE(solid({50, 40}, QColor(10, 200, 30)).save(path, "BMP"));
+    ASSERT_TRUE(testkit::writeBitmap(path, testkit::solidImage({50, 40}, QColor(10, 200, 30))));
     frmMain& w = start();
     frmDocument* drawn = w.activeDocument();
     drawn->model.prototype().lblText.fontName = "Courier New";
@@ -306,34 +302,12 @@ TEST_F(ToolbarCommands, EveryControlAndMenuItemHasAWhatsThisTopic) {
     EXPECT_FALSE(w.activeDocument()->whatsThis().isEmpty());
 }
 
-namespace {
-
-// Qt's warnings while it is installed.
-class WarningCatcher {
-public:
-    WarningCatcher() { previous_ = qInstallMessageHandler(&WarningCatcher::handle); }
-    ~WarningCatcher() { qInstallMessageHandler(previous_); }
-    static QStringList& caught() {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        // The offscreen platform's own notice is no fault of the program.
-        if (type >= QtWarningMsg && !text.contains("propagateSizeHints")) caught() << text;
-    }
-    QtMessageHandler previous_;
-};
-
-}  // namespace
 
 TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
     frmMain& w = start();
     w.show();
     QApplication::processEvents();
-    WarningCatcher catcher;
-    WarningCatcher::caught().clear();
+    testkit::QtMessageRecorder qt;
     for (int i : {3, 1, 11, 9, 3, 16}) {
         w.PalBtn_Click(i);
         QApplication::processEvents();
@@ -346,7 +320,7 @@ TEST_F(ToolbarCommands, CollapsingAndExpandingPalettesWarnsOfNothing) {
     QApplication::processEvents();
     mainui::paletteBar(w)->mnuOrientation_Click(2);
     QApplication::processEvents();
-    EXPECT_TRUE(WarningCatcher::caught().isEmpty()) << WarningCatcher::caught().join("\n").toStdString();
+    EXPECT_TRUE(qt.warnings.isEmpty()) << qt.warnings.join("\n").toStdString();
 }
 
 TEST_F(ToolbarCommands, PaletteCaptionsFitTheirLabels) {

@@ -24,7 +24,7 @@ protected:
         // templates there.
         folder.write("Templates", "not a folder");
         QDir(folder.path()).mkpath("Effects");
-        folder.write("Effects/Shipped.efx", testsupport::TempFolder::read(folder.file("default.efx")));
+        folder.write("Effects/Shipped.efx", testkit::TempFolder::read(folder.file("default.efx")));
     }
     void TearDown() override {
         DesignerFixture::TearDown();
@@ -36,7 +36,7 @@ protected:
     QString config() const { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
     QString data() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-    testsupport::TempFolder home;
+    testkit::TempFolder home;
 
 private:
     std::vector<std::pair<const char*, QByteArray>> saved_;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace longfields {
+namespace testkit::longfields {
 
 inline constexpr QChar kPilcrow{0x00B6};
 
@@ -59,4 +59,7 @@ inline QStringList menuWithOneButton(const QString& defText, const QString& comm
             accText};
 }
 
-}  // namespace longfields
+}  // namespace testkit::longfields
+
+// The former name, for the suites that still use it.
+namespace longfields = testkit::longfields;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace testsupport {
+namespace testkit {
 
 void closeAllWindows() {
     for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
@@ -17,4 +17,4 @@ QStringList openWindows() {
     return names;
 }
 
-}  // namespace testsupport
+}  // namespace testkit

@@ -2,11 +2,11 @@
 // Windows a test leaves behind.
 #include <QStringList>
 
-namespace testsupport {
+namespace testkit {
 
 // Deletes every top-level window now, with the windows already marked for deletion.
 void closeAllWindows();
 // The top-level windows still alive, a window only marked for deletion among them.
 QStringList openWindows();
 
-}  // namespace testsupport
+}  // namespace testkit

@@ -43,6 +43,17 @@ QString gridOf(const QImage& image, const Legend& legend, QChar unknown) {
     return rows.join(QLatin1Char('\n'));
 }
 
+QImage solidImage(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+::testing::AssertionResult writeBitmap(const QString& path, const QImage& image) {
+    if (image.save(path, "BMP")) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "cannot write the bitmap " << path.toStdString();
+}
+
 namespace {
 
 QString colourText(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }

@@ -1,6 +1,8 @@
 #pragma once
-// Pixel test kit: pictures written as ASCII grids, and an image comparison that names the
-// first differing pixels and, on failure, writes both images beside the test log.
+// Pixel test kit: pictures written as ASCII grids or of one colour, bitmap files, and an image
+// comparison that names the first differing pixels and, on failure, writes both images beside
+// the test log.
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,11 @@ inline QImage imageFromGrid(std::initializer_list<const char*> rows, const Legen
 
 // The picture as rows joined by '\n'; `unknown` for a colour that is not in the legend.
 QString gridOf(const QImage& image, const Legend& legend, QChar unknown = QLatin1Char('?'));
+
+// An RGB32 picture of one colour.
+QImage solidImage(QSize size, QColor colour);
+// Writes the picture to `path` as a bitmap file.
+::testing::AssertionResult writeBitmap(const QString& path, const QImage& image);
 
 struct Tolerance {
     int perChannel = 0;      // largest difference allowed in red, green or blue

@@ -1,3 +1,4 @@
+#include "support/pixel_buffer_grid.h"
 #include "support/pixel_kit.h"
 
 #include <QDir>
@@ -44,4 +45,37 @@ TEST(PixelKit, ComparisonNamesTheFirstDifferencesAndWritesBothImages) {
 
 TEST(PixelKit, AGridCharacterOutsideTheLegendFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(testkit::imageFromGrid({".x"}, kLegend), "not in the legend");
+}
+
+TEST(PixelKit, SolidBitmapsReadBackInTheirColour) {
+    const QImage solid = testkit::solidImage({3, 2}, QColor(10, 200, 30));
+    EXPECT_EQ(solid.size(), QSize(3, 2));
+    EXPECT_EQ(testkit::gridOf(solid, {{'g', qRgb(10, 200, 30)}}), "ggg\nggg");
+
+    QDir(QStringLiteral("kit-bitmaps")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("kit-bitmaps")));
+    ASSERT_TRUE(testkit::writeBitmap(QStringLiteral("kit-bitmaps/solid.bmp"), solid));
+    QFile file(QStringLiteral("kit-bitmaps/solid.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), "BM");
+    file.close();
+    EXPECT_TRUE(testkit::imagesMatch(solid, QImage(QStringLiteral("kit-bitmaps/solid.bmp"))));
+    EXPECT_FALSE(testkit::writeBitmap(QStringLiteral("kit-bitmaps/no-such-folder/solid.bmp"), solid));
+    QDir(QStringLiteral("kit-bitmaps")).removeRecursively();
+}
+
+TEST(PixelKit, BufferGridsHoldAllFourBytes) {
+    const Legend legend{{'.', 0x00000000u}, {'#', 0x00ffffffu}, {'r', 0x00ff0000u}, {'A', 0xff000000u}};
+    raster::PixelBuffer buffer = testkit::bufferFromGrid({"#r.", ".A#"}, legend);
+    ASSERT_EQ(buffer.width(), 3);
+    ASSERT_EQ(buffer.height(), 2);
+    EXPECT_EQ(buffer(3, 2, 1), 255);  // red of the top row's middle pixel
+    EXPECT_EQ(buffer(1, 2, 1), 0);
+    EXPECT_EQ(buffer(4, 2, 2), 255);
+    EXPECT_EQ(buffer(4, 1, 1), 0);
+    EXPECT_EQ(testkit::gridOf(buffer, legend), "#r.\n.A#");
+    buffer(4, 1, 1) = 1;  // the fourth byte alone tells it from every legend colour
+    buffer.setGrey(3, 1, 7);
+    EXPECT_EQ(testkit::gridOf(buffer, legend), "?r?\n.A#");
+    EXPECT_NONFATAL_FAILURE(testkit::bufferFromGrid({"x"}, legend), "not in the legend");
 }

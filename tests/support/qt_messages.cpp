@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace testsupport {
+namespace testkit {
 namespace {
 
 QtMessageHandler printing = nullptr;
@@ -10,8 +10,10 @@ QtMessageRecorder* recorder = nullptr;
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (isPlatformNotice(message)) return;
-    if (recorder)
+    if (recorder) {
         recorder->messages << message;
+        if (type != QtDebugMsg && type != QtInfoMsg) recorder->warnings << message;
+    }
     else if (printing)
         printing(type, context, message);
 }
@@ -41,4 +43,4 @@ QtMessageRecorder::QtMessageRecorder() {
 
 QtMessageRecorder::~QtMessageRecorder() { recorder = nullptr; }
 
-}  // namespace testsupport
+}  // namespace testkit

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace testsupport {
+namespace testkit {
 
 // Notices the offscreen platform and a machine without a desktop session or sound server print
 // about themselves; they say nothing about the program.
@@ -18,9 +18,10 @@ public:
     QtMessageRecorder& operator=(const QtMessageRecorder&) = delete;
 
     QStringList messages;
+    QStringList warnings;  // those of them that are warnings or worse
 };
 
 // Leaves the platform notices out of what the test program prints.
 void silencePlatformNotices();
 
-}  // namespace testsupport
+}  // namespace testkit

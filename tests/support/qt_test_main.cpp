@@ -11,10 +11,10 @@ namespace {
 // in one process. A test that leaves one fails, and its windows go before the next test.
 class WindowLeakCheck : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
-        const QStringList left = testsupport::openWindows();
+        const QStringList left = testkit::openWindows();
         if (left.isEmpty()) return;
         ADD_FAILURE() << "windows left open: " << left.join(QStringLiteral(", ")).toStdString();
-        testsupport::closeAllWindows();
+        testkit::closeAllWindows();
     }
 };
 
@@ -22,7 +22,7 @@ class WindowLeakCheck : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    testsupport::silencePlatformNotices();
+    testkit::silencePlatformNotices();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new WindowLeakCheck);

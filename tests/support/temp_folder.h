@@ -8,7 +8,7 @@
 
 #include "qt_printers.h"
 
-namespace testsupport {
+namespace testkit {
 
 class TempFolder {
 public:
@@ -32,4 +32,9 @@ private:
     QTemporaryDir dir_;
 };
 
-}  // namespace testsupport
+}  // namespace testkit
+
+// The kit's former namespace, for the suites that still name it.
+namespace testsupport {
+using testkit::TempFolder;
+}

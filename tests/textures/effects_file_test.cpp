@@ -9,7 +9,7 @@
 
 using namespace raster;
 using namespace textures;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace {
 

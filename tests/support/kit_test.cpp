@@ -1,0 +1,46 @@
+#include <QCoreApplication>
+#include <QTimer>
+#include <QtGlobal>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "support/qt_messages.h"
+#include "support/waiting.h"
+
+TEST(TestKit, AFiredTimerRunsItsTickAtOnceAndASingleShotStops) {
+    for (const bool singleShot : {false, true}) {
+        QTimer timer;
+        timer.setSingleShot(singleShot);
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(3'600'000);
+        testkit::fireTimer(timer);
+        EXPECT_EQ(ticks, 1) << singleShot;
+        EXPECT_EQ(timer.isActive(), !singleShot);
+    }
+}
+
+TEST(TestKit, FiringAStoppedTimerFailsTheTest) {
+    QTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    EXPECT_NONFATAL_FAILURE(testkit::fireTimer(timer), "not running");
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(TestKit, WaitUntilPumpsEventsUntilTheConditionHolds) {
+    bool done = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&done] { done = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(testkit::waitUntil([&done] { return done; }));
+    EXPECT_TRUE(done);
+}
+
+TEST(TestKit, TheMessageRecorderSortsOutTheWarnings) {
+    testkit::QtMessageRecorder recorder;
+    qDebug("a note");
+    qWarning("a warning");
+    qCritical("a critical message");
+    qWarning("This plugin does not support raise()");
+    EXPECT_EQ(recorder.messages, QStringList({"a note", "a warning", "a critical message"}));
+    EXPECT_EQ(recorder.warnings, QStringList({"a warning", "a critical message"}));
+}
