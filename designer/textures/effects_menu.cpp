@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include "platform/path_text.h"
 
 namespace textures {
 namespace {
@@ -41,8 +42,7 @@ std::vector<EffectsFileEntry> effectsFolderFiles(const QString& folder) {
 }
 
 QString effectsMenuName(const QString& efxFile) {
-    const qsizetype cut = std::max(efxFile.lastIndexOf(QLatin1Char('/')), efxFile.lastIndexOf(QLatin1Char('\\')));
-    const QString name = efxFile.mid(cut + 1);
+    const QString name = platform::fileNameOf(efxFile);
     return name.left(name.size() - 4);
 }
 
