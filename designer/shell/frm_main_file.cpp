@@ -57,22 +57,22 @@ void frmMain::buildFileMenu() {
     fileItem(file, QStringLiteral("Print Pre&view"), "mnuFilePrintPreview")->setVisible(false);
     fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P");
     file->addSeparator();
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuFileMRU[i] = file->addAction(QString());
-        mnuFileMRU[i]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
-        mnuFileMRU[i]->setVisible(false);
-        connect(mnuFileMRU[i], &QAction::triggered, this, [this, i] { mnuFileMRU_Click(static_cast<int>(i)); });
-    }
-    mnuFileBar5 = file->addSeparator();
-    mnuFileBar5->setVisible(false);
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuEffectsMRU[i] = file->addAction(QString());
-        mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
-        mnuEffectsMRU[i]->setVisible(false);
-        connect(mnuEffectsMRU[i], &QAction::triggered, this, [this, i] { mnuEffectsMRU_Click(static_cast<int>(i)); });
-    }
-    mnuFileBar7 = file->addSeparator();
-    mnuFileBar7->setVisible(false);
+    // Five hidden items of a recent-files list, each calling click with its number, and the
+    // hidden separator below them.
+    const auto addRecentItems = [this, file](std::array<QAction*, 6>& items, const QString& name,
+                                             void (frmMain::*click)(int)) {
+        for (std::size_t i = 1; i <= 5; ++i) {
+            items[i] = file->addAction(QString());
+            items[i]->setObjectName(name + QString::number(i));
+            items[i]->setVisible(false);
+            connect(items[i], &QAction::triggered, this, [this, click, i] { (this->*click)(static_cast<int>(i)); });
+        }
+        QAction* separator = file->addSeparator();
+        separator->setVisible(false);
+        return separator;
+    };
+    mnuFileBar5 = addRecentItems(mnuFileMRU, QStringLiteral("mnuFileMRU"), &frmMain::mnuFileMRU_Click);
+    mnuFileBar7 = addRecentItems(mnuEffectsMRU, QStringLiteral("mnuEffectsMRU"), &frmMain::mnuEffectsMRU_Click);
     mnuFileExit = fileItem(file, QStringLiteral("E&xit"), "mnuFileExit");
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
 }
