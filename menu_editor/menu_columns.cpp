@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/path_text.h"
+
 namespace menufile {
 
 std::optional<int> readColumns(const QString& line, int first, int last) {
@@ -64,21 +66,10 @@ QString oneLine(const QString& text) {
     return out;
 }
 
-QString displayText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) continue;
-        out.append(c == QLatin1Char('\r') || c == kPilcrow ? QChar(QLatin1Char('\n')) : c);
-    }
-    return out;
-}
+QString displayText(const QString& text) { return platform::shownLineBreaks(text, platform::Pilcrow::Break); }
 
 QString bareName(const QString& name) {
-    QString out = name;
-    const qsizetype slash = std::max(out.lastIndexOf(QLatin1Char('\\')), out.lastIndexOf(QLatin1Char('/')));
-    if (slash >= 0) out = out.mid(slash + 1);
+    QString out = platform::fileNameOf(name);
     const qsizetype colon = out.lastIndexOf(QLatin1Char(':'));
     if (colon >= 0) out = out.mid(colon + 1);
     return out;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/line_breaks.h"
+
 namespace menufile {
 
 // The whole number in columns first..last (1-based, inclusive); empty when the line is too
@@ -31,8 +33,7 @@ QString displayText(const QString& text);
 // The name without any folder or drive part: cut after the last '\' or '/', then after the last ':'.
 QString bareName(const QString& name);
 
-// The pilcrow, character 182 of the code page.
-inline constexpr QChar kPilcrow{0x00B6};
+using platform::kPilcrow;
 
 // Lines of a file read one after another; a read past the end gives an empty line.
 class LineReader {

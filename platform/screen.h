@@ -4,10 +4,9 @@
 #include <QSize>
 #include <QStringList>
 
-namespace platform {
+#include "platform/twips.h"
 
-// Window geometry is in twips; 15 twips make one logical pixel at 96 dpi.
-inline constexpr int kTwipsPerPixel = 15;
+namespace platform {
 
 enum class SystemColor { ButtonFace, ButtonShadow, Highlight3D, ActiveTitle, TitleText, AppWorkspace, WindowText };
 

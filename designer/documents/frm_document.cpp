@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
-#include <cstring>
 
 #include "designer/hosts/document_host.h"
 #include "designer/documents/document_layout.h"
@@ -16,6 +15,7 @@
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
 #include "designer/program_info.h"
+#include "designer/raster/resized_picture.h"
 #include "platform/events.h"
 #include "platform/ui.h"
 
@@ -25,21 +25,12 @@ namespace {
 constexpr QPoint kCanvasPos{10, 10};
 constexpr QSize kDesignCanvas{400, 300};
 const QColor kCanvasYellow{255, 255, 0};
+constexpr QRgb kWhite = 0xFFFFFFFF;
 
 QImage blankLayer(QSize size, const QColor& colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-// The picture at another size: what overlaps stays in place at the top left, the rest takes
-// the colour.
-QImage fittedLayer(const QImage& picture, QSize size, const QColor& colour) {
-    QImage out = blankLayer(size, colour);
-    const int rows = std::min(size.height(), picture.height());
-    const auto bytes = static_cast<std::size_t>(std::min(size.width(), picture.width())) * 4;
-    for (int y = 0; y < rows; ++y) std::memcpy(out.scanLine(y), picture.constScanLine(y), bytes);
-    return out;
 }
 
 // A layer that holds nothing but white has nothing to lose.
@@ -146,7 +137,7 @@ void frmDocument::putLayerPicture(int index, const QImage& picture, bool recordU
         }
         redrawTemplate();
     } else if (layer.size() != canvasSize()) {
-        layer = fittedLayer(layer, canvasSize(), Qt::white);
+        layer = raster::resizedPicture(layer, canvasSize(), kWhite);
     }
     showSelectedLayer();
     host_.requestZoomRefresh();
@@ -167,7 +158,7 @@ void frmDocument::setCanvasSize(QSize size) { resizeCanvas(size, true); }
 void frmDocument::resizeCanvas(QSize size, bool recordUndo) {
     size = size.expandedTo(QSize(1, 1));
     if (size == layers_[1].size()) return;
-    layers_[1] = fittedLayer(layers_[1], size, kCanvasYellow);
+    layers_[1] = raster::resizedPicture(layers_[1], size, kCanvasYellow.rgb());
     fitLayersToCanvas(recordUndo);
     LayoutWindow();
     redrawTemplate();
@@ -180,7 +171,7 @@ void frmDocument::fitLayersToCanvas(bool recordUndo) {
         QImage& layer = layers_[k];
         if (layer.size() == size) continue;
         if (recordUndo && !isBlankWhite(layer)) undoStacks.push(static_cast<int>(k), layer);
-        layer = fittedLayer(layer, size, Qt::white);
+        layer = raster::resizedPicture(layer, size, kWhite);
     }
 }
 

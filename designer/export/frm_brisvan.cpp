@@ -17,20 +17,16 @@
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 
 namespace imageout {
 namespace {
 
-constexpr int kTwips = 15;
-QRect twips(int left, int top, int width, int height) {
-    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
-}
-
 QLabel* label(QWidget* parent, const QString& text, int left, int top) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->move(left / kTwips, top / kTwips);
+    l->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
     return l;
 }
 
@@ -42,16 +38,16 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
     setWindowTitle(QStringLiteral("Export to Dozudar Brisvan menu..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(7215 / kTwips, 5895 / kTwips);
+    setFixedSize(platform::twipsToPixels(7215), platform::twipsToPixels(5895));
 
     auto* process = new QGroupBox(QStringLiteral("Export Process"), this);
-    process->setGeometry(twips(120, 120, 3795, 5115));
+    process->setGeometry(platform::twipsRect(120, 120, 3795, 5115));
     label(process, QStringLiteral("Export Elements/ Steps:"), 120, 300);
     const QStringList captions = exportStepCaptions();
     for (int k = 0; k < kExportStepCount; ++k) {
         auto* box = new QCheckBox(captions[k], process);
         box->setObjectName(QStringLiteral("Check1_%1").arg(k));
-        box->setGeometry(twips(120, 600 + 360 * k, 3495, 255));
+        box->setGeometry(platform::twipsRect(120, 600 + 360 * k, 3495, 255));
         box->setChecked(true);
         connect(box, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<std::size_t>(k)] = box;
@@ -59,31 +55,31 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
     available_.fill(true);
 
     auto* details = new QGroupBox(QStringLiteral("Menu Details"), this);
-    details->setGeometry(twips(4020, 120, 3135, 5115));
+    details->setGeometry(platform::twipsRect(4020, 120, 3135, 5115));
     label(details, QStringLiteral("Export components to:"), 120, 300);
     Text2 = new QLineEdit(platform::withTrailingSlash(QDir::homePath() + QStringLiteral("/Brisvan1")), details);
-    Text2->setGeometry(twips(120, 540, 2895, 285));
+    Text2->setGeometry(platform::twipsRect(120, 540, 2895, 285));
     label(details, QStringLiteral("Menu filename:"), 120, 1020);
     Text1 = new QLineEdit(QStringLiteral("brisvan"), details);
-    Text1->setGeometry(twips(120, 1260, 2295, 285));
+    Text1->setGeometry(platform::twipsRect(120, 1260, 2295, 285));
     label(details, QStringLiteral(".mnu"), 2460, 1260);
     label(details, QStringLiteral("Menu caption:"), 120, 1680);
     Text4 = new QLineEdit(QStringLiteral("Dozudar Brisvan Menu"), details);
-    Text4->setGeometry(twips(120, 1920, 2895, 285));
+    Text4->setGeometry(platform::twipsRect(120, 1920, 2895, 285));
     label(details, QStringLiteral("Default menu text:"), 120, 2340);
     Text3 = new QPlainTextEdit(QStringLiteral("Welcome to my menu!"), details);
-    Text3->setGeometry(twips(120, 2580, 2895, 855));
+    Text3->setGeometry(platform::twipsRect(120, 2580, 2895, 855));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label(details, QStringLiteral("Text color:"), 120, 3540);
     const QColor marks[] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {
         auto* mark = new QLabel(details);
-        mark->setGeometry(twips(120, 3780 + 240 * i, 255, 255));
+        mark->setGeometry(platform::twipsRect(120, 3780 + 240 * i, 255, 255));
         mark->setFrameShape(QFrame::Box);
         mark->setStyleSheet(QStringLiteral("background-color: %1").arg(marks[i].name()));
         auto* bar = new QScrollBar(Qt::Horizontal, details);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(i));
-        bar->setGeometry(twips(360, 3780 + 240 * i, 1935, 255));
+        bar->setGeometry(platform::twipsRect(360, 3780 + 240 * i, 1935, 255));
         bar->setRange(0, 255);
         bar->setSingleStep(4);
         bar->setPageStep(16);
@@ -91,20 +87,20 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
         HScroll1[static_cast<std::size_t>(i)] = bar;
     }
     Label4 = new QLabel(details);
-    Label4->setGeometry(twips(2400, 3780, 615, 735));
+    Label4->setGeometry(platform::twipsRect(2400, 3780, 615, 735));
     Label4->setFrameShape(QFrame::Box);
     Label4->setAutoFillBackground(true);
     Label4->setStyleSheet(QStringLiteral("background-color: #000000"));
     Check2 = new QCheckBox(QStringLiteral("Menu uses transparency"), details);
-    Check2->setGeometry(twips(120, 4680, 2775, 255));
+    Check2->setGeometry(platform::twipsRect(120, 4680, 2775, 255));
 
     Command2 = new QPushButton(QStringLiteral("&Help"), this);
-    Command2->setGeometry(twips(180, 5400, 1275, 375));
+    Command2->setGeometry(platform::twipsRect(180, 5400, 1275, 375));
     Command2->setEnabled(false);  // the designer has no help viewer yet
     Command1[0] = new QPushButton(QStringLiteral("&Begin"), this);
-    Command1[0]->setGeometry(twips(4440, 5400, 1275, 375));
+    Command1[0]->setGeometry(platform::twipsRect(4440, 5400, 1275, 375));
     Command1[1] = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command1[1]->setGeometry(twips(5820, 5400, 1275, 375));
+    Command1[1]->setGeometry(platform::twipsRect(5820, 5400, 1275, 375));
     for (int i = 0; i < 2; ++i) {
         Command1[static_cast<std::size_t>(i)]->setAutoDefault(false);
         connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -5,6 +5,7 @@
 #include "designer/export/bitmap_writer.h"
 #include "designer/export/dib_section.h"
 #include "designer/export/jpeg_writer.h"
+#include "platform/path_text.h"
 #include "platform/safe_file.h"
 
 namespace imageout {
@@ -12,9 +13,9 @@ namespace {
 
 // The file name's ending after its last '.', or empty; folders ('/' or '\') are not looked at.
 QString ending(const QString& path) {
-    const qsizetype name = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < name ? QString() : path.mid(dot + 1);
+    const QString name = platform::fileNameOf(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
 ImageWriteResult writePngFile(const QImage& picture, const QString& path) {

@@ -1,6 +1,7 @@
 #include "layers.h"
 
 #include "render_job.h"
+#include "resized_picture.h"
 
 namespace raster {
 
@@ -10,18 +11,6 @@ QImage clearedPicture(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(kClearedPictureColor);
     return image;
-}
-
-// The picture at another size: kept at the top left, the new area cleared.
-QImage resizedPicture(const QImage& image, QSize size) {
-    if (image.size() == size) return image;
-    QImage out = clearedPicture(size.width(), size.height());
-    if (!image.isNull()) {
-        PixelBuffer part = PixelBuffer::fromImage(out);
-        part.loadFrom(image);
-        out = part.toImage();
-    }
-    return out;
 }
 
 void closeFrame(RenderJob& job) {
@@ -80,8 +69,8 @@ void finishRender(RenderJob& job, const LayerSet& layers) {
 void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers) {
     for (int k = 1; k <= 3; ++k) buffers.docTemp(k) = layers[k].image;
     const QSize size = buffers.docTemp(1).size();
-    buffers.docTemp(2) = resizedPicture(buffers.docTemp(2), size);
-    buffers.docTemp(3) = resizedPicture(buffers.docTemp(3), size);
+    buffers.docTemp(2) = resizedPicture(buffers.docTemp(2), size, kClearedPictureColor);
+    buffers.docTemp(3) = resizedPicture(buffers.docTemp(3), size, kClearedPictureColor);
 }
 
 void finishTexture(RenderJob& job, const LayerSet& layers) {

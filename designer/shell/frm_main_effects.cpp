@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "platform/ui.h"
 #include "platform/basic_types.h"
+#include "platform/path_text.h"
 
 namespace tintforge {
 
@@ -148,7 +149,7 @@ void frmMain::mnuEffectsSet_Click() {
     const QString chosen = platform::ui().openFile(this, r);
     if (chosen.isEmpty()) return;
     state.EFXFile = chosen;
-    state.EFXDir = chosen.left(chosen.size() - textures::effectsFileName(chosen).size());
+    state.EFXDir = platform::folderOf(chosen);
     EffectsFileLoad();
 }
 

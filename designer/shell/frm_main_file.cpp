@@ -20,6 +20,7 @@
 #include "platform/picture_read.h"
 #include "designer/shell/whats_this.h"
 #include "platform/ui.h"
+#include "platform/path_text.h"
 
 namespace tintforge {
 namespace {
@@ -32,9 +33,6 @@ QAction* fileItem(QMenu* menu, const QString& caption, const char* name, const c
 }
 
 bool isTemplateName(const QString& path) { return path.right(3).toLower() == QLatin1String("tpl"); }
-
-// The text after the last folder separator.
-QString fileTitle(const QString& path) { return recentMenuCaption(path); }
 
 }  // namespace
 
@@ -59,22 +57,22 @@ void frmMain::buildFileMenu() {
     fileItem(file, QStringLiteral("Print Pre&view"), "mnuFilePrintPreview")->setVisible(false);
     fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P");
     file->addSeparator();
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuFileMRU[i] = file->addAction(QString());
-        mnuFileMRU[i]->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
-        mnuFileMRU[i]->setVisible(false);
-        connect(mnuFileMRU[i], &QAction::triggered, this, [this, i] { mnuFileMRU_Click(static_cast<int>(i)); });
-    }
-    mnuFileBar5 = file->addSeparator();
-    mnuFileBar5->setVisible(false);
-    for (std::size_t i = 1; i <= 5; ++i) {
-        mnuEffectsMRU[i] = file->addAction(QString());
-        mnuEffectsMRU[i]->setObjectName(QStringLiteral("mnuEffectsMRU%1").arg(i));
-        mnuEffectsMRU[i]->setVisible(false);
-        connect(mnuEffectsMRU[i], &QAction::triggered, this, [this, i] { mnuEffectsMRU_Click(static_cast<int>(i)); });
-    }
-    mnuFileBar7 = file->addSeparator();
-    mnuFileBar7->setVisible(false);
+    // Five hidden items of a recent-files list, each calling click with its number, and the
+    // hidden separator below them.
+    const auto addRecentItems = [this, file](std::array<QAction*, 6>& items, const QString& name,
+                                             void (frmMain::*click)(int)) {
+        for (std::size_t i = 1; i <= 5; ++i) {
+            items[i] = file->addAction(QString());
+            items[i]->setObjectName(name + QString::number(i));
+            items[i]->setVisible(false);
+            connect(items[i], &QAction::triggered, this, [this, click, i] { (this->*click)(static_cast<int>(i)); });
+        }
+        QAction* separator = file->addSeparator();
+        separator->setVisible(false);
+        return separator;
+    };
+    mnuFileBar5 = addRecentItems(mnuFileMRU, QStringLiteral("mnuFileMRU"), &frmMain::mnuFileMRU_Click);
+    mnuFileBar7 = addRecentItems(mnuEffectsMRU, QStringLiteral("mnuEffectsMRU"), &frmMain::mnuEffectsMRU_Click);
     mnuFileExit = fileItem(file, QStringLiteral("E&xit"), "mnuFileExit");
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
 }
@@ -166,13 +164,12 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
         return;
     }
 
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    state.TPLDir = cut < 0 ? QString() : path.left(cut + 1);
+    state.TPLDir = platform::folderOf(path);
     if (Prompt < 2) NewSkinDocument(false);
     frmDocument* doc = activeDocument();
     if (!doc) return;
     doc->Loadin = -1;
-    doc->Caption(QStringLiteral("Skin - ") + path.mid(cut + 1));
+    doc->Caption(QStringLiteral("Skin - ") + platform::fileNameOf(path));
     doc->lblFileTitles[1] = path.mid(state.TPLDir.size());
     doc->lblFileNames[1] = path;
     if (drawn) {
@@ -203,7 +200,7 @@ void frmMain::AddRecentTemplate(const QString& path) {
     for (int i = 1; i <= MRUFiles.size() && i <= 5; ++i) {
         const QString& entry = MRUFiles[i - 1];
         if (entry.isEmpty()) break;
-        mnuFileMRU[static_cast<std::size_t>(i)]->setText(fileTitle(entry));
+        mnuFileMRU[static_cast<std::size_t>(i)]->setText(platform::fileNameOf(entry));
         mnuFileMRU[static_cast<std::size_t>(i)]->setVisible(true);
     }
     mnuFileBar5->setVisible(true);
@@ -289,9 +286,9 @@ void frmMain::SaveTemplate(int ask) {
     SaveTemplateFile(path, &ok);
     if (!ok) return;
     if (ask == -1) {
-        doc->Caption(QStringLiteral("Skin - ") + fileTitle(path));
+        doc->Caption(QStringLiteral("Skin - ") + platform::fileNameOf(path));
         doc->lblFileNames[1] = path;
-        doc->lblFileTitles[1] = fileTitle(path);
+        doc->lblFileTitles[1] = platform::fileNameOf(path);
     }
     doc->Dirty = 0;
     AddRecentTemplate(doc->lblFileNames[1]);

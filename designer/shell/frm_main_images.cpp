@@ -9,18 +9,9 @@
 #include "designer/shell/save_name.h"
 #include "designer/shell/settings_file.h"
 #include "platform/ui.h"
+#include "platform/path_text.h"
 
 namespace tintforge {
-namespace {
-
-// The folder part of a path, with its separator; empty when it has none.
-QString folderOf(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return cut < 0 ? QString() : path.left(cut + 1);
-}
-
-}  // namespace
-
 void frmMain::SaveImageFile(int AskName) {
     frmDocument* doc = activeDocument();
     if (!doc || doc->isBrowser) return;
@@ -37,7 +28,7 @@ void frmMain::SaveImageFile(int AskName) {
     if (AskName == -1) {
         platform::FileDialogRequest r;
         r.title = QStringLiteral("Save Bitmap");
-        r.folder = !doc->lblFileNames[s].isEmpty() ? folderOf(doc->lblFileNames[s]) : (sel == 1 ? state.TPLDir : state.BMPDir);
+        r.folder = !doc->lblFileNames[s].isEmpty() ? platform::folderOf(doc->lblFileNames[s]) : (sel == 1 ? state.TPLDir : state.BMPDir);
         r.fileName = writable(doc->lblFileTitles[s]);
         r.filter = QStringLiteral("Bitmap Files (*.bmp)|*.bmp|JPEG Filter (*.jpg)|*.JPG");
         path = askSaveName(this, r, writable);
@@ -52,11 +43,11 @@ void frmMain::SaveImageFile(int AskName) {
         return;
     }
     if (AskName == -1) {
-        if (sel == 1) state.TPLDir = folderOf(path);
-        else state.BMPDir = folderOf(path);
-        if (sel == 1) doc->Caption(QStringLiteral("Skin - ") + recentMenuCaption(path));
+        if (sel == 1) state.TPLDir = platform::folderOf(path);
+        else state.BMPDir = platform::folderOf(path);
+        if (sel == 1) doc->Caption(QStringLiteral("Skin - ") + platform::fileNameOf(path));
         doc->lblFileNames[s] = path;
-        doc->lblFileTitles[s] = recentMenuCaption(path);
+        doc->lblFileTitles[s] = platform::fileNameOf(path);
     }
     if (sel == 1) {
         doc->Dirty = 0;

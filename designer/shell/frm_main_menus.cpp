@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <functional>
 
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_splash.h"
@@ -24,6 +25,15 @@ QAction* checkItem(QMenu* menu, const QString& caption, const char* name, bool c
     a->setCheckable(true);
     a->setChecked(checked);
     return a;
+}
+
+// A click on a checkable item runs a handler that sets the check mark itself, so the mark Qt has
+// already flipped is put back first.
+void onClickSettingMark(QAction* item, QObject* context, std::function<void()> handler) {
+    QObject::connect(item, &QAction::triggered, context, [item, handler = std::move(handler)] {
+        item->setChecked(!item->isChecked());
+        handler();
+    });
 }
 
 }  // namespace
@@ -116,20 +126,15 @@ void frmMain::buildViewMenu() {
         mnuView[i] = palettes->addAction(QString());
         mnuView[i]->setObjectName(QStringLiteral("mnuView%1").arg(i));
         mnuView[i]->setCheckable(true);
-        connect(mnuView[i], &QAction::triggered, this, [this, i] {
-            // The palette's own button does the collapsing and keeps the check mark.
-            mnuView[i]->setChecked(!mnuView[i]->isChecked());
-            paletteBar->mnuView_Click(static_cast<int>(i));
-        });
+        // The palette's own button does the collapsing and keeps the check mark.
+        onClickSettingMark(mnuView[i], this, [this, i] { paletteBar->mnuView_Click(static_cast<int>(i)); });
     }
     QMenu* orientation = view->addMenu(QStringLiteral("&Orientation"));
     mnuOrientation[1] = checkItem(orientation, QStringLiteral("&Horizontal"), "mnuOrientation1", false);
     mnuOrientation[2] = checkItem(orientation, QStringLiteral("&Vertical"), "mnuOrientation2", true);
     for (int k = 1; k <= 2; ++k)
-        connect(mnuOrientation[static_cast<std::size_t>(k)], &QAction::triggered, this, [this, k] {
-            mnuOrientation[static_cast<std::size_t>(k)]->setChecked(!mnuOrientation[static_cast<std::size_t>(k)]->isChecked());
-            paletteBar->mnuOrientation_Click(k);
-        });
+        onClickSettingMark(mnuOrientation[static_cast<std::size_t>(k)], this,
+                           [this, k] { paletteBar->mnuOrientation_Click(k); });
     view->addSeparator();
     // The browsers: listed, and enabled when their windows exist.
     checkItem(view, QStringLiteral("&Effects Browser"), "mnuEFXBrowse", false);
@@ -137,20 +142,11 @@ void frmMain::buildViewMenu() {
     view->addAction(QStringLiteral("Template &Browser"))->setObjectName(QStringLiteral("mnuBrowse"));
     view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
-    connect(mnuViewToolBar, &QAction::triggered, this, [this] {
-        mnuViewToolBar->setChecked(!mnuViewToolBar->isChecked());
-        mnuViewToolBar_Click();
-    });
+    onClickSettingMark(mnuViewToolBar, this, [this] { mnuViewToolBar_Click(); });
     mnuViewDrawing = checkItem(view, QStringLiteral("&Drawing Toolbar"), "mnuViewDrawing", true);
-    connect(mnuViewDrawing, &QAction::triggered, this, [this] {
-        mnuViewDrawing->setChecked(!mnuViewDrawing->isChecked());
-        mnuViewDrawing_Click();
-    });
+    onClickSettingMark(mnuViewDrawing, this, [this] { mnuViewDrawing_Click(); });
     mnuViewStatusBar = checkItem(view, QStringLiteral("&Status Bar"), "mnuViewStatusBar", true);
-    connect(mnuViewStatusBar, &QAction::triggered, this, [this] {
-        mnuViewStatusBar->setChecked(!mnuViewStatusBar->isChecked());
-        mnuViewStatusBar_Click();
-    });
+    onClickSettingMark(mnuViewStatusBar, this, [this] { mnuViewStatusBar_Click(); });
 }
 
 void frmMain::buildToolsMenu() {
@@ -179,21 +175,12 @@ void frmMain::buildToolsMenu() {
     quality->setObjectName(QStringLiteral("mnuJPEGQual"));
     connect(quality, &QAction::triggered, this, &frmMain::mnuJPEGQual_Click);
     mnuTogFontSmt = checkItem(options, QStringLiteral("Auto &Toggle Font Smoothing"), "mnuTogFontSmt", false);
-    connect(mnuTogFontSmt, &QAction::triggered, this, [this] {
-        mnuTogFontSmt->setChecked(!mnuTogFontSmt->isChecked());
-        mnuTogFontSmt_Click();
-    });
+    onClickSettingMark(mnuTogFontSmt, this, [this] { mnuTogFontSmt_Click(); });
     mnuScrFntSmt = checkItem(options, QStringLiteral("Switch &Off Font Smoothing"), "mnuScrFntSmt", false);
-    connect(mnuScrFntSmt, &QAction::triggered, this, [this] {
-        mnuScrFntSmt->setChecked(!mnuScrFntSmt->isChecked());
-        mnuScrFntSmt_Click();
-    });
+    onClickSettingMark(mnuScrFntSmt, this, [this] { mnuScrFntSmt_Click(); });
     addEffectSwitches(options, 2);
     QAction* mnuUseOpti = effectSwitch(&raster::EffectSettings::useRenderOptimizations);
-    connect(mnuUseOpti, &QAction::triggered, this, [this, mnuUseOpti] {
-        mnuUseOpti->setChecked(!mnuUseOpti->isChecked());
-        mnuUseOpti_Click();
-    });
+    onClickSettingMark(mnuUseOpti, this, [this] { mnuUseOpti_Click(); });
     QMenu* levels = options->addMenu(QStringLiteral("&Levels of Undo"));
     const QStringList captions{"&No Undo", "&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9", "1&0"};
     for (int i = 0; i <= 10; ++i) {

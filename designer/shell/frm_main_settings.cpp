@@ -155,20 +155,18 @@ void frmMain::applySettings(const DesignerSettings& s) {
 }
 
 void frmMain::refreshRecentMenus() {
-    for (std::size_t i = 1; i <= 5; ++i) {
-        const QString row = MRUFiles.value(static_cast<qsizetype>(i) - 1);
-        mnuFileMRU[i]->setVisible(!row.isEmpty());
-        if (row.isEmpty()) continue;
-        mnuFileMRU[i]->setText(recentMenuCaption(row));
-        mnuFileBar5->setVisible(true);
-    }
-    for (std::size_t i = 1; i <= 5; ++i) {
-        const QString row = MRUEffects.value(static_cast<qsizetype>(i) - 1);
-        mnuEffectsMRU[i]->setVisible(!row.isEmpty());
-        if (row.isEmpty()) continue;
-        mnuEffectsMRU[i]->setText(recentMenuCaption(row));
-        mnuFileBar7->setVisible(true);
-    }
+    // Rows 1 to 5 of a list as its items; the separator below them shows once one row does.
+    const auto show = [](const QStringList& rows, const std::array<QAction*, 6>& items, QAction* separator) {
+        for (std::size_t i = 1; i <= 5; ++i) {
+            const QString row = rows.value(static_cast<qsizetype>(i) - 1);
+            items[i]->setVisible(!row.isEmpty());
+            if (row.isEmpty()) continue;
+            items[i]->setText(recentMenuCaption(row));
+            separator->setVisible(true);
+        }
+    };
+    show(MRUFiles, mnuFileMRU, mnuFileBar5);
+    show(MRUEffects, mnuEffectsMRU, mnuFileBar7);
 }
 
 int frmMain::conBarAlign() const { return paletteBar->alignment(); }

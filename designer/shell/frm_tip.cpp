@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "platform/random_source.h"
 #include "platform/screen.h"
+#include "platform/twips.h"
 #include "platform/basic_types.h"
 
 namespace tintforge {
@@ -21,8 +22,7 @@ void setUpHelpWindow(QDialog& window, QWidget* owner) {
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setModal(false);
     window.setSizeGripEnabled(false);
-    const int twips = platform::kTwipsPerPixel;
-    const QSize size(5175 / twips, 3480 / twips);
+    const QSize size(platform::twipsToPixels(5175), platform::twipsToPixels(3480));
     window.setFixedSize(size);
     if (owner) window.setWindowIcon(owner->window()->windowIcon());
     const QSize screen = platform::screen().sizePixels();

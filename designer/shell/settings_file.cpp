@@ -5,11 +5,11 @@
 #include "designer/program_info.h"
 #include "platform/cp1252.h"
 #include "platform/numeric.h"
+#include "platform/path_text.h"
+#include "platform/truth_text.h"
 
 namespace tintforge {
 namespace {
-
-QString truthNumber(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
 
 // A recent-file row the code page cannot hold (or that holds a line break) is stored as this
 // marker and its UTF-8 bytes percent-encoded, so that it comes back whole. A full path never
@@ -27,21 +27,10 @@ QString readRow(const QString& line) {
     if (!line.startsWith(kEncodedRow)) return line;
     return QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kEncodedRow.size()).toLatin1()));
 }
-QString truthWord(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 }  // namespace
 
 QString settingsHeader() { return kProgramTitle + QStringLiteral(" INI File - ") + versionText(); }
-
-std::optional<bool> parseTruth(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v != 0;
-}
 
 std::optional<int> parseInteger(const QString& text) {
     bool ok = false;
@@ -52,25 +41,22 @@ std::optional<int> parseInteger(const QString& text) {
     return *r;
 }
 
-QString recentMenuCaption(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return cut < 0 ? path : path.mid(cut + 1);
-}
+QString recentMenuCaption(const QString& path) { return platform::fileNameOf(path); }
 
 QStringList settingsLines(const DesignerSettings& s) {
     QStringList out;
     out << settingsHeader();
-    for (bool expanded : s.paletteExpanded) out << truthNumber(expanded);
-    out << truthNumber(s.standardToolbar) << truthNumber(s.drawingToolbar) << QStringLiteral("0");
+    for (bool expanded : s.paletteExpanded) out << platform::truthNumber(expanded);
+    out << platform::truthNumber(s.standardToolbar) << platform::truthNumber(s.drawingToolbar) << QStringLiteral("0");
     out << QString::number(s.conBarTag) << QString::number(s.conBarAlign.value_or(4));
-    out << truthNumber(s.statusBar.value_or(true));
+    out << platform::truthNumber(s.statusBar.value_or(true));
     out << QString::number(s.undoLevels) << QString::number(s.showTips.value_or(1));
     out << QString() << QString();  // reserved
     out << QString::number(s.zoom.value_or(4));
     out << QString::number(s.skinShowDesc.value_or(0)) << QString::number(s.skinHideOnLoad.value_or(0));
     out << QString::number(s.tplShowDesc.value_or(0)) << QString::number(s.tplHideOnLoad.value_or(0));
     out << QString::number(s.jpegQuality.value_or(90));
-    out << truthWord(s.autoToggleFontSmoothing.value_or(false)) << truthWord(s.useRenderOptimizations.value_or(true));
+    out << platform::truthWord(s.autoToggleFontSmoothing.value_or(false)) << platform::truthWord(s.useRenderOptimizations.value_or(true));
     for (int i = 0; i < 5; ++i) out << storedRow(s.recentTemplates.value(i));
     for (int i = 0; i < 5; ++i) out << storedRow(s.recentEffects.value(i));
     out << QString::number(s.useBtnType);
@@ -89,14 +75,14 @@ DesignerSettings parseSettingsLines(const QStringList& lines) {
     };
     DesignerSettings s;
     s.header = line(1);
-    for (int p = 0; p < 20; ++p) s.paletteExpanded[static_cast<std::size_t>(p)] = parseTruth(line(2 + p)).value_or(false);
-    s.standardToolbar = parseTruth(line(22)).value_or(false);
-    s.drawingToolbar = parseTruth(line(23)).value_or(false);
+    for (int p = 0; p < 20; ++p) s.paletteExpanded[static_cast<std::size_t>(p)] = platform::readTruth(line(2 + p)).value_or(false);
+    s.standardToolbar = platform::readTruth(line(22)).value_or(false);
+    s.drawingToolbar = platform::readTruth(line(23)).value_or(false);
     s.conBarTag = std::max(28, parseInteger(line(25)).value_or(28));
     const auto align = parseInteger(line(26));
     if (align) s.conBarAlign = *align == 2 ? 2 : 4;
     else s.conBarAlign = std::nullopt;
-    s.statusBar = parseTruth(line(27));
+    s.statusBar = platform::readTruth(line(27));
     s.undoLevels = std::clamp(parseInteger(line(28)).value_or(0), 0, 10);
     s.showTips = parseInteger(line(29));
     const auto zoom = parseInteger(line(32));
@@ -107,8 +93,8 @@ DesignerSettings parseSettingsLines(const QStringList& lines) {
     s.tplHideOnLoad = parseInteger(line(36));
     const auto quality = parseInteger(line(37));
     s.jpegQuality = (quality && *quality >= 1 && *quality <= 100) ? quality : std::optional<int>(90);
-    s.autoToggleFontSmoothing = parseTruth(line(38));
-    s.useRenderOptimizations = parseTruth(line(39));
+    s.autoToggleFontSmoothing = platform::readTruth(line(38));
+    s.useRenderOptimizations = platform::readTruth(line(39));
     for (int i = 0; i < 5; ++i) s.recentTemplates << readRow(line(40 + i));
     for (int i = 0; i < 5; ++i) s.recentEffects << readRow(line(45 + i));
     const int kind = parseInteger(line(50)).value_or(0);

@@ -46,8 +46,6 @@ DesignerSettings parseSettingsLines(const QStringList& lines);
 // True when the lines call for the first-start set-up.
 bool settingsNeedFirstRun(const std::optional<QStringList>& lines);
 
-// A truth value as stored: "-1", "0", "True", "False"; any other number counts as true.
-std::optional<bool> parseTruth(const QString& text);
 // A whole number, fractions rounded half to even; empty when the text is not a number or
 // does not fit in 16 bits.
 std::optional<int> parseInteger(const QString& text);

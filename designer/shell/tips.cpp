@@ -6,6 +6,7 @@
 
 #include "platform/text_file.h"
 #include "platform/basic_types.h"
+#include "platform/line_breaks.h"
 
 namespace tintforge {
 
@@ -36,17 +37,7 @@ QString missingTipsText() {
            QStringLiteral("Then place it in the same directory as the application. ");
 }
 
-QString shownLineText(const QString& line) {
-    // One pass: QString::replace moves the rest of the text again for every batch of replacements.
-    QString shown;
-    shown.reserve(line.size());
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('\n')) continue;
-        shown.append(c == QLatin1Char('\r') ? QChar(QLatin1Char('\n')) : c);
-    }
-    return shown;
-}
+QString shownLineText(const QString& line) { return platform::shownLineBreaks(line, platform::Pilcrow::Kept); }
 
 GuideFile GuideFile::open(const QString& path) {
     GuideFile guide;

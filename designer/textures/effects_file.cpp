@@ -6,8 +6,11 @@
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/line_breaks.h"
 #include "platform/numeric.h"
+#include "platform/path_text.h"
 #include "platform/text_file.h"
+#include "platform/truth_text.h"
 #include "tex_styles.h"
 
 namespace textures {
@@ -15,10 +18,6 @@ namespace textures {
 namespace {
 
 constexpr int kLineCount = 89;
-const QChar kPilcrow(0x00B6);
-
-QString truthMinusOne(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
-QString truthWord(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // One line of text: a line break would move every later line.
 QString singleLine(QString text) {
@@ -40,30 +39,20 @@ std::optional<int32_t> wholeNumber(const std::optional<QString>& line) {
     return v ? platform::roundTo<int32_t>(*v) : std::nullopt;
 }
 
-// "-1", "0", "True", "False"; any other number counts as true.
-std::optional<bool> truth(const std::optional<QString>& line) {
-    if (!line) return std::nullopt;
-    const QString t = line->trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    const auto v = number(line);
-    if (!v) return std::nullopt;
-    return *v != 0;
-}
-
 void readCheck(const std::optional<QString>& line, int& check) {
     const auto v = wholeNumber(line);
     if (v && (*v == 0 || *v == 1)) check = *v;
 }
 
 void readTruth(const std::optional<QString>& line, bool& flag) {
-    if (const auto v = truth(line)) flag = *v;
+    if (!line) return;
+    if (const auto v = platform::readTruth(*line)) flag = *v;
 }
 
 // Line n of the file: the effect switch stored there.
 QString switchLine(const raster::EffectSettings& e, int n) {
     for (const raster::EffectSwitch& s : raster::kEffectSwitches)
-        if (s.effectsLine == n) return s.asWords ? truthWord(e.*s.member) : truthMinusOne(e.*s.member);
+        if (s.effectsLine == n) return s.asWords ? platform::truthWord(e.*s.member) : platform::truthNumber(e.*s.member);
     return QString();
 }
 
@@ -79,17 +68,13 @@ void readSlider19(const std::optional<QString>& line, raster::EffectSettings& e,
 
 QString notesToLine(const QString& notes) {
     QString out = notes;
-    out.replace(QLatin1String("\r\n"), QString(kPilcrow));
-    out.replace(QLatin1Char('\r'), kPilcrow);
-    out.replace(QLatin1Char('\n'), kPilcrow);
+    out.replace(QLatin1String("\r\n"), QString(platform::kPilcrow));
+    out.replace(QLatin1Char('\r'), platform::kPilcrow);
+    out.replace(QLatin1Char('\n'), platform::kPilcrow);
     return out;
 }
 
-QString notesFromLine(const QString& line) {
-    QString out = line;
-    out.replace(kPilcrow, QLatin1Char('\n'));
-    return out;
-}
+QString notesFromLine(const QString& line) { return platform::shownLineBreaks(line, platform::Pilcrow::Break); }
 
 QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     const raster::EffectSettings& e = data.effects;
@@ -227,13 +212,8 @@ QString effectsFolderPath(const QString& programFolder) {
     return programFolder + QStringLiteral("/Effects/");
 }
 
-QString effectsFileName(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
-}
-
 QString effectsLoadCaption(const QString& efxFile) {
-    const QString name = effectsFileName(efxFile);
+    const QString name = platform::fileNameOf(efxFile);
     return kEffectsTitle + QStringLiteral(" - ") +
            (name.toLower() == QLatin1String("default.efx") ? QStringLiteral("Untitled Effects Settings") : name);
 }
@@ -248,7 +228,7 @@ EffectsSavePlan planEffectsSave(const EffectsFileState& state, const QString& pr
         plan.efxDir = userEffectsFolder;
     }
     if (!plan.efxFile.isEmpty() && !saveAsOriginal && QFileInfo(plan.efxFile).isFile() &&
-        effectsFileName(plan.efxFile).size() > 3) {
+        platform::fileNameOf(plan.efxFile).size() > 3) {
         QFile file(plan.efxFile);
         if (file.open(QIODevice::ReadOnly)) {
             const QString first = platform::fromCp1252(file.readLine(4096));
@@ -256,7 +236,7 @@ EffectsSavePlan planEffectsSave(const EffectsFileState& state, const QString& pr
         }
     }
     plan.askForName = saveAs || plan.efxFile.isEmpty();
-    plan.suggestedName = effectsFileName(plan.efxFile);
+    plan.suggestedName = platform::fileNameOf(plan.efxFile);
     return plan;
 }
 
@@ -271,7 +251,7 @@ platform::WriteResult commitEffectsSave(EffectsFileState& state, const QString& 
     if (!result) return result;
     state.efxFile = path;
     if (chosenInDialog) {
-        const QString name = effectsFileName(path);
+        const QString name = platform::fileNameOf(path);
         state.efxDir = path.left(path.size() - name.size());
         state.caption = kEffectsTitle + QStringLiteral(" - ") + name;
     }

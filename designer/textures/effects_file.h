@@ -88,8 +88,6 @@ struct EffectsFileState {
 
 QString defaultEffectsPath(const QString& programFolder);  // programFolder/default.efx
 QString effectsFolderPath(const QString& programFolder);   // programFolder/Effects/
-// The part of a path after its last '/' or '\'.
-QString effectsFileName(const QString& path);
 // "Tintforge - " & the file name, or "Untitled Effects Settings" for default.efx.
 QString effectsLoadCaption(const QString& efxFile);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include "platform/path_text.h"
 
 namespace textures {
 namespace {
@@ -56,8 +57,7 @@ std::vector<EffectsFileEntry> effectsFolderFiles(const QStringList& folders) {
 }
 
 QString effectsMenuName(const QString& efxFile) {
-    const qsizetype cut = std::max(efxFile.lastIndexOf(QLatin1Char('/')), efxFile.lastIndexOf(QLatin1Char('\\')));
-    const QString name = efxFile.mid(cut + 1);
+    const QString name = platform::fileNameOf(efxFile);
     return name.left(name.size() - 4);
 }
 

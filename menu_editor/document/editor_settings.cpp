@@ -5,24 +5,9 @@
 
 #include "platform/safe_file.h"
 #include "platform/text_file.h"
+#include "platform/truth_text.h"
 
 namespace menuloom {
-namespace {
-
-std::optional<bool> readSwitch(const QString& line) {
-    const QString t = line.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok) return n != 0;
-    return std::nullopt;
-}
-
-QString switchText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
-}  // namespace
-
 EditorSettings defaultEditorSettings() {
     EditorSettings s;
     for (int k = 0; k < 7; ++k) {
@@ -35,7 +20,7 @@ EditorSettings defaultEditorSettings() {
 QByteArray editorSettingsBytes(const EditorSettings& s) {
     QStringList lines;
     for (const auto c : s.customColors) lines << QString::number(c);
-    lines << switchText(s.toolTipsOn) << switchText(s.dialogTipsOn) << QString();
+    lines << platform::truthWord(s.toolTipsOn) << platform::truthWord(s.dialogTipsOn) << QString();
     return platform::joinLinesCrLf(lines);
 }
 
@@ -48,13 +33,13 @@ EditorSettings parseEditorSettings(const QStringList& lines) {
         if (!ok || v < 0 || v > 0xFFFFFF) return defaultEditorSettings();
         s.customColors[k] = static_cast<menufile::ColorValue>(v);
     }
-    const auto tips = readSwitch(lines.at(7));
+    const auto tips = platform::readTruth(lines.at(7));
     if (!tips) return defaultEditorSettings();
     s.toolTipsOn = *tips;
     if (lines.size() == 9) {
         s.dialogTipsOn = true;
     } else {
-        const auto dialogTips = readSwitch(lines.at(8));
+        const auto dialogTips = platform::readTruth(lines.at(8));
         if (!dialogTips) return defaultEditorSettings();
         s.dialogTipsOn = *dialogTips;
     }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/line_breaks.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
 
@@ -131,12 +132,7 @@ bool userMovedFocus(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
-QString boxText(const QString& stored) {
-    QString t = stored;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
+QString boxText(const QString& stored) { return platform::shownLineBreaks(stored, platform::Pilcrow::Kept); }
 
 QString storedText(const QString& boxText) {
     QString t = boxText;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "platform/twips.h"
 #include "swatch_label.h"
 
 
@@ -38,7 +39,7 @@ frmClrPick::frmClrPick(const QImage& picture, QWidget* owner)
     paintSwatch(Label2, Qt::white);
     Label1->setGeometry(41, top, width - 41, 33);
     setFixedSize(width, top + Label1->height());
-    move(3825 / 15, 1755 / 15);
+    move(platform::twipsToPixels(3825), platform::twipsToPixels(1755));
 }
 
 void frmClrPick::Picture1_MouseMove(QPoint at) {

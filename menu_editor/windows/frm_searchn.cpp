@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/screen.h"
+#include "platform/twips.h"
 
 namespace menuloom {
 
@@ -12,7 +13,7 @@ frmSearchn::frmSearchn(QWidget* owner)
     setObjectName(QStringLiteral("frmSearchn"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(2880 / 15, 480 / 15);
+    setFixedSize(platform::twipsToPixels(2880), platform::twipsToPixels(480));
     auto* label = new QLabel(QStringLiteral("Searching..."), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);

@@ -50,6 +50,27 @@ TEST(EditorSettings, ShortOrDamagedFilesGiveTheDefaults) {
         EXPECT_EQ(parseEditorSettings(lines), defaultEditorSettings()) << lines.join('|').toStdString();
 }
 
+TEST(EditorSettings, SwitchesReadAsTheOtherSettingsFilesReadThem) {
+    const struct {
+        const char* tips;
+        const char* dialogTips;
+        bool tipsOn;
+        bool dialogTipsOn;
+    } cases[] = {
+        {"-1", "0", true, false},
+        {"false", "TRUE", false, true},
+        {"0.0", "2.5", false, true},
+        {" 1e1 ", "-0", true, false},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = {"1", "2", "3", "4", "5", "6", "7", c.tips, c.dialogTips, ""};
+        const EditorSettings s = parseEditorSettings(lines);
+        EXPECT_EQ(s.toolTipsOn, c.tipsOn) << c.tips;
+        EXPECT_EQ(s.dialogTipsOn, c.dialogTipsOn) << c.dialogTips;
+        EXPECT_EQ(s.customColors[6], 7u) << c.tips << " " << c.dialogTips;
+    }
+}
+
 TEST(EditorSettings, NamedAfterTheProgram) {
     EXPECT_EQ(editorSettingsName("/opt/menus/Menuloom"), "Menuloom.ini");
     EXPECT_EQ(editorSettingsName("/opt/menus/Menuloom.bin"), "Menuloom.ini");

@@ -2,6 +2,7 @@
 
 #include "designer/shell/settings_file.h"
 #include "platform/text_file.h"
+#include "platform/truth_text.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
@@ -114,12 +115,12 @@ TEST(SettingsFile, ValuesThatWouldSizeOrIndexAreBroughtIntoRange) {
 }
 
 TEST(SettingsFile, TruthAndRecentCaptions) {
-    EXPECT_EQ(parseTruth("-1"), true);
-    EXPECT_EQ(parseTruth("True"), true);
-    EXPECT_EQ(parseTruth("5"), true);
-    EXPECT_EQ(parseTruth("0"), false);
-    EXPECT_EQ(parseTruth("false"), false);
-    EXPECT_FALSE(parseTruth(""));
+    EXPECT_EQ(platform::readTruth("-1"), true);
+    EXPECT_EQ(platform::readTruth("True"), true);
+    EXPECT_EQ(platform::readTruth("5"), true);
+    EXPECT_EQ(platform::readTruth("0"), false);
+    EXPECT_EQ(platform::readTruth("false"), false);
+    EXPECT_FALSE(platform::readTruth(""));
     EXPECT_EQ(recentMenuCaption("C:\\Skins\\Blue.tpl"), "Blue.tpl");
     EXPECT_EQ(recentMenuCaption("/home/a/Red.tpl"), "Red.tpl");
     EXPECT_EQ(recentMenuCaption("Plain.tpl"), "Plain.tpl");

@@ -136,6 +136,8 @@ TEST(EffectsFile, EachMenuSwitchHasItsOwnLine) {
 TEST(EffectsFile, NotesTravelAsPilcrows) {
     EXPECT_EQ(notesToLine("a\nb"), QString("a") + QChar(0xB6) + "b");
     EXPECT_EQ(notesFromLine(QString("a") + QChar(0xB6) + "b"), "a\nb");
+    // A carriage return left inside the line by another writer is a line break as well.
+    EXPECT_EQ(notesFromLine(QString("a\rb") + QChar(0xB6) + "c"), "a\nb\nc");
     EXPECT_EQ(platform::joinLinesCrLf({notesToLine("a\r\nb")}), QByteArray("a\xB6" "b\r\n"));
 }
 

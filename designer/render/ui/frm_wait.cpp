@@ -8,6 +8,7 @@
 
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/twips.h"
 
 namespace render::ui {
 namespace {
@@ -15,16 +16,9 @@ namespace {
 constexpr int kFrameCount = 5;
 constexpr int kAnimationMilliseconds = 750;
 
-// Twips of the dialog's layout to pixels.
-constexpr int px(int twips) { return twips / platform::kTwipsPerPixel; }
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
 // Frame k of the animation: a palette whose highlighted dab goes round.
 QPixmap animationFrame(int k) {
-    const int side = px(480);
+    const int side = platform::twipsToPixels(480);
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -52,28 +46,28 @@ frmWait::frmWait(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral(" Tintforge"));
-    setFixedSize(px(3840), px(1335));
+    setFixedSize(platform::twipsToPixels(3840), platform::twipsToPixels(1335));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(840, 240, 2895, 495));
+    Label1->setGeometry(platform::twipsRect(840, 240, 2895, 495));
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(180, 900, 1335, 195));
+    Label2->setGeometry(platform::twipsRect(180, 900, 1335, 195));
     Label2->setTextFormat(Qt::PlainText);
 
     Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(2160, 840, 1575, 375));
+    Command1->setGeometry(platform::twipsRect(2160, 840, 1575, 375));
     connect(Command1, &QPushButton::clicked, this, &frmWait::Command1_Click);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(120, 120, 480, 480));
+    Image1->setGeometry(platform::twipsRect(120, 120, 480, 480));
     for (int k = 0; k < kFrameCount; ++k) imgAnimate[std::size_t(k)] = animationFrame(k);
 
     Timer1.setInterval(kAnimationMilliseconds);
