@@ -8,7 +8,7 @@
 #include "support/temp_folder.h"
 
 using namespace menuloom;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace {
 

@@ -38,14 +38,14 @@ inline void PrintTo(const StatusText& s, std::ostream* out) {
 }
 }  // namespace menuloom
 
-using testsupport::menuItem;
-using testsupport::pictureToolbar;
-using testsupport::menuCanvas;
-using testsupport::statusLine;
+using testkit::menuItem;
+using testkit::pictureToolbar;
+using testkit::menuCanvas;
+using testkit::statusLine;
 
 namespace {
 
-class ToolbarTest : public testsupport::MenuloomWindowsTest {
+class ToolbarTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
         writeBitmap("back.bmp", {300, 200}, Qt::darkBlue);

@@ -34,19 +34,19 @@
 
 using namespace menuloom;
 using platform::MsgResult;
-using testsupport::DialogAnswers;
-using testsupport::ScriptedNameDialogs;
-using testsupport::TempFolder;
+using testkit::DialogAnswers;
+using testkit::ScriptedNameDialogs;
+using testkit::TempFolder;
 using menutest::sendMouse;
 
-using testsupport::menuItem;
-using testsupport::pictureToolbar;
-using testsupport::menuCanvas;
-using testsupport::statusLine;
+using testkit::menuItem;
+using testkit::pictureToolbar;
+using testkit::menuCanvas;
+using testkit::statusLine;
 
 namespace {
 
-class EditorWindowsTest : public testsupport::MenuloomWindowsTest {
+class EditorWindowsTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
         writeBitmap("back.bmp", {400, 300}, Qt::darkBlue);

@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 
 using namespace menuloom;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 TEST(FontClasses, ByExactName) {
     struct Case {

@@ -12,7 +12,7 @@
 
 using namespace menuloom;
 using menufile::ButtonRecord;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "support/temp_folder.h"
 
 using namespace menufile;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 
 using namespace menufile;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace menufile {
 void PrintTo(LoadStatus s, std::ostream* os) {
@@ -288,8 +288,8 @@ TEST(MenuFileReader, StoredTextsAndTheirLineBreaks) {
 TEST(MenuFileReader, AMegabyteOfPilcrowsComesBackAsLineBreaks) {
     MenuFolder f;
     f.dir.write("up.bmp", "BM");
-    const QString text(1 << 20, longfields::kPilcrow);
-    f.dir.write("long.mnu", platform::joinLinesCrLf(longfields::menuWithOneButton(text, "", text)));
+    const QString text(1 << 20, testkit::longfields::kPilcrow);
+    f.dir.write("long.mnu", platform::joinLinesCrLf(testkit::longfields::menuWithOneButton(text, "", text)));
     const LoadMenuResult r = LoadMenu(f.dir.path(), "long.mnu");
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     ASSERT_EQ(r.menu.BtnCnt(), 1);
@@ -297,7 +297,7 @@ TEST(MenuFileReader, AMegabyteOfPilcrowsComesBackAsLineBreaks) {
     EXPECT_EQ(r.menu.buttons[0].AccText, QString("\r\n").repeated(1 << 20));
     // Written back, the texts are what the file held.
     EXPECT_EQ(menuFileBytes(r.menu, "Dozudar Brisvan Menu Editor", "3.0.0"),
-              platform::joinLinesCrLf(longfields::menuWithOneButton(text, "", text)));
+              platform::joinLinesCrLf(testkit::longfields::menuWithOneButton(text, "", text)));
 }
 
 TEST(MenuFileReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {

@@ -40,12 +40,12 @@ using menufile::colorValue;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
-using testsupport::menuItem;
-using testsupport::pictureToolbar;
-using testsupport::menuCanvas;
-using testsupport::statusLine;
+using testkit::menuItem;
+using testkit::pictureToolbar;
+using testkit::menuCanvas;
+using testkit::statusLine;
 
 namespace {
 
@@ -392,7 +392,7 @@ TEST_F(ImageBrowserTest, ScrollBarFollowsWideColumnsAndTheWindowKeepsItsLeastSiz
 
 // ---- the main window: help, web pages, splash, About, choosers, repair commands
 
-class EditorPeripheryTest : public testsupport::MenuloomWindowsTest {
+class EditorPeripheryTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
         QImage back(300, 200, QImage::Format_RGB32);

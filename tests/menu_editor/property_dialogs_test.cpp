@@ -33,7 +33,7 @@ using namespace menuloom;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
 using platform::fakes::UiCall;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 namespace {
 
@@ -440,7 +440,7 @@ TEST_F(DialogTest, WizardAndBackgroundListResetTheStatusLine) {
     frmProperties props(t, {}, context());
     props.services.resetStatus = [&resets] { ++resets; };
     int resetsWhileUp = -1;
-    testsupport::DialogAnswers answers;
+    testkit::DialogAnswers answers;
     answers.actions.push_back([&](QDialog* up) {
         if (qobject_cast<frmBtnWiz*>(up)) resetsWhileUp = resets;
         up->reject();

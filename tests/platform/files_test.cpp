@@ -156,7 +156,7 @@ TEST(Folders, PrivateTempFolderIsOwnerOnlyAndEndsInASlash) {
 }
 
 TEST(Folders, AProgramKeepsItsFilesInItsOwnFolderOnlyWhenItCanWriteThere) {
-    testsupport::TempFolder root;
+    testkit::TempFolder root;
     QDir(root.path()).mkpath("plain");
     QDir(root.path()).mkpath("kept/Effects");
     QDir(root.path()).mkpath("blocked");

@@ -60,6 +60,3 @@ inline QStringList menuWithOneButton(const QString& defText, const QString& comm
 }
 
 }  // namespace testkit::longfields
-
-// The former name, for the suites that still use it.
-namespace longfields = testkit::longfields;

@@ -14,7 +14,7 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/menu_canvas.h"
 
-namespace testsupport {
+namespace testkit {
 
 menuloom::StartAnswer ScriptedNameDialogs::start(QWidget*, const QString&) {
     captions << QStringLiteral("start");
@@ -129,4 +129,4 @@ void MenuloomWindowsTest::writeBitmap(const QString& name, QSize size, QColor co
     ASSERT_TRUE(img.save(dir.file(name), "BMP"));
 }
 
-}  // namespace testsupport
+}  // namespace testkit

@@ -26,7 +26,7 @@ class MenuCanvas;
 class StatusLine;
 }
 
-namespace testsupport {
+namespace testkit {
 
 // The start and file name dialogs, answered in order; every question is noted by its caption.
 class ScriptedNameDialogs final : public menuloom::MenuNameDialogs {
@@ -87,4 +87,4 @@ protected:
     menuloom::MDIForm1* form = nullptr;
 };
 
-}  // namespace testsupport
+}  // namespace testkit

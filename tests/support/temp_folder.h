@@ -33,8 +33,3 @@ private:
 };
 
 }  // namespace testkit
-
-// The kit's former namespace, for the suites that still name it.
-namespace testsupport {
-using testkit::TempFolder;
-}

@@ -4,7 +4,7 @@
 #include "support/temp_folder.h"
 
 using namespace textures;
-using testsupport::TempFolder;
+using testkit::TempFolder;
 
 TEST(EffectsMenuListing, NewestThirtyByDayShownAlphabetically) {
     std::vector<EffectsFileEntry> files;
