@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,7 +26,7 @@ QString programFolder() {
     return QDir::currentPath();
 }
 
-void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+QString setProgramFolder(QString folder) { return std::exchange(programFolderOverride(), std::move(folder)); }
 
 QString privateTempFolder() {
     if (tempFolderOverride()) return *tempFolderOverride();
@@ -34,7 +35,9 @@ QString privateTempFolder() {
     return withTrailingSlash(dir.path());
 }
 
-void overridePrivateTempFolder(std::optional<QString> folder) { tempFolderOverride() = std::move(folder); }
+std::optional<QString> overridePrivateTempFolder(std::optional<QString> folder) {
+    return std::exchange(tempFolderOverride(), std::move(folder));
+}
 
 QString joinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty()) return name;

@@ -157,9 +157,12 @@ TEST(Folders, PrivateTempFolderIsOwnerOnlyAndEndsInASlash) {
 }
 
 TEST(Folders, ProgramFolderCanBeSetForTests) {
-    setProgramFolder("/opt/x");
-    EXPECT_EQ(programFolder(), "/opt/x");
-    setProgramFolder({});
+    const QString real = programFolder();
+    {
+        const platform::ScopedOverride<QString> moved{setProgramFolder, QStringLiteral("/opt/x")};
+        EXPECT_EQ(programFolder(), "/opt/x");
+    }
+    EXPECT_EQ(programFolder(), real);
     EXPECT_FALSE(programFolder().isEmpty());
     EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
     EXPECT_EQ(joinPath("/a", "b"), "/a/b");
