@@ -47,12 +47,7 @@ void setTextColor(QLabel* label, QRgb rgb) {
 
 }  // namespace
 
-PlayerState& player() {
-    static PlayerState state;
-    return state;
-}
-
-frmMenu::frmMenu() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), player_(player) {
     setWindowTitle(QStringLiteral("Menu Testing"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -82,9 +77,9 @@ frmMenu::frmMenu() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 frmMenu::~frmMenu() = default;
 
 frmMenu::LoadOutcome frmMenu::Load() {
-    switches_ = readMessageSwitches(player().PlayerFolder);
+    switches_ = readMessageSwitches(player_.PlayerFolder);
     Twipp = platform::screen().twipsPerPixelX();
-    return LoadMenuFile(firstMenuName(player().PendingMenu));
+    return LoadMenuFile(firstMenuName(player_.PendingMenu));
 }
 
 void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
@@ -108,8 +103,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     pixmaps_.clear();
 
     PlayerReadContext ctx;
-    ctx.folder = player().PlayerFolder;
-    ctx.driveRoot = player().driveRoot;
+    ctx.folder = player_.PlayerFolder;
+    ctx.driveRoot = player_.driveRoot;
     ctx.switches = switches_;
     ctx.hasBackground = !background_.isNull();
     PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
@@ -318,7 +313,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMenu::closeEvent(QCloseEvent* event) {
     platform::pumpEvents();
-    const QString exitWav = platform::findInFolder(player().PlayerFolder, QStringLiteral("exit.wav"));
+    const QString exitWav = platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav"));
     if (!exitWav.isEmpty()) platform::sound().play(exitWav, platform::SoundMode::Sync);
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;

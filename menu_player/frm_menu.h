@@ -15,13 +15,12 @@ class QPushButton;
 
 namespace brisvan {
 
-// What the player shares between its windows.
+// What the player shares between its windows; main owns it and hands it to each window.
 struct PlayerState {
     QString PlayerFolder;
     QString PendingMenu;
     QString driveRoot;  // mount point of the player's drive
 };
-PlayerState& player();
 
 // The property of a picture button holding the path of the image its last state change loaded.
 inline constexpr char kPictureTag[] = "pictureTag";
@@ -31,7 +30,7 @@ class frmMenu final : public QWidget {
 public:
     enum class LoadOutcome { Shown, Closed, PlayerEnds };
 
-    frmMenu();
+    explicit frmMenu(PlayerState& player);
     ~frmMenu() override;
 
     // The window's Load: message switches, the off-window shortcut buttons, then the first menu.
@@ -118,6 +117,7 @@ private:
     void openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how);
     frmMenu* openMenuWindow(const QString& menu, bool disableOpener);
 
+    PlayerState& player_;
     PlayerMenu menu_;
     QImage background_;
     MessageSwitches switches_;

@@ -77,7 +77,7 @@ void frmMenu::HoverButton(int Index) {
     if (Index == LastHover || hoverBusy_) return;
     hoverBusy_ = true;
     if (Index > -1) {
-        const QString select = selectSound(player().PlayerFolder, CurMenu, Index);
+        const QString select = selectSound(player_.PlayerFolder, CurMenu, Index);
         if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
     }
     ShowButtonImage(LastHover, 0, false);

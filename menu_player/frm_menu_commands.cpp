@@ -34,7 +34,7 @@ std::vector<frmMenu*> openMenuWindows() {
 }  // namespace
 
 void frmMenu::playClick(int index, bool sync) {
-    play(clickSound(player().PlayerFolder, CurMenu, index), sync ? platform::SoundMode::Sync : platform::SoundMode::Async);
+    play(clickSound(player_.PlayerFolder, CurMenu, index), sync ? platform::SoundMode::Sync : platform::SoundMode::Async);
 }
 
 void frmMenu::RunButton(int Index) {
@@ -45,7 +45,7 @@ void frmMenu::RunButton(int Index) {
         playClick(Index, false);
         return;
     }
-    const PlayerState& state = player();
+    const PlayerState& state = player_;
     PlayerButton& b = menu_.buttons[static_cast<std::size_t>(Index)];
     const CommandContext context{state.PlayerFolder, state.driveRoot, mediumProbe(state.PlayerFolder, state.driveRoot)};
     const CommandAction action =
@@ -139,8 +139,8 @@ void frmMenu::runMenuAction(int index) {
 
 frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
     if (disableOpener) setEnabled(false);
-    player().PendingMenu = platform::joinPath(player().PlayerFolder, menu);
-    auto* w = new frmMenu;
+    player_.PendingMenu = platform::joinPath(player_.PlayerFolder, menu);
+    auto* w = new frmMenu(player_);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->LoadedBy = tag_;
     // Whatever ends the player in the new window ends it here too.
@@ -155,7 +155,7 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
 void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how) {
     if (!menu.toLower().endsWith(QLatin1String(".mnu"))) return;
     const QPointer<frmMenu> self(this);
-    const QString change = changeSound(player().PlayerFolder, menu, CurMenu, index);
+    const QString change = changeSound(player_.PlayerFolder, menu, CurMenu, index);
 
     const std::vector<frmMenu*> windows = openMenuWindows();
     std::vector<OpenMenu> chain;

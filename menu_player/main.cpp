@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Brisvan"));
     const platform::SingleInstance instance(platform::currentDisplayLockName(QStringLiteral("brisvan")));
-    QPointer<brisvan::frmMenu> window = brisvan::startPlayer(app.arguments(), instance.isFirst());
+    brisvan::PlayerState state;
+    QPointer<brisvan::frmMenu> window = brisvan::startPlayer(state, app.arguments(), instance.isFirst());
     if (!window) return 0;
     QObject::connect(window, &brisvan::frmMenu::playerEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     const int rc = app.exec();

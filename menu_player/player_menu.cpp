@@ -1,7 +1,5 @@
 #include "player_menu.h"
 
-#include <QImageReader>
-
 #include "menu_editor/button_command.h"
 #include "menu_editor/layout_lines.h"
 #include "menu_editor/menu_columns.h"
@@ -128,7 +126,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && platform::pictureFileIsWhole(back) && QImageReader(back).canRead()) {
+    if (backFound && platform::isReadablePicture(back)) {
         menu.backgroundPath = back;
     } else {
         menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});

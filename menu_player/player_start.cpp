@@ -11,8 +11,7 @@
 
 namespace brisvan {
 
-frmMenu* startPlayer(const QStringList& arguments, bool firstInstance, QTextStream* errors) {
-    PlayerState& state = player();
+frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firstInstance, QTextStream* errors) {
     state.PlayerFolder = playerFolderFrom(platform::programFolder());
     state.driveRoot = platform::mediumRootOf(state.PlayerFolder);
     state.PendingMenu = pendingMenuFrom(arguments);
@@ -34,7 +33,7 @@ frmMenu* startPlayer(const QStringList& arguments, bool firstInstance, QTextStre
         return nullptr;
     }
 
-    auto* window = new frmMenu;
+    auto* window = new frmMenu(state);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->Load() != frmMenu::LoadOutcome::Shown) {
         delete window;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -27,7 +28,7 @@ QString programFolder() {
     return QDir::currentPath();
 }
 
-void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+QString setProgramFolder(QString folder) { return std::exchange(programFolderOverride(), std::move(folder)); }
 
 UserFolders chooseUserFolders(const QString& programFolder, const QStringList& subfolders,
                               const QString& configFolder, const QString& dataFolder) {
@@ -54,7 +55,9 @@ QString privateTempFolder() {
     return withTrailingSlash(dir.path());
 }
 
-void overridePrivateTempFolder(std::optional<QString> folder) { tempFolderOverride() = std::move(folder); }
+std::optional<QString> overridePrivateTempFolder(std::optional<QString> folder) {
+    return std::exchange(tempFolderOverride(), std::move(folder));
+}
 
 QString joinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty()) return name;

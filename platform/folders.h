@@ -8,7 +8,8 @@ namespace platform {
 
 // The folder that holds the running executable, unless a test has set another.
 QString programFolder();
-void setProgramFolder(const QString& folder);
+// Tests: the answer of programFolder() (empty: the real folder); returns the one it replaces.
+QString setProgramFolder(QString folder);
 
 // Where a program keeps its settings file and its user folders (templates, effects, exports).
 struct UserFolders {
@@ -28,8 +29,8 @@ UserFolders userFolders(const QString& programFolder, const QStringList& subfold
 // The path ends in '/'. Empty when it cannot be made.
 QString privateTempFolder();
 // Tests: the answer of privateTempFolder() (empty: the folder could not be made); nullopt
-// restores the real folder.
-void overridePrivateTempFolder(std::optional<QString> folder);
+// restores the real folder. Returns the override it replaces.
+std::optional<QString> overridePrivateTempFolder(std::optional<QString> folder);
 
 // Joins a folder and a name with one '/'.
 QString joinPath(const QString& folder, const QString& name);

@@ -1,5 +1,7 @@
 #include "key_store.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +42,7 @@ KeyStore& KeyStore::instance() {
     return *slot;
 }
 
-void KeyStore::setDefaultStoreFile(const QString& file) { defaultFile() = file; }
+QString KeyStore::setDefaultStoreFile(QString file) { return std::exchange(defaultFile(), std::move(file)); }
 
 QString KeyStore::normal(int32_t root, const QString& key) const {
     return (QString::number(root) + QLatin1Char('\\') + trimSlashes(key)).toLower();

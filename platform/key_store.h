@@ -26,7 +26,8 @@ public:
     // The store every program part uses: a file under the user's configuration folder
     // (tests point it elsewhere with setDefaultStoreFile).
     static KeyStore& instance();
-    static void setDefaultStoreFile(const QString& file);
+    // Returns the file it replaces (empty: the user's configuration folder).
+    static QString setDefaultStoreFile(QString file);
 
     bool keyExists(int32_t root, const QString& key) const;
     // Creates the key and its parents; false when it cannot be kept.

@@ -1,24 +1,36 @@
 #include "medium.h"
 
+#include "service.h"
+
 #include <QStorageInfo>
 
 namespace platform {
 namespace {
 
-QString& rootOverride() {
-    static QString root;
-    return root;
+class SystemVolumes final : public Volumes {
+public:
+    QString rootOf(const QString& folder) const override {
+        const QStorageInfo info(folder);
+        const QString root = info.isValid() ? info.rootPath() : QString();
+        return root.isEmpty() ? QStringLiteral("/") : root;
+    }
+    QStringList mountedRoots() const override {
+        QStringList roots;
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+            if (volume.isValid() && volume.isReady()) roots << volume.rootPath();
+        return roots;
+    }
+};
+
+ServiceSlot<Volumes, SystemVolumes>& slot() {
+    static ServiceSlot<Volumes, SystemVolumes> current;
+    return current;
 }
 
 }  // namespace
 
-QString mediumRootOf(const QString& folder) {
-    if (!rootOverride().isEmpty()) return rootOverride();
-    const QStorageInfo info(folder);
-    const QString root = info.isValid() ? info.rootPath() : QString();
-    return root.isEmpty() ? QStringLiteral("/") : root;
-}
+Volumes& volumes() { return slot().get(); }
 
-void setMediumRootOverride(const QString& root) { rootOverride() = root; }
+Volumes* installVolumes(Volumes* v) { return slot().install(v); }
 
 }  // namespace platform

@@ -3,13 +3,24 @@
 // (a disc mounted at /media/cdrom has the root "/media/cdrom"). Drive-relative paths in
 // stored files are relative to it.
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
-// The mount point holding `folder`, or the root a test has set; "/" when nothing is known.
-QString mediumRootOf(const QString& folder);
+class Volumes {
+public:
+    virtual ~Volumes() = default;
+    // The mount point holding `folder`; "/" when nothing is known.
+    virtual QString rootOf(const QString& folder) const = 0;
+    // The mount points of the volumes ready for use, in the system's order.
+    virtual QStringList mountedRoots() const = 0;
+};
 
-// Makes mediumRootOf answer `root` for every folder; an empty root asks the system again.
-void setMediumRootOverride(const QString& root);
+Volumes& volumes();
+// Installs the volumes (nullptr restores the system's); returns the ones it replaces.
+Volumes* installVolumes(Volumes* v);
+
+// The mount point holding `folder`, as the installed volumes answer.
+inline QString mediumRootOf(const QString& folder) { return volumes().rootOf(folder); }
 
 }  // namespace platform

@@ -74,12 +74,23 @@ bool pictureFileIsWhole(const QString& path) {
     return pngChunksFit(file);
 }
 
-QImage readPicture(const QString& path) {
+QImage readStoredPicture(const QString& path) {
     if (!pictureFileIsWhole(path)) return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+QImage readPicture(const QString& path) {
+    const QImage image = readStoredPicture(path);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool isReadablePicture(const QString& path) {
+    if (!pictureFileIsWhole(path)) return false;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
 }
 
 QPixmap readPixmap(const QString& path) { return pictureFileIsWhole(path) ? QPixmap(path) : QPixmap(); }

@@ -16,6 +16,13 @@ bool pictureFileIsWhole(const QString& path);
 // Format_RGB32; a null image when the file does not decode or is not whole.
 QImage readPicture(const QString& path);
 
+// The picture in a file in the format the file holds it; a null image when the file does not
+// decode or is not whole.
+QImage readStoredPicture(const QString& path);
+
+// Whether the file is whole and its header names a picture this system can decode.
+bool isReadablePicture(const QString& path);
+
 // The picture as a pixmap to show, as the file holds it; a null pixmap when it does not decode
 // or is not whole.
 QPixmap readPixmap(const QString& path);

@@ -1,6 +1,8 @@
 #pragma once
 // One current implementation of a platform service: the desktop's unless a test (or a
 // program) installs another. Installing nullptr brings the desktop's back.
+#include <utility>
+
 namespace platform {
 
 template <class Interface, class Desktop>
@@ -23,19 +25,24 @@ private:
     Interface* current_ = nullptr;
 };
 
-// Installs a service for one scope and puts the previous one back at its end.
-template <class Interface>
-class ScopedService {
+// Sets a value for one scope through a setter that returns the value it replaces, and puts
+// that value back at the scope's end.
+template <class T>
+class ScopedOverride {
 public:
-    using Install = Interface* (*)(Interface*);
-    ScopedService(Install install, Interface* service) : install_(install), old_(install(service)) {}
-    ~ScopedService() { install_(old_); }
-    ScopedService(const ScopedService&) = delete;
-    ScopedService& operator=(const ScopedService&) = delete;
+    using Set = T (*)(T);
+    ScopedOverride(Set set, T value) : set_(set), old_(set(std::move(value))) {}
+    ~ScopedOverride() { set_(std::move(old_)); }
+    ScopedOverride(const ScopedOverride&) = delete;
+    ScopedOverride& operator=(const ScopedOverride&) = delete;
 
 private:
-    Install install_;
-    Interface* old_;
+    Set set_;
+    T old_;
 };
+
+// Installs a service for one scope and puts the previous one back at its end.
+template <class Interface>
+using ScopedService = ScopedOverride<Interface*>;
 
 }  // namespace platform

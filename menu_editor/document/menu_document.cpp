@@ -44,8 +44,7 @@ QImage MenuDocument::picture(const QString& name) const {
     const auto it = pictures_.constFind(name);
     if (it != pictures_.constEnd()) return *it;
     const QString path = platform::findInFolder(folder_, name);
-    QImage image;
-    if (!path.isEmpty() && platform::pictureFileIsWhole(path)) image.load(path);
+    const QImage image = path.isEmpty() ? QImage() : platform::readStoredPicture(path);
     pictures_.insert(name, image);
     return image;
 }

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 #include "dialog_support.h"
@@ -103,8 +102,7 @@ frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget
     File1 = new QListWidget(targetPage);
     Dir1 = new QListWidget(targetPage);
     Drive1 = new QComboBox(targetPage);
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady()) Drive1->addItem(volume.rootPath());
+    Drive1->addItems(platform::volumes().mountedRoots());
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Text1->setText(item->text()); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { backNext(1); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {

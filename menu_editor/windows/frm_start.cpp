@@ -1,18 +1,17 @@
 #include "frm_start.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "menu_editor/document/menu_document.h"
 #include "menu_editor/document/menu_names.h"
 #include "menu_name_dialogs.h"
+#include "platform/screen.h"
 
 namespace menuloom {
 namespace {
@@ -24,9 +23,7 @@ QListWidget* menuFileList(const QString& folder, QWidget* parent) {
 }
 
 void placeOnScreen(QWidget* w, int divisor) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
+    const QSize area = platform::screen().sizePixels();
     w->move((area.width() - w->width()) / divisor, (area.height() - w->height()) / divisor);
 }
 

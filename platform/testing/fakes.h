@@ -2,6 +2,7 @@
 // Small stand-ins for the platform services under test.
 #include "platform/service.h"
 #include "platform/events.h"
+#include "platform/medium.h"
 #include "platform/screen.h"
 
 namespace platform::fakes {
@@ -38,6 +39,23 @@ public:
 
 private:
     ScopedService<Screen> installed_{installScreen, &screen};
+};
+
+// One medium: every folder lies on `root`, and it is the only volume mounted.
+class FixedVolumes final : public Volumes {
+public:
+    QString root;
+    QString rootOf(const QString&) const override { return root; }
+    QStringList mountedRoots() const override { return {root}; }
+};
+
+class ScopedFixedVolumes {
+public:
+    explicit ScopedFixedVolumes(const QString& root) { volumes.root = root; }
+    FixedVolumes volumes;
+
+private:
+    ScopedService<Volumes> installed_{installVolumes, &volumes};
 };
 
 }  // namespace platform::fakes

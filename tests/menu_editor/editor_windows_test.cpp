@@ -22,6 +22,7 @@
 #include "menu_editor/windows/frm_start.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
+#include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
@@ -562,6 +563,14 @@ TEST_F(EditorWindowsTest, ClicksThatMoveNothingLeaveTheMenuUnchanged) {
     EXPECT_EQ(doc->document().UndoCount(), 0);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(messageTexts(), QStringList());
+}
+
+TEST(StartDialogs, StartDialogSitsInTheMiddleOfTheScreen) {
+    platform::fakes::ScopedFixedScreen screen;
+    screen.screen.size = QSize(1000, 700);
+    TempFolder dir;
+    frmStart start(dir.path());
+    EXPECT_EQ(start.pos(), QPoint((1000 - start.width()) / 2, (700 - start.height()) / 2));
 }
 
 TEST(StartDialogs, StartDialogAnswers) {

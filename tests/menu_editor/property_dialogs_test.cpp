@@ -24,6 +24,7 @@
 #include "menu_editor/windows/frm_form_props.h"
 #include "menu_editor/windows/frm_properties.h"
 #include "platform/medium.h"
+#include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
@@ -44,10 +45,8 @@ protected:
             dir.write(name, "BM");
         QDir(dir.path()).mkdir("Docs");
         dir.write("Docs/Manual.txt", "x");
-        platform::setMediumRootOverride(dir.path());
         wizardFolder = dir.path();
     }
-    void TearDown() override { platform::setMediumRootOverride({}); }
 
     ButtonTransfer button() const {
         ButtonTransfer t;
@@ -71,6 +70,7 @@ protected:
 
     ScopedScriptedUi ui;
     TempFolder dir;
+    platform::fakes::ScopedFixedVolumes medium{dir.path()};
     QString wizardFolder;
 };
 
@@ -190,6 +190,13 @@ TEST_F(DialogTest, WizardEmailWithMinimiseAfterExit) {
     EXPECT_FALSE(dlg.Check1[1]->isChecked());
     EXPECT_TRUE(dlg.Check1[0]->isEnabled());
     EXPECT_TRUE(dlg.Check1[2]->isEnabled());
+}
+
+TEST_F(DialogTest, WizardOffersTheMountedVolumes) {
+    medium.volumes.root = dir.file("Docs");
+    frmBtnWiz wiz(dir.path(), wizardFolder, nullptr);
+    ASSERT_EQ(wiz.Drive1->count(), 1);
+    EXPECT_EQ(wiz.Drive1->itemText(0), dir.file("Docs"));
 }
 
 TEST_F(DialogTest, WizardDocumentAndTheFolderOfTheNextRun) {

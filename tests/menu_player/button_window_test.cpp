@@ -90,6 +90,8 @@ frmMenu* windowShowing(const QString& tag) {
 class ButtonWindowTest : public ::testing::Test {
 protected:
     playertest::PlayerFolder folder;
+    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
+    PlayerState state{folder.path(), QString(), folder.path()};
     platform::fakes::ScopedScriptedUi ui;
     platform::fakes::ScopedSoundRecorder sound;
     platform::fakes::ScopedFixedScreen screen;
@@ -98,8 +100,6 @@ protected:
 
     ButtonWindowTest() {
         folder.picture("back.bmp", QSize(120, 40), Qt::white);
-        platform::setProgramFolder(folder.path());
-        player() = {folder.path(), QString(), folder.path()};
     }
     ~ButtonWindowTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -107,14 +107,13 @@ protected:
                 w->setAttribute(Qt::WA_DeleteOnClose, false);
                 delete w;
             }
-        platform::setProgramFolder(QString());
     }
 
     // A window showing the menu; the fixture deletes it.
     frmMenu* open(const QString& menu) {
-        auto* w = new frmMenu;
+        auto* w = new frmMenu(state);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        player().PendingMenu = menu;
+        state.PendingMenu = menu;
         EXPECT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
         return w;
     }

@@ -32,6 +32,8 @@ namespace {
 class CommandMediumTest : public ::testing::Test {
 protected:
     playertest::PlayerFolder medium;
+    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, medium.path()};
+    PlayerState state{medium.path(), QString(), medium.path()};
     testkit::TempFolder outside;
     platform::fakes::ScopedScriptedUi ui;
     platform::fakes::ScopedSoundRecorder sound;
@@ -48,8 +50,6 @@ protected:
         EXPECT_TRUE(QFile::link(outside.path(), medium.file("out")));
         EXPECT_TRUE(QFile::link(outside.file("secret.txt"), medium.file("link.txt")));
         EXPECT_TRUE(QFile::link(medium.file("Docs/ReadMe.txt"), medium.file("inner.txt")));
-        platform::setProgramFolder(medium.path());
-        player() = {medium.path(), QString(), medium.path()};
     }
     ~CommandMediumTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -57,7 +57,6 @@ protected:
                 w->setAttribute(Qt::WA_DeleteOnClose, false);
                 delete w;
             }
-        platform::setProgramFolder(QString());
     }
 };
 
@@ -105,9 +104,9 @@ TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
         blocks.push_back(b);
     }
     medium.menu("m.mnu", Layout().line(), blocks);
-    auto* w = new frmMenu;
+    auto* w = new frmMenu(state);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    player().PendingMenu = "m.mnu";
+    state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
 
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {

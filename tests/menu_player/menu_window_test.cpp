@@ -27,16 +27,15 @@ namespace {
 class MenuWindowTest : public ::testing::Test {
 protected:
     PlayerFolder folder;
+    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
+    PlayerState state{folder.path(), QString(), folder.path()};
     platform::fakes::ScopedScriptedUi ui;
     platform::fakes::ScopedSoundRecorder sound;
     platform::fakes::ScopedFixedScreen screen;
 
     MenuWindowTest() {
         screen.screen.size = {1024, 768};
-        platform::setProgramFolder(folder.path());
-        player() = {folder.path(), QString(), folder.path()};
     }
-    ~MenuWindowTest() override { platform::setProgramFolder(QString()); }
 
     // A background with a green corner pixel block and a white pixel.
     void greenCornerBackground(const QString& name) {
@@ -60,7 +59,7 @@ using WindowPtr = std::unique_ptr<frmMenu, WindowDeleter>;
 }  // namespace
 
 TEST_F(MenuWindowTest, WithoutADefaultMenuThePlayerSaysSoAndEnds) {
-    EXPECT_EQ(startPlayer({"Brisvan"}, true), nullptr);
+    EXPECT_EQ(startPlayer(state, {"Brisvan"}, true), nullptr);
     const auto messages = ui.ui.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Default menu not found: \nbrisvan.mnu");
@@ -72,14 +71,14 @@ TEST_F(MenuWindowTest, AnotherCopyOnTheDisplayEndsTheStartWithANoteOnStandardErr
     folder.menu("brisvan.mnu", Layout().line(), {Block()});
     QString errors;
     QTextStream to(&errors);
-    EXPECT_EQ(startPlayer({"Brisvan"}, false, &to), nullptr);
+    EXPECT_EQ(startPlayer(state, {"Brisvan"}, false, &to), nullptr);
     EXPECT_TRUE(ui.ui.messages().empty());
     EXPECT_TRUE(errors.startsWith("Brisvan: another copy of the player is running on this display")) << errors.toStdString();
     EXPECT_TRUE(errors.endsWith("this copy ends.\n")) << errors.toStdString();
 
     // The first copy writes nothing there.
     errors.clear();
-    WindowPtr w(startPlayer({"Brisvan"}, true, &to));
+    WindowPtr w(startPlayer(state, {"Brisvan"}, true, &to));
     EXPECT_TRUE(w);
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
@@ -98,7 +97,7 @@ TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
     b.layout = "002000100000010";
     folder.menu("brisvan.mnu", l.line(), {a, b});
 
-    WindowPtr w(startPlayer({"Brisvan"}, true));
+    WindowPtr w(startPlayer(state, {"Brisvan"}, true));
     ASSERT_TRUE(w);
     EXPECT_TRUE(ui.ui.messages().empty());
     EXPECT_TRUE(w->isVisible());
@@ -146,7 +145,7 @@ TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
 
 TEST_F(MenuWindowTest, ANamedMenuIsLoadedByItsBareNameAndClosingItDoesNotEndThePlayer) {
     folder.menu("Other.mnu", Layout().line(), {Block()});
-    WindowPtr w(startPlayer({"Brisvan", "\"/somewhere/else/Other.mnu\""}, true));
+    WindowPtr w(startPlayer(state, {"Brisvan", "\"/somewhere/else/Other.mnu\""}, true));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->tag(), "Other.mnu");
     EXPECT_TRUE(sound.sound.played.empty());  // no start.wav: nothing played
@@ -163,8 +162,8 @@ TEST_F(MenuWindowTest, NoTransparencyLeavesTheWindowRectangularUntilALaterLoadCu
     Layout cut;
     cut.trans = "11";
     folder.menu("cut.mnu", cut.line(), {Block()});
-    WindowPtr w(new frmMenu);
-    player().PendingMenu = "plain.mnu";
+    WindowPtr w(new frmMenu(state));
+    state.PendingMenu = "plain.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     EXPECT_TRUE(w->mask().isEmpty());  // no region set: the whole window
     ASSERT_EQ(w->LoadMenuFile("cut.mnu"), frmMenu::LoadOutcome::Shown);
@@ -179,8 +178,8 @@ TEST_F(MenuWindowTest, ALaterLoadWithoutItsBackgroundKeepsTheWindowSize) {
     folder.picture("big.bmp", QSize(60, 50), Qt::blue);
     folder.menu("first.mnu", Layout().line(), {Block(), Block()}, {}, "big.bmp");
     folder.menu("second.mnu", Layout().line(), {Block()}, {}, "lost.bmp");
-    WindowPtr w(new frmMenu);
-    player().PendingMenu = "first.mnu";
+    WindowPtr w(new frmMenu(state));
+    state.PendingMenu = "first.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     ASSERT_EQ(w->LoadMenuFile("second.mnu"), frmMenu::LoadOutcome::Shown);
     EXPECT_EQ(w->size(), QSize(60, 50));
@@ -193,12 +192,12 @@ TEST_F(MenuWindowTest, FatalLoadFailuresEndThePlayerWithTheirMessage) {
     Block lost;
     lost.up = "nope.bmp";
     folder.menu("brisvan.mnu", Layout().line(), {lost});
-    EXPECT_EQ(startPlayer({"Brisvan"}, true), nullptr);
+    EXPECT_EQ(startPlayer(state, {"Brisvan"}, true), nullptr);
     ASSERT_EQ(ui.ui.messages().size(), 1u);
     EXPECT_TRUE(ui.ui.messages()[0].text.startsWith("Button 0 image not found: "));
 
-    WindowPtr w(new frmMenu);
-    player().PendingMenu = "missing.mnu";
+    WindowPtr w(new frmMenu(state));
+    state.PendingMenu = "missing.mnu";
     EXPECT_EQ(w->Load(), frmMenu::LoadOutcome::Closed);
     EXPECT_EQ(ui.ui.messages().back().text, "Menu Definition File not found: \nmissing.mnu");
 }
@@ -208,8 +207,8 @@ TEST_F(MenuWindowTest, DraggingTheBackgroundMovesTheWindowByThePointersTravel) {
     Layout l;
     l.pos = "01";
     folder.menu("m.mnu", l.line(), {});
-    WindowPtr w(new frmMenu);
-    player().PendingMenu = "m.mnu";
+    WindowPtr w(new frmMenu(state));
+    state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     EXPECT_TRUE(w->picButton.isEmpty());  // no buttons: none shown
     const QPoint start = w->pos();
@@ -249,8 +248,8 @@ TEST_F(MenuWindowTest, AnyButtonDragsExceptFromTheFirstColumn) {
         {"right in the first column", Qt::RightButton, {0, 40}, {0, 0}},
     };
     for (const Case& c : cases) {
-        WindowPtr w(new frmMenu);
-        player().PendingMenu = "m.mnu";
+        WindowPtr w(new frmMenu(state));
+        state.PendingMenu = "m.mnu";
         ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
         const QPoint start = w->pos();
         auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
@@ -268,8 +267,8 @@ TEST_F(MenuWindowTest, TheCaptionScrollsOnItsTimer) {
     Layout l;
     l.captionAni = "1";
     folder.menu("m.mnu", l.line(), {Block()});
-    WindowPtr w(new frmMenu);
-    player().PendingMenu = "m.mnu";
+    WindowPtr w(new frmMenu(state));
+    state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     ASSERT_TRUE(w->Timer4.isActive());
     EXPECT_EQ(w->Timer4.interval(), 160);

@@ -11,6 +11,7 @@
 #include "platform/medium.h"
 #include "platform/picture_read.h"
 #include "platform/safe_file.h"
+#include "platform/testing/fakes.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -182,9 +183,12 @@ TEST(Folders, AProgramKeepsItsFilesInItsOwnFolderOnlyWhenItCanWriteThere) {
 }
 
 TEST(Folders, ProgramFolderCanBeSetForTests) {
-    setProgramFolder("/opt/x");
-    EXPECT_EQ(programFolder(), "/opt/x");
-    setProgramFolder({});
+    const QString real = programFolder();
+    {
+        const platform::ScopedOverride<QString> moved{setProgramFolder, QStringLiteral("/opt/x")};
+        EXPECT_EQ(programFolder(), "/opt/x");
+    }
+    EXPECT_EQ(programFolder(), real);
     EXPECT_FALSE(programFolder().isEmpty());
     EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
     EXPECT_EQ(joinPath("/a", "b"), "/a/b");
@@ -212,9 +216,12 @@ TEST(Medium, RootIsTheMountPointHoldingTheFolderUnlessATestSetsIt) {
     testkit::TempFolder dir;
     const QString root = platform::mediumRootOf(dir.path());
     EXPECT_TRUE(dir.path().startsWith(root)) << root.toStdString();
-    platform::setMediumRootOverride(QStringLiteral("/media/cdrom"));
-    EXPECT_EQ(platform::mediumRootOf(dir.path()), "/media/cdrom");
-    platform::setMediumRootOverride(QString());
+    EXPECT_TRUE(platform::volumes().mountedRoots().contains(root)) << root.toStdString();
+    {
+        platform::fakes::ScopedFixedVolumes disc(QStringLiteral("/media/cdrom"));
+        EXPECT_EQ(platform::mediumRootOf(dir.path()), "/media/cdrom");
+        EXPECT_EQ(platform::volumes().mountedRoots(), QStringList{"/media/cdrom"});
+    }
     EXPECT_EQ(platform::mediumRootOf(dir.path()), root);
 }
 
@@ -316,6 +323,11 @@ TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
         EXPECT_EQ(!read.isNull(), c.decodes);
         // The pixmap the player and editor show follows the same rule.
         EXPECT_EQ(!readPixmap(path).isNull(), c.decodes);
+        EXPECT_EQ(!readStoredPicture(path).isNull(), c.decodes);
+        // A header check: it takes what decodes, and never a file that is not whole.
+        if (c.decodes || !c.whole) {
+            EXPECT_EQ(isReadablePicture(path), c.decodes);
+        }
         if (c.decodes) {
             EXPECT_EQ(read.format(), QImage::Format_RGB32);
             EXPECT_EQ(read.pixel(3, 2), image.pixel(3, 2));
@@ -323,4 +335,18 @@ TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
     }
     EXPECT_TRUE(readPicture(dir.file("missing.png")).isNull());
     EXPECT_TRUE(readPixmap(dir.file("missing.png")).isNull());
+    EXPECT_FALSE(isReadablePicture(dir.file("missing.png")));
+}
+
+TEST(PictureRead, StoredPicturesKeepTheirTransparency) {
+    testkit::TempFolder dir;
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(10, 20, 30, 0));
+    image.setPixel(1, 0, qRgba(10, 20, 30, 255));
+    const QString path = dir.write(QStringLiteral("clear.png"), encoded(image, "PNG"));
+    const QImage stored = readStoredPicture(path);
+    ASSERT_TRUE(stored.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(stored.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(stored.pixel(1, 0)), 255);
+    EXPECT_EQ(qAlpha(readPicture(path).pixel(0, 0)), 255);
 }

@@ -18,13 +18,11 @@
 class DesignerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setProgramFolder(folder.path());
         // The program folder as the build lays it out: the shipped template and effects.
         for (const char* name : {"default.tpl", "default.efx"}) {
             const QString target = folder.file(name);
             if (!QFile::exists(target)) QFile::copy(QStringLiteral(TINTFORGE_DATA "/") + name, target);
         }
-        platform::KeyStore::setDefaultStoreFile(folder.file("config/registry.json"));
         tintforge::setDesktopDataFolder(folder.file("share"));
         tintforge::setDesktopCacheRefresh([this](const QString& f) { refreshedDesktopFolders << f; });
     }
@@ -34,8 +32,6 @@ protected:
         designer.main.reset();
         QApplication::processEvents();
         testkit::closeAllWindows();
-        platform::setProgramFolder({});
-        platform::KeyStore::setDefaultStoreFile({});
         tintforge::setDesktopDataFolder({});
         tintforge::setDesktopCacheRefresh({});
     }
@@ -49,6 +45,9 @@ protected:
     }
 
     testkit::TempFolder folder;
+    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
+    platform::ScopedOverride<QString> keyStoreFile_{platform::KeyStore::setDefaultStoreFile,
+                                                    folder.file("config/registry.json")};
     platform::fakes::ScopedScriptedUi scripted;
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;

@@ -26,7 +26,6 @@ namespace {
 class TipWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setProgramFolder(folder.path());
         previousSeed = platform::randomSource().setFixedSeed(std::nullopt);
         owner.setWindowTitle("owner");
         owner.resize(400, 300);
@@ -37,7 +36,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmTip*>(w) || qobject_cast<frmGetStart*>(w)) delete w;
         platform::randomSource().setFixedSeed(previousSeed);
-        platform::setProgramFolder({});
     }
 
     void writeTips(const QByteArray& bytes) { folder.write("TIPOFDAY.TXT", bytes); }
@@ -57,6 +55,7 @@ protected:
     }
 
     testkit::TempFolder folder;
+    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
     platform::fakes::ScopedFixedScreen fixedScreen;
     QWidget owner;
     Integer showTips = 1;

@@ -101,9 +101,10 @@ TEST_F(DesignerFixture, ANewEditAfterUndoEndsRedoAndRedoIsOfferedOnlyWhenItActs)
 }
 
 TEST_F(DesignerFixture, WithoutAPrivateTempFolderNoSnapshotIsWrittenOrDeletedElsewhere) {
-    platform::overridePrivateTempFolder(QString());  // it could not be made
-    frmMain& w = start();
-    platform::overridePrivateTempFolder(std::nullopt);
+    frmMain& w = [this]() -> frmMain& {
+        const platform::ScopedOverride<std::optional<QString>> unmade{platform::overridePrivateTempFolder, QString()};
+        return start();
+    }();
     EXPECT_TRUE(w.state.TempDir.isEmpty());
     frmDocument* doc = w.activeDocument();
     const QStringList places{"/00010000.tuf", QDir::current().filePath("00010000.tuf")};
