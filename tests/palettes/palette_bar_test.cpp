@@ -183,7 +183,7 @@ TEST_F(PaletteBarTest, HeadersTakeTheTitleBarColour) {
     // Black art pixels become exactly the title-bar colour.
     EXPECT_EQ(tintHeaderPixel(qRgb(0, 0, 0), title), title.rgb());
     const QImage shot = bar.CoBlock[1]->grab().toImage();
-    const QImage expected = bar.tintedArt().copy(headerStripRect(HeaderLook::Expanded));
+    const QImage expected = tintHeaderArt(headerArt(), title).copy(headerStripRect(HeaderLook::Expanded));
     EXPECT_EQ(shot.pixel(105, 16), expected.pixel(105, 16));
     EXPECT_EQ(bar.Label1[1]->palette().color(QPalette::WindowText),
               screen.screen.systemColor(platform::SystemColor::TitleText));
