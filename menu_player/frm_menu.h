@@ -41,10 +41,6 @@ public:
     // Moves and sizes the window to its background at screen position pos (0 to 10).
     void PlaceMenu(int pos);
 
-    int AniRate = 0;
-    int CaptionAni = 0;
-    int Twipp = 15;
-    QString LoadedBy;
     int BtnCnt() const { return menu_.BtnCnt(); }
 
     // The menu file the window shows; windows are found by it.
@@ -66,7 +62,10 @@ public:
 
     // Runs button Index as its click does; an index past the last button plays its click sound only.
     void RunButton(int Index);
-    long long LaunchedProcess = 0;
+    // The menu file of the window that opened this one; empty for the first window.
+    const QString& openedBy() const { return LoadedBy; }
+    // The program a button with the restore flag launched, watched until it ends; 0 for none.
+    long long launchedProcess() const { return LaunchedProcess; }
 
 signals:
     // The player is to end (a fatal load failure, or the default menu's window closed).
@@ -85,6 +84,11 @@ private:
     // Timer1 the clock, Timer3 the button animation, Timer4 the caption, Timer5 watches the
     // program launched by a button with the restore flag.
     QTimer Timer1, Timer3, Timer4, Timer5;
+    int AniRate = 0;
+    int CaptionAni = 0;
+    int Twipp = 15;
+    QString LoadedBy;
+    long long LaunchedProcess = 0;
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;

@@ -331,7 +331,7 @@ TEST_F(ButtonWindowTest, SubMenusOpenGoBackAndLoadInPlace) {
     main->RunButton(0);
     frmMenu* a = windowShowing("A.mnu");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->LoadedBy, "brisvan.mnu");
+    EXPECT_EQ(a->openedBy(), "brisvan.mnu");
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));
     EXPECT_EQ(sound.sound.played[0].mode, SoundMode::Sync);
@@ -409,7 +409,7 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
     EXPECT_TRUE(w->isMinimized());
     EXPECT_TRUE(timer(*w, "Timer5").isActive());
     EXPECT_EQ(timer(*w, "Timer5").interval(), 300);
-    EXPECT_GT(w->LaunchedProcess, 0);
+    EXPECT_GT(w->launchedProcess(), 0);
     testkit::fireTimer(timer(*w, "Timer5"));  // still running: the menu stays down
     EXPECT_TRUE(w->isMinimized());
     EXPECT_TRUE(timer(*w, "Timer5").isActive());
@@ -473,7 +473,7 @@ TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
     EXPECT_TRUE(w->isMinimized());
     QMetaObject::invokeMethod(&timer(*w, "Timer5"), "timeout", Qt::DirectConnection);
     EXPECT_TRUE(w->isMinimized());  // still running
-    launches->launcher.runningPids.erase(w->LaunchedProcess);
+    launches->launcher.runningPids.erase(w->launchedProcess());
     QMetaObject::invokeMethod(&timer(*w, "Timer5"), "timeout", Qt::DirectConnection);
     EXPECT_FALSE(timer(*w, "Timer5").isActive());
     EXPECT_FALSE(w->isMinimized());
