@@ -1,5 +1,7 @@
 #include "frm_menu.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -57,14 +59,24 @@ frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::Framel
     setMouseTracking(true);
 
     lblAccTxt = transparentLabel(this);
+    lblAccTxt->setObjectName(QStringLiteral("lblAccTxt"));
     lblAccTxt->setWordWrap(true);
     lblAccTxt->installEventFilter(this);
     picAcc = new QLabel(this);
+    picAcc->setObjectName(QStringLiteral("picAcc"));
     picAcc->hide();
-    for (QLabel*& l : lblTime) {
+    for (int i = 0; i < 2; ++i) {
+        QLabel*& l = lblTime[i];
         l = transparentLabel(this);
+        l->setObjectName(QStringLiteral("lblTime%1").arg(i));
         l->installEventFilter(this);
         l->hide();
+    }
+    const std::pair<QTimer*, const char*> timers[] = {
+        {&Timer1, "Timer1"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}, {&Timer5, "Timer5"}};
+    for (const auto& [timer, name] : timers) {
+        timer->setParent(this);
+        timer->setObjectName(QLatin1String(name));
     }
     Timer1.setInterval(kClockMs);
     connect(&Timer1, &QTimer::timeout, this, &frmMenu::refreshClock);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "menu_controls.h"
 #include "player_menu.h"
 #include "window_shape.h"
 
@@ -25,7 +26,7 @@ struct PlayerState {
 // The property of a picture button holding the path of the image its last state change loaded.
 inline constexpr char kPictureTag[] = "pictureTag";
 
-class frmMenu final : public QWidget {
+class frmMenu final : public QWidget, private MenuControls {
     Q_OBJECT
 public:
     enum class LoadOutcome { Shown, Closed, PlayerEnds };
@@ -40,10 +41,6 @@ public:
     // Moves and sizes the window to its background at screen position pos (0 to 10).
     void PlaceMenu(int pos);
 
-    int AniRate = 0;
-    int CaptionAni = 0;
-    int Twipp = 15;
-    QString LoadedBy;
     int BtnCnt() const { return menu_.BtnCnt(); }
 
     // The menu file the window shows; windows are found by it.
@@ -52,14 +49,6 @@ public:
     const PlayerMenu& menu() const { return menu_; }
     const QImage& background() const { return background_; }
     const MessageSwitches& switches() const { return switches_; }
-
-    // Controls, for the button and command code that builds on the window.
-    QList<QLabel*> picButton;
-    QList<QPushButton*> btnArray;
-    QLabel* lblAccTxt = nullptr;
-    QLabel* picAcc = nullptr;
-    QLabel* lblTime[2] = {nullptr, nullptr};
-    QTimer Timer1, Timer3, Timer4;
 
     // The buttons' images, accessory and keyboard.
     void ShowButtonImage(int Index, int State, bool withAccessory);
@@ -73,9 +62,10 @@ public:
 
     // Runs button Index as its click does; an index past the last button plays its click sound only.
     void RunButton(int Index);
-    // Watches the program launched by a button with the restore flag.
-    QTimer Timer5;
-    long long LaunchedProcess = 0;
+    // The menu file of the window that opened this one; empty for the first window.
+    const QString& openedBy() const { return LoadedBy; }
+    // The program a button with the restore flag launched, watched until it ends; 0 for none.
+    long long launchedProcess() const { return LaunchedProcess; }
 
 signals:
     // The player is to end (a fatal load failure, or the default menu's window closed).
@@ -91,6 +81,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Timer1 the clock, Timer3 the button animation, Timer4 the caption, Timer5 watches the
+    // program launched by a button with the restore flag.
+    QTimer Timer1, Timer3, Timer4, Timer5;
+    int AniRate = 0;
+    int CaptionAni = 0;
+    int Twipp = 15;
+    QString LoadedBy;
+    long long LaunchedProcess = 0;
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;

@@ -161,7 +161,7 @@ void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuO
     std::vector<OpenMenu> chain;
     int selfIndex = -1;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        chain.push_back({windows[i]->tag(), windows[i]->LoadedBy});
+        chain.push_back({windows[i]->tag(), windows[i]->openedBy()});
         if (windows[i] == this) selfIndex = static_cast<int>(i);
     }
     const MenuChainStep step = menuChainStep(chain, selfIndex, menu);

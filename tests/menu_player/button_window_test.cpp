@@ -29,6 +29,11 @@ using platform::SoundMode;
 using platform::fakes::PlayedSound;
 using playertest::Block;
 using playertest::Layout;
+using playertest::btnArray;
+using playertest::buttonCount;
+using playertest::control;
+using playertest::picButton;
+using playertest::timer;
 
 namespace {
 
@@ -153,46 +158,46 @@ TEST_F(ButtonWindowTest, HoveringLightsOneButtonShowsItsAccessoryAndPlaysOneSele
     folder.menu("m.mnu", Layout().line(), {button("", 0), second});
     frmMenu* w = open("m.mnu");
 
-    send(w->picButton[1], QEvent::MouseMove);
-    EXPECT_EQ(pixelOf(w->picButton[1]), kActive);
-    EXPECT_EQ(w->lblAccTxt->text(), "Second\nline");
-    EXPECT_TRUE(w->picAcc->isVisible());
-    send(w->picButton[1], QEvent::MouseMove, {2, 2});
+    send(picButton(*w, 1), QEvent::MouseMove);
+    EXPECT_EQ(pixelOf(picButton(*w, 1)), kActive);
+    EXPECT_EQ(control(*w, "lblAccTxt").text(), "Second\nline");
+    EXPECT_TRUE(control(*w, "picAcc").isVisible());
+    send(picButton(*w, 1), QEvent::MouseMove, {2, 2});
     EXPECT_EQ(playedNames(), std::vector<QString>{"select.wav"});
 
-    send(w->picButton[0], QEvent::MouseMove);
-    EXPECT_EQ(pixelOf(w->picButton[1]), kUp);
-    EXPECT_EQ(pixelOf(w->picButton[0]), kActive);
-    EXPECT_EQ(w->lblAccTxt->text(), "Def\nText");  // no text of its own: the default
-    EXPECT_FALSE(w->picAcc->isVisible());
+    send(picButton(*w, 0), QEvent::MouseMove);
+    EXPECT_EQ(pixelOf(picButton(*w, 1)), kUp);
+    EXPECT_EQ(pixelOf(picButton(*w, 0)), kActive);
+    EXPECT_EQ(control(*w, "lblAccTxt").text(), "Def\nText");  // no text of its own: the default
+    EXPECT_FALSE(control(*w, "picAcc").isVisible());
     EXPECT_EQ(sound.sound.played.size(), 2u);
     EXPECT_EQ(sound.sound.played[1].mode, SoundMode::Async);
 
     // Over the background every button rests.
     send(w, QEvent::MouseMove, {100, 30});
-    EXPECT_EQ(pixelOf(w->picButton[0]), kUp);
+    EXPECT_EQ(pixelOf(picButton(*w, 0)), kUp);
     EXPECT_EQ(w->lastHover(), -1);
 }
 
 TEST_F(ButtonWindowTest, PressShowsTheDownImageAndTheReleaseRunsTheButton) {
     folder.menu("m.mnu", Layout().line(), {button("http://example.com/x")});
     frmMenu* w = open("m.mnu");
-    send(w->picButton[0], QEvent::MouseButtonPress);
-    EXPECT_EQ(pixelOf(w->picButton[0]), kDown);
+    send(picButton(*w, 0), QEvent::MouseButtonPress);
+    EXPECT_EQ(pixelOf(picButton(*w, 0)), kDown);
     EXPECT_TRUE(launchedTargets().empty());
-    send(w->picButton[0], QEvent::MouseButtonRelease);
-    EXPECT_EQ(pixelOf(w->picButton[0]), kActive);
+    send(picButton(*w, 0), QEvent::MouseButtonRelease);
+    EXPECT_EQ(pixelOf(picButton(*w, 0)), kActive);
     EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://example.com/x"});
     // A release away from the button runs nothing.
-    send(w->picButton[0], QEvent::MouseButtonPress);
-    send(w->picButton[0], QEvent::MouseButtonRelease, {50, 50});
+    send(picButton(*w, 0), QEvent::MouseButtonPress);
+    send(picButton(*w, 0), QEvent::MouseButtonRelease, {50, 50});
     EXPECT_EQ(launchedTargets().size(), 1u);
 }
 
 TEST_F(ButtonWindowTest, AReleaseAlreadyWaitingLeavesTheButtonUpNotPressed) {
     folder.menu("m.mnu", Layout().line(), {button("http://example.com/x")});
     frmMenu* w = open("m.mnu");
-    QLabel* b = w->picButton[0];
+    QLabel* b = picButton(*w, 0);
     // A quick click: the release is already queued when the press is handled.
     QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(b->mapToGlobal(QPoint(1, 1))),
                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
@@ -216,39 +221,39 @@ TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
                  button("http://three", 40)});
     frmMenu* w = openActive("m.mnu");
 
-    w->picButton[2]->setFocus();
+    picButton(*w, 2)->setFocus();
     EXPECT_EQ(w->focusButton(), 2);
-    QTest::keyClick(w->picButton[2], Qt::Key_Right);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_Right);
     EXPECT_EQ(w->focusButton(), 0);
-    EXPECT_TRUE(w->picButton[0]->hasFocus());
-    QTest::keyClick(w->picButton[0], Qt::Key_Left);
+    EXPECT_TRUE(picButton(*w, 0)->hasFocus());
+    QTest::keyClick(picButton(*w, 0), Qt::Key_Left);
     EXPECT_EQ(w->focusButton(), 2);
-    QTest::keyClick(w->picButton[2], Qt::Key_Up);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_Up);
     EXPECT_EQ(w->focusButton(), 1);
-    QTest::keyClick(w->picButton[1], Qt::Key_Down);
+    QTest::keyClick(picButton(*w, 1), Qt::Key_Down);
     EXPECT_EQ(w->focusButton(), 2);
     EXPECT_TRUE(launchedTargets().empty());
 
-    QTest::keyClick(w->picButton[2], Qt::Key_1);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_1);
     EXPECT_EQ(w->focusButton(), 0);
     EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://one"});
-    QTest::keyClick(w->picButton[0], Qt::Key_3);
+    QTest::keyClick(picButton(*w, 0), Qt::Key_3);
     EXPECT_EQ(w->focusButton(), 2);
-    QTest::keyClick(w->picButton[2], Qt::Key_Return);
-    EXPECT_EQ(pixelOf(w->picButton[2]), kActive);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_Return);
+    EXPECT_EQ(pixelOf(picButton(*w, 2)), kActive);
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://one", "http://three", "http://three"}));
 
     // 9 does nothing; 5 is past the last button: its click sound and nothing else.
     sound.sound.played.clear();
-    QTest::keyClick(w->picButton[2], Qt::Key_9);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_9);
     EXPECT_TRUE(sound.sound.played.empty());
-    QTest::keyClick(w->picButton[2], Qt::Key_5);
+    QTest::keyClick(picButton(*w, 2), Qt::Key_5);
     EXPECT_EQ(playedNames(), std::vector<QString>{"click.wav"});
     EXPECT_EQ(launchedTargets().size(), 3u);
     EXPECT_EQ(w->focusButton(), 2);
 
     // Shortcut code 12 is Alt+B.
-    EXPECT_EQ(w->btnArray[1]->text(), "&B");
+    EXPECT_EQ(btnArray(*w, 1)->text(), "&B");
     QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
     // The button clicks once its press has shown (the toolkit's own click animation).
     EXPECT_TRUE(testkit::waitUntil([&] { return w->focusButton() == 1; }));
@@ -259,13 +264,13 @@ TEST_F(ButtonWindowTest, TheLastHoveredButtonOfABiggerMenuIsForgottenSafely) {
     folder.menu("big.mnu", Layout().line(), {button("", 0), button("", 20), button("", 40)});
     folder.menu("small.mnu", Layout().line(), {button("", 0)});
     frmMenu* w = open("big.mnu");
-    send(w->picButton[2], QEvent::MouseMove);
+    send(picButton(*w, 2), QEvent::MouseMove);
     ASSERT_EQ(w->lastHover(), 2);
     ASSERT_EQ(w->LoadMenuFile("small.mnu"), frmMenu::LoadOutcome::Shown);
-    send(w->picButton[0], QEvent::MouseMove);
+    send(picButton(*w, 0), QEvent::MouseMove);
     send(w, QEvent::MouseMove, {100, 30});
     EXPECT_EQ(w->lastHover(), -1);
-    EXPECT_EQ(pixelOf(w->picButton[0]), kUp);
+    EXPECT_EQ(pixelOf(picButton(*w, 0)), kUp);
     w->AnimateButton(5);
     w->ShowButtonImage(7, 1, true);
 }
@@ -276,15 +281,15 @@ TEST_F(ButtonWindowTest, TheAnimationTimerStepsThroughTheFrames) {
     folder.menu("m.mnu", Layout().line(), {button("", 0, buttonLine(0, 0, 0, 0, 2))});
     frmMenu* w = open("m.mnu");
     ASSERT_EQ(w->button(0)->UpFrames, 3);
-    EXPECT_TRUE(w->Timer3.isActive());
-    EXPECT_EQ(w->Timer3.interval(), 100);
+    EXPECT_TRUE(timer(*w, "Timer3").isActive());
+    EXPECT_EQ(timer(*w, "Timer3").interval(), 100);
     // The default button shows its active image, which has no frames: put it back to up first.
-    send(w->picButton[0], QEvent::MouseMove);
+    send(picButton(*w, 0), QEvent::MouseMove);
     send(w, QEvent::MouseMove, {100, 30});
     std::vector<QRgb> shown;
     for (int i = 0; i < 4; ++i) {
-        QMetaObject::invokeMethod(&w->Timer3, "timeout", Qt::DirectConnection);
-        shown.push_back(pixelOf(w->picButton[0]));
+        QMetaObject::invokeMethod(&timer(*w, "Timer3"), "timeout", Qt::DirectConnection);
+        shown.push_back(pixelOf(picButton(*w, 0)));
     }
     EXPECT_EQ(shown, (std::vector<QRgb>{frames[0].rgb(), frames[1].rgb(), frames[2].rgb(), frames[2].rgb()}));
 }
@@ -326,7 +331,7 @@ TEST_F(ButtonWindowTest, SubMenusOpenGoBackAndLoadInPlace) {
     main->RunButton(0);
     frmMenu* a = windowShowing("A.mnu");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->LoadedBy, "brisvan.mnu");
+    EXPECT_EQ(a->openedBy(), "brisvan.mnu");
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));
     EXPECT_EQ(sound.sound.played[0].mode, SoundMode::Sync);
@@ -402,16 +407,16 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
     EXPECT_EQ(w->button(0)->Command, script);  // completed at load, the name matched without case
     w->RunButton(0);
     EXPECT_TRUE(w->isMinimized());
-    EXPECT_TRUE(w->Timer5.isActive());
-    EXPECT_EQ(w->Timer5.interval(), 300);
-    EXPECT_GT(w->LaunchedProcess, 0);
-    testkit::fireTimer(w->Timer5);  // still running: the menu stays down
+    EXPECT_TRUE(timer(*w, "Timer5").isActive());
+    EXPECT_EQ(timer(*w, "Timer5").interval(), 300);
+    EXPECT_GT(w->launchedProcess(), 0);
+    testkit::fireTimer(timer(*w, "Timer5"));  // still running: the menu stays down
     EXPECT_TRUE(w->isMinimized());
-    EXPECT_TRUE(w->Timer5.isActive());
+    EXPECT_TRUE(timer(*w, "Timer5").isActive());
     gate.open();
     ASSERT_TRUE(testkit::waitUntil([&] {
-        if (w->Timer5.isActive()) testkit::fireTimer(w->Timer5);
-        return !w->Timer5.isActive();
+        if (timer(*w, "Timer5").isActive()) testkit::fireTimer(timer(*w, "Timer5"));
+        return !timer(*w, "Timer5").isActive();
     }));
     EXPECT_FALSE(w->isMinimized());
 }
@@ -464,20 +469,20 @@ TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
     folder.menu("m.mnu", Layout().line(), {button("http://example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
     frmMenu* w = open("m.mnu");
     w->RunButton(0);
-    ASSERT_TRUE(w->Timer5.isActive());
+    ASSERT_TRUE(timer(*w, "Timer5").isActive());
     EXPECT_TRUE(w->isMinimized());
-    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(&timer(*w, "Timer5"), "timeout", Qt::DirectConnection);
     EXPECT_TRUE(w->isMinimized());  // still running
-    launches->launcher.runningPids.erase(w->LaunchedProcess);
-    QMetaObject::invokeMethod(&w->Timer5, "timeout", Qt::DirectConnection);
-    EXPECT_FALSE(w->Timer5.isActive());
+    launches->launcher.runningPids.erase(w->launchedProcess());
+    QMetaObject::invokeMethod(&timer(*w, "Timer5"), "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(timer(*w, "Timer5").isActive());
     EXPECT_FALSE(w->isMinimized());
 
     // Mail and folders are never watched.
     folder.menu("mail.mnu", Layout().line(), {button("mailto:a@example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
     frmMenu* mail = open("mail.mnu");
     mail->RunButton(0);
-    EXPECT_FALSE(mail->Timer5.isActive());
+    EXPECT_FALSE(timer(*mail, "Timer5").isActive());
     EXPECT_EQ(mail->button(0)->Restore, 0);
 }
 
@@ -486,12 +491,12 @@ TEST_F(ButtonWindowTest, AnAnimationStyleOutsideZeroToFiveEndsThePlayerAtTheFirs
     frmMenu* w = open("m.mnu");
     int ends = 0;
     QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
-    ASSERT_TRUE(w->Timer3.isActive());
-    QMetaObject::invokeMethod(&w->Timer3, "timeout", Qt::DirectConnection);
+    ASSERT_TRUE(timer(*w, "Timer3").isActive());
+    QMetaObject::invokeMethod(&timer(*w, "Timer3"), "timeout", Qt::DirectConnection);
     ASSERT_EQ(ui.ui.messages().size(), 1u);
     EXPECT_EQ(ui.ui.messages()[0].text, "Invalid Animation Style, exiting...");
     EXPECT_EQ(ui.ui.messages()[0].icon, platform::MsgIcon::None);
     EXPECT_EQ(ui.ui.messages()[0].title, "Dozudar Brisvan");
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(w->Timer3.isActive());
+    EXPECT_FALSE(timer(*w, "Timer3").isActive());
 }

@@ -19,6 +19,11 @@
 using namespace brisvan;
 using playertest::Block;
 using playertest::Layout;
+using playertest::btnArray;
+using playertest::buttonCount;
+using playertest::control;
+using playertest::picButton;
+using playertest::timer;
 using playertest::PlayerFolder;
 
 namespace {
@@ -113,21 +118,21 @@ TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
     EXPECT_TRUE(w->mask().contains(QPoint(5, 4)));
     EXPECT_TRUE(w->mask().contains(QPoint(20, 20)));
     ASSERT_EQ(w->BtnCnt(), 1);
-    ASSERT_EQ(w->picButton.size(), 2);
-    EXPECT_EQ(w->picButton[0]->geometry(), QRect(10, 20, 4, 3));
-    EXPECT_EQ(w->picButton[1]->pos(), QPoint(20, 10));
-    EXPECT_EQ(w->picButton[0]->pixmap().toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    ASSERT_EQ(buttonCount(*w), 2);
+    EXPECT_EQ(picButton(*w, 0)->geometry(), QRect(10, 20, 4, 3));
+    EXPECT_EQ(picButton(*w, 1)->pos(), QPoint(20, 10));
+    EXPECT_EQ(picButton(*w, 0)->pixmap().toImage().pixel(0, 0), QColor(Qt::red).rgb());
     // The default button (index 1) shows its active image and has the focus.
-    EXPECT_EQ(w->picButton[1]->pixmap().toImage().pixel(0, 0), QColor(Qt::yellow).rgb());
-    EXPECT_EQ(w->btnArray[0]->text(), "&A");
-    EXPECT_EQ(w->btnArray[1]->text(), "&");
-    EXPECT_LT(w->btnArray[0]->geometry().right(), 0);  // outside the window
-    EXPECT_EQ(w->lblAccTxt->text(), "Def\nText");
-    EXPECT_EQ(w->lblAccTxt->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w->lblAccTxt->geometry(), QRect(10, 20, 150, 40));
-    EXPECT_TRUE(w->lblTime[0]->isVisible());
-    EXPECT_FALSE(w->lblTime[0]->text().isEmpty());
-    EXPECT_TRUE(w->Timer4.isActive());
+    EXPECT_EQ(picButton(*w, 1)->pixmap().toImage().pixel(0, 0), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(btnArray(*w, 0)->text(), "&A");
+    EXPECT_EQ(btnArray(*w, 1)->text(), "&");
+    EXPECT_LT(btnArray(*w, 0)->geometry().right(), 0);  // outside the window
+    EXPECT_EQ(control(*w, "lblAccTxt").text(), "Def\nText");
+    EXPECT_EQ(control(*w, "lblAccTxt").textFormat(), Qt::PlainText);
+    EXPECT_EQ(control(*w, "lblAccTxt").geometry(), QRect(10, 20, 150, 40));
+    EXPECT_TRUE(control(*w, "lblTime0").isVisible());
+    EXPECT_FALSE(control(*w, "lblTime0").text().isEmpty());
+    EXPECT_TRUE(timer(*w, "Timer4").isActive());
     ASSERT_EQ(sound.sound.played.size(), 1u);
     EXPECT_EQ(sound.sound.played[0].path, folder.file("start.wav"));
     EXPECT_EQ(sound.sound.played[0].mode, platform::SoundMode::Sync);
@@ -183,7 +188,7 @@ TEST_F(MenuWindowTest, ALaterLoadWithoutItsBackgroundKeepsTheWindowSize) {
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     ASSERT_EQ(w->LoadMenuFile("second.mnu"), frmMenu::LoadOutcome::Shown);
     EXPECT_EQ(w->size(), QSize(60, 50));
-    EXPECT_EQ(w->picButton.size(), 1);
+    EXPECT_EQ(buttonCount(*w), 1);
     ASSERT_EQ(ui.ui.messages().size(), 1u);
     EXPECT_TRUE(ui.ui.messages()[0].text.startsWith("Menu background image not found: \n"));
 }
@@ -210,7 +215,7 @@ TEST_F(MenuWindowTest, DraggingTheBackgroundMovesTheWindowByThePointersTravel) {
     WindowPtr w(new frmMenu(state));
     state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
-    EXPECT_TRUE(w->picButton.isEmpty());  // no buttons: none shown
+    EXPECT_TRUE(buttonCount(*w) == 0);  // no buttons: none shown
     const QPoint start = w->pos();
     auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
         QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -270,10 +275,10 @@ TEST_F(MenuWindowTest, TheCaptionScrollsOnItsTimer) {
     WindowPtr w(new frmMenu(state));
     state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
-    ASSERT_TRUE(w->Timer4.isActive());
-    EXPECT_EQ(w->Timer4.interval(), 160);
-    QMetaObject::invokeMethod(&w->Timer4, "timeout", Qt::DirectConnection);
+    ASSERT_TRUE(timer(*w, "Timer4").isActive());
+    EXPECT_EQ(timer(*w, "Timer4").interval(), 160);
+    QMetaObject::invokeMethod(&timer(*w, "Timer4"), "timeout", Qt::DirectConnection);
     EXPECT_EQ(w->windowTitle(), "Caption     ");
-    QMetaObject::invokeMethod(&w->Timer4, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(&timer(*w, "Timer4"), "timeout", Qt::DirectConnection);
     EXPECT_EQ(w->windowTitle(), "aption     C");
 }

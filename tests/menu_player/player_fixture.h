@@ -2,7 +2,13 @@
 // A player folder built for one test: pictures, a menu file written line by line, err.txt.
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "menu_player/player_menu.h"
 #include "platform/text_file.h"
@@ -10,6 +16,28 @@
 #include "support/pixel_kit.h"
 
 namespace playertest {
+
+// A window's control by object name; a missing name fails the test and ends it.
+template <class T = QLabel>
+T& control(const QObject& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) {
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        throw std::runtime_error("missing control");
+    }
+    return *found;
+}
+inline QLabel* picButton(const QObject& window, int index) {
+    return &control<QLabel>(window, QStringLiteral("picButton%1").arg(index));
+}
+inline QPushButton* btnArray(const QObject& window, int index) {
+    return &control<QPushButton>(window, QStringLiteral("btnArray%1").arg(index));
+}
+inline QTimer& timer(const QObject& window, const QString& name) { return control<QTimer>(window, name); }
+// How many button pictures the window shows.
+inline qsizetype buttonCount(const QObject& window) {
+    return window.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^picButton\\d+$"))).size();
+}
 
 // A menu layout line of all 77 columns from its fields.
 struct Layout {
