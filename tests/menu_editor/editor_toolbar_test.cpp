@@ -27,7 +27,6 @@
 #include "support/temp_folder.h"
 
 using namespace menuloom;
-using platform::fakes::UiCall;
 using menutest::sendHover;
 using menutest::sendMouse;
 
@@ -73,11 +72,6 @@ protected:
         openEditor();
     }
     frmDocument* open() { return MenuloomWindowsTest::open("main.mnu"); }
-    int beeps() const {
-        int n = 0;
-        for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
-        return n;
-    }
 
     platform::fakes::ScopedFixedScreen screen;
 };
@@ -172,11 +166,11 @@ TEST_F(ToolbarTest, FontBoxes) {
     frmDocument* doc = open();
     QComboBox* size = pictureToolbar(form)->Combo1;
     size->setEditText("0");
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(ui.ui.beeps(), 1);
     EXPECT_EQ(size->currentText(), "14");
     EXPECT_EQ(doc->document().menu.fontSize, 14);
     size->setEditText("10.5");
-    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(ui.ui.beeps(), 2);
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(doc->document().menu.fontSize, 10);
 
@@ -194,7 +188,7 @@ TEST_F(ToolbarTest, FontBoxes) {
     QApplication::sendEvent(name, &in);
     name->setEditText("Nowhere Sans");
     QApplication::sendEvent(name, &out);
-    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(ui.ui.beeps(), 3);
     EXPECT_EQ(name->currentText(), "Arial");
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
 }

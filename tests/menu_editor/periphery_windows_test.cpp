@@ -66,12 +66,6 @@ void writeBitmap(const QString& path, QSize size, QColor color) {
     ASSERT_TRUE(img.save(path, "BMP"));
 }
 
-int beeps(const platform::fakes::ScriptedUi& ui) {
-    int n = 0;
-    for (const UiCall& c : ui.calls) n += c.kind == UiCall::Beep;
-    return n;
-}
-
 // ---- colour chooser
 
 class ColorChooserTest : public ::testing::Test {
@@ -158,7 +152,7 @@ TEST_F(ColorChooserTest, BoxesBeepAndCorrect) {
     EXPECT_EQ(popup->Text1[1]->text(), "0");
     popup->Text1[2]->setText("4x");
     EXPECT_EQ(popup->Text1[2]->text(), "30");
-    EXPECT_EQ(beeps(ui.ui), 3);
+    EXPECT_EQ(ui.ui.beeps(), 3);
     EXPECT_EQ(popup->boxesColor(), colorValue(255, 0, 30));
     popup->VScroll1[2]->setValue(99);
     EXPECT_EQ(popup->Text1[2]->text(), "99");
@@ -658,7 +652,7 @@ TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     EXPECT_EQ(statusLine(form)->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
-    EXPECT_EQ(beeps(ui.ui), 1);
+    EXPECT_EQ(ui.ui.beeps(), 1);
     EXPECT_TRUE(doc->document().FlashBord);
     EXPECT_FALSE(pictureToolbar(form)->latched(13));
     EXPECT_TRUE(doc->document().Dirty);

@@ -33,7 +33,6 @@
 using namespace menuloom;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
-using platform::fakes::UiCall;
 using testkit::TempFolder;
 
 namespace {
@@ -62,11 +61,6 @@ protected:
         return t;
     }
     ButtonDialogContext context() { return {dir.path(), dir.path(), &wizardFolder}; }
-    int beeps() const {
-        int n = 0;
-        for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
-        return n;
-    }
 
     ScopedScriptedUi ui;
     TempFolder dir;
@@ -144,10 +138,10 @@ TEST_F(DialogTest, PositionBoxesPutTheOpeningValueBack) {
     frmProperties dlg(t, {}, context());
     for (const char* typed : {"", "-", "abc", "10000", "-3"}) {
         dlg.Text1[1]->setText("55");
-        const int before = beeps();
+        const int before = ui.ui.beeps();
         dlg.Text1[1]->setText(typed);
         EXPECT_EQ(dlg.Text1[1]->text(), "20") << typed;
-        EXPECT_EQ(beeps(), before + 1) << typed;
+        EXPECT_EQ(ui.ui.beeps(), before + 1) << typed;
     }
     dlg.Text1[1]->setText("9999");
     EXPECT_EQ(dlg.Text1[1]->text(), "9999");
