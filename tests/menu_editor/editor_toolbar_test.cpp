@@ -24,6 +24,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -47,8 +48,8 @@ namespace {
 class ToolbarTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        writeBitmap("back.bmp", {300, 200}, Qt::darkBlue);
-        writeBitmap("btn.bmp", {60, 20}, Qt::yellow);
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("back.bmp"), testkit::solidImage({300, 200}, Qt::darkBlue)));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("btn.bmp"), testkit::solidImage({60, 20}, Qt::yellow)));
         dir.write("ToolTips.ini", "Welcome\tHello\r\nNew\tNew menu\r\nOpen\tOpen a menu\r\nSave\tSave it\r\n"
                                   "Cut\tCut it\r\nCopy\tCopy it\r\nPaste\tPaste it\r\n");
         menufile::MenuModel m;

@@ -28,6 +28,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -258,9 +259,7 @@ TEST_F(DialogTest, MenuDialog) {
 
 TEST_F(DialogTest, ImageButtonsOpenTheBrowserForTheirBox) {
     for (const char* name : {"btn01u.bmp", "btn01a.bmp", "btn01d.bmp"}) {
-        QImage img(12, 8, QImage::Format_RGB32);
-        img.fill(Qt::green);
-        ASSERT_TRUE(img.save(dir.file(name), "BMP"));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file(name), testkit::solidImage({12, 8}, Qt::green)));
     }
     ButtonTransfer t = button();
     frmProperties dlg(t, {}, context());
