@@ -26,6 +26,7 @@
 #include "support/menuloom_windows.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"
+#include "support/waiting.h"
 
 using namespace menuloom;
 using menutest::sendHover;
@@ -342,19 +343,14 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     frmToolTip* tip = form->toolTip();
     qint64 now = 5000;
     tip->clock = [&now] { return now; };
-    // A timer's turn, taken at once: the injected clock says what time it is.
-    const auto fire = [](QTimer* t) {
-        ASSERT_TRUE(t->isActive());
-        QTimerEvent e(t->timerId());
-        QCoreApplication::sendEvent(t, &e);
-    };
+    // Timers ticked at once: the injected clock says what time it is.
     const QPoint over = pictureToolbar(form)->toolRect(5).center();
     sendHover(pictureToolbar(form), over);
     now += 659;
-    fire(tip->Timer2);
+    testkit::fireTimer(*tip->Timer2);
     EXPECT_FALSE(tip->isVisible());
     now += 1;
-    fire(tip->Timer2);
+    testkit::fireTimer(*tip->Timer2);
     ASSERT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
     const QSize small = tip->size();
@@ -362,15 +358,15 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     sendHover(pictureToolbar(form), over + QPoint(1, 1));
     for (int tick = 1; tick <= 10; ++tick) {
         now += 200;
-        fire(tip->Timer1);
+        testkit::fireTimer(*tip->Timer1);
     }
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->size(), small);
     now += 200;
-    fire(tip->Timer1);
+    testkit::fireTimer(*tip->Timer1);
     EXPECT_FALSE(tip->Timer1->isActive());
     EXPECT_EQ(tip->width(), 224 + 4);
-    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
+    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) testkit::fireTimer(*tip->unrollTimer);
     EXPECT_EQ(tip->height(), tip->fullHeight());
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(statusLine(form)->status().topic, " Copy ");
