@@ -24,7 +24,6 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
-#include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/help.h"
 #include "platform/help_window.h"
 #include "platform/testing/fakes.h"
