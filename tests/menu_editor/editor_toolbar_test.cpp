@@ -24,10 +24,11 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
+#include "support/waiting.h"
 
 using namespace menuloom;
-using platform::fakes::UiCall;
 using menutest::sendHover;
 using menutest::sendMouse;
 
@@ -48,8 +49,8 @@ namespace {
 class ToolbarTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        writeBitmap("back.bmp", {300, 200}, Qt::darkBlue);
-        writeBitmap("btn.bmp", {60, 20}, Qt::yellow);
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("back.bmp"), testkit::solidImage({300, 200}, Qt::darkBlue)));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("btn.bmp"), testkit::solidImage({60, 20}, Qt::yellow)));
         dir.write("ToolTips.ini", "Welcome\tHello\r\nNew\tNew menu\r\nOpen\tOpen a menu\r\nSave\tSave it\r\n"
                                   "Cut\tCut it\r\nCopy\tCopy it\r\nPaste\tPaste it\r\n");
         menufile::MenuModel m;
@@ -73,11 +74,6 @@ protected:
         openEditor();
     }
     frmDocument* open() { return MenuloomWindowsTest::open("main.mnu"); }
-    int beeps() const {
-        int n = 0;
-        for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
-        return n;
-    }
 
     platform::fakes::ScopedFixedScreen screen;
 };
@@ -172,11 +168,11 @@ TEST_F(ToolbarTest, FontBoxes) {
     frmDocument* doc = open();
     QComboBox* size = pictureToolbar(form)->Combo1;
     size->setEditText("0");
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(ui.ui.beeps(), 1);
     EXPECT_EQ(size->currentText(), "14");
     EXPECT_EQ(doc->document().menu.fontSize, 14);
     size->setEditText("10.5");
-    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(ui.ui.beeps(), 2);
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(doc->document().menu.fontSize, 10);
 
@@ -194,7 +190,7 @@ TEST_F(ToolbarTest, FontBoxes) {
     QApplication::sendEvent(name, &in);
     name->setEditText("Nowhere Sans");
     QApplication::sendEvent(name, &out);
-    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(ui.ui.beeps(), 3);
     EXPECT_EQ(name->currentText(), "Arial");
     EXPECT_EQ(doc->document().menu.fontName, "Arial");
 }
@@ -347,19 +343,14 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     frmToolTip* tip = form->toolTip();
     qint64 now = 5000;
     tip->clock = [&now] { return now; };
-    // A timer's turn, taken at once: the injected clock says what time it is.
-    const auto fire = [](QTimer* t) {
-        ASSERT_TRUE(t->isActive());
-        QTimerEvent e(t->timerId());
-        QCoreApplication::sendEvent(t, &e);
-    };
+    // Timers ticked at once: the injected clock says what time it is.
     const QPoint over = pictureToolbar(form)->toolRect(5).center();
     sendHover(pictureToolbar(form), over);
     now += 659;
-    fire(tip->Timer2);
+    testkit::fireTimer(*tip->Timer2);
     EXPECT_FALSE(tip->isVisible());
     now += 1;
-    fire(tip->Timer2);
+    testkit::fireTimer(*tip->Timer2);
     ASSERT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->lblToolTopic->text(), " Copy ");
     const QSize small = tip->size();
@@ -367,15 +358,15 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     sendHover(pictureToolbar(form), over + QPoint(1, 1));
     for (int tick = 1; tick <= 10; ++tick) {
         now += 200;
-        fire(tip->Timer1);
+        testkit::fireTimer(*tip->Timer1);
     }
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->size(), small);
     now += 200;
-    fire(tip->Timer1);
+    testkit::fireTimer(*tip->Timer1);
     EXPECT_FALSE(tip->Timer1->isActive());
     EXPECT_EQ(tip->width(), 224 + 4);
-    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) fire(tip->unrollTimer);
+    while (tip->unrollTimer->isActive() && tip->height() < tip->fullHeight()) testkit::fireTimer(*tip->unrollTimer);
     EXPECT_EQ(tip->height(), tip->fullHeight());
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(statusLine(form)->status().topic, " Copy ");

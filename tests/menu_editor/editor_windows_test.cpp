@@ -26,6 +26,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 #include <QListWidget>
@@ -50,8 +51,8 @@ namespace {
 class EditorWindowsTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        writeBitmap("back.bmp", {400, 300}, Qt::darkBlue);
-        writeBitmap("btn.bmp", {80, 30}, Qt::yellow);
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("back.bmp"), testkit::solidImage({400, 300}, Qt::darkBlue)));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("btn.bmp"), testkit::solidImage({80, 30}, Qt::yellow)));
         menufile::MenuModel m;
         m.BackImage = "back.bmp";
         m.MenuCaption = "Main";

@@ -10,6 +10,7 @@
 #include "menu_editor/menu_file.h"
 #include "platform/cp1252.h"
 #include "platform/key_store.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -19,15 +20,13 @@ namespace {
 
 // A 20 x 10 pattern whose top-left pixel also appears alone on the background.
 QImage pattern() {
-    QImage img(20, 10, QImage::Format_RGB32);
-    img.fill(qRgb(200, 10, 10));
+    QImage img = testkit::solidImage({20, 10}, qRgb(200, 10, 10));
     for (int x = 0; x < 20; ++x) img.setPixel(x, x % 10, qRgb(10, 200, 10 * x));
     return img;
 }
 
 QImage backgroundWith(QSize size, std::initializer_list<QPoint> places) {
-    QImage back(size, QImage::Format_RGB32);
-    back.fill(qRgb(30, 30, 30));
+    QImage back = testkit::solidImage(size, qRgb(30, 30, 30));
     QPainter p(&back);
     for (QPoint at : places) p.drawImage(at, pattern());
     p.end();

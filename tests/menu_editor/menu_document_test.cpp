@@ -3,11 +3,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <functional>
 
 #include "menu_editor/document/menu_document.h"
 #include "menu_editor/menu_file.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -37,12 +37,6 @@ public:
     }
 };
 
-void writeBitmap(const TempFolder& dir, const QString& name, QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::gray);
-    ASSERT_TRUE(img.save(dir.file(name), "BMP"));
-}
-
 ButtonRecord button(const QString& up, int left, int top) {
     ButtonRecord b;
     b.UpImage = b.ActiveImage = b.DownImage = up;
@@ -54,9 +48,9 @@ ButtonRecord button(const QString& up, int left, int top) {
 class MenuDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeBitmap(dir, "back.bmp", {400, 300});
-        writeBitmap(dir, "a.bmp", {40, 20});
-        writeBitmap(dir, "b.bmp", {30, 10});
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("back.bmp"), testkit::solidImage({400, 300}, Qt::gray)));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("a.bmp"), testkit::solidImage({40, 20}, Qt::gray)));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file("b.bmp"), testkit::solidImage({30, 10}, Qt::gray)));
         menufile::MenuModel m;
         m.BackImage = "back.bmp";
         m.MenuCaption = "Main";

@@ -24,7 +24,6 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
-#include "menu_editor/windows/menu_name_dialogs.h"
 #include "platform/help.h"
 #include "platform/help_window.h"
 #include "platform/testing/fakes.h"
@@ -32,6 +31,7 @@
 #include "platform/testing/launch_recorder.h"
 #include "platform/testing/scripted_ui.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -58,18 +58,6 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint p = {1, 1}) {
 void deactivate(QWidget* w) {
     QEvent e(QEvent::WindowDeactivate);
     QApplication::sendEvent(w, &e);
-}
-
-void writeBitmap(const QString& path, QSize size, QColor color) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(color);
-    ASSERT_TRUE(img.save(path, "BMP"));
-}
-
-int beeps(const platform::fakes::ScriptedUi& ui) {
-    int n = 0;
-    for (const UiCall& c : ui.calls) n += c.kind == UiCall::Beep;
-    return n;
 }
 
 // ---- colour chooser
@@ -158,7 +146,7 @@ TEST_F(ColorChooserTest, BoxesBeepAndCorrect) {
     EXPECT_EQ(popup->Text1[1]->text(), "0");
     popup->Text1[2]->setText("4x");
     EXPECT_EQ(popup->Text1[2]->text(), "30");
-    EXPECT_EQ(beeps(ui.ui), 3);
+    EXPECT_EQ(ui.ui.beeps(), 3);
     EXPECT_EQ(popup->boxesColor(), colorValue(255, 0, 30));
     popup->VScroll1[2]->setValue(99);
     EXPECT_EQ(popup->Text1[2]->text(), "99");
@@ -233,8 +221,7 @@ TEST_F(ColorChooserTest, GradientIsPaintedOnceAndTakesColours) {
 }
 
 TEST_F(ColorChooserTest, PickKeepsThePopupOpenAndFillsTheBoxes) {
-    QImage back(50, 40, QImage::Format_RGB32);
-    back.fill(qRgb(11, 22, 33));
+    const QImage back = testkit::solidImage({50, 40}, qRgb(11, 22, 33));
     frmColors* popup = open(colorValue(9, 8, 7), back);
     popup->Command1_Click();
     popup->Command4_Click();
@@ -323,9 +310,9 @@ protected:
 };
 
 TEST_F(ImageBrowserTest, ItemsInNameOrderAndOkWritesTheSlot) {
-    writeBitmap(dir.file("b.bmp"), {40, 30}, Qt::red);
-    writeBitmap(dir.file("A.bmp"), {50, 20}, Qt::green);
-    writeBitmap(dir.file("c.BMP"), {20, 20}, Qt::blue);
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("b.bmp"), testkit::solidImage({40, 30}, Qt::red)));
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("A.bmp"), testkit::solidImage({50, 20}, Qt::green)));
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("c.BMP"), testkit::solidImage({20, 20}, Qt::blue)));
     dir.write("notes.txt", "x");
     frmBtnBrowse* b = open(dir.path());
     ASSERT_EQ(b->picThumb.size(), 3u);
@@ -343,7 +330,7 @@ TEST_F(ImageBrowserTest, ItemsInNameOrderAndOkWritesTheSlot) {
 }
 
 TEST_F(ImageBrowserTest, CancelChangesNothing) {
-    writeBitmap(dir.file("a.bmp"), {40, 30}, Qt::red);
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("a.bmp"), testkit::solidImage({40, 30}, Qt::red)));
     frmBtnBrowse* b = open(dir.path());
     b->Command1[1]->click();
     EXPECT_TRUE(chosen.empty());
@@ -360,8 +347,8 @@ TEST_F(ImageBrowserTest, EmptyFolderShowsTheDesignCellAndOkEmptiesTheBox) {
 }
 
 TEST_F(ImageBrowserTest, LabelFollowsThePointerAndTheFrameBlinks) {
-    writeBitmap(dir.file("a.bmp"), {40, 30}, Qt::red);
-    writeBitmap(dir.file("b.bmp"), {40, 30}, Qt::red);
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("a.bmp"), testkit::solidImage({40, 30}, Qt::red)));
+    ASSERT_TRUE(testkit::writeBitmap(dir.file("b.bmp"), testkit::solidImage({40, 30}, Qt::red)));
     frmBtnBrowse* b = open(dir.path());
     sendMouse(b->picThumb[1], QEvent::MouseMove);
     EXPECT_EQ(b->Label1->text(), "b.bmp");
@@ -376,7 +363,10 @@ TEST_F(ImageBrowserTest, LabelFollowsThePointerAndTheFrameBlinks) {
 }
 
 TEST_F(ImageBrowserTest, ScrollBarFollowsWideColumnsAndTheWindowKeepsItsLeastSize) {
-    for (int k = 0; k < 12; ++k) writeBitmap(dir.file(QStringLiteral("p%1.bmp").arg(k, 2, 10, QLatin1Char('0'))), {120, 150}, Qt::gray);
+    for (int k = 0; k < 12; ++k) {
+        const QString name = QStringLiteral("p%1.bmp").arg(k, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file(name), testkit::solidImage({120, 150}, Qt::gray)));
+    }
     frmBtnBrowse* b = open(dir.path());
     EXPECT_TRUE(b->HScroll1->isEnabled());
     EXPECT_GT(b->HScroll1->maximum(), 0);
@@ -395,10 +385,8 @@ TEST_F(ImageBrowserTest, ScrollBarFollowsWideColumnsAndTheWindowKeepsItsLeastSiz
 class EditorPeripheryTest : public testkit::MenuloomWindowsTest {
 protected:
     void SetUp() override {
-        QImage back(300, 200, QImage::Format_RGB32);
-        back.fill(qRgb(30, 30, 30));
-        QImage up(20, 10, QImage::Format_RGB32);
-        up.fill(qRgb(200, 10, 10));
+        QImage back = testkit::solidImage({300, 200}, qRgb(30, 30, 30));
+        QImage up = testkit::solidImage({20, 10}, qRgb(200, 10, 10));
         up.setPixel(3, 3, qRgb(1, 2, 3));
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 10; ++y) back.setPixel(60 + x, 40 + y, up.pixel(x, y));
@@ -658,7 +646,7 @@ TEST_F(EditorPeripheryTest, AutoSeekMovesTheButtonAndBeeps) {
     EXPECT_EQ(statusLine(form)->status(), title);  // the search notice loads
     const auto& b = doc->document().menu.buttons[0];
     EXPECT_EQ(QPoint(b.left, b.top), QPoint(60, 40));
-    EXPECT_EQ(beeps(ui.ui), 1);
+    EXPECT_EQ(ui.ui.beeps(), 1);
     EXPECT_TRUE(doc->document().FlashBord);
     EXPECT_FALSE(pictureToolbar(form)->latched(13));
     EXPECT_TRUE(doc->document().Dirty);

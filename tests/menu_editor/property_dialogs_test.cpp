@@ -28,12 +28,12 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
 using platform::MsgResult;
 using platform::fakes::ScopedScriptedUi;
-using platform::fakes::UiCall;
 using testkit::TempFolder;
 
 namespace {
@@ -62,11 +62,6 @@ protected:
         return t;
     }
     ButtonDialogContext context() { return {dir.path(), dir.path(), &wizardFolder}; }
-    int beeps() const {
-        int n = 0;
-        for (const UiCall& c : ui.ui.calls) n += c.kind == UiCall::Beep;
-        return n;
-    }
 
     ScopedScriptedUi ui;
     TempFolder dir;
@@ -144,10 +139,10 @@ TEST_F(DialogTest, PositionBoxesPutTheOpeningValueBack) {
     frmProperties dlg(t, {}, context());
     for (const char* typed : {"", "-", "abc", "10000", "-3"}) {
         dlg.Text1[1]->setText("55");
-        const int before = beeps();
+        const int before = ui.ui.beeps();
         dlg.Text1[1]->setText(typed);
         EXPECT_EQ(dlg.Text1[1]->text(), "20") << typed;
-        EXPECT_EQ(beeps(), before + 1) << typed;
+        EXPECT_EQ(ui.ui.beeps(), before + 1) << typed;
     }
     dlg.Text1[1]->setText("9999");
     EXPECT_EQ(dlg.Text1[1]->text(), "9999");
@@ -264,9 +259,7 @@ TEST_F(DialogTest, MenuDialog) {
 
 TEST_F(DialogTest, ImageButtonsOpenTheBrowserForTheirBox) {
     for (const char* name : {"btn01u.bmp", "btn01a.bmp", "btn01d.bmp"}) {
-        QImage img(12, 8, QImage::Format_RGB32);
-        img.fill(Qt::green);
-        ASSERT_TRUE(img.save(dir.file(name), "BMP"));
+        ASSERT_TRUE(testkit::writeBitmap(dir.file(name), testkit::solidImage({12, 8}, Qt::green)));
     }
     ButtonTransfer t = button();
     frmProperties dlg(t, {}, context());

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -121,12 +120,6 @@ menuloom::frmDocument* MenuloomWindowsTest::open(const QString& commandLine) {
     form->start(commandLine);
     QApplication::processEvents();
     return form->activeDocument();
-}
-
-void MenuloomWindowsTest::writeBitmap(const QString& name, QSize size, QColor color) const {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(color);
-    ASSERT_TRUE(img.save(dir.file(name), "BMP"));
 }
 
 }  // namespace testkit

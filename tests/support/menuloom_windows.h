@@ -15,7 +15,6 @@
 #include "temp_folder.h"
 
 class QDialog;
-class QImage;
 
 class QAction;
 
@@ -76,8 +75,6 @@ protected:
     // The program's start with this command line: the window of the menu it opened.
     menuloom::frmDocument* open(const QString& commandLine);
     QStringList messageTexts() const { return ui.ui.messageTexts(); }
-    // A picture file of one colour in `dir`.
-    void writeBitmap(const QString& name, QSize size, QColor color) const;
 
     platform::fakes::ScopedScriptedUi ui;
     TempFolder dir, config, undo;
