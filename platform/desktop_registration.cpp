@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <utility>
 
 #include "safe_file.h"
 
@@ -47,7 +48,7 @@ QString desktopDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-void setDesktopDataFolder(const QString& folder) { dataFolderOverride() = folder; }
+QString setDesktopDataFolder(QString folder) { return std::exchange(dataFolderOverride(), std::move(folder)); }
 
 QByteArray mimePackageXml(const DesktopProgram& program) {
     QString xml = QStringLiteral(
@@ -101,6 +102,8 @@ void refreshDesktopCaches(const QString& dataFolder) {
     startToolQuietly(QStringLiteral("update-desktop-database"), root.filePath(QStringLiteral("applications")));
 }
 
-void setDesktopCacheRefresh(DesktopCacheRefresh refresh) { cacheRefreshOverride() = std::move(refresh); }
+DesktopCacheRefresh setDesktopCacheRefresh(DesktopCacheRefresh refresh) {
+    return std::exchange(cacheRefreshOverride(), std::move(refresh));
+}
 
 }  // namespace platform

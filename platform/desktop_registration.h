@@ -23,7 +23,7 @@ struct DesktopProgram {
 
 // The user's data folder ($XDG_DATA_HOME), or the folder a test has set.
 QString desktopDataFolder();
-void setDesktopDataFolder(const QString& folder);
+QString setDesktopDataFolder(QString folder);  // returns the folder it replaces
 
 // The files' contents, as written below.
 QByteArray mimePackageXml(const DesktopProgram& program);
@@ -37,6 +37,7 @@ bool registerDesktopProgram(const QString& dataFolder, const DesktopProgram& pro
 // dataFolder. They run detached, their output discarded, unless a test has set another refresh.
 void refreshDesktopCaches(const QString& dataFolder);
 using DesktopCacheRefresh = std::function<void(const QString& dataFolder)>;
-void setDesktopCacheRefresh(DesktopCacheRefresh refresh);  // empty: the desktop's tools
+// Empty: the desktop's tools. Returns the refresh it replaces.
+DesktopCacheRefresh setDesktopCacheRefresh(DesktopCacheRefresh refresh);
 
 }  // namespace platform

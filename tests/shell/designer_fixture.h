@@ -23,8 +23,6 @@ protected:
             const QString target = folder.file(name);
             if (!QFile::exists(target)) QFile::copy(QStringLiteral(TINTFORGE_DATA "/") + name, target);
         }
-        tintforge::setDesktopDataFolder(folder.file("share"));
-        tintforge::setDesktopCacheRefresh([this](const QString& f) { refreshedDesktopFolders << f; });
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -32,8 +30,6 @@ protected:
         designer.main.reset();
         QApplication::processEvents();
         testkit::closeAllWindows();
-        tintforge::setDesktopDataFolder({});
-        tintforge::setDesktopCacheRefresh({});
     }
 
     tintforge::frmMain& start(const QString& commandText = {}) {
@@ -48,9 +44,12 @@ protected:
     platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
     platform::ScopedOverride<QString> keyStoreFile_{platform::KeyStore::setDefaultStoreFile,
                                                     folder.file("config/registry.json")};
+    QStringList refreshedDesktopFolders;  // the desktop caches the designer asked to refresh
+    platform::ScopedOverride<QString> desktopData_{platform::setDesktopDataFolder, folder.file("share")};
+    platform::ScopedOverride<platform::DesktopCacheRefresh> cacheRefresh_{
+        platform::setDesktopCacheRefresh, [this](const QString& f) { refreshedDesktopFolders << f; }};
     platform::fakes::ScopedScriptedUi scripted;
     platform::fakes::ScopedFixedScreen fixedScreen;
     tintforge::Designer designer;
     std::vector<platform::fakes::UiCall> startCalls;
-    QStringList refreshedDesktopFolders;  // the desktop caches the designer asked to refresh
 };

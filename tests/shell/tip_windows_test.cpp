@@ -26,7 +26,6 @@ namespace {
 class TipWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSeed = platform::randomSource().setFixedSeed(std::nullopt);
         owner.setWindowTitle("owner");
         owner.resize(400, 300);
         owner.show();
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmTip*>(w) || qobject_cast<frmGetStart*>(w)) delete w;
-        platform::randomSource().setFixedSeed(previousSeed);
     }
 
     void writeTips(const QByteArray& bytes) { folder.write("TIPOFDAY.TXT", bytes); }
@@ -59,7 +57,8 @@ protected:
     platform::fakes::ScopedFixedScreen fixedScreen;
     QWidget owner;
     Integer showTips = 1;
-    std::optional<uint64_t> previousSeed;
+    platform::ScopedOverride<std::optional<uint64_t>> seed_{
+        [](std::optional<uint64_t> seed) { return platform::randomSource().setFixedSeed(seed); }, std::nullopt};
 };
 
 TEST_F(TipWindowsTest, TipWindowHasItsCaptionsAndFixedSizeCentredOnTheScreen) {
