@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "blank_buttons.h"
 #include "skin_surface.h"
+#include "text_pass.h"
 
 namespace render {
 namespace {
@@ -17,19 +19,19 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
     {Pass::Display, "display", nullptr},
     {Pass::FlatArea, "flat area", nullptr},
-    {Pass::Text, "text", nullptr},
+    {Pass::Text, "text", renderText},
     {Pass::SkinButtonsUp, "skin up", skinSurface<1>},
     {Pass::SkinButtonsActive, "skin active", skinSurface<2>},
     {Pass::SkinButtonsDown, "skin down", skinSurface<3>},
-    {Pass::SkinButtonsBlank, "skin blank", nullptr},
+    {Pass::SkinButtonsBlank, "skin blank", renderBlankButtons},
     {Pass::DomeButtonsUp, "dome up", nullptr},
     {Pass::DomeButtonsActive, "dome active", nullptr},
     {Pass::DomeButtonsDown, "dome down", nullptr},
-    {Pass::DomeButtonsBlank, "dome blank", nullptr},
+    {Pass::DomeButtonsBlank, "dome blank", renderBlankButtons},
     {Pass::GelButtonsUp, "gel up", nullptr},
     {Pass::GelButtonsActive, "gel active", nullptr},
     {Pass::GelButtonsDown, "gel down", nullptr},
-    {Pass::GelButtonsBlank, "gel blank", nullptr},
+    {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
 }};
 
 constexpr bool inEnumOrder() {
