@@ -69,6 +69,7 @@ const std::set<QString>& builtCommands() {
         "SnapToGrid", "ShowGrid",
         // Drop-down entries.
         "SkinAllEntry1", "SkinAllEntry3", "SkinTexEntry1",
+        "SkinAllEntry6", "mnuRender7",  // Text
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Font boxes.

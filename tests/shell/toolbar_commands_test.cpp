@@ -129,11 +129,13 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
     EXPECT_FALSE(w.findChild<QAction*>("mnuButtons2")->isEnabled()) << "down buttons wait for the text passes";
-    EXPECT_FALSE(w.findChild<QAction*>("mnuButtons3")->isEnabled()) << "blank buttons wait for their pass";
-    // Dome buttons have no pass yet: nothing of theirs is offered.
+    EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled()) << "blank buttons render for every kind";
+    // Dome buttons have no up, active or down pass yet: of theirs only Blank is offered.
     w.mnuUseButtons_Click(1);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled());
-    for (int n = 5; n <= 8; ++n) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled());
+    for (int n = 5; n <= 7; ++n) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>("SkinBtnEntry8")->isEnabled());
     EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::InstantPopup) << "a click opens the list instead";
     w.mnuUseButtons_Click(0);
     EXPECT_TRUE(w.findChild<QAction*>("SkinBtnEntry5")->isEnabled());
