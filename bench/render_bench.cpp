@@ -9,6 +9,8 @@
 #include "designer/render/edge_map.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
+#include "designer/render/text_pass.h"
+#include "designer/render/blank_buttons.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 #include "designer/textures/tex_styles.h"
@@ -35,6 +37,41 @@ void BM_SkinSurfacePass(benchmark::State& state) {
     job.setThreadCount(int(state.range(1)));
     for (auto _ : state) {
         render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 0);
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// The text pass alone over the sample template's captions; argument: threads.
+void BM_TextPass(benchmark::State& state) {
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::PassSettings settings{raster::EffectSettings{}, render::samples::sampleColors()};
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(0)));
+    for (auto _ : state) {
+        render::renderText(buffers, settings, buffers.edgeMapPixels, job);
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// The blank button pass alone, Color Variance and autolevel on; argument: threads.
+void BM_BlankButtonsPass(benchmark::State& state) {
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    raster::EffectSettings effects;
+    effects.autolevelOut = effects.adjustRed = effects.adjustBlue = 1;
+    effects.textureThreshold = 40;
+    const render::PassSettings settings{effects, render::samples::sampleColors()};
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(0)));
+    for (auto _ : state) {
+        render::renderBlankButtons(buffers, settings, buffers.edgeMapPixels, job);
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }
@@ -126,6 +163,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_SkinSurfacePass", BM_SkinSurfacePass)
         ->ArgNames({"edge", "threads"})
         ->ArgsProduct({{1, 5, 16, 32}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_TextPass", BM_TextPass)
+        ->ArgNames({"threads"})
+        ->ArgsProduct({{1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_BlankButtonsPass", BM_BlankButtonsPass)
+        ->ArgNames({"threads"})
+        ->ArgsProduct({{1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)
