@@ -130,8 +130,17 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
     EXPECT_FALSE(w.findChild<QAction*>("mnuButtons2")->isEnabled()) << "down buttons wait for the text passes";
     EXPECT_FALSE(w.findChild<QAction*>("mnuButtons3")->isEnabled()) << "blank buttons wait for their pass";
-    // Dome buttons have no pass yet: nothing of theirs is offered.
+    // Dome buttons render up and active; down and blank wait for their passes.
     w.mnuUseButtons_Click(1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled(), i <= 1) << i;
+    for (int n = 5; n <= 8; ++n)
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled(), n <= 6) << n;
+    const QImage skinButtons = doc->Picture1(3);
+    w.findChild<QAction*>("mnuButtons0")->trigger();
+    EXPECT_NE(doc->Picture1(3), skinButtons) << "dome buttons are rendered into the Output layer";
+    // Gel buttons have no pass yet: nothing of theirs is offered.
+    w.mnuUseButtons_Click(2);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled());
     for (int n = 5; n <= 8; ++n) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled());
     EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::InstantPopup) << "a click opens the list instead";
