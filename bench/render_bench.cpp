@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 
+#include "designer/render/dome_buttons.h"
 #include "designer/render/edge_map.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
@@ -72,6 +73,22 @@ void BM_BlankButtonsPass(benchmark::State& state) {
     job.setThreadCount(int(state.range(0)));
     for (auto _ : state) {
         render::renderBlankButtons(buffers, settings, buffers.edgeMapPixels, job);
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// Arguments: mode (1 up, 3 down), threads. The dome buttons alone, their distances by runs.
+void BM_DomeButtonsPass(benchmark::State& state) {
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::PassSettings settings{raster::EffectSettings{}, render::samples::sampleColors()};
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(1)));
+    for (auto _ : state) {
+        render::renderDomeButtons(buffers, settings, buffers.edgeMapPixels, job, int(state.range(0)));
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }
@@ -173,6 +190,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_BlankButtonsPass", BM_BlankButtonsPass)
         ->ArgNames({"threads"})
         ->ArgsProduct({{1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DomeButtonsPass", BM_DomeButtonsPass)
+        ->ArgNames({"mode", "threads"})
+        ->ArgsProduct({{1, 3}, {1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)

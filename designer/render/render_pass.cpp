@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blank_buttons.h"
+#include "dome_buttons.h"
 #include "skin_surface.h"
 #include "text_pass.h"
 
@@ -15,6 +16,13 @@ bool skinSurface(raster::RenderBuffers& buffers, const PassSettings& settings, c
     return renderSkinSurface(buffers, settings, edgeMap, frame, Mode);
 }
 
+// Up is mode 1, which renders as Complete Skin's mode 0 does and names its stage.
+template <int Mode>
+bool domeButtons(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                 raster::RenderJob& frame) {
+    return renderDomeButtons(buffers, settings, edgeMap, frame, Mode);
+}
+
 constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
     {Pass::Display, "display", nullptr},
@@ -24,9 +32,9 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::SkinButtonsActive, "skin active", skinSurface<2>},
     {Pass::SkinButtonsDown, "skin down", skinSurface<3>},
     {Pass::SkinButtonsBlank, "skin blank", renderBlankButtons},
-    {Pass::DomeButtonsUp, "dome up", nullptr},
-    {Pass::DomeButtonsActive, "dome active", nullptr},
-    {Pass::DomeButtonsDown, "dome down", nullptr},
+    {Pass::DomeButtonsUp, "dome up", domeButtons<1>},
+    {Pass::DomeButtonsActive, "dome active", domeButtons<2>},
+    {Pass::DomeButtonsDown, "dome down", domeButtons<3>},
     {Pass::DomeButtonsBlank, "dome blank", renderBlankButtons},
     {Pass::GelButtonsUp, "gel up", nullptr},
     {Pass::GelButtonsActive, "gel active", nullptr},

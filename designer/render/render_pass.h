@@ -17,6 +17,7 @@ namespace render {
 struct PassSettings {
     raster::EffectSettings effects;
     RenderColors colors;
+    bool domeDownDefault = true;  // DomeDownDefault: the dome's down state in its default look
 };
 
 // A pass: false when it was stopped (it has then called CancelRender).

@@ -71,7 +71,7 @@ bool loadForRender(frmMain& w, DocumentLayers& layers) {
 class frmMain::RenderSteps final : public render::RenderPipeline {
 public:
     RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
-        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors()} {}
+        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors(), w.state.DomeDownDefault} {}
 
     bool autoTexture() const override { return settings_.effects.autoTexture; }
     bool autoWeather() const override { return settings_.effects.autoWeather; }

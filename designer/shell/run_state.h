@@ -35,6 +35,7 @@ struct RunState {
     QString EFXDir;
     QString TPLDir;
     platform::Integer UseBtnType = 0;  // 0 skin, 1 dome, 2 gel
+    bool DomeDownDefault = true;       // dome buttons down: default look, else the hollow; not stored
 };
 
 }  // namespace tintforge

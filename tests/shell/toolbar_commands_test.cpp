@@ -130,8 +130,17 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
     EXPECT_FALSE(w.findChild<QAction*>("mnuButtons2")->isEnabled()) << "down buttons wait for the text passes";
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled()) << "blank buttons render for every kind";
-    // Dome buttons have no up, active or down pass yet: of theirs only Blank is offered.
+    // Dome buttons render up, active and blank; down waits for its pass.
     w.mnuUseButtons_Click(1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled(), i != 2) << i;
+    for (int n = 5; n <= 8; ++n)
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled(), n != 7) << n;
+    const QImage skinButtons = doc->Picture1(3);
+    w.findChild<QAction*>("mnuButtons0")->trigger();
+    EXPECT_NE(doc->Picture1(3), skinButtons) << "dome buttons are rendered into the Output layer";
+    // Gel buttons have no pass yet: of theirs only Blank is offered.
+    w.mnuUseButtons_Click(2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled());
     for (int n = 5; n <= 7; ++n) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled());
     EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled());
