@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display_area.h"
+#include "flat_area.h"
 #include "skin_surface.h"
 
 namespace render {
@@ -13,10 +15,15 @@ bool skinSurface(raster::RenderBuffers& buffers, const PassSettings& settings, c
     return renderSkinSurface(buffers, settings, edgeMap, frame, Mode);
 }
 
+bool displayArea(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                 raster::RenderJob& frame) {
+    return renderDisplayArea(buffers, settings, edgeMap, frame, 0);
+}
+
 constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
-    {Pass::Display, "display", nullptr},
-    {Pass::FlatArea, "flat area", nullptr},
+    {Pass::Display, "display", displayArea},
+    {Pass::FlatArea, "flat area", renderFlatArea},
     {Pass::Text, "text", nullptr},
     {Pass::SkinButtonsUp, "skin up", skinSurface<1>},
     {Pass::SkinButtonsActive, "skin active", skinSurface<2>},
