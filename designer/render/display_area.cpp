@@ -12,67 +12,52 @@
 namespace render {
 namespace {
 
-// The four ray lengths of every pixel of a lit display: from the pixel up, left, down and right,
-// the step at which the walk leaves the image or meets a pixel that is neither display, text nor
-// glow text. Rows of w entries.
-struct LampRays {
-    std::vector<int32_t> up, left, down, right;
-};
+// The ray lengths of a lit display's pixels: from the pixel up, left, down and right, the step at
+// which the walk leaves the image or meets a pixel that is neither display, text nor glow text.
+// That is one more than the lamp pixels passed, so each ray ends where the run of lamp pixels
+// through the pixel ends: the runs are found once per column and row of a band, not stored for
+// the whole picture. Pixels must be asked for row by row, left to right within a row.
+class LampRays {
+public:
+    LampRays(const raster::PixelBuffer& tpl, int w, int h, const KeyColors& keys, int first, int last)
+        : tpl_(tpl), w_(w), h_(h), first_(first), display_(pixelWordOf(keys.display)), text_(pixelWordOf(keys.text)),
+          glow_(pixelWordOf(keys.glow)), top_(std::size_t(last - first + 1), 0), bottom_(std::size_t(last - first + 1), 0) {}
 
-LampRays lampRays(const raster::PixelBuffer& tpl, int w, int h, const KeyColors& keys, int threads) {
-    const uint32_t display = pixelWordOf(keys.display);
-    const uint32_t text = pixelWordOf(keys.text);
-    const uint32_t glow = pixelWordOf(keys.glow);
-    const std::size_t n = std::size_t(w) * std::size_t(h);
-    std::vector<uint8_t> lamp(n);
-    raster::forEachPiece(threads, h, [&](int first, int last) {
-        for (int y = first; y <= last; ++y) {
-            const uint8_t* p = tpl.row(y);
-            uint8_t* l = lamp.data() + std::size_t(y - 1) * std::size_t(w);
-            for (int x = 0; x < w; ++x) {
-                const uint32_t c = pixelWordAt(p + std::size_t(x) * 4);
-                l[x] = uint8_t((c == display) | (c == text) | (c == glow));
-            }
+    // Up, left, down, right.
+    void at(int x, int y, float* R) {
+        int& top = top_[std::size_t(x - first_)];
+        int& bottom = bottom_[std::size_t(x - first_)];
+        if (y > bottom) {
+            top = y;
+            while (top > 1 && lamp(x, top - 1)) --top;
+            bottom = y;
+            while (bottom < h_ && lamp(x, bottom + 1)) ++bottom;
         }
-    });
-    LampRays r;
-    r.up.resize(n);
-    r.down.resize(n);
-    r.left.resize(n);
-    r.right.resize(n);
-    const std::size_t W = std::size_t(w);
-    // A step onto a lamp pixel goes on from there: one more than that pixel's own ray.
-    raster::forEachPiece(threads, w, [&](int first, int last) {
-        for (int y = 1; y <= h; ++y) {
-            const std::size_t row = std::size_t(y - 1) * W;
-            for (int x = first; x <= last; ++x) {
-                const std::size_t i = row + std::size_t(x - 1);
-                r.up[i] = y > 1 && lamp[i - W] ? r.up[i - W] + 1 : 1;
-            }
+        if (y != row_ || x > right_) {
+            row_ = y;
+            left_ = x;
+            while (left_ > 1 && lamp(left_ - 1, y)) --left_;
+            right_ = x;
+            while (right_ < w_ && lamp(right_ + 1, y)) ++right_;
         }
-        for (int y = h; y >= 1; --y) {
-            const std::size_t row = std::size_t(y - 1) * W;
-            for (int x = first; x <= last; ++x) {
-                const std::size_t i = row + std::size_t(x - 1);
-                r.down[i] = y < h && lamp[i + W] ? r.down[i + W] + 1 : 1;
-            }
-        }
-    });
-    raster::forEachPiece(threads, h, [&](int first, int last) {
-        for (int y = first; y <= last; ++y) {
-            const std::size_t row = std::size_t(y - 1) * W;
-            for (int x = 1; x <= w; ++x) {
-                const std::size_t i = row + std::size_t(x - 1);
-                r.left[i] = x > 1 && lamp[i - 1] ? r.left[i - 1] + 1 : 1;
-            }
-            for (int x = w; x >= 1; --x) {
-                const std::size_t i = row + std::size_t(x - 1);
-                r.right[i] = x < w && lamp[i + 1] ? r.right[i + 1] + 1 : 1;
-            }
-        }
-    });
-    return r;
-}
+        R[0] = float(y - top + 1);
+        R[1] = float(x - left_ + 1);
+        R[2] = float(bottom - y + 1);
+        R[3] = float(right_ - x + 1);
+    }
+
+private:
+    bool lamp(int x, int y) const {
+        const uint32_t c = pixelWordAt(tpl_.row(y) + std::size_t(x - 1) * 4);
+        return c == display_ || c == text_ || c == glow_;
+    }
+
+    const raster::PixelBuffer& tpl_;
+    int w_, h_, first_;
+    uint32_t display_, text_, glow_;
+    std::vector<int> top_, bottom_;  // the run through the last pixel asked for in each column
+    int row_ = 0, left_ = 0, right_ = 0;
+};
 
 // The alternation flag runs over the display pixels column by column: entry x (1 to w) is 1 when
 // the columns before x hold an odd number of them.
@@ -146,7 +131,6 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
     std::unique_ptr<NeighbourMask> mask;
     RimPlan plan;
     std::vector<uint8_t> odd;
-    LampRays rays;
     if (w >= 1 && h >= 1) {
         const NeighbourMask::Keys maskKeys{pixelWordOf(keys.display), pixelWordOf(keys.back),
                                            pixelWordOf(keys.flat),    pixelWordOf(keys.buttons),
@@ -156,7 +140,6 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
         plan = rimPlan(*mask, p.reach, 10.0 * p.totalDistance, p.lightAngle, p.effect);
         if (look >= 1) odd = oddBefore(*mask, w, h, job.threadCount());
-        if (look == 2) rays = lampRays(tpl, w, h, keys, job.threadCount());
     }
 
     auto band = [&](int first, int last, int* top) {
@@ -164,6 +147,8 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
         // The flag of each of the band's columns, as the walk down the columns before left it.
         std::vector<uint8_t> parity;
         if (look >= 1) parity.assign(odd.begin() + first, odd.begin() + std::min(last, w) + 1);
+        std::unique_ptr<LampRays> rays;
+        if (look == 2) rays = std::make_unique<LampRays>(tpl, w, h, keys, first, std::min(last, w));
         walkRimBand(*mask, plan, edgeMap, w, h, first, last, top, [&](int x, int y, float s) {
             // The flag is inverted at every display pixel; set after an odd number of them.
             bool set = false;
@@ -176,10 +161,11 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
             s = float(double(s) * p.colourDamping * double(p.tone));
             double r, g, b;
             if (look == 2) {
-                const std::size_t i = std::size_t(y - 1) * std::size_t(w) + std::size_t(x - 1);
+                float R[4];
+                rays->at(x, y, R);
                 // 1 where the pixel lies midway between opposite edges.
-                float q0 = float(rays.up[i]) / float(rays.down[i]);
-                float q1 = float(rays.left[i]) / float(rays.right[i]);
+                float q0 = R[0] / R[2];
+                float q1 = R[1] / R[3];
                 if (q0 > 1) q0 = 1 / q0;
                 if (q1 > 1) q1 = 1 / q1;
                 const float m = q0 * q1 / (q0 + q1);
