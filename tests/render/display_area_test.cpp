@@ -400,29 +400,6 @@ void literalDisplayArea(RenderBuffers& b, const EffectSettings& s, const RenderC
     }
 }
 
-RenderBuffers randomBuffers(std::mt19937& rng, int w, int h) {
-    const char letters[] = "ffddddddatgbl";
-    std::vector<std::string> rows(std::size_t(h), std::string(std::size_t(w), 'd'));
-    for (int blocks = std::uniform_int_distribution<int>(1, 12)(rng); blocks > 0; --blocks) {
-        const char c = letters[std::uniform_int_distribution<int>(0, 12)(rng)];
-        const int x0 = std::uniform_int_distribution<int>(0, w - 1)(rng);
-        const int y0 = std::uniform_int_distribution<int>(0, h - 1)(rng);
-        const int bw = std::uniform_int_distribution<int>(1, std::max(1, w / 2))(rng);
-        const int bh = std::uniform_int_distribution<int>(1, std::max(1, h / 2))(rng);
-        for (int y = y0; y < std::min(h, y0 + bh); ++y)
-            for (int x = x0; x < std::min(w, x0 + bw); ++x) rows[std::size_t(y)][std::size_t(x)] = c;
-    }
-    std::vector<const char*> grid;
-    for (const std::string& r : rows) grid.push_back(r.c_str());
-    RenderBuffers b = gridBuffers(grid);
-    for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) {
-            const int m = std::uniform_int_distribution<int>(0, 2)(rng);
-            b.edgeMapPixels.setGrey(x, y, m == 0 ? 0 : m == 1 ? 1 : 255);
-        }
-    return b;
-}
-
 }  // namespace
 
 // The pass computes its neighbour terms once, finds the rays from runs and the flag of each
@@ -434,7 +411,7 @@ TEST(DisplayArea, MatchesTheLiteralLoopOnRandomTemplates) {
     for (int round = 0; round < 45; ++round) {
         const int w = round % 9 == 8 ? 96 : in(1, 40);
         const int h = round % 9 == 8 ? 64 : in(1, 30);
-        const RenderBuffers start = randomBuffers(rng, w, h);
+        const RenderBuffers start = randomBuffers(rng, w, h, 'd', "ffddddddatgbl");
         EffectSettings s;
         s.shadowDepth = in(1, 32);
         s.shadowDensity = in(0, 20);
@@ -512,18 +489,6 @@ RenderBuffers goldenTemplate(const KeyColors& k, int w, int h) {
     return b;
 }
 
-// 255 where no pixel within `reach` (in a square) has another colour or lies past the picture.
-void rightEdgeMap(RenderBuffers& b, int reach) {
-    const int W = b.imgWidth, H = b.imgHeight;
-    for (int y = 1; y <= H; ++y)
-        for (int x = 1; x <= W; ++x) {
-            const int32_t own = b.templatePixels.colorAt(x, y);
-            bool clear = x > reach && y > reach && x + reach <= W && y + reach <= H;
-            for (int dy = -reach; clear && dy <= reach; ++dy)
-                for (int dx = -reach; clear && dx <= reach; ++dx) clear = b.templatePixels.colorAt(x + dx, y + dy) == own;
-            b.edgeMapPixels.setGrey(x, y, clear ? 255 : 0);
-        }
-}
 
 }  // namespace
 

@@ -284,32 +284,6 @@ void literalFlatArea(RenderBuffers& b, const EffectSettings& s, const RenderColo
     }
 }
 
-// A random template of key-colour blocks and line pixels, a random texture and a random map of
-// 0, 1 and 255 (a map need not be right for the pass to follow it).
-RenderBuffers randomBuffers(std::mt19937& rng, int w, int h) {
-    const char letters[] = "ffaaaaabdtgl";
-    std::vector<std::string> rows(std::size_t(h), std::string(std::size_t(w), 'a'));
-    for (int blocks = std::uniform_int_distribution<int>(1, 12)(rng); blocks > 0; --blocks) {
-        const char c = letters[std::uniform_int_distribution<int>(0, 11)(rng)];
-        const int x0 = std::uniform_int_distribution<int>(0, w - 1)(rng);
-        const int y0 = std::uniform_int_distribution<int>(0, h - 1)(rng);
-        const int bw = std::uniform_int_distribution<int>(1, std::max(1, w / 2))(rng);
-        const int bh = std::uniform_int_distribution<int>(1, std::max(1, h / 2))(rng);
-        for (int y = y0; y < std::min(h, y0 + bh); ++y)
-            for (int x = x0; x < std::min(w, x0 + bw); ++x) rows[std::size_t(y)][std::size_t(x)] = c;
-    }
-    std::vector<const char*> grid;
-    for (const std::string& r : rows) grid.push_back(r.c_str());
-    RenderBuffers b = gridBuffers(grid);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) {
-            for (int ch = 1; ch <= 3; ++ch) b.texturePixels(ch, x, y) = uint8_t(byte(rng));
-            const int m = byte(rng) % 3;
-            b.edgeMapPixels.setGrey(x, y, m == 0 ? 0 : m == 1 ? 1 : 255);
-        }
-    return b;
-}
 
 EffectSettings randomSettings(std::mt19937& rng) {
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -342,7 +316,7 @@ TEST(FlatArea, MatchesTheLiteralLoopOnRandomTemplates) {
     for (int round = 0; round < 60; ++round) {
         const int w = round % 10 == 9 ? 96 : std::uniform_int_distribution<int>(1, 40)(rng);
         const int h = round % 10 == 9 ? 64 : std::uniform_int_distribution<int>(1, 30)(rng);
-        const RenderBuffers start = randomBuffers(rng, w, h);
+        const RenderBuffers start = randomBuffers(rng, w, h, 'a', "ffaaaaabdtgl");
         const EffectSettings s = randomSettings(rng);
         RenderColors col = shippedColours();
         if (round % 7 == 3) col.formArea = {0, 0, 0};
@@ -412,20 +386,6 @@ RenderBuffers goldenTemplate(const KeyColors& k, int w, int h) {
     return b;
 }
 
-// 255 where no pixel within `reach` (in a square) belongs to another region or lies past the
-// image, 0 elsewhere: a map that is right for every pass of that reach.
-void rightEdgeMap(RenderBuffers& b, int reach) {
-    const int W = b.imgWidth, H = b.imgHeight;
-    for (int y = 1; y <= H; ++y)
-        for (int x = 1; x <= W; ++x) {
-            const int32_t own = b.templatePixels.colorAt(x, y);
-            bool clear = x > reach && y > reach && x + reach <= W && y + reach <= H;
-            for (int dy = -reach; clear && dy <= reach; ++dy)
-                for (int dx = -reach; clear && dx <= reach; ++dx)
-                    clear = b.templatePixels.colorAt(x + dx, y + dy) == own;
-            b.edgeMapPixels.setGrey(x, y, clear ? 255 : 0);
-        }
-}
 
 }  // namespace
 

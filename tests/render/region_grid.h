@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "designer/raster/layers.h"
@@ -71,6 +73,44 @@ inline ::testing::AssertionResult othersUntouched(const raster::PixelBuffer& out
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// A random template of blocks of the letters in `letters` on `ground`, a random texture and a
+// random map of 0, 1 and 255 (a map need not be right for a pass to follow it).
+inline raster::RenderBuffers randomBuffers(std::mt19937& rng, int w, int h, char ground, const std::string& letters) {
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<std::string> rows(std::size_t(h), std::string(std::size_t(w), ground));
+    for (int blocks = in(1, 12); blocks > 0; --blocks) {
+        const char c = letters[std::size_t(in(0, int(letters.size()) - 1))];
+        const int x0 = in(0, w - 1), y0 = in(0, h - 1);
+        const int bw = in(1, std::max(1, w / 2)), bh = in(1, std::max(1, h / 2));
+        for (int y = y0; y < std::min(h, y0 + bh); ++y)
+            for (int x = x0; x < std::min(w, x0 + bw); ++x) rows[std::size_t(y)][std::size_t(x)] = c;
+    }
+    std::vector<const char*> grid;
+    for (const std::string& r : rows) grid.push_back(r.c_str());
+    raster::RenderBuffers b = gridBuffers(grid);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) {
+            for (int ch = 1; ch <= 3; ++ch) b.texturePixels(ch, x, y) = uint8_t(in(0, 255));
+            const int m = in(0, 2);
+            b.edgeMapPixels.setGrey(x, y, m == 0 ? 0 : m == 1 ? 1 : 255);
+        }
+    return b;
+}
+
+// 255 where no pixel within `reach` (in a square) has another colour or lies past the picture,
+// 0 elsewhere: a map that is right for every pass of that reach.
+inline void rightEdgeMap(raster::RenderBuffers& b, int reach) {
+    const int W = b.imgWidth, H = b.imgHeight;
+    for (int y = 1; y <= H; ++y)
+        for (int x = 1; x <= W; ++x) {
+            const int32_t own = b.templatePixels.colorAt(x, y);
+            bool clear = x > reach && y > reach && x + reach <= W && y + reach <= H;
+            for (int dy = -reach; clear && dy <= reach; ++dy)
+                for (int dx = -reach; clear && dx <= reach; ++dx) clear = b.templatePixels.colorAt(x + dx, y + dy) == own;
+            b.edgeMapPixels.setGrey(x, y, clear ? 255 : 0);
+        }
 }
 
 }  // namespace regiongrid
