@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 
+#include "designer/render/display_area.h"
 #include "designer/render/dome_buttons.h"
+#include "designer/render/flat_area.h"
 #include "designer/render/edge_map.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
@@ -89,6 +91,46 @@ void BM_DomeButtonsPass(benchmark::State& state) {
     job.setThreadCount(int(state.range(1)));
     for (auto _ : state) {
         render::renderDomeButtons(buffers, settings, buffers.edgeMapPixels, job, int(state.range(0)));
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// Arguments: optimisations (0: edge map all 0, 1: built), Edge Width, threads.
+void BM_FlatAreaPass(benchmark::State& state) {
+    raster::EffectSettings settings;
+    settings.useRenderOptimizations = state.range(0) != 0;
+    settings.edgeWidth = int(state.range(1));
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::RenderColors colors = render::samples::sampleColors();
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(2)));
+    render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
+    for (auto _ : state) {
+        render::renderFlatArea(buffers, {settings, colors}, buffers.edgeMapPixels, job);
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// Arguments: mode (0 normal, 2 lamp on), optimisations, Shadow Depth, threads.
+void BM_DisplayAreaPass(benchmark::State& state) {
+    raster::EffectSettings settings;
+    settings.useRenderOptimizations = state.range(1) != 0;
+    settings.shadowDepth = int(state.range(2));
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::RenderColors colors = render::samples::sampleColors();
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(3)));
+    render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
+    for (auto _ : state) {
+        render::renderDisplayArea(buffers, {settings, colors}, buffers.edgeMapPixels, job, int(state.range(0)));
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }
@@ -195,6 +237,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_DomeButtonsPass", BM_DomeButtonsPass)
         ->ArgNames({"mode", "threads"})
         ->ArgsProduct({{1, 3}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FlatAreaPass", BM_FlatAreaPass)
+        ->ArgNames({"opti", "edge", "threads"})
+        ->ArgsProduct({{0, 1}, {5, 32}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DisplayAreaPass", BM_DisplayAreaPass)
+        ->ArgNames({"mode", "opti", "shadow", "threads"})
+        ->ArgsProduct({{0, 2}, {0, 1}, {9, 32}, {1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)

@@ -29,12 +29,13 @@ struct SkinColor {
 };
 
 // What the skin passes paint with: the key colours and the skin colours of the form area
-// (BseRed...), the buttons (BtnRed...) and the text (TxtRed...).
+// (BseRed...), the buttons (BtnRed...), the text (TxtRed...) and the displays (DgiRed...).
 struct RenderColors {
     KeyColors keys;
     SkinColor formArea;
     SkinColor buttons;
     SkinColor text;
+    SkinColor display;  // DgiRed, DgiGrn, DgiBlu: the "Display" skin swatch
 };
 
 }  // namespace render

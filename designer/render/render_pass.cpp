@@ -4,6 +4,8 @@
 
 #include "blank_buttons.h"
 #include "dome_buttons.h"
+#include "display_area.h"
+#include "flat_area.h"
 #include "skin_surface.h"
 #include "text_pass.h"
 
@@ -23,10 +25,15 @@ bool domeButtons(raster::RenderBuffers& buffers, const PassSettings& settings, c
     return renderDomeButtons(buffers, settings, edgeMap, frame, Mode);
 }
 
+bool displayArea(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                 raster::RenderJob& frame) {
+    return renderDisplayArea(buffers, settings, edgeMap, frame, 0);
+}
+
 constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
-    {Pass::Display, "display", nullptr},
-    {Pass::FlatArea, "flat area", nullptr},
+    {Pass::Display, "display", displayArea},
+    {Pass::FlatArea, "flat area", renderFlatArea},
     {Pass::Text, "text", renderText},
     {Pass::SkinButtonsUp, "skin up", skinSurface<1>},
     {Pass::SkinButtonsActive, "skin active", skinSurface<2>},

@@ -144,6 +144,7 @@ render::RenderColors frmMain::renderColors() const {
     c.formArea = {f.BseRed, f.BseGrn, f.BseBlu};
     c.buttons = {f.BtnRed, f.BtnGrn, f.BtnBlu};
     c.text = {f.TxtRed, f.TxtGrn, f.TxtBlu};
+    c.display = {f.DgiRed, f.DgiGrn, f.DgiBlu};
     return c;
 }
 

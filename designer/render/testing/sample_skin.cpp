@@ -31,6 +31,7 @@ RenderColors sampleColors() {
     c.formArea = {150, 140, 120};
     c.buttons = {90, 120, 200};
     c.text = {250, 220, 40};
+    c.display = {40, 60, 50};
     return c;
 }
 
