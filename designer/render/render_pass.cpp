@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gel_buttons.h"
 #include "skin_surface.h"
 
 namespace render {
@@ -11,6 +12,12 @@ template <int Mode>
 bool skinSurface(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
                  raster::RenderJob& frame) {
     return renderSkinSurface(buffers, settings, edgeMap, frame, Mode);
+}
+
+template <int Mode>
+bool gelButtons(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                raster::RenderJob& frame) {
+    return renderGelButtons(buffers, settings, edgeMap, frame, Mode);
 }
 
 constexpr std::array<PassEntry, kPassCount> kTable = {{
@@ -26,9 +33,9 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::DomeButtonsActive, "dome active", nullptr},
     {Pass::DomeButtonsDown, "dome down", nullptr},
     {Pass::DomeButtonsBlank, "dome blank", nullptr},
-    {Pass::GelButtonsUp, "gel up", nullptr},
-    {Pass::GelButtonsActive, "gel active", nullptr},
-    {Pass::GelButtonsDown, "gel down", nullptr},
+    {Pass::GelButtonsUp, "gel up", gelButtons<0>},
+    {Pass::GelButtonsActive, "gel active", gelButtons<1>},
+    {Pass::GelButtonsDown, "gel down", gelButtons<2>},
     {Pass::GelButtonsBlank, "gel blank", nullptr},
 }};
 

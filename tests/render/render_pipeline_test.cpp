@@ -178,7 +178,7 @@ TEST(ButtonRenderPasses, SkinButtonsRenderTheirStateAndStopWhereAsked) {
 TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
     for (int kind = 0; kind <= 2; ++kind)
         for (int index = 0; index <= 3; ++index) {
-            const bool built = kind == 0 && index <= 1;
+            const bool built = (kind == 0 || kind == 2) && index <= 1;
             EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
             if (built) continue;
             RecordingPipeline p;
