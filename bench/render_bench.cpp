@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "designer/render/edge_map.h"
+#include "designer/render/gel_buttons.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
 #include "designer/raster/testing/recording_render_view.h"
@@ -35,6 +36,23 @@ void BM_SkinSurfacePass(benchmark::State& state) {
     job.setThreadCount(int(state.range(1)));
     for (auto _ : state) {
         render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 0);
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
+// Arguments: mode (0 up, 1 active, 2 down), threads. The gel pass alone over the sample's buttons.
+void BM_GelButtonsPass(benchmark::State& state) {
+    const raster::EffectSettings settings;
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::RenderColors colors = render::samples::sampleColors();
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(1)));
+    for (auto _ : state) {
+        render::renderGelButtons(buffers, {settings, colors}, buffers.edgeMapPixels, job, int(state.range(0)));
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }
@@ -126,6 +144,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_SkinSurfacePass", BM_SkinSurfacePass)
         ->ArgNames({"edge", "threads"})
         ->ArgsProduct({{1, 5, 16, 32}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_GelButtonsPass", BM_GelButtonsPass)
+        ->ArgNames({"mode", "threads"})
+        ->ArgsProduct({{0, 2}, {1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)
