@@ -13,6 +13,11 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr int kRays = 8;
 constexpr int kStep = 45;
+// The eight neighbour directions.
+constexpr int kDirX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int kDirY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+constexpr uint16_t kRunLength = 0x7FFF;
+constexpr uint16_t kRunHasButton = 0x8000;
 
 // A colour number split into red, green and blue (its low three bytes).
 struct Rgb {
@@ -103,11 +108,67 @@ GelRayWalker::GelRayWalker(const raster::PixelBuffer& tpl, int w, int h, const K
         const RaySteps steps = last > 0 && !probeByProbe ? raySteps(sin_[std::size_t(ray)], cos_[std::size_t(ray)], last) : RaySteps{false, {}, {}};
         regular_[std::size_t(ray)] = steps.regular;
         if (!steps.regular) continue;
+        if (std::max(w, h) < kRunLength) buildLines(ray, steps, last);
         for (std::size_t p = 0; p < 4; ++p) {
             std::vector<int32_t>& out = steps_[std::size_t(ray)][p];
             out.resize(std::size_t(last) + 1);
             for (std::size_t k = 0; k <= std::size_t(last); ++k)
                 out[k] = int32_t(std::ptrdiff_t(steps.dy[p >> 1][k]) * stride_ + steps.dx[p & 1][k]);
+        }
+    }
+    std::vector<int> wanted;
+    for (const auto& ray : lines_)
+        for (const Line& line : ray)
+            if (line.direction >= 0 && std::find(wanted.begin(), wanted.end(), line.direction) == wanted.end())
+                wanted.push_back(line.direction);
+    raster::forEachPiece(threads, int(wanted.size()), [&](int first, int last) {
+        for (int i = first; i <= last; ++i) buildRuns(wanted[std::size_t(i - 1)]);
+    });
+}
+
+void GelRayWalker::buildLines(int ray, const RaySteps& steps, int last) {
+    for (std::size_t p = 0; p < 4; ++p) {
+        const std::vector<int>& dx = steps.dx[p & 1];
+        const std::vector<int>& dy = steps.dy[p >> 1];
+        const int ex = dx[1], ey = dy[1];
+        if (std::abs(ex) > 1 || std::abs(ey) > 1 || (ex == 0 && ey == 0)) continue;
+        Line line;
+        line.firstStep.push_back(0);
+        bool straight = true;
+        int m = 0;
+        for (std::size_t k = 1; k <= std::size_t(last) && straight; ++k) {
+            // The multiple of (ex, ey) this step probes, if it is one.
+            const int mk = ex != 0 ? dx[k] * ex : dy[k] * ey;
+            straight = dx[k] == mk * ex && dy[k] == mk * ey && (mk == m || mk == m + 1);
+            if (straight && mk == m + 1) line.firstStep.push_back(int32_t(k));
+            m = mk;
+        }
+        if (!straight) continue;
+        for (int d = 0; d < 8; ++d)
+            if (kDirX[d] == ex && kDirY[d] == ey) line.direction = d;
+        lines_[std::size_t(ray)][p] = std::move(line);
+    }
+}
+
+void GelRayWalker::buildRuns(int direction) {
+    const int ex = kDirX[direction], ey = kDirY[direction];
+    runs_[std::size_t(direction)].reset(new uint16_t[std::size_t(w_) * std::size_t(h_)]);
+    uint16_t* run = runs_[std::size_t(direction)].get();
+    // Each pixel from its neighbour that way, which is done first.
+    for (int i = 0; i < h_; ++i) {
+        const int y = ey > 0 ? h_ - i : i + 1;
+        for (int j = 0; j < w_; ++j) {
+            const int x = ex > 0 ? w_ - j : j + 1;
+            const int qx = x + ex, qy = y + ey;
+            uint16_t v = 0;
+            if (qx >= 1 && qx <= w_ && qy >= 1 && qy <= h_) {
+                const uint8_t cls = classAt(qx, qy);
+                if (cls) {
+                    const uint16_t q = run[std::size_t(qy - 1) * std::size_t(w_) + std::size_t(qx - 1)];
+                    v = uint16_t(((q & kRunLength) + 1) | ((cls & kButton) || (q & kRunHasButton) ? kRunHasButton : 0));
+                }
+            }
+            run[std::size_t(y - 1) * std::size_t(w_) + std::size_t(x - 1)] = v;
         }
     }
 }
@@ -132,7 +193,16 @@ GelRays GelRayWalker::walk(int x, int y) const {
     for (int ray = 0; ray < kRays; ++ray) {
         uint8_t met = 0;
         int k = 1;
-        if (regular_[std::size_t(ray)]) {
+        const Line& line = lines_[std::size_t(ray)][parity];
+        const uint16_t run =
+            line.direction < 0 ? 0 : runs_[std::size_t(line.direction)][std::size_t(y - 1) * std::size_t(w_) + std::size_t(x - 1)];
+        // The walk along a line ends at the first pixel after the run, or past the border.
+        const std::size_t end = std::size_t(run & kRunLength) + 1;
+        if (line.direction >= 0 && end < line.firstStep.size()) {
+            k = line.firstStep[end];
+            met = (run & kRunHasButton) ? kButton : 0;
+            if (ray == 0 && k > shadowAt_ && (base[steps_[0][parity][std::size_t(shadowAt_)]] & kText)) r.shadow = true;
+        } else if (regular_[std::size_t(ray)]) {
             const int32_t* d = steps_[std::size_t(ray)][parity].data();
             for (uint8_t cls; (cls = base[d[k]]) != 0; ++k) met |= cls;
             if (ray == 0 && k > shadowAt_ && (base[d[shadowAt_]] & kText)) r.shadow = true;
@@ -198,9 +268,10 @@ public:
           state_(split(mode == 2 ? colors.downGel : colors.activeGel)),
           takeText_(p.shineText > 0 || p.renderText == 1) {}
 
+    // Pixels do not depend on one another: the band is walked row by row, along the buffers.
     void band(int first, int last, int* top) const {
-        for (int x = first; x <= std::min(last, w_); ++x)
-            for (int y = 1; y <= h_; ++y) pixel(x, y, top);
+        for (int y = 1; y <= h_; ++y)
+            for (int x = first; x <= std::min(last, w_); ++x) pixel(x, y, top);
     }
 
 private:

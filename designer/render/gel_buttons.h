@@ -9,10 +9,13 @@
 // Each pixel walks eight rays, 45 degrees apart from the light's direction, to the end of the
 // button. The probes of a ray step from the pixel by offsets that depend only on the step, the
 // ray's direction and, where a probe falls exactly half-way between pixels, on whether x and y
-// are odd: the walker works them out once per run and walks a byte mask of the template.
+// are odd: the walker works them out once per run and walks a byte mask of the template. A ray
+// whose probes keep to one row, column or diagonal (every ray at 315 degrees, for one) is not
+// walked at all: its end is read from the run of region pixels from each pixel that way.
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "designer/raster/layers.h"
@@ -77,6 +80,18 @@ private:
     std::array<bool, 8> regular_{};
     // steps_[ray][p]: mask offsets of steps 0.. for p = (x odd) + 2 * (y odd).
     std::array<std::array<std::vector<int32_t>, 4>, 8> steps_;
+    // A ray whose step k probes the pixel m(k) places away along a row, column or diagonal
+    // (m rising by 0 or 1, from 1): the first step at each m, and which of runs_ it reads.
+    struct Line {
+        int direction = -1;  // none
+        std::vector<int32_t> firstStep;
+    };
+    std::array<std::array<Line, 4>, 8> lines_;
+    // For each of the eight neighbour directions: per pixel, the number of region pixels in a
+    // row from the neighbour that way on (low 15 bits), and whether a button pixel is among them.
+    std::array<std::unique_ptr<uint16_t[]>, 8> runs_;  // every element written by buildRuns
+    void buildLines(int ray, const RaySteps& steps, int last);
+    void buildRuns(int direction);
 };
 
 // The values the pass reads once, in the precision it computes them in.
