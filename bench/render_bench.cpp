@@ -9,6 +9,7 @@
 #include "designer/render/display_area.h"
 #include "designer/render/dome_buttons.h"
 #include "designer/render/flat_area.h"
+#include "designer/render/gel_buttons.h"
 #include "designer/render/edge_map.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
@@ -137,6 +138,23 @@ void BM_DisplayAreaPass(benchmark::State& state) {
     pixelRate(state);
 }
 
+// Arguments: mode (0 up, 1 active, 2 down), threads. The gel pass alone over the sample's buttons.
+void BM_GelButtonsPass(benchmark::State& state) {
+    const raster::EffectSettings settings;
+    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
+    const render::RenderColors colors = render::samples::sampleColors();
+    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    job.setThreadCount(int(state.range(1)));
+    for (auto _ : state) {
+        render::renderGelButtons(buffers, {settings, colors}, buffers.edgeMapPixels, job, int(state.range(0)));
+        benchmark::DoNotOptimize(buffers.outputPixels.data());
+        benchmark::ClobberMemory();
+    }
+    pixelRate(state);
+}
+
 // Complete Skin's steps without a window: the frame's steps do nothing, the texture is
 // Speckle, the edge map and the passes are the program's own.
 class BenchPipeline final : public render::RenderPipeline {
@@ -247,6 +265,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_DisplayAreaPass", BM_DisplayAreaPass)
         ->ArgNames({"mode", "opti", "shadow", "threads"})
         ->ArgsProduct({{0, 2}, {0, 1}, {9, 32}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_GelButtonsPass", BM_GelButtonsPass)
+        ->ArgNames({"mode", "threads"})
+        ->ArgsProduct({{0, 2}, {1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)

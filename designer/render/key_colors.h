@@ -36,6 +36,11 @@ struct RenderColors {
     SkinColor buttons;
     SkinColor text;
     SkinColor display;  // DgiRed, DgiGrn, DgiBlu: the "Display" skin swatch
+    int32_t shine = 0;       // swatch 19 "Shine": the gel buttons' reflection band
+    int32_t gelButtons = 0;  // swatch 20 "Gel Btns": the gel button body
+    int32_t gelText = 0;     // swatch 21 "Gel Text": text rendered by the gel pass
+    int32_t activeGel = 0;   // swatch 22 "Active Btns": the middle of an active gel button
+    int32_t downGel = 0;     // swatch 23 "Down Btns": the middle of a pressed gel button
 };
 
 }  // namespace render

@@ -6,6 +6,7 @@
 #include "dome_buttons.h"
 #include "display_area.h"
 #include "flat_area.h"
+#include "gel_buttons.h"
 #include "skin_surface.h"
 #include "text_pass.h"
 
@@ -30,6 +31,12 @@ bool displayArea(raster::RenderBuffers& buffers, const PassSettings& settings, c
     return renderDisplayArea(buffers, settings, edgeMap, frame, 0);
 }
 
+template <int Mode>
+bool gelButtons(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
+                raster::RenderJob& frame) {
+    return renderGelButtons(buffers, settings, edgeMap, frame, Mode);
+}
+
 constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
     {Pass::Display, "display", displayArea},
@@ -47,6 +54,17 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::GelButtonsActive, "gel active", nullptr},
     {Pass::GelButtonsDown, "gel down", nullptr},
     {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
+}
+
+    {Pass::SkinButtonsBlank, "skin blank", nullptr},
+    {Pass::DomeButtonsUp, "dome up", nullptr},
+    {Pass::DomeButtonsActive, "dome active", nullptr},
+    {Pass::DomeButtonsDown, "dome down", nullptr},
+    {Pass::DomeButtonsBlank, "dome blank", nullptr},
+    {Pass::GelButtonsUp, "gel up", gelButtons<0>},
+    {Pass::GelButtonsActive, "gel active", gelButtons<1>},
+    {Pass::GelButtonsDown, "gel down", gelButtons<2>},
+    {Pass::GelButtonsBlank, "gel blank", nullptr},
 }};
 
 constexpr bool inEnumOrder() {

@@ -145,6 +145,9 @@ render::RenderColors frmMain::renderColors() const {
     c.buttons = {f.BtnRed, f.BtnGrn, f.BtnBlu};
     c.text = {f.TxtRed, f.TxtGrn, f.TxtBlu};
     c.display = {f.DgiRed, f.DgiGrn, f.DgiBlu};
+    const std::array<uint32_t, 24> sw = swatches();
+    c.shine = int32_t(sw[19]), c.gelButtons = int32_t(sw[20]), c.gelText = int32_t(sw[21]);
+    c.activeGel = int32_t(sw[22]), c.downGel = int32_t(sw[23]);
     return c;
 }
 

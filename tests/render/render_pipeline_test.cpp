@@ -179,7 +179,7 @@ TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
     for (int kind = 0; kind <= 2; ++kind)
         for (int index = 0; index <= 3; ++index) {
             // Blank buttons of every kind share one pass.
-            const bool built = (kind <= 1 && index <= 1) || index == 3;
+            const bool built = index <= 1 || index == 3;
             EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
             if (built) continue;
             RecordingPipeline p;

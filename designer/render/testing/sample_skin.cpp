@@ -21,6 +21,11 @@ SwatchTable sampleSwatches() {
     s[10] = 0x00008080u;  // custom text
     s[11] = 0x00800080u;  // custom fill
     s[12] = 0x00808000u;  // custom border
+    s[19] = 0x00F0F8FFu;  // shine
+    s[20] = 0x00C06020u;  // gel buttons
+    s[21] = 0x0020E0F0u;  // gel text
+    s[22] = 0x0040C0FFu;  // active gel
+    s[23] = 0x00803010u;  // down gel
     return s;
 }
 
@@ -32,6 +37,8 @@ RenderColors sampleColors() {
     c.buttons = {90, 120, 200};
     c.text = {250, 220, 40};
     c.display = {40, 60, 50};
+    c.shine = int32_t(s[19]), c.gelButtons = int32_t(s[20]), c.gelText = int32_t(s[21]);
+    c.activeGel = int32_t(s[22]), c.downGel = int32_t(s[23]);
     return c;
 }
 
