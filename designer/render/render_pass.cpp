@@ -50,21 +50,10 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::DomeButtonsActive, "dome active", domeButtons<2>},
     {Pass::DomeButtonsDown, "dome down", domeButtons<3>},
     {Pass::DomeButtonsBlank, "dome blank", renderBlankButtons},
-    {Pass::GelButtonsUp, "gel up", nullptr},
-    {Pass::GelButtonsActive, "gel active", nullptr},
-    {Pass::GelButtonsDown, "gel down", nullptr},
-    {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
-}
-
-    {Pass::SkinButtonsBlank, "skin blank", nullptr},
-    {Pass::DomeButtonsUp, "dome up", nullptr},
-    {Pass::DomeButtonsActive, "dome active", nullptr},
-    {Pass::DomeButtonsDown, "dome down", nullptr},
-    {Pass::DomeButtonsBlank, "dome blank", nullptr},
     {Pass::GelButtonsUp, "gel up", gelButtons<0>},
     {Pass::GelButtonsActive, "gel active", gelButtons<1>},
     {Pass::GelButtonsDown, "gel down", gelButtons<2>},
-    {Pass::GelButtonsBlank, "gel blank", nullptr},
+    {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
 }};
 
 constexpr bool inEnumOrder() {
