@@ -205,7 +205,7 @@ private:
 // Arguments: button kind (0 skin, 1 dome, 2 gel), optimisations (0 off, 1 on), Edge Width, threads.
 void BM_CompleteSkin(benchmark::State& state) {
     const int kind = int(state.range(0));
-    if (!render::buttonRenderBuilt(kind, 0)) {
+    if (!render::buttonRenderBuilt(kind, 0, raster::EffectSettings{})) {
         state.SkipWithError(kind == 1 ? "the dome button passes are not built yet" : "the gel button passes are not built yet");
         for (auto _ : state) {
         }

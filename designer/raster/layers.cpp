@@ -73,6 +73,27 @@ void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers) {
     buffers.docTemp(3) = resizedPicture(buffers.docTemp(3), size, kClearedPictureColor);
 }
 
+void finishFromSnapshot(RenderJob& job, const LayerSet& layers) {
+    closeFrame(job);
+    for (int k = 1; k <= 3; ++k) {
+        const QImage& snapshot = job.buffers().docTemp(k);
+        if (snapshot.isNull()) continue;
+        layers[k].image = snapshot;
+        layers[k].keepImage();
+    }
+    job.view().hidePreview();
+}
+
+bool loadTemplatePixels(RenderBuffers& buffers, const LayerSet& layers) {
+    const QImage& image = layers[1].image;
+    if (image.isNull()) return false;
+    buffers.imgWidth = image.width();
+    buffers.imgHeight = image.height();
+    buffers.templatePixels = PixelBuffer(image.width(), image.height());
+    buffers.templatePixels.loadFrom(image);
+    return true;
+}
+
 void finishTexture(RenderJob& job, const LayerSet& layers) {
     RenderView& view = job.view();
     view.pumpEvents();

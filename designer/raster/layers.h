@@ -71,6 +71,15 @@ void finishRender(RenderJob& job, const LayerSet& layers);
 // DocTemp 1.
 void copyLayersToDocTemp(RenderBuffers& buffers, const LayerSet& layers);
 
+// FinishFromSnapshot: the end of a tool that reworks an image template on the work pictures:
+// status "Ready", size read-out, one event pass, busy dialog closed, layer k := DocTemp k
+// (k = 1 to 3; an empty work picture leaves its layer), preview hidden.
+void finishFromSnapshot(RenderJob& job, const LayerSet& layers);
+
+// The Template layer alone into TemplatePixels, with the size taken from it; the other buffers
+// and work pictures are left as they are. False (nothing changed) when the layer has no image.
+bool loadTemplatePixels(RenderBuffers& buffers, const LayerSet& layers);
+
 // FinishTexture: the end of a generator that drew on the Texture layer's picture: one event
 // pass, DocTemp 2 := the Texture image, TexturePixels reloaded from the Texture layer, status
 // "Ready", size read-out, preview hidden. The busy dialog stays.

@@ -101,14 +101,60 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.showEdgeMap();
 }
 
-bool buttonRenderBuilt(int buttonKind, int index) {
-    // Down buttons first move the template's text down (Auto Text Down), which is not built.
-    if (buttonKind < 0 || buttonKind > 2 || index < 0 || index > 3 || index == 2) return false;
-    return passBuilt(buttonPass(buttonKind, index));
+Pass buttonStatePass(int buttonKind, int index) {
+    const Pass own = buttonPass(buttonKind, index);
+    if (index != 3 || passBuilt(own)) return own;
+    for (Pass blank : {Pass::SkinButtonsBlank, Pass::DomeButtonsBlank, Pass::GelButtonsBlank})
+        if (passBuilt(blank)) return blank;
+    return own;
 }
 
+bool downSequenceRunsText(int buttonKind, bool autoTextDown, bool gelRendersText) {
+    return autoTextDown && !(buttonKind == 2 && gelRendersText);
+}
+
+bool buttonRenderBuilt(int buttonKind, int index, bool autoTextDown, bool gelRendersText) {
+    if (buttonKind < 0 || buttonKind > 2 || index < 0 || index > 3) return false;
+    if (!passBuilt(buttonStatePass(buttonKind, index))) return false;
+    return index != 2 || !downSequenceRunsText(buttonKind, autoTextDown, gelRendersText) || passBuilt(Pass::Text);
+}
+
+bool buttonRenderBuilt(int buttonKind, int index, const raster::EffectSettings& effects) {
+    return buttonRenderBuilt(buttonKind, index, effects.autoTextDown, effects.renderGelText == 1);
+}
+
+namespace {
+
+// The down state: with "Auto Text &Down" the text moves down in the template buffer first and
+// is drawn after the down pass; the template comes back in the end.
+void runDownSequence(RenderPipeline& steps) {
+    const int kind = steps.buttonKind();
+    const bool textDown = steps.autoTextDown();
+    if (textDown) {
+        steps.keepTemplate();
+        steps.pumpEvents();
+        steps.transposeTextDown();
+        if (steps.killIt()) {
+            steps.restoreTemplate();
+            return;
+        }
+    }
+    steps.runPass(buttonStatePass(kind, 2));
+    if (!textDown) return;
+    if (!steps.killIt() && downSequenceRunsText(kind, textDown, steps.gelRendersText())) steps.runPass(Pass::Text);
+    steps.restoreTemplate();
+}
+
+}  // namespace
+
 RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
-    if (!buttonRenderBuilt(steps.buttonKind(), index)) return RenderOutcome::NotARender;
+    const int kind = steps.buttonKind();
+    if (!buttonRenderBuilt(kind, index, steps.autoTextDown(), steps.gelRendersText())) return RenderOutcome::NotARender;
+    return runButtonRenderSteps(index, steps);
+}
+
+RenderOutcome runButtonRenderSteps(int index, RenderPipeline& steps) {
+    const int kind = steps.buttonKind();
     steps.selectLayerTab(3);
     steps.pushUndo(3);
     steps.showBusyDialog();
@@ -117,7 +163,8 @@ RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
     steps.hideZoomImage();
     steps.showPreview();
     steps.pumpEvents();
-    steps.runPass(buttonPass(steps.buttonKind(), index));
+    if (index == 2) runDownSequence(steps);
+    else steps.runPass(buttonStatePass(kind, index));
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.finishRender();
     return RenderOutcome::Finished;

@@ -138,13 +138,22 @@ public:
     void FNC_ExportButtons();
     // Flattens the active drawn template into its Template picture (mode 1), or gives the
     // canvas as shown, grid included, for the zoom view (mode 2).
-    QImage PrintScreen(int PrintMode);
+    // With buttonCaptionsOnly the flattened template holds only the captions a down or blank
+    // button render keeps.
+    QImage PrintScreen(int PrintMode, bool buttonCaptionsOnly = false);
 
     // Render commands.
     void mnuRender_Click(int Index);
     void mnuButtons_Click(int Index);
     void mnuAccents_Click(int Index);
     void mnuEdgeMap_Click();
+    // Tools > "&Transpose Text Down Now" and the drawing toolbar's TextDown.
+    void mnuTextDown_Click();
+    // Tools > Render Tools > "C&onvert Key Colors..." and "&Pattern Check".
+    void mnuKeyConvert_Click();
+    void mnuPatnCheck_Click();
+    // True while a render or template tool works on a document: no other may start.
+    bool renderRunning() const { return rendersRunning_ > 0; }
     void mnuTexStyle_Click(int Index);
     // NotAvailable when the style has no generator yet.
     textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings);

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 #include <set>
 
 #include "designer/documents/frm_document.h"
@@ -68,10 +69,11 @@ const std::set<QString>& builtCommands() {
         "FileNew", "OpenTemplate", "SaveImage", "OpenEffects", "SaveEffects", "Undo", "Redo", "SkinAll", "SkinTex",
         "SnapToGrid", "ShowGrid",
         // Drop-down entries.
-        "SkinAllEntry1", "SkinAllEntry3", "SkinTexEntry1",
-        "SkinAllEntry6", "mnuRender7",  // Text
+        "SkinAllEntry1", "SkinTexEntry1",
         // Render menu.
-        "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        "mnuRenderTop", "mnuRender0", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        // Template tools.
+        "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
         // Font boxes.
         "Combo1", "Combo2",
         // Exports.
@@ -98,11 +100,17 @@ QStringList switchedMenuItems() {
 bool frmMain::commandBuilt(const QString& name) const {
     if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
     if (name == QLatin1String("SkinBtn")) {
-        return toolButton(name) && render::buttonRenderBuilt(state.UseBtnType, dropDownEntry(name));
+        return toolButton(name) && render::buttonRenderBuilt(state.UseBtnType, dropDownEntry(name), currentEffects());
     }
     if (name.startsWith(QLatin1String("SkinBtnEntry")))
-        return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5);
-    if (name.startsWith(QLatin1String("mnuButtons"))) return render::buttonRenderBuilt(state.UseBtnType, name.mid(10).toInt());
+        return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5, currentEffects());
+    if (name.startsWith(QLatin1String("mnuButtons"))) return render::buttonRenderBuilt(state.UseBtnType, name.mid(10).toInt(), currentEffects());
+    // The Render menu's one-pass commands and their drop-down entries follow the pass table.
+    static const std::map<QString, int> onePassCommands{
+        {"mnuRender2", 2},    {"mnuRender5", 5},    {"mnuRender6", 6},    {"mnuRender7", 7},
+        {"SkinAllEntry3", 2}, {"SkinAllEntry4", 5}, {"SkinAllEntry5", 6}, {"SkinAllEntry6", 7}};
+    if (const auto it = onePassCommands.find(name); it != onePassCommands.end())
+        return render::passBuilt(*render::renderMenuPass(it->second));
     if (name == QLatin1String("mnuImportTex") || name == QLatin1String("mnuShowPhoto")) return true;
     return builtCommands().count(name) > 0;
 }

@@ -294,7 +294,7 @@ void frmMain::SaveTemplate(int ask) {
     AddRecentTemplate(doc->lblFileNames[1]);
 }
 
-QImage frmMain::PrintScreen(int PrintMode) {
+QImage frmMain::PrintScreen(int PrintMode, bool buttonCaptionsOnly) {
     frmDocument* doc = activeDocument();
     if (!doc) return {};
     if (PrintMode == 1) {
@@ -307,7 +307,7 @@ QImage frmMain::PrintScreen(int PrintMode) {
     if (PrintMode != 1) return doc->canvasView();
     // The objects are painted offscreen: the picture never holds other windows' pixels.
     if (doc->model.TemplateType == 0)
-        doc->Picture1(1) = documents::flattenTemplate(doc->model, doc->canvasSize(), swatches());
+        doc->Picture1(1) = documents::flattenTemplate(doc->model, doc->canvasSize(), swatches(), buttonCaptionsOnly);
     sbStatusBarPanel1->setText(QStringLiteral("Done."));
     return doc->Picture1(1);
 }

@@ -14,7 +14,9 @@
 #include "designer/raster/render_job.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
+#include "designer/render/text_transpose.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/frm_main_render_frame.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer/shell/toolbar_icons.h"
@@ -30,30 +32,12 @@ namespace tintforge {
 using platform::Integer;
 namespace {
 
-// A document's layers as the render frame reads and writes them, copied back afterwards.
-struct DocumentLayers {
-    explicit DocumentLayers(frmDocument& d) : doc(d) { reload(); }
-    // Takes the document's pictures as they are now.
-    void reload() {
-        for (int k = 1; k <= 3; ++k) {
-            pictures[static_cast<std::size_t>(k - 1)].image = doc.Picture1(k);
-            pictures[static_cast<std::size_t>(k - 1)].picture = doc.Picture1(k);
-        }
-    }
-    raster::LayerSet set() { return raster::LayerSet(pictures[0], pictures[1], pictures[2]); }
-    // Puts the written layers back into the document.
-    void writeBack(std::initializer_list<int> layers) {
-        for (int k : layers) doc.setLayerPicture(k, pictures[static_cast<std::size_t>(k - 1)].image);
-    }
-    frmDocument& doc;
-    std::array<raster::LayerPicture, 3> pictures;
-};
-
-// The start of every render command: the drawn template flattened, the layers read into the
-// buffers. False when the Template layer holds no picture.
-bool loadForRender(frmMain& w, DocumentLayers& layers) {
+// The start of every render command: the drawn template flattened (with buttonCaptionsOnly,
+// the captions that are not a button's left out), the layers read into the buffers. False when
+// the Template layer holds no picture.
+bool loadForRender(frmMain& w, DocumentLayers& layers, bool buttonCaptionsOnly = false) {
     if (layers.doc.model.TemplateType == 0) {
-        w.PrintScreen(1);
+        w.PrintScreen(1, buttonCaptionsOnly);
         layers.reload();
     }
     platform::pumpEvents();
@@ -104,6 +88,17 @@ public:
     void generateTexture() override {
         if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
+    bool autoTextDown() const override { return settings_.effects.autoTextDown; }
+    bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }
+    void keepTemplate() override { picTemp_ = layers_.pictures[0].image; }
+    void transposeTextDown() override {
+        render::transposeTextDown(w_.renderBuffers.templatePixels, settings_.colors.keys, w_.job(),
+                                  [w = &w_](bool on) { w->setEnabled(on); });
+    }
+    void restoreTemplate() override {
+        w_.renderBuffers.docTemp(1) = picTemp_;
+        w_.renderBuffers.templatePixels.loadFrom(picTemp_);
+    }
 
     // The chosen texture style has no generator yet: nothing was generated.
     bool textureUnavailable = false;
@@ -113,27 +108,12 @@ private:
     frmDocument& doc_;
     DocumentLayers& layers_;
     const render::PassSettings settings_;
-};
-
-class frmMain::RenderRunning {
-public:
-    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
-    ~RenderRunning() {
-        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
-        w_.closeAfterRender_ = false;
-        // The close asked for during the render, now that nothing works on the documents.
-        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
-    }
-    RenderRunning(const RenderRunning&) = delete;
-    RenderRunning& operator=(const RenderRunning&) = delete;
-
-private:
-    frmMain& w_;
+    QImage picTemp_;  // PicTemp: the Template layer before its text moved down
 };
 
 raster::EffectSettings frmMain::currentEffects() const {
-    // The panel and the Tools menu as they stand now.
-    return effectPanel->settings();
+    // The panel and the Tools menu as they stand now; their start values before they exist.
+    return effectPanel ? effectPanel->settings() : raster::EffectSettings{};
 }
 
 render::RenderColors frmMain::renderColors() const {
@@ -247,7 +227,7 @@ textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& 
 
 void frmMain::mnuRender_Click(int Index) {
     frmDocument* doc = activeDocument();
-    if (!doc) return;
+    if (!doc || renderRunning()) return;
     const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
     applyCommandAvailability();
@@ -289,7 +269,7 @@ void frmMain::focusDocument(frmDocument& doc) {
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc || doc->isBrowser || renderRunning()) return;
     const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
@@ -327,18 +307,21 @@ void frmMain::tbSkinButtonMenuClick(const QString& key, int item, const QString&
 }
 
 void frmMain::mnuButtons_Click(int Index) {
+    if (renderRunning()) return;
     job().clearKillIt();
     frmDocument* doc = activeDocument();
     if (!doc || doc->isBrowser) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
-    if (!render::buttonRenderBuilt(state.UseBtnType, Index)) return;
+    if (!render::buttonRenderBuilt(state.UseBtnType, Index, currentEffects())) return;
+    const RenderRunning running(*this);
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
         doc->SelectNone();
     }
     DocumentLayers layers(*doc);
-    if (!loadForRender(*this, layers)) return;
+    // Down and blank buttons: only the captions of buttons are in the template snapshot.
+    if (!loadForRender(*this, layers, Index == 2 || Index == 3)) return;
     RenderSteps steps(*this, *doc, layers);
     const render::RenderOutcome outcome = render::runButtonRenderPasses(Index, steps);
     job().view().closeBusyDialog();
@@ -354,7 +337,7 @@ bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
         const auto pass = render::renderMenuPass(c.index);
         return pass ? render::passBuilt(*pass) : c.index == 0 || c.index == 9;
     }
-    case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index);
+    case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index, currentEffects());
     default: return false;
     }
 }

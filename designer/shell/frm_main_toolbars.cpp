@@ -111,6 +111,7 @@ void frmMain::buildToolbarControls() {
                 if (key == QLatin1String("SkinBtn")) SkinBtnMenu = menu;
             }
             if (standard) connect(button, &QToolButton::clicked, this, [this, key] { tbToolBar_ButtonClick(key); });
+            if (key == QLatin1String("TextDown")) connect(button, &QToolButton::clicked, this, &frmMain::mnuTextDown_Click);
             bar->addWidget(button);
         }
     };

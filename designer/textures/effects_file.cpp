@@ -189,6 +189,17 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     return result;
 }
 
+std::optional<std::array<int32_t, 6>> effectsFileKeyColors(const QStringList& lines) {
+    if (lines.size() < 25) return std::nullopt;
+    std::array<int32_t, 6> keys{};
+    for (int i = 0; i < 6; ++i) {
+        const auto v = wholeNumber(lines.at(19 + i));
+        if (!v) return std::nullopt;
+        keys[std::size_t(i)] = *v;
+    }
+    return keys;
+}
+
 std::optional<EffectsLoadResult> loadEffectsFile(const QString& path, EffectsFileData& data) {
     const auto lines = platform::readTextLines(path);
     if (!lines) return std::nullopt;

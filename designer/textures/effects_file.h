@@ -66,6 +66,10 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
 // Reads a file into data; empty (data untouched) when the file cannot be read.
 std::optional<EffectsLoadResult> loadEffectsFile(const QString& path, EffectsFileData& data);
 
+// The six key colours an effects file holds on lines 20 to 25 (Form Area to Glow-Text): empty
+// when the file has fewer than 25 lines or one of those lines is not a number.
+std::optional<std::array<int32_t, 6>> effectsFileKeyColors(const QStringList& lines);
+
 // The skin colour fields a swatch gives: red, green and blue of its low 24 bits.
 void skinFieldsFromSwatches(EffectsFileData& data);
 

@@ -134,6 +134,21 @@ TEST_F(PainterTest, CaptionLinesFollowTheLineCount) {
     EXPECT_EQ(countOf(image, sw(swatches, 4), QRect(10, top + 3 * lineHeight, 60, 130 - top - 3 * lineHeight)), 0);
 }
 
+TEST_F(PainterTest, AButtonRenderSnapshotKeepsOnlyButtonAndCustomColourCaptions) {
+    // A title on the form area, a caption on a button, a custom-coloured caption on a display.
+    add(2, 2, 70, 30, ShapeRectangle, BorderNone, 0, kSlotFormArea, kSlotText, "Title");
+    add(2, 40, 70, 30, ShapeRectangle, BorderNone, 0, kSlotButtons, kSlotText, "Play");
+    add(2, 80, 70, 30, ShapeRectangle, BorderNone, 0, kSlotDisplay, kSlotCustomText, "Info");
+    const QRect title(2, 2, 70, 30), button(2, 40, 70, 30), display(2, 80, 70, 30);
+    const QImage all = flattenTemplate(doc, QSize(80, 120), swatches);
+    const QImage kept = flattenTemplate(doc, QSize(80, 120), swatches, true);
+    EXPECT_GT(countOf(all, sw(swatches, 4), title), 5);
+    EXPECT_EQ(countOf(kept, sw(swatches, 4), title), 0);
+    EXPECT_GT(countOf(kept, sw(swatches, 4), button), 5);
+    EXPECT_EQ(countOf(kept, sw(swatches, 4), button), countOf(all, sw(swatches, 4), button));
+    EXPECT_GT(countOf(kept, sw(swatches, 10), display), 5);
+}
+
 TEST_F(PainterTest, DeletedAndUnplacedObjectsAreNotDrawn) {
     const int n = add(10, 10, 20, 20, ShapeRectangle, BorderSolid, 1, kSlotButtons, kSlotText, "");
     doc.deleteObject(n);

@@ -137,6 +137,42 @@ TEST_F(LayersTest, SnapshotCopiesTheLayersAtTheTemplateSize) {
     EXPECT_EQ(buffers.docTemp(3).pixel(0, 0), qRgb(200, 10, 10));
 }
 
+TEST_F(LayersTest, SnapshotsComeBackIntoAllThreeLayersAfterTheFrameCloses) {
+    copyLayersToDocTemp(buffers, layers);
+    buffers.docTemp(1).fill(qRgb(11, 11, 11));  // the tool reworked the template copy
+    templateLayer.image.fill(qRgb(0, 0, 0));
+    finishFromSnapshot(job, layers);
+    EXPECT_EQ(templateLayer.image.pixel(3, 3), qRgb(11, 11, 11));
+    EXPECT_EQ(templateLayer.picture.pixel(3, 3), qRgb(11, 11, 11));
+    EXPECT_EQ(textureLayer.picture.pixel(3, 3), qRgb(90, 90, 90));
+    EXPECT_EQ(outputLayer.picture.pixel(3, 3), qRgb(200, 10, 10));
+    EXPECT_EQ(view.log, QStringList({"status:Ready", "size", "pump", "close", "hide"}));
+}
+
+TEST_F(LayersTest, AnEmptySnapshotLeavesItsLayer) {
+    buffers.docTemp(1) = testkit::solidImage({10, 4}, qRgb(11, 11, 11));
+    finishFromSnapshot(job, layers);
+    EXPECT_EQ(templateLayer.image.pixel(0, 0), qRgb(11, 11, 11));
+    EXPECT_EQ(textureLayer.image.pixel(0, 0), qRgb(90, 90, 90));
+    EXPECT_EQ(textureLayer.picture.pixel(0, 0), qRgb(2, 2, 2));
+}
+
+TEST_F(LayersTest, TheTemplateAloneLoadsWithItsSize) {
+    buffers.outputPixels = PixelBuffer(3, 3);
+    buffers.outputPixels.fill(7);
+    templateLayer.image = testkit::solidImage({6, 5}, qRgb(1, 2, 3));
+    ASSERT_TRUE(loadTemplatePixels(buffers, layers));
+    EXPECT_EQ(buffers.imgWidth, 6);
+    EXPECT_EQ(buffers.imgHeight, 5);
+    EXPECT_EQ(buffers.templatePixels.colorAt(6, 5), 1 + 2 * 256 + 3 * 65536);
+    EXPECT_EQ(buffers.outputPixels.width(), 3);
+    EXPECT_EQ(buffers.outputPixels(1, 2, 2), 7);
+    EXPECT_TRUE(buffers.docTemp(2).isNull());
+    templateLayer.image = QImage();
+    EXPECT_FALSE(loadTemplatePixels(buffers, layers));
+    EXPECT_EQ(buffers.imgWidth, 6);
+}
+
 TEST_F(LayersTest, FinishTextureReloadsTheBufferFromTheTextureImageAndKeepsTheDialog) {
     ASSERT_TRUE(loadPixelArrays(buffers, layers));
     textureLayer.image.fill(qRgb(60, 60, 60));  // a generator drew on the picture

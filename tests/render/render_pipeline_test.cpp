@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 
 #include "designer/render/render_pipeline.h"
 
@@ -13,6 +14,8 @@ class RecordingPipeline : public RenderPipeline {
 public:
     bool autoTex = false;
     bool autoWeath = false;
+    bool textDown = false;
+    bool gelText = false;
     int kind = 0;
     QString stopAt;  // the step after which KillIt is set
     bool kill = false;
@@ -39,6 +42,11 @@ public:
     void runPass(Pass p) override { pass(QString::fromLatin1(passEntry(p).name)); }
     void generateTexture() override { pass("texture"); }
     void weatherTexture() override { pass("weather"); }
+    bool autoTextDown() const override { return textDown; }
+    bool gelRendersText() const override { return gelText; }
+    void keepTemplate() override { record("keep"); }
+    void transposeTextDown() override { record("transpose"); }
+    void restoreTemplate() override { record("restore"); }
 
 private:
     void record(const QString& step) {
@@ -154,37 +162,112 @@ TEST(RepeatLastRender, ChoosesTheCommandFromTheCodes) {
     }
 }
 
-TEST(ButtonRenderPasses, SkinButtonsRenderTheirStateAndStopWhereAsked) {
-    struct Row {
-        int index;
-        const char* stopAt;
-        RenderOutcome outcome;
-        const char* expected;
-    };
-    const Row rows[] = {
-        {0, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin up;finish"},
-        {1, "", RenderOutcome::Finished, "tab 3;undo 3;busy;edgemap;skin active;finish"},
-        {0, "edgemap", RenderOutcome::StoppedInEdgeMap, "tab 3;undo 3;busy;edgemap"},
-        {1, "skin active", RenderOutcome::Cancelled, "tab 3;undo 3;busy;edgemap;skin active"},
-    };
-    for (const Row& r : rows) {
+namespace {
+
+struct ButtonCase {
+    const char* name;
+    int kind;
+    int index;
+    bool textDown, gelText;
+    const char* stopAt;
+    RenderOutcome outcome;
+    const char* steps;  // after "tab 3;undo 3;busy;edgemap;"
+};
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonRenderSteps : public ::testing::TestWithParam<ButtonCase> {};
+
+}  // namespace
+
+TEST_P(ButtonRenderSteps, RunTheKindsPassForTheState) {
+    const ButtonCase& c = GetParam();
+    RecordingPipeline p;
+    p.kind = c.kind;
+    p.textDown = c.textDown;
+    p.gelText = c.gelText;
+    p.stopAt = QString::fromLatin1(c.stopAt);
+    EXPECT_EQ(runButtonRenderSteps(c.index, p), c.outcome);
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), std::string("tab 3;undo 3;busy;edgemap") + c.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonRenderSteps,
+    ::testing::Values(
+        ButtonCase{"SkinUp", 0, 0, true, false, "", RenderOutcome::Finished, ";skin up;finish"},
+        ButtonCase{"SkinActive", 0, 1, true, false, "", RenderOutcome::Finished, ";skin active;finish"},
+        ButtonCase{"DomeUp", 1, 0, true, false, "", RenderOutcome::Finished, ";dome up;finish"},
+        ButtonCase{"DomeActive", 1, 1, true, false, "", RenderOutcome::Finished, ";dome active;finish"},
+        ButtonCase{"GelUp", 2, 0, true, false, "", RenderOutcome::Finished, ";gel up;finish"},
+        ButtonCase{"GelActive", 2, 1, true, false, "", RenderOutcome::Finished, ";gel active;finish"},
+        ButtonCase{"SkinDownAlone", 0, 2, false, false, "", RenderOutcome::Finished, ";skin down;finish"},
+        ButtonCase{"DomeDownAlone", 1, 2, false, false, "", RenderOutcome::Finished, ";dome down;finish"},
+        ButtonCase{"GelDownAlone", 2, 2, false, true, "", RenderOutcome::Finished, ";gel down;finish"},
+        ButtonCase{"SkinDownWithTextDown", 0, 2, true, false, "", RenderOutcome::Finished,
+                   ";keep;transpose;skin down;text;restore;finish"},
+        ButtonCase{"DomeDownWithTextDown", 1, 2, true, false, "", RenderOutcome::Finished,
+                   ";keep;transpose;dome down;text;restore;finish"},
+        ButtonCase{"GelDownWithTextDown", 2, 2, true, false, "", RenderOutcome::Finished,
+                   ";keep;transpose;gel down;text;restore;finish"},
+        ButtonCase{"GelDownDrawingItsOwnText", 2, 2, true, true, "", RenderOutcome::Finished,
+                   ";keep;transpose;gel down;restore;finish"},
+        ButtonCase{"StopDuringTheTranspositionRunsNoPass", 0, 2, true, false, "transpose", RenderOutcome::Cancelled,
+                   ";keep;transpose;restore"},
+        ButtonCase{"StopDuringTheDownPassSkipsTheText", 1, 2, true, false, "dome down", RenderOutcome::Cancelled,
+                   ";keep;transpose;dome down;restore"},
+        ButtonCase{"StopDuringTheTextStillRestores", 0, 2, true, false, "text", RenderOutcome::Cancelled,
+                   ";keep;transpose;skin down;text;restore"},
+        ButtonCase{"StopDuringTheEdgeMapEndsAtOnce", 0, 2, true, false, "edgemap", RenderOutcome::StoppedInEdgeMap,
+                   ""}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+TEST(ButtonRenderSteps, BlankButtonsAreOneBlankPassForEveryKind) {
+    const Pass blanks[] = {Pass::SkinButtonsBlank, Pass::DomeButtonsBlank, Pass::GelButtonsBlank};
+    const bool anyBuilt = std::any_of(std::begin(blanks), std::end(blanks), [](Pass b) { return passBuilt(b); });
+    for (int kind = 0; kind <= 2; ++kind) {
+        const Pass pass = buttonStatePass(kind, 3);
+        EXPECT_NE(std::find(std::begin(blanks), std::end(blanks), pass), std::end(blanks)) << kind;
+        EXPECT_EQ(passBuilt(pass), anyBuilt) << kind;
         RecordingPipeline p;
-        p.stopAt = QString::fromLatin1(r.stopAt);
-        EXPECT_EQ(runButtonRenderPasses(r.index, p), r.outcome) << r.index << " " << r.stopAt;
-        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), r.expected) << r.index << " " << r.stopAt;
+        p.kind = kind;
+        p.textDown = true;
+        EXPECT_EQ(runButtonRenderSteps(3, p), RenderOutcome::Finished);
+        EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(),
+                  std::string("tab 3;undo 3;busy;edgemap;") + passEntry(pass).name + ";finish")
+            << kind;
     }
 }
 
-TEST(ButtonRenderPasses, StatesWithoutTheirPassRunNothing) {
+TEST(ButtonRenderPasses, AStateIsOfferedWhenTheTableHoldsItsPasses) {
+    // Down buttons render once their down pass is built, and the text pass when they draw text.
+    for (int kind = 0; kind <= 2; ++kind) {
+        const bool down = passBuilt(buttonPass(kind, 2));
+        EXPECT_EQ(buttonRenderBuilt(kind, 2, false, false), down) << kind;
+        EXPECT_EQ(buttonRenderBuilt(kind, 2, true, false), down && passBuilt(Pass::Text)) << kind;
+        EXPECT_EQ(buttonRenderBuilt(kind, 0, true, false), passBuilt(buttonPass(kind, 0))) << kind;
+        EXPECT_EQ(buttonRenderBuilt(kind, 1, true, false), passBuilt(buttonPass(kind, 1))) << kind;
+    }
+    EXPECT_EQ(buttonRenderBuilt(2, 2, true, true), passBuilt(Pass::GelButtonsDown));
+    EXPECT_FALSE(buttonRenderBuilt(0, 4, false, false));
+    EXPECT_FALSE(buttonRenderBuilt(3, 0, false, false));
+    raster::EffectSettings effects;
+    effects.autoTextDown = false;
+    EXPECT_EQ(buttonRenderBuilt(0, 2, effects), passBuilt(Pass::SkinButtonsDown));
+}
+
+TEST(ButtonRenderPasses, StatesWithoutTheirPassesRunNothing) {
     for (int kind = 0; kind <= 2; ++kind)
-        for (int index = 0; index <= 3; ++index) {
-            // Blank buttons of every kind share one pass.
-            const bool built = index <= 1 || index == 3;
-            EXPECT_EQ(buttonRenderBuilt(kind, index), built) << kind << "/" << index;
-            if (built) continue;
-            RecordingPipeline p;
-            p.kind = kind;
-            EXPECT_EQ(runButtonRenderPasses(index, p), RenderOutcome::NotARender);
-            EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
-        }
+        for (int index = 0; index <= 3; ++index)
+            for (bool textDown : {false, true}) {
+                RecordingPipeline p;
+                p.kind = kind;
+                p.textDown = textDown;
+                const RenderOutcome outcome = runButtonRenderPasses(index, p);
+                if (buttonRenderBuilt(kind, index, textDown, false)) {
+                    EXPECT_EQ(outcome, RenderOutcome::Finished) << kind << "/" << index;
+                    EXPECT_FALSE(p.log.isEmpty());
+                } else {
+                    EXPECT_EQ(outcome, RenderOutcome::NotARender) << kind << "/" << index;
+                    EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
+                }
+            }
 }

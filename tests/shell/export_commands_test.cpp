@@ -18,6 +18,7 @@
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/frm_export_buttons.h"
 #include "designer/export/menu_export.h"
+#include "designer/render/render_pipeline.h"
 #include "designer_fixture.h"
 #include "menu_player/player_menu.h"
 #include "platform/testing/launch_recorder.h"
@@ -99,6 +100,43 @@ TEST_F(ExportCommand, ACompleteSkinBecomesAMenuFolderThePlayerReads) {
     EXPECT_EQ(messageTexts().last(), "Your menu/ menu components have been created!");
     EXPECT_EQ(doc->Picture1(3), rendered);
     EXPECT_EQ(doc->selectedTab(), 3);
+}
+
+// The exported down images are the down render: every button shows another picture when
+// pressed, in each button kind whose passes are built.
+TEST_F(ExportCommand, DownImagesOfEveryButtonAreTheDownRender) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    QAction* textDown = w.findChild<QAction*>("mnuAutoTextDown");
+    ASSERT_TRUE(textDown);
+    int exported = 0;
+    for (int kind : {0, 1, 2})
+        for (bool moveText : {true, false}) {
+            w.mnuUseButtons_Click(kind);
+            textDown->setChecked(moveText);
+            if (!render::buttonRenderBuilt(kind, 1, w.currentEffects()) ||
+                !render::buttonRenderBuilt(kind, 2, w.currentEffects()))
+                continue;
+            ++exported;
+            w.mnuRender_Click(0);
+            const QString target = folder.file(QStringLiteral("kind%1%2").arg(kind).arg(moveText));
+            exportTo(w, target);
+            int n = 0;
+            for (int i = 1; i <= doc->model.ObjCnt(); ++i) {
+                const documents::TemplateObject& o = doc->model.object(i);
+                if (!o.isLive() || o.shpFill.fillSlot != 2) continue;
+                ++n;
+                const auto image = [&](char state) {
+                    return QImage(target + "/" + imageout::buttonImageName("btn00", n, state)).convertToFormat(QImage::Format_RGB32);
+                };
+                const QImage up = image('u'), active = image('a'), down = image('d');
+                ASSERT_FALSE(up.isNull()) << kind << " " << n;
+                EXPECT_NE(active, down) << kind << " " << n;
+                EXPECT_NE(up, down) << kind << " " << n;
+            }
+            EXPECT_GT(n, 0);
+        }
+    EXPECT_GT(exported, 0) << "skin buttons render every state";
 }
 
 TEST_F(ExportCommand, AFailedWriteLeavesTheDocumentAsItWas) {
@@ -288,10 +326,16 @@ TEST_F(ExportCommand, RenderStepsWithoutTheirPassesAreOfferedUntickedAndDisabled
     poll.start(1);
     w.findChild<QAction*>("mnuBrisvan")->trigger();
     ASSERT_EQ(boxes.size(), 12u);
-    // Corner smoothing and the down buttons have no pass yet; skin buttons render active.
-    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kRenderDown, imageout::kSmoothDown})
+    // Corner smoothing has no pass yet; the active and down renders are offered when the pass
+    // table holds the passes of the button kind.
+    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
         EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(false, false)) << step;
-    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kRenderActive, imageout::kSaveActive,
-                     imageout::kSaveDown, imageout::kWriteMenuFile})
+    for (int state : {1, 2}) {
+        const bool built = render::buttonRenderBuilt(w.state.UseBtnType, state, w.currentEffects());
+        const int step = state == 1 ? imageout::kRenderActive : imageout::kRenderDown;
+        EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(built, built)) << step;
+    }
+    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kSaveActive, imageout::kSaveDown,
+                     imageout::kWriteMenuFile})
         EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(true, true)) << step;
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
+#include "designer/render/render_pipeline.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
@@ -127,28 +128,57 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(w.state.LastRenderSub, 0);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.findChild<QAction*>("mnuButtons1")->isEnabled());
-    EXPECT_FALSE(w.findChild<QAction*>("mnuButtons2")->isEnabled()) << "down buttons wait for the text passes";
-    EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled()) << "blank buttons render for every kind";
-    // Dome buttons render up, active and blank; down waits for its pass.
-    w.mnuUseButtons_Click(1);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled(), i != 2) << i;
-    for (int n = 5; n <= 8; ++n)
-        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled(), n != 7) << n;
-    const QImage skinButtons = doc->Picture1(3);
-    w.findChild<QAction*>("mnuButtons0")->trigger();
-    EXPECT_NE(doc->Picture1(3), skinButtons) << "dome buttons are rendered into the Output layer";
-    // Gel buttons have no pass yet: of theirs only Blank is offered.
-    w.mnuUseButtons_Click(2);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled());
-    for (int n = 5; n <= 7; ++n) EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n))->isEnabled());
-    EXPECT_TRUE(w.findChild<QAction*>("mnuButtons3")->isEnabled());
-    EXPECT_TRUE(w.findChild<QAction*>("SkinBtnEntry8")->isEnabled());
-    EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::InstantPopup) << "a click opens the list instead";
+    // Each state of each kind is offered when the pass table holds its passes.
+    for (int kind : {0, 1, 2}) {
+        w.mnuUseButtons_Click(kind);
+        for (int i = 0; i < 4; ++i) {
+            const bool built = render::buttonRenderBuilt(kind, i, w.currentEffects());
+            EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled(), built) << kind << "/" << i;
+            EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(i + 5))->isEnabled(), built)
+                << kind << "/" << i;
+        }
+        // While the state in its Tag cannot be rendered, a click opens the list instead.
+        EXPECT_EQ(button(w, "SkinBtn")->popupMode(),
+                  render::buttonRenderBuilt(kind, w.dropDownEntry("SkinBtn"), w.currentEffects())
+                      ? QToolButton::MenuButtonPopup
+                      : QToolButton::InstantPopup)
+            << kind;
+    }
     w.mnuUseButtons_Click(0);
     EXPECT_TRUE(w.findChild<QAction*>("SkinBtnEntry5")->isEnabled());
     EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::MenuButtonPopup);
+}
+
+// Display, Flat Area and Text, in the Render menu and the SkinAll drop-down, follow the pass
+// table; the template tools are there for every document.
+TEST_F(ToolbarCommands, OnePassCommandsFollowThePassTableAndTheTemplateToolsAreOffered) {
+    frmMain& w = start();
+    const std::pair<int, render::Pass> rows[] = {
+        {2, render::Pass::FormArea}, {5, render::Pass::Display}, {6, render::Pass::FlatArea}, {7, render::Pass::Text}};
+    const int entry[] = {0, 0, 3, 0, 0, 4, 5, 6};
+    for (const auto& [index, pass] : rows) {
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuRender%1").arg(index))->isEnabled(), render::passBuilt(pass))
+            << index;
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinAllEntry%1").arg(entry[index]))->isEnabled(),
+                  render::passBuilt(pass))
+            << index;
+    }
+    for (const char* item : {"mnuTextDown", "mnuKeyConvert", "mnuPatnCheck"})
+        EXPECT_TRUE(w.findChild<QAction*>(item)->isEnabled()) << item;
+    // The captions of the menu that holds an item, separators as "-".
+    const auto menuAround = [&w](const char* item) {
+        QStringList captions;
+        for (QObject* o : w.findChild<QAction*>(item)->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(o))
+                for (QAction* a : menu->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return captions;
+    };
+    const QStringList tools = menuAround("mnuAutoTextDown");
+    const qsizetype at = tools.indexOf("Auto Text &Down");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(tools.mid(at, 4), (QStringList{"Auto Text &Down", "&Transpose Text Down Now", "-", "Render &Tools"}));
+    EXPECT_EQ(menuAround("mnuKeyConvert"),
+              (QStringList{"Set Colors to &Midtone", "C&onvert Key Colors...", "&Pattern Check"}));
 }
 
 TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
@@ -166,10 +196,10 @@ TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
     before = doc->Picture1(3);
     w.tbToolBar_ButtonClick("Go");
     EXPECT_NE(doc->Picture1(3), before);
-    // A repeat whose command has no pass yet is not offered.
-    w.state.LastRenderSub = 2;
+    // A repeat is offered when its command's passes are built.
+    w.state.LastRenderSub = 3;
     w.mnuRender_Click(3);
-    EXPECT_FALSE(button(w, "Go")->isEnabled());
+    EXPECT_EQ(button(w, "Go")->isEnabled(), render::buttonRenderBuilt(0, 3, w.currentEffects()));
     w.mnuRender_Click(4);
     EXPECT_FALSE(button(w, "Go")->isEnabled()) << "opening Accents records a repeat that does nothing";
     w.mnuRender_Click(2);

@@ -141,14 +141,19 @@ void paintBackground(QImage& image, const SwatchTable& swatches) {
     painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
 }
 
-static void paintObjectWith(QPainter& painter, const TemplateObject& object, const SwatchTable& swatches) {
+bool captionOfButtonRender(const TemplateObject& object) {
+    return object.shpFill.fillSlot == kSlotButtons || object.imgObject.textSlot == kSlotCustomText;
+}
+
+static void paintObjectWith(QPainter& painter, const TemplateObject& object, const SwatchTable& swatches,
+                            bool withCaption) {
     const QRect bounds = objectBounds(object.imgObject);
     const QRgb fill = object.fillColor(swatches);
     drawShape(painter, object.shpFill.shape, bounds, object.shpFill.backStyle == 1 ? &fill : nullptr, fill,
               object.shpFill.borderStyle);
     drawShape(painter, object.shpBorder.shape, bounds, nullptr, object.borderColor(swatches),
               object.shpBorder.borderStyle);
-    drawCaption(painter, object.lblText, object.textColor(swatches));
+    if (withCaption) drawCaption(painter, object.lblText, object.textColor(swatches));
 }
 
 void paintGridLines(QImage& image, const std::vector<GridLine>& lines) {
@@ -183,15 +188,18 @@ void paintTemplate(QImage& image, const TemplateDocument& doc, const SwatchTable
         QPainter painter(&image);
         beginExact(painter);
         for (int i = 1; i <= doc.ObjCnt(); ++i)
-            if (doc.object(i).isLive()) paintObjectWith(painter, doc.object(i), swatches);
+            if (doc.object(i).isLive())
+                paintObjectWith(painter, doc.object(i), swatches,
+                                !options.buttonCaptionsOnly || captionOfButtonRender(doc.object(i)));
     }
     if (options.grid) paintGridLines(image, doc.gridLines);
 }
 
-QImage flattenTemplate(const TemplateDocument& doc, QSize canvas, const SwatchTable& swatches) {
+QImage flattenTemplate(const TemplateDocument& doc, QSize canvas, const SwatchTable& swatches,
+                       bool buttonCaptionsOnly) {
     QImage image(canvas, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    paintTemplate(image, doc, swatches, {true, false});
+    paintTemplate(image, doc, swatches, {true, false, buttonCaptionsOnly});
     return image;
 }
 
