@@ -162,7 +162,7 @@ TEST_F(TemplateTools, DownAndBlankRendersKeepOnlyButtonCaptionsInTheSnapshot) {
 }
 
 // Down buttons with "Auto Text Down" render as a template whose text lies one pixel right
-// and down; the Template layer itself stays as it was.
+// and down, with the text drawn over them; the Template layer itself stays as it was.
 TEST_F(TemplateTools, DownButtonsWithAutoTextDownRenderTheTextMovedDown) {
     frmMain& w = start();
     uncheck(w, "mnuAutoTex");
@@ -177,6 +177,7 @@ TEST_F(TemplateTools, DownButtonsWithAutoTextDownRenderTheTextMovedDown) {
     frmDocument* byHand = openPicture(w, moved, QStringLiteral("moved.bmp"));
     uncheck(w, "mnuAutoTextDown");
     w.mnuButtons_Click(2);
+    w.mnuRender_Click(7);  // the text over the down buttons
     const QImage expected = byHand->Picture1(3);
 
     frmDocument* doc = openPicture(w, buttonRows());
