@@ -2,7 +2,7 @@
 // One shape for every render pass: it reads the buffers, the settings its command read when
 // it started and the edge map, writes the buffers, and reports to the render frame column by
 // column. The pipeline runs passes by name from one table, as the texture styles are run from
-// theirs; a pass not built yet stands in the table without a function.
+// theirs.
 #include <array>
 
 #include "designer/raster/effect_settings.h"
@@ -47,19 +47,18 @@ inline constexpr std::size_t kPassCount = 16;
 struct PassEntry {
     Pass pass;
     const char* name;
-    RenderPass run;  // null until the pass is built: it then leaves the buffers as they are
+    RenderPass run;
 };
 
 // One entry per Pass, in the enum's order.
 extern const std::array<PassEntry, kPassCount> kPassTable;
 
 const PassEntry& passEntry(Pass pass);
-bool passBuilt(Pass pass);
 
 // The pass of a button kind (0 skin, 1 dome, 2 gel) in state 0 Up, 1 Active, 2 Down, 3 Blank.
 Pass buttonPass(int buttonKind, int state);
 
-// Runs the pass from the table. A pass not built changes nothing and reports no stop.
+// Runs the pass from the table.
 bool runPass(Pass pass, raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
              raster::RenderJob& frame);
 
