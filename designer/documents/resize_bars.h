@@ -56,6 +56,8 @@ public:
     };
     Release release(ResizeBarMembers m, ResizeGrip grip);
 
+    // The canvas size when the grip was pressed.
+    QSize pressSize() const { return pressSize_; }
     // The grip's Tag is "A" while it is pressed.
     bool pressed(ResizeGrip grip) const { return tagA_[index(grip)]; }
 

@@ -86,8 +86,7 @@ const std::set<QString>& builtCommands() {
 QStringList switchedMenuItems() {
     QStringList names{"SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6",
                       "SkinTexEntry1", "SkinTexEntry2", "mnuRender5",    "mnuRender6",    "mnuRender7",
-                      "mnuRender10",   "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFileProperties",
-                      "mnuFilePrint"};
+                      "mnuRender10",   "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
     for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
     for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);
