@@ -60,6 +60,7 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     fraDragH_ = bar("fraDragH", Qt::SizeVerCursor, QFrame::HLine);
     fraDragV_ = bar("fraDragV", Qt::SizeHorCursor, QFrame::VLine);
     fraDragZ_ = bar("fraDragZ", Qt::SizeFDiagCursor, QFrame::Panel);
+    installGripHandlers();
     // A canvas larger than the main window scrolls in its view; it is never cut.
     canvasArea_ = new QScrollArea(this);
     canvasArea_->setObjectName(QStringLiteral("canvasArea"));
@@ -169,10 +170,31 @@ void frmDocument::fitLayersToCanvas(bool recordUndo) {
     // The Texture first, so that Undo brings back the Output first.
     for (std::size_t k = 2; k <= 3; ++k) {
         QImage& layer = layers_[k];
+        // During a grip drag the layer is fitted from where it was when the drag began.
+        if (!heldLayers_[k].isNull()) {
+            layer = raster::resizedPicture(heldLayers_[k], size, kWhite);
+            continue;
+        }
         if (layer.size() == size) continue;
         if (recordUndo && !isBlankWhite(layer)) undoStacks.push(static_cast<int>(k), layer);
         layer = raster::resizedPicture(layer, size, kWhite);
     }
+}
+
+// Resize-grip drags: the press clears the Template's flattened picture (the drawn objects stay)
+// and holds the Texture and Output; the release puts what they lost on the image undo stack.
+void frmDocument::beginGripHold() {
+    layers_[1].fill(kCanvasYellow);
+    heldLayers_[2] = layers_[2];
+    heldLayers_[3] = layers_[3];
+}
+
+void frmDocument::endGripHold() {
+    std::array<QImage, 4> held;
+    std::swap(held, heldLayers_);
+    for (std::size_t k = 2; k <= 3; ++k)
+        if (!held[k].isNull() && held[k].size() != canvasSize() && !isBlankWhite(held[k]))
+            undoStacks.push(static_cast<int>(k), held[k]);
 }
 
 int frmDocument::selectedTab() const { return tabs_->currentIndex() + 1; }

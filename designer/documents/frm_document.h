@@ -8,6 +8,7 @@
 #include <array>
 
 #include "designer/documents/image_undo.h"
+#include "designer/documents/resize_bars.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
 #include "platform/basic_types.h"
@@ -100,6 +101,12 @@ public:
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
 
+    // The canvas's resize grips: press, move and release on a grip. `within` is the pointer's
+    // position inside the grip, `pointer` its position on the screen, both in pixels.
+    void fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer);
+    void fraDrag_MouseMove(ResizeGrip grip, QPointF pointer);
+    void fraDrag_MouseUp(ResizeGrip grip);
+
     // The close question; true when the window may close.
     bool Form_QueryUnload();
     // Closes the window with its frame, after the close question.
@@ -137,6 +144,15 @@ private:
     QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
     bool heldOpen_ = false;
+
+    // Resize-grip drags.
+    void installGripHandlers();
+    void beginGripHold();
+    void endGripHold();
+    ResizeBarDrag resizeDrag_;
+    // The Texture and Output layers as they were when a grip drag began: each step of the drag
+    // fits them anew, and the release puts what they lose on the image undo stack once.
+    std::array<QImage, 4> heldLayers_;
 };
 
 }  // namespace tintforge

@@ -52,6 +52,9 @@ public:
     virtual void setGridSpacingSlider(int spacing) = 0;
     // After a template read: the canvas-size sliders take the file's size and apply it.
     virtual void setCanvasSizeSliders(int height, int width) = 0;
+    // The end of a resize-grip drag that changed a side of the canvas: canvas-size slider Index
+    // (0 height, 1 width) takes the value, and its change handler snaps and applies it.
+    virtual void canvasSizeFromGrip(int Index, int value) = 0;
 };
 
 }  // namespace tintforge

@@ -35,6 +35,7 @@ namespace tintforge {
 
 class frmDocument;
 struct DesignerSettings;
+enum class PasteMode;
 
 // The controls are a private base, as a form's generated controls are: the window's own
 // routines read them by name, nothing else can.
@@ -118,6 +119,7 @@ public:
     // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
     void arrangeWindows(ArrangeMode mode);
     void setCanvasSizeSliders(int height, int width) override;
+    void canvasSizeFromGrip(int Index, int value) override;
 
     // File commands.
     void mnuFileNew_Click();
@@ -178,6 +180,8 @@ public:
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
+    // Slider17's change handler for the value v, which may lie beyond the slider's range.
+    void applyCanvasSide(int Index, int v);
 
     // PaletteBarHost
     bool viewItemChecked(int position) const override;
@@ -203,6 +207,14 @@ public:
     void mnuLevs_Click(int Index);
     void PalBtn_Click(int Index);
     void Fnc_UndoMake(int OldImg);
+    // Edit > "Paste &Special...": the dialog, and the paste its OK asks for; false when there is
+    // no document or no picture on the clipboard (nothing changes then).
+    void mnuEditPasteSpecial_Click();
+    bool pasteSpecial(PasteMode mode);
+    // File > "Propert&ies".
+    void mnuFileProperties_Click();
+    // A picture put onto the Texture layer: a checked "&Auto Texture" is unchecked, with a word.
+    void switchOffAutoTexture();
     void mnuEditUndo_Click();
     void mnuRedo_Click();
     // Whether Undo (or Redo) would change the active document now.

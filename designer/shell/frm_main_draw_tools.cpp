@@ -85,8 +85,8 @@ const std::set<QString>& builtCommands() {
 // Everything the availability walk switches: the toolbars' buttons, the render drop-down
 // entries, and the menu items that wait for their passes or windows.
 QStringList switchedMenuItems() {
-    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",       "mnuEFXBrowse",
-                      "mnuTexBrowse",  "mnuBrowse",     "mnuFileProperties", "mnuFilePrint"};
+    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",
+                      "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
     for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
     for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);

@@ -156,6 +156,10 @@ void frmMain::mnuImportTex_Click() {
         }
         doc->setLayerPicture(2, texture);
     }
+    switchOffAutoTexture();
+}
+
+void frmMain::switchOffAutoTexture() {
     if (QAction* autoTexture = effectSwitch(&raster::EffectSettings::autoTexture); autoTexture->isChecked()) {
         autoTexture->setChecked(false);
         platform::ui().message(this,

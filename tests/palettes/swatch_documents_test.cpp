@@ -43,6 +43,7 @@ public:
     bool writeTemplateFile(frmDocument&, const QString&, bool) override { return true; }
     void setGridSpacingSlider(int) override {}
     void setCanvasSizeSliders(int, int) override {}
+    void canvasSizeFromGrip(int, int) override {}
 
 private:
     const SwatchPanel& panel_;
