@@ -52,6 +52,21 @@ public:
     virtual void setGridSpacingSlider(int spacing) = 0;
     // After a template read: the canvas-size sliders take the file's size and apply it.
     virtual void setCanvasSizeSliders(int height, int width) = 0;
+
+    // The canvas tools: DrawTool (1 Pointer, 2 SamplePixel, 4 box tool on a drawn template, 5 line,
+    // 6 pixel, 7 box tool on a bitmap layer), CreatingShape, the settings for new shapes, the grid
+    // spacing and the current swatch.
+    virtual int canvasTool() const { return 1; }
+    virtual void setCanvasTool(int) {}
+    virtual bool creatingShape() const { return false; }
+    virtual void setCreatingShape(bool) {}
+    virtual int newShapeKind() const { return 0; }
+    virtual int newFillStyle() const { return 1; }
+    virtual int newBorderStyle() const { return 1; }
+    virtual int gridSpacing() const { return 8; }
+    virtual int currentSwatch() const { return 0; }
+    // The sample tool gives a swatch a colour (00BBGGRR); its mirror fields follow.
+    virtual void sampleIntoSwatch(int, uint32_t) {}
 };
 
 }  // namespace tintforge

@@ -22,7 +22,7 @@ void frmMain::Slider17_Change(int Index) {
     const int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
     Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
     slider->setValue(a);
-    if (doc->UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
+    if (doc->canvas.UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
     QSize size = doc->canvasSize();
     if (Index == 0) size.setHeight(a);
     else size.setWidth(a);
