@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "designer/documents/image_undo.h"
+#include "designer/documents/model/canvas_controller.h"
 #include "designer/documents/resize_bars.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
@@ -36,16 +38,19 @@ public:
     // Members read and written by name.
     platform::Integer Dirty = 0;    // -1 unsaved edits
     platform::Integer Loadin = -1;  // -1 while a template or snapshot is read
-    platform::Integer GridRes = 0;
-    platform::Integer UndoState = 0;
     platform::Integer DragBar = -1;
-    platform::Integer CapDrag = -1, DownX = -1;
-    platform::Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
+    platform::Integer DragBaZ = 0;
     bool isBrowser = false;  // a thumbnail browser window, not a document
     int documentNumber = 0;  // lblChild; 0 until the main window numbers the document
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
-    QStringList lstObjUndo, lstObjRedo, selList;
+    QStringList lstObjUndo, lstObjRedo;
+
+    // The mouse on the canvas: tools, selection (selList), handles, drags and their gesture state
+    // (UndoState, CapDrag, DownX, ...).
+    class CanvasLink;
+    std::unique_ptr<CanvasLink> canvasLink_;
+    documents::CanvasController& canvas;
 
     // Image undo and redo, imgUndo and imgReDo, sized by UndoLevels when the window opens.
     ImageUndoStacks undoStacks;

@@ -51,11 +51,11 @@ void frmDocument::installGripHandlers() {
 
 void frmDocument::fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer) {
     beginGripHold();
-    resizeDrag_.press({DragBar, DragBaZ, UndoState}, grip, within, pointer, canvasSize());
+    resizeDrag_.press({DragBar, DragBaZ, canvas.UndoState}, grip, within, pointer, canvasSize());
 }
 
 void frmDocument::fraDrag_MouseMove(ResizeGrip grip, QPointF pointer) {
-    const auto step = resizeDrag_.move({DragBar, DragBaZ, UndoState}, grip, pointer);
+    const auto step = resizeDrag_.move({DragBar, DragBaZ, canvas.UndoState}, grip, pointer);
     if (!step) return;
     if (step->recordSnapshot) UndoObjMake(3, QString::fromLatin1(gripSnapshotName(grip)));
     resizeCanvas(step->size, false);
@@ -65,7 +65,7 @@ void frmDocument::fraDrag_MouseMove(ResizeGrip grip, QPointF pointer) {
 
 void frmDocument::fraDrag_MouseUp(ResizeGrip grip) {
     const QSize before = resizeDrag_.pressSize();
-    const ResizeBarDrag::Release r = resizeDrag_.release({DragBar, DragBaZ, UndoState}, grip);
+    const ResizeBarDrag::Release r = resizeDrag_.release({DragBar, DragBaZ, canvas.UndoState}, grip);
     const QSize after = canvasSize();
     // A side the drag did not change leaves its slider alone: nothing to snap or mark.
     if (r.height && after.height() != before.height()) host_.canvasSizeFromGrip(0, after.height());

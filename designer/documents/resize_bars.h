@@ -31,7 +31,7 @@ QSize gripDragSize(ResizeGrip grip, QSize pressSize, QPointF travel);
 struct ResizeBarMembers {
     platform::Integer& DragBar;    // -1 no grip pressed; else the press position within the grip, twips
     platform::Integer& DragBaZ;    // the corner grip's vertical press position, twips
-    platform::Integer& UndoState;  // the gesture state
+    int& UndoState;                // the gesture state
 };
 
 // One drag of a grip. Positions are pixels: `within` inside the grip, `pointer` in a frame that

@@ -120,6 +120,20 @@ public:
     void arrangeWindows(ArrangeMode mode);
     void setCanvasSizeSliders(int height, int width) override;
     void canvasSizeFromGrip(int Index, int value) override;
+    int canvasTool() const override { return state.DrawTool; }
+    void setCanvasTool(int tool) override { state.DrawTool = tool; }
+    bool creatingShape() const override { return state.CreatingShape; }
+    void setCreatingShape(bool on) override { state.CreatingShape = on; }
+    int newShapeKind() const override { return state.NewShapeKind; }
+    int newFillStyle() const override { return state.NewFillStyle; }
+    int newBorderStyle() const override { return state.NewBorderStyle; }
+    int gridSpacing() const override;
+    int currentSwatch() const override;
+    void sampleIntoSwatch(int swatch, uint32_t bgr) override;
+    // The drawing toolbar: a click on a tool, shape or border button, and a border style chosen
+    // from the border button's list (1 "No Border" to 6 "Dash-Dot-Dot").
+    void tbDrawing_ButtonClick(const QString& key);
+    void tbDrawing_ButtonMenuClick(int entry);
 
     // File commands.
     void mnuFileNew_Click();

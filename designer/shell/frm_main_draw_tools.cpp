@@ -78,7 +78,11 @@ const std::set<QString>& builtCommands() {
         // Font boxes.
         "Combo1", "Combo2",
         // Exports.
-        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns"};
+        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns",
+        // Canvas tools, shapes, border and fill of new shapes.
+        "Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel", "DrawRect", "DrawRndd", "DrawCirc", "DrawBorder",
+        "DrawFill", "DrawBorderEntry1", "DrawBorderEntry2", "DrawBorderEntry3", "DrawBorderEntry4", "DrawBorderEntry5",
+        "DrawBorderEntry6"};
     return names;
 }
 

@@ -26,7 +26,7 @@ void frmMain::applyCanvasSide(int Index, int v) {
     const int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
     Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
     slider->setValue(a);
-    if (doc->UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
+    if (doc->canvas.UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
     QSize size = doc->canvasSize();
     if (Index == 0) size.setHeight(a);
     else size.setWidth(a);

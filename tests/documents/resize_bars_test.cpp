@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Members {
     platform::Integer DragBar = -1;
     platform::Integer DragBaZ = 0;
-    platform::Integer UndoState = 0;
+    int UndoState = 0;
     ResizeBarMembers refs() { return {DragBar, DragBaZ, UndoState}; }
 };
 

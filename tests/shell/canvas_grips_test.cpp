@@ -51,7 +51,7 @@ protected:
         frmDocument* doc = w.activeDocument();
         doc->setCanvasSize(canvas);
         doc->Dirty = 0;
-        doc->UndoState = 0;
+        doc->canvas.UndoState = 0;
         doc->lstObjUndo.clear();
         return *doc;
     }
@@ -62,18 +62,18 @@ TEST_F(CanvasGrips, BottomGripDragIsOneUndoStepSnappedAtTheRelease) {
     frmDocument& doc = document({200, 100}, 8);
     GripHand hand(doc.fraDragH());
     hand.press();
-    EXPECT_EQ(doc.UndoState, 20);
+    EXPECT_EQ(doc.canvas.UndoState, 20);
     hand.moveBy({0, 10});
     hand.moveBy({0, 20});
     EXPECT_EQ(doc.canvasSize(), QSize(200, 130));
-    EXPECT_EQ(doc.UndoState, 2);
+    EXPECT_EQ(doc.canvas.UndoState, 2);
     EXPECT_EQ(doc.lstObjUndo.size(), 1);
     // The bar follows the canvas's edge.
     EXPECT_EQ(doc.fraDragH()->y(), doc.findChild<QWidget*>("canvasArea")->geometry().bottom() + 4);
     hand.release();
     EXPECT_EQ(doc.canvasSize(), QSize(200, 128));
     EXPECT_EQ(mainui::Slider17(main(), 0)->value(), 128);
-    EXPECT_EQ(doc.UndoState, 100);
+    EXPECT_EQ(doc.canvas.UndoState, 100);
     EXPECT_EQ(doc.DragBar, -1);
     EXPECT_EQ(doc.Dirty, -1);
     EXPECT_EQ(doc.lstObjUndo.size(), 1);
@@ -86,7 +86,7 @@ TEST_F(CanvasGrips, PressAndReleaseWithoutMovingChangesNothing) {
         hand.press();
         hand.release();
         EXPECT_EQ(doc.canvasSize(), QSize(200, 100)) << grip->objectName().toStdString();
-        EXPECT_EQ(doc.UndoState, 100);
+        EXPECT_EQ(doc.canvas.UndoState, 100);
         EXPECT_TRUE(doc.lstObjUndo.isEmpty());
         EXPECT_EQ(doc.Dirty, 0);
     }
@@ -97,7 +97,7 @@ TEST_F(CanvasGrips, HoveringChangesNothing) {
     GripHand hand(doc.fraDragZ());
     hand.hoverBy({30, 30});
     EXPECT_EQ(doc.canvasSize(), QSize(200, 100));
-    EXPECT_EQ(doc.UndoState, 0);
+    EXPECT_EQ(doc.canvas.UndoState, 0);
     EXPECT_TRUE(doc.lstObjUndo.isEmpty());
 }
 
