@@ -71,7 +71,9 @@ bool renderBlankButtons(raster::RenderBuffers& buffers, const PassSettings& sett
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
     const KeyColors& keys = settings.colors.keys;
     const uint32_t buttonKey = pixelWordOf(keys.buttons);
     const uint32_t textKey = pixelWordOf(keys.text);

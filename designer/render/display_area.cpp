@@ -122,7 +122,9 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers, false);
+    const PassExtent extent = passExtent(buffers, false);
+    const int w = extent.width;
+    const int h = extent.height;
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = colors.display;

@@ -175,7 +175,9 @@ bool renderDomeButtons(raster::RenderBuffers& buffers, const PassSettings& setti
     job.clearKillIt();
 
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
     // The runs hold counts of up to 65535; a larger picture walks.
     std::unique_ptr<ButtonRuns> runs;
     if (w >= 1 && h >= 1 && settings.effects.useRenderOptimizations && w <= 65535 && h <= 65535)

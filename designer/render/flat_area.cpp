@@ -28,7 +28,9 @@ bool renderFlatArea(raster::RenderBuffers& buffers, const PassSettings& passSett
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = colors.formArea;

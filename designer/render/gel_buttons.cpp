@@ -379,7 +379,9 @@ bool renderGelButtons(raster::RenderBuffers& buffers, const PassSettings& settin
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
     std::unique_ptr<GelRayWalker> rays;
     std::unique_ptr<GelWalk> walk;
     if (w >= 1 && h >= 1) {

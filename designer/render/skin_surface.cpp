@@ -311,7 +311,9 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;

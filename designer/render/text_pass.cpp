@@ -160,7 +160,9 @@ bool renderText(raster::RenderBuffers& buffers, const PassSettings& settings, co
     job.clearKillIt();
 
     raster::PixelBuffer& out = buffers.outputPixels;
-    const auto [w, h] = passExtent(buffers);
+    const PassExtent extent = passExtent(buffers);
+    const int w = extent.width;
+    const int h = extent.height;
     std::optional<TextWalk> walk;
     if (w >= 1 && h >= 1)
         walk.emplace(buffers.templatePixels, buffers.texturePixels, out, w, h, settings.colors.keys,
