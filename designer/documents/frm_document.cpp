@@ -68,6 +68,10 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     canvas_ = new LayerCanvas;
     canvas_->setObjectName(QStringLiteral("Picture1"));
     canvasArea_->setWidget(canvas_);
+    // The canvas takes the keyboard whenever the window is active.
+    canvasArea_->setFocusPolicy(Qt::NoFocus);
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->installEventFilter(this);
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     tabs_->setShape(QTabBar::RoundedSouth);
@@ -190,6 +194,8 @@ void frmDocument::TabStrip1_Click() {
     SelectNone();
     showSelectedLayer();
     host_.setDrawTool(model.TemplateType == 0 && selectedTab() == 1 ? DocumentTool::Pointer : DocumentTool::SamplePixel);
+    const int k = model.ObjIndex >= 0 && model.ObjIndex <= model.ObjCnt() ? model.ObjIndex : 0;
+    host_.setNewShapeKind(model.object(k).shpFill.shape);
     host_.AssertDrawTools();
 }
 
@@ -285,6 +291,7 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
 }
 
 void frmDocument::UndoObjMake(int ItemType, const QString&) {
+    keyBurst_.end();  // another edit: the next key starts a new undo step
     // A new edit ends what could be redone: a redo would put back a state the edit has left.
     if (recordSnapshot(ItemType < 0 ? lstObjRedo : lstObjUndo) && ItemType >= 0) lstObjRedo.clear();
 }
@@ -305,6 +312,7 @@ bool frmDocument::recordSnapshot(QStringList& list) {
 void frmDocument::UndoObjNow(bool ReDo) {
     QStringList& source = ReDo ? lstObjRedo : lstObjUndo;
     if (source.isEmpty()) return;
+    keyBurst_.end();
     host_.requestZoomRefresh();
     selList.clear();
     recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "designer/documents/image_undo.h"
+#include "designer/documents/model/canvas_keys.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
 #include "platform/basic_types.h"
@@ -100,6 +101,12 @@ public:
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
 
+    // Canvas keys (frm_document_keys.cpp). Index is the layer, KeyCode the key's code
+    // (documents::CanvasKey), Shift the modifier bits. The main window's Cut calls (1, 46, 0).
+    void Picture1_KeyDown(int Index, int KeyCode, int Shift);
+    // A release that is not an auto-repeat ends a burst of nudges or caption clears.
+    void Picture1_KeyUp(int Index, int KeyCode, bool autoRepeat = false);
+
     // The close question; true when the window may close.
     bool Form_QueryUnload();
     // Closes the window with its frame, after the close question.
@@ -111,6 +118,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The canvas's keys, and the presses that end a burst of keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -137,6 +146,7 @@ private:
     QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
     bool heldOpen_ = false;
+    documents::KeyBurst keyBurst_;  // nudges or caption clears that make one undo step
 };
 
 }  // namespace tintforge
