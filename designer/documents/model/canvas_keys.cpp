@@ -43,10 +43,15 @@ void loadEditRectangle(TemplateDocument& doc) {
 bool isStepKey(int code) { return code >= KeyPageUp && code <= KeyDown; }
 bool isArrow(int code) { return code >= KeyLeft && code <= KeyDown; }
 
-// The far edge of the edit rectangle moves by `step` unless the side would fall below 3 pixels,
-// the handles' own limit.
-void moveFarEdge(int near, int& far, int step) {
-    if (far + step - near >= 3 || step > 0) far += step;
+// One side of the edit rectangle: both edges move by `step`, or with `whole` false the far edge
+// alone, unless the side would fall below 3 pixels (the handles' own limit).
+void nudgeEdges(int& near, int& far, int step, bool whole) {
+    if (whole) {
+        near += step;
+        far += step;
+    } else if (step > 0 || far + step - near >= 3) {
+        far += step;
+    }
 }
 
 // Before the first change of a burst of this kind: one snapshot for the whole burst.
@@ -71,7 +76,7 @@ CanvasKeyResult stepKey(TemplateDocument& doc, QStringList& selList, KeyBurst& b
     loadEditRectangle(doc);
     int dx = 0;
     int dy = 0;
-    const bool alone = in.shift == 0;  // without a modifier the whole rectangle moves
+    const bool whole = in.shift == 0;  // without a modifier the whole rectangle moves
     switch (in.keyCode) {
     case KeyPageUp:
         if (in.fontSizeEntry < in.fontSizeEntries - 1) r.fontSizeEntry = in.fontSizeEntry + 1;
@@ -79,29 +84,12 @@ CanvasKeyResult stepKey(TemplateDocument& doc, QStringList& selList, KeyBurst& b
     case KeyPageDown:
         if (in.fontSizeEntry > 0) r.fontSizeEntry = in.fontSizeEntry - 1;
         break;
-    case KeyLeft:
-    case KeyRight: {
-        dx = in.keyCode == KeyLeft ? -1 : 1;
-        if (alone) {
-            doc.FTX1 += dx;
-            doc.FTX2 += dx;
-        } else {
-            moveFarEdge(doc.FTX1, doc.FTX2, dx);
-        }
+    default:
+        dx = in.keyCode == KeyLeft ? -1 : in.keyCode == KeyRight ? 1 : 0;
+        dy = in.keyCode == KeyUp ? -1 : in.keyCode == KeyDown ? 1 : 0;
+        nudgeEdges(doc.FTX1, doc.FTX2, dx, whole);
+        nudgeEdges(doc.FTY1, doc.FTY2, dy, whole);
         break;
-    }
-    case KeyUp:
-    case KeyDown: {
-        dy = in.keyCode == KeyUp ? -1 : 1;
-        if (alone) {
-            doc.FTY1 += dy;
-            doc.FTY2 += dy;
-        } else {
-            moveFarEdge(doc.FTY1, doc.FTY2, dy);
-        }
-        break;
-    }
-    default: break;
     }
     moveSelected(doc, selList, dx, dy);
     doc.TextSize();
