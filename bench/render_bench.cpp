@@ -1,7 +1,6 @@
-// Speed of the skin surface pass alone and of Complete Skin as the Render menu runs it (texture,
-// edge map, every pass of the chosen button kind) on a 1024 x 768 drawn template with a dozen
-// buttons, read against the yardsticks. A button kind whose passes are not built is reported as
-// such instead of timed.
+// Speed of each render pass alone and of Complete Skin as the Render menu runs it (texture, edge
+// map, every pass of the chosen button kind) on a 1024 x 768 drawn template with a dozen buttons,
+// read against the yardsticks.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -205,12 +204,6 @@ private:
 // Arguments: button kind (0 skin, 1 dome, 2 gel), optimisations (0 off, 1 on), Edge Width, threads.
 void BM_CompleteSkin(benchmark::State& state) {
     const int kind = int(state.range(0));
-    if (!render::buttonRenderBuilt(kind, 0, raster::EffectSettings{})) {
-        state.SkipWithError(kind == 1 ? "the dome button passes are not built yet" : "the gel button passes are not built yet");
-        for (auto _ : state) {
-        }
-        return;
-    }
     raster::EffectSettings effects;
     effects.useRenderOptimizations = state.range(1) != 0;
     effects.edgeWidth = int(state.range(2));

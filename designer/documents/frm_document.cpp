@@ -1,6 +1,8 @@
 #include "frm_document.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <algorithm>
 #include <QDir>
 #include <QFrame>
 #include <QMdiArea>
@@ -45,7 +47,73 @@ bool isBlankWhite(const QImage& layer) {
 
 }  // namespace
 
-frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+// What the canvas controller asks of the window and, through it, of the main window.
+class frmDocument::CanvasLink : public documents::CanvasHost {
+public:
+    explicit CanvasLink(frmDocument& d) : d_(d), controller(d.model, *this) {}
+
+    int drawTool() const override { return d_.host_.canvasTool(); }
+    void setDrawTool(int tool) override { d_.host_.setCanvasTool(tool); }
+    bool creatingShape() const override { return d_.host_.creatingShape(); }
+    void setCreatingShape(bool on) override { d_.host_.setCreatingShape(on); }
+    int newShapeKind() const override { return d_.host_.newShapeKind(); }
+    int newFillStyle() const override { return d_.host_.newFillStyle(); }
+    int newBorderStyle() const override { return d_.host_.newBorderStyle(); }
+    int gridSpacing() const override { return d_.host_.gridSpacing(); }
+    int currentSwatch() const override { return d_.host_.currentSwatch(); }
+    QRgb swatchColour(int swatch) const override {
+        const auto table = d_.host_.swatches();
+        return swatch >= 0 && swatch < static_cast<int>(table.size()) ? documents::rgbOfSwatch(table[static_cast<size_t>(swatch)]) : 0xFF000000u;
+    }
+    void sampleIntoSwatch(int swatch, QRgb c) override {
+        d_.host_.sampleIntoSwatch(swatch, static_cast<uint32_t>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)));
+    }
+    void keyColoursFromTemplateOnly() override {
+        platform::ui().message(&d_, QStringLiteral("You must set Key Colors by sampling a color from the Template"),
+                               platform::MsgButtons::Ok, platform::MsgIcon::None, kProgramTitle);
+    }
+    int shownLayer() const override { return d_.selectedTab(); }
+    const QImage& shownPicture(int layer) const override {
+        if (layer == 1 && d_.model.TemplateType == 0) return d_.templateView_;
+        return d_.layers_[static_cast<size_t>(std::clamp(layer, 1, 3))];
+    }
+    QImage& layerPicture(int layer) override { return d_.layers_[static_cast<size_t>(std::clamp(layer, 1, 3))]; }
+    void layerPainted(int) override {
+        d_.canvas_->update();
+        d_.host_.requestZoomRefresh();
+    }
+    void canvasChanged() override {
+        d_.redrawTemplate();
+        d_.host_.requestZoomRefresh();
+    }
+    void recordObjectSnapshot(int itemType) override { d_.UndoObjMake(itemType, QStringLiteral("Picture1")); }
+    void dropNewestObjectSnapshot() override {
+        if (d_.lstObjUndo.isEmpty()) return;
+        const QString name = d_.lstObjUndo.takeLast();
+        if (!d_.host_.tempFolder().isEmpty()) QFile::remove(d_.host_.tempFolder() + name);
+    }
+    void undoObjects() override { d_.UndoObjNow(false); }
+    void recordImageUndo(int layer) override { d_.undoStacks.push(layer, layerPicture(layer)); }
+    void markChanged() override { d_.Dirty = -1; }
+    void toolsChanged() override { d_.host_.AssertDrawTools(); }
+    void objectPressed() override {
+        d_.canvas_->setFocus(Qt::MouseFocusReason);
+        d_.host_.setCaptionBoxTag(QStringLiteral("U"));
+    }
+    void objectReleased() override {}
+    void setCoordText(const QString& text) override {
+        if (d_.host_.activeDocument() == &d_) d_.host_.setCoordText(text);
+    }
+
+private:
+    frmDocument& d_;
+
+public:
+    documents::CanvasController controller;
+};
+
+frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
+    : QWidget(parent), canvasLink_(std::make_unique<CanvasLink>(*this)), canvas(canvasLink_->controller), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* border = new QFrame(this);
     border->setObjectName(QStringLiteral("picBord"));
@@ -60,6 +128,7 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     fraDragH_ = bar("fraDragH", Qt::SizeVerCursor, QFrame::HLine);
     fraDragV_ = bar("fraDragV", Qt::SizeHorCursor, QFrame::VLine);
     fraDragZ_ = bar("fraDragZ", Qt::SizeFDiagCursor, QFrame::Panel);
+    installGripHandlers();
     // A canvas larger than the main window scrolls in its view; it is never cut.
     canvasArea_ = new QScrollArea(this);
     canvasArea_->setObjectName(QStringLiteral("canvasArea"));
@@ -82,6 +151,7 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent) : QWidget(parent),
     tabs_->setTabToolTip(1, QStringLiteral("The Texture to be used for the Skin"));
     tabs_->setTabToolTip(2, QStringLiteral("Any Rendered Output"));
     connect(tabs_, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    canvas_->setController(&canvas);
     connect(canvas_, &LayerCanvas::mouseMoved, this,
             [this](QPoint p) { ZoomFollow(selectedTab(), static_cast<float>(p.x()), static_cast<float>(p.y())); });
 
@@ -98,10 +168,10 @@ void frmDocument::Form_Load() {
     model.TemplateType = 0;
     DragBar = -1;
     model.SnapGrid = 1;
+    canvas.DownX = -1;
+    canvas.CapDrag = -1;
     undoStacks = ImageUndoStacks(host_.undoLevels());
     LayoutWindow();
-    DownX = -1;
-    CapDrag = -1;
     redrawTemplate();
 }
 
@@ -173,10 +243,31 @@ void frmDocument::fitLayersToCanvas(bool recordUndo) {
     // The Texture first, so that Undo brings back the Output first.
     for (std::size_t k = 2; k <= 3; ++k) {
         QImage& layer = layers_[k];
+        // During a grip drag the layer is fitted from where it was when the drag began.
+        if (!heldLayers_[k].isNull()) {
+            layer = raster::resizedPicture(heldLayers_[k], size, kWhite);
+            continue;
+        }
         if (layer.size() == size) continue;
         if (recordUndo && !isBlankWhite(layer)) undoStacks.push(static_cast<int>(k), layer);
         layer = raster::resizedPicture(layer, size, kWhite);
     }
+}
+
+// Resize-grip drags: the press clears the Template's flattened picture (the drawn objects stay)
+// and holds the Texture and Output; the release puts what they lost on the image undo stack.
+void frmDocument::beginGripHold() {
+    layers_[1].fill(kCanvasYellow);
+    heldLayers_[2] = layers_[2];
+    heldLayers_[3] = layers_[3];
+}
+
+void frmDocument::endGripHold() {
+    std::array<QImage, 4> held;
+    std::swap(held, heldLayers_);
+    for (std::size_t k = 2; k <= 3; ++k)
+        if (!held[k].isNull() && held[k].size() != canvasSize() && !isBlankWhite(held[k]))
+            undoStacks.push(static_cast<int>(k), held[k]);
 }
 
 int frmDocument::selectedTab() const { return tabs_->currentIndex() + 1; }
@@ -200,11 +291,11 @@ void frmDocument::TabStrip1_Click() {
 }
 
 void frmDocument::SelectNone() {
-    if (host_.endShapeCreation()) return;
-    CapDrag = -1;
-    model.ObjIndex = 0;
-    host_.AssertDrawTools();
-    selList.clear();
+    if (host_.creatingShape()) {
+        host_.setCreatingShape(false);
+        return;
+    }
+    canvas.SelectNone();
     platform::pumpEvents();
     canvas_->update();
     host_.requestZoomRefresh();
@@ -314,7 +405,9 @@ void frmDocument::UndoObjNow(bool ReDo) {
     if (source.isEmpty()) return;
     keyBurst_.end();
     host_.requestZoomRefresh();
-    selList.clear();
+    canvas.ShowSelBox(false);
+    canvas.selList.clear();
+    canvas.HideSels();
     recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);
     const QString name = source.takeLast();
     Loadin = -1;

@@ -6,9 +6,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "designer/documents/image_undo.h"
 #include "designer/documents/model/canvas_keys.h"
+#include "designer/documents/model/canvas_controller.h"
+#include "designer/documents/resize_bars.h"
 #include "designer/documents/model/template_document.h"
 #include "designer/documents/model/template_file.h"
 #include "platform/basic_types.h"
@@ -36,16 +39,19 @@ public:
     // Members read and written by name.
     platform::Integer Dirty = 0;    // -1 unsaved edits
     platform::Integer Loadin = -1;  // -1 while a template or snapshot is read
-    platform::Integer GridRes = 0;
-    platform::Integer UndoState = 0;
     platform::Integer DragBar = -1;
-    platform::Integer CapDrag = -1, DownX = -1;
-    platform::Integer DownY = 0, DragX = 0, DragY = 0, DragL = 0, DragT = 0, DragBaZ = 0;
+    platform::Integer DragBaZ = 0;
     bool isBrowser = false;  // a thumbnail browser window, not a document
     int documentNumber = 0;  // lblChild; 0 until the main window numbers the document
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file
-    QStringList lstObjUndo, lstObjRedo, selList;
+    QStringList lstObjUndo, lstObjRedo;
+
+    // The mouse on the canvas: tools, selection (selList), handles, drags and their gesture state
+    // (UndoState, CapDrag, DownX, ...).
+    class CanvasLink;
+    std::unique_ptr<CanvasLink> canvasLink_;
+    documents::CanvasController& canvas;
 
     // Image undo and redo, imgUndo and imgReDo, sized by UndoLevels when the window opens.
     ImageUndoStacks undoStacks;
@@ -102,10 +108,15 @@ public:
     void UndoObjNow(bool ReDo = false);
 
     // Canvas keys (frm_document_keys.cpp). Index is the layer, KeyCode the key's code
-    // (documents::CanvasKey), Shift the modifier bits. The main window's Cut calls (1, 46, 0).
+    // (documents::CanvasKey), Shift the modifier bits; (1, 46, 0) deletes the selection.
     void Picture1_KeyDown(int Index, int KeyCode, int Shift);
     // A release that is not an auto-repeat ends a burst of nudges or caption clears.
     void Picture1_KeyUp(int Index, int KeyCode, bool autoRepeat = false);
+    // The canvas's resize grips: press, move and release on a grip. `within` is the pointer's
+    // position inside the grip, `pointer` its position on the screen, both in pixels.
+    void fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer);
+    void fraDrag_MouseMove(ResizeGrip grip, QPointF pointer);
+    void fraDrag_MouseUp(ResizeGrip grip);
 
     // The close question; true when the window may close.
     bool Form_QueryUnload();
@@ -147,6 +158,15 @@ private:
     bool closeConfirmed_ = false;
     bool heldOpen_ = false;
     documents::KeyBurst keyBurst_;  // nudges or caption clears that make one undo step
+
+    // Resize-grip drags.
+    void installGripHandlers();
+    void beginGripHold();
+    void endGripHold();
+    ResizeBarDrag resizeDrag_;
+    // The Texture and Output layers as they were when a grip drag began: each step of the drag
+    // fits them anew, and the release puts what they lose on the image undo stack once.
+    std::array<QImage, 4> heldLayers_;
 };
 
 }  // namespace tintforge

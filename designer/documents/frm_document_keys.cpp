@@ -17,13 +17,13 @@ void frmDocument::Picture1_KeyDown(int Index, int KeyCode, int Shift) {
     in.captionTyping = host_.captionBoxTag() == QLatin1String("U");
     in.fontSizeEntry = host_.fontSizeEntry();
     in.fontSizeEntries = host_.fontSizeEntries();
-    const documents::CanvasKeyResult r = documents::canvasKeyDown(
-        model, selList, keyBurst_, in, [this](const QString& label) { UndoObjMake(0, label); });
+    const documents::CanvasKeyResult r =
+        documents::canvasKeyDown(canvas, keyBurst_, in, [this](const QString& label) { UndoObjMake(0, label); });
     if (r.dirty) Dirty = platform::kTrue;
     if (r.endShapeCreation) host_.endShapeCreation();
     if (r.selectNone) SelectNone();
     if (r.redraw) redrawTemplate();
-    if (r.markersHidden || r.handlesHidden || r.markersShown) canvas_->update();
+    canvas_->update();  // the markers and handles the key hid or showed
     if (r.captionBoxFollows) host_.AssertDrawTools();
     if (r.captionTag) host_.setCaptionBoxTag(*r.captionTag);
     if (r.fontSizeEntry) host_.selectFontSizeEntry(*r.fontSizeEntry);
@@ -44,6 +44,8 @@ bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = documents::canvasKeyCode(key->key());
+        // Escape during a mouse gesture takes the gesture back and keeps the selection.
+        if (code == documents::KeyEscape && canvas.gestureRunning()) return false;
         if (code == 0) {
             keyBurst_.end();
             return false;

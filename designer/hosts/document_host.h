@@ -68,6 +68,24 @@ public:
     virtual void startCaption(QChar first) = 0;
     // The shape kind the box tool draws next.
     virtual void setNewShapeKind(int kind) = 0;
+    // The end of a resize-grip drag that changed a side of the canvas: canvas-size slider Index
+    // (0 height, 1 width) takes the value, and its change handler snaps and applies it.
+    virtual void canvasSizeFromGrip(int Index, int value) = 0;
+
+    // The canvas tools: DrawTool (1 Pointer, 2 SamplePixel, 4 box tool on a drawn template, 5 line,
+    // 6 pixel, 7 box tool on a bitmap layer), CreatingShape, the settings for new shapes, the grid
+    // spacing and the current swatch.
+    virtual int canvasTool() const { return 1; }
+    virtual void setCanvasTool(int) {}
+    virtual bool creatingShape() const { return false; }
+    virtual void setCreatingShape(bool) {}
+    virtual int newShapeKind() const { return 0; }
+    virtual int newFillStyle() const { return 1; }
+    virtual int newBorderStyle() const { return 1; }
+    virtual int gridSpacing() const { return 8; }
+    virtual int currentSwatch() const { return 0; }
+    // The sample tool gives a swatch a colour (00BBGGRR); its mirror fields follow.
+    virtual void sampleIntoSwatch(int, uint32_t) {}
 };
 
 }  // namespace tintforge

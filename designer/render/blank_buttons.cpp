@@ -71,9 +71,7 @@ bool renderBlankButtons(raster::RenderBuffers& buffers, const PassSettings& sett
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered.
-    const int w = std::min({W, tpl.width(), tex.width(), out.width()});
-    const int h = std::min({H, tpl.height(), tex.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
     const KeyColors& keys = settings.colors.keys;
     const uint32_t buttonKey = pixelWordOf(keys.buttons);
     const uint32_t textKey = pixelWordOf(keys.text);

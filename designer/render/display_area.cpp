@@ -122,9 +122,7 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what both buffers hold is rendered; the rest is skipped.
-    const int w = std::min({W, tpl.width(), out.width()});
-    const int h = std::min({H, tpl.height(), out.height()});
+    const auto [w, h] = passExtent(buffers, false);
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = colors.display;

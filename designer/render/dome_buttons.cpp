@@ -10,13 +10,6 @@
 namespace render {
 namespace {
 
-// A level slider (0 to 200) as a factor, stretched above 1.
-float level(int value) {
-    float v = float(value / 100.0);
-    if (v > 1) v = (v - 1.0f) * 4.0f + 1.0f;
-    return v;
-}
-
 // 1 on the middle line of a pair of distances, falling to 0 at the outline; a pair of zeros
 // (a line one pixel thick) counts as centred.
 double balance(double& a, double& b) {
@@ -147,9 +140,9 @@ DomeButtonParams domeButtonParams(const raster::EffectSettings& s, const RenderC
     p.varyRed = s.adjustRed;
     p.varyGreen = s.adjustGreen;
     p.varyBlue = s.adjustBlue;
-    p.redLevel = level(clampSlider(11, s.redLevel));
-    p.greenLevel = level(clampSlider(12, s.greenLevel));
-    p.blueLevel = level(clampSlider(13, s.blueLevel));
+    p.redLevel = varianceLevel(clampSlider(11, s.redLevel));
+    p.greenLevel = varianceLevel(clampSlider(12, s.greenLevel));
+    p.blueLevel = varianceLevel(clampSlider(13, s.blueLevel));
     p.tone = float((clampSlider(5, s.skinBrightness) - 50) / 50.0 + 1.0);
     p.stateFactor = float((mode == 2 ? clampSlider(14, s.activeButton) : clampSlider(15, s.mouseDown)) / 50.0);
     p.streakDepth = clampSlider(2, s.textureContrast) * 2.55;
@@ -182,9 +175,7 @@ bool renderDomeButtons(raster::RenderBuffers& buffers, const PassSettings& setti
     job.clearKillIt();
 
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered; the rest is skipped.
-    const int w = std::min({W, buffers.templatePixels.width(), buffers.texturePixels.width(), out.width()});
-    const int h = std::min({H, buffers.templatePixels.height(), buffers.texturePixels.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
     // The runs hold counts of up to 65535; a larger picture walks.
     std::unique_ptr<ButtonRuns> runs;
     if (w >= 1 && h >= 1 && settings.effects.useRenderOptimizations && w <= 65535 && h <= 65535)

@@ -28,9 +28,7 @@ bool renderFlatArea(raster::RenderBuffers& buffers, const PassSettings& passSett
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered; the rest is skipped.
-    const int w = std::min({W, tpl.width(), tex.width(), out.width()});
-    const int h = std::min({H, tpl.height(), tex.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = colors.formArea;

@@ -379,9 +379,7 @@ bool renderGelButtons(raster::RenderBuffers& buffers, const PassSettings& settin
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered; the rest is skipped.
-    const int w = std::min({W, tpl.width(), tex.width(), out.width()});
-    const int h = std::min({H, tpl.height(), tex.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
     std::unique_ptr<GelRayWalker> rays;
     std::unique_ptr<GelWalk> walk;
     if (w >= 1 && h >= 1) {

@@ -58,10 +58,10 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
 
 constexpr bool inEnumOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (std::size_t(kTable[i].pass) != i) return false;
+        if (std::size_t(kTable[i].pass) != i || !kTable[i].run) return false;
     return true;
 }
-static_assert(inEnumOrder(), "a pass stands at its own place in the table");
+static_assert(inEnumOrder(), "every pass stands at its own place in the table with its function");
 
 }  // namespace
 
@@ -69,7 +69,6 @@ const std::array<PassEntry, kPassCount> kPassTable = kTable;
 
 const PassEntry& passEntry(Pass pass) { return kPassTable.at(std::size_t(pass)); }
 
-bool passBuilt(Pass pass) { return passEntry(pass).run != nullptr; }
 
 Pass buttonPass(int buttonKind, int state) {
     const int first = buttonKind == 1 ? int(Pass::DomeButtonsUp)
@@ -80,8 +79,7 @@ Pass buttonPass(int buttonKind, int state) {
 
 bool runPass(Pass pass, raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
              raster::RenderJob& frame) {
-    const PassEntry& entry = passEntry(pass);
-    return entry.run ? entry.run(buffers, settings, edgeMap, frame) : true;
+    return passEntry(pass).run(buffers, settings, edgeMap, frame);
 }
 
 }  // namespace render

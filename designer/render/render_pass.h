@@ -2,7 +2,8 @@
 // One shape for every render pass: it reads the buffers, the settings its command read when
 // it started and the edge map, writes the buffers, and reports to the render frame column by
 // column. The pipeline runs passes by name from one table, as the texture styles are run from
-// theirs; a pass not built yet stands in the table without a function.
+// theirs.
+#include <algorithm>
 #include <array>
 
 #include "designer/raster/effect_settings.h"
@@ -47,19 +48,41 @@ inline constexpr std::size_t kPassCount = 16;
 struct PassEntry {
     Pass pass;
     const char* name;
-    RenderPass run;  // null until the pass is built: it then leaves the buffers as they are
+    RenderPass run;
 };
 
 // One entry per Pass, in the enum's order.
 extern const std::array<PassEntry, kPassCount> kPassTable;
 
 const PassEntry& passEntry(Pass pass);
-bool passBuilt(Pass pass);
+
+// What every pass renders: the columns and rows that the template, the texture (unless the pass
+// reads none) and the output all hold; the rest of the image is skipped.
+struct PassExtent {
+    int width;
+    int height;
+};
+inline PassExtent passExtent(const raster::RenderBuffers& b, bool readsTexture = true) {
+    int w = std::min({b.imgWidth, b.templatePixels.width(), b.outputPixels.width()});
+    int h = std::min({b.imgHeight, b.templatePixels.height(), b.outputPixels.height()});
+    if (readsTexture) {
+        w = std::min(w, b.texturePixels.width());
+        h = std::min(h, b.texturePixels.height());
+    }
+    return {w, h};
+}
+
+// A Color Variance level slider (0 to 200) as a factor, stretched above 1.
+inline float varianceLevel(int value) {
+    float v = float(value / 100.0);
+    if (v > 1) v = (v - 1.0f) * 4.0f + 1.0f;
+    return v;
+}
 
 // The pass of a button kind (0 skin, 1 dome, 2 gel) in state 0 Up, 1 Active, 2 Down, 3 Blank.
 Pass buttonPass(int buttonKind, int state);
 
-// Runs the pass from the table. A pass not built changes nothing and reports no stop.
+// Runs the pass from the table.
 bool runPass(Pass pass, raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
              raster::RenderJob& frame);
 

@@ -101,26 +101,8 @@ void runRenderEdgeMap(RenderPipeline& steps) {
     steps.showEdgeMap();
 }
 
-Pass buttonStatePass(int buttonKind, int index) {
-    const Pass own = buttonPass(buttonKind, index);
-    if (index != 3 || passBuilt(own)) return own;
-    for (Pass blank : {Pass::SkinButtonsBlank, Pass::DomeButtonsBlank, Pass::GelButtonsBlank})
-        if (passBuilt(blank)) return blank;
-    return own;
-}
-
 bool downSequenceRunsText(int buttonKind, bool autoTextDown, bool gelRendersText) {
     return autoTextDown && !(buttonKind == 2 && gelRendersText);
-}
-
-bool buttonRenderBuilt(int buttonKind, int index, bool autoTextDown, bool gelRendersText) {
-    if (buttonKind < 0 || buttonKind > 2 || index < 0 || index > 3) return false;
-    if (!passBuilt(buttonStatePass(buttonKind, index))) return false;
-    return index != 2 || !downSequenceRunsText(buttonKind, autoTextDown, gelRendersText) || passBuilt(Pass::Text);
-}
-
-bool buttonRenderBuilt(int buttonKind, int index, const raster::EffectSettings& effects) {
-    return buttonRenderBuilt(buttonKind, index, effects.autoTextDown, effects.renderGelText == 1);
 }
 
 namespace {
@@ -139,7 +121,7 @@ void runDownSequence(RenderPipeline& steps) {
             return;
         }
     }
-    steps.runPass(buttonStatePass(kind, 2));
+    steps.runPass(buttonPass(kind, 2));
     if (!textDown) return;
     if (!steps.killIt() && downSequenceRunsText(kind, textDown, steps.gelRendersText())) steps.runPass(Pass::Text);
     steps.restoreTemplate();
@@ -149,12 +131,7 @@ void runDownSequence(RenderPipeline& steps) {
 
 RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
     const int kind = steps.buttonKind();
-    if (!buttonRenderBuilt(kind, index, steps.autoTextDown(), steps.gelRendersText())) return RenderOutcome::NotARender;
-    return runButtonRenderSteps(index, steps);
-}
-
-RenderOutcome runButtonRenderSteps(int index, RenderPipeline& steps) {
-    const int kind = steps.buttonKind();
+    if (kind < 0 || kind > 2 || index < 0 || index > 3) return RenderOutcome::NotARender;
     steps.selectLayerTab(3);
     steps.pushUndo(3);
     steps.showBusyDialog();
@@ -164,7 +141,7 @@ RenderOutcome runButtonRenderSteps(int index, RenderPipeline& steps) {
     steps.showPreview();
     steps.pumpEvents();
     if (index == 2) runDownSequence(steps);
-    else steps.runPass(buttonStatePass(kind, index));
+    else steps.runPass(buttonPass(kind, index));
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.finishRender();
     return RenderOutcome::Finished;

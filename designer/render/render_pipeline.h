@@ -87,29 +87,18 @@ void renderCompleteSkin(RenderPipeline& steps);
 // stopped: the partial map). The caller has flattened and loaded the buffers.
 void runRenderEdgeMap(RenderPipeline& steps);
 
-// The pass Render > Buttons runs for state `index` (0 Up, 1 Active, 2 Down, 3 Blank) of the
-// button kind (0 skin, 1 dome, 2 gel). Blank buttons are one pass for every kind: the kind's own
-// blank entry, or the blank entry of the table that is built.
-Pass buttonStatePass(int buttonKind, int index);
-
 // Whether the down sequence draws the text after the down pass: "Auto Text &Down" on, and not
 // gel buttons with "Render Text" checked (the gel pass draws the text itself).
 bool downSequenceRunsText(int buttonKind, bool autoTextDown, bool gelRendersText);
 
-// Whether Render > Buttons can render state `index` of the button kind: its pass stands built
-// in the pass table, and for the down state also the Text pass when the sequence draws text.
-bool buttonRenderBuilt(int buttonKind, int index, bool autoTextDown, bool gelRendersText);
-bool buttonRenderBuilt(int buttonKind, int index, const raster::EffectSettings& effects);
-
-// Render > Buttons from the undo push on: Output tab, Output layer onto the undo stack, busy
-// dialog, edge map, preview, the pass of the kind and state (for the down state the down
+// Render > Buttons for state `index` (0 Up, 1 Active, 2 Down, 3 Blank) of the steps' button kind
+// (0 skin, 1 dome, 2 gel), from the undo push on: Output tab, Output layer onto the undo stack,
+// busy dialog, edge map, preview, the pass of the kind and state (for the down state the down
 // sequence: with "Auto Text &Down" the template kept, its text moved one pixel right and down,
 // the down pass, the text, the template restored; a stop during the transposition runs no
 // pass), FinishRender when not stopped. The caller has flattened the template and loaded the
-// buffers. NotARender for a state whose passes are not built.
+// buffers. NotARender for a kind or state out of range.
 RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps);
-// The same steps whether or not the passes are built (a pass not built changes nothing).
-RenderOutcome runButtonRenderSteps(int index, RenderPipeline& steps);
 
 // Repeat Last Render: which command the toolbar's repeat button runs.
 enum class RepeatTarget {

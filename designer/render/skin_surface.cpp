@@ -18,13 +18,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A level slider (0 to 200) as a factor, stretched above 1.
-float level(int value) {
-    float v = float(value / 100.0);
-    if (v > 1) v = (v - 1.0f) * 4.0f + 1.0f;
-    return v;
-}
-
 // One neighbour offset within reach, with everything that does not depend on the pixel.
 struct Offset {
     int dx;
@@ -285,9 +278,9 @@ SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const Rende
     p.textureContrast = float(clampSlider(2, s.textureContrast) / 200.0);
     p.brightness = float(clampSlider(5, s.skinBrightness) / 50.0);
     p.threshold = float(clampSlider(10, s.textureThreshold) / 100.0 * 255.0);
-    p.redLevel = level(clampSlider(11, s.redLevel));
-    p.greenLevel = level(clampSlider(12, s.greenLevel));
-    p.blueLevel = level(clampSlider(13, s.blueLevel));
+    p.redLevel = varianceLevel(clampSlider(11, s.redLevel));
+    p.greenLevel = varianceLevel(clampSlider(12, s.greenLevel));
+    p.blueLevel = varianceLevel(clampSlider(13, s.blueLevel));
     p.activeGlow = float(clampSlider(14, s.activeButton) / 50.0 / half);
     p.downGlow = float(clampSlider(15, s.mouseDown) / 50.0 / half);
     const int cR = s.adjustRed == 1;
@@ -318,9 +311,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered; the rest is skipped.
-    const int w = std::min({W, tpl.width(), tex.width(), out.width()});
-    const int h = std::min({H, tpl.height(), tex.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
 
     const KeyColors& keys = colors.keys;
     const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;

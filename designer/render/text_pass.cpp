@@ -160,9 +160,7 @@ bool renderText(raster::RenderBuffers& buffers, const PassSettings& settings, co
     job.clearKillIt();
 
     raster::PixelBuffer& out = buffers.outputPixels;
-    // Only what every buffer holds is rendered.
-    const int w = std::min({W, buffers.templatePixels.width(), buffers.texturePixels.width(), out.width()});
-    const int h = std::min({H, buffers.templatePixels.height(), buffers.texturePixels.height(), out.height()});
+    const auto [w, h] = passExtent(buffers);
     std::optional<TextWalk> walk;
     if (w >= 1 && h >= 1)
         walk.emplace(buffers.templatePixels, buffers.texturePixels, out, w, h, settings.colors.keys,

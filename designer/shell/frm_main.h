@@ -35,6 +35,7 @@ namespace tintforge {
 
 class frmDocument;
 struct DesignerSettings;
+enum class PasteMode;
 
 // The controls are a private base, as a form's generated controls are: the window's own
 // routines read them by name, nothing else can.
@@ -126,6 +127,21 @@ public:
     void selectFontSizeEntry(int entry) override;
     void startCaption(QChar first) override;
     void setNewShapeKind(int kind) override { state.NewShapeKind = kind; }
+    void canvasSizeFromGrip(int Index, int value) override;
+    int canvasTool() const override { return state.DrawTool; }
+    void setCanvasTool(int tool) override { state.DrawTool = tool; }
+    bool creatingShape() const override { return state.CreatingShape; }
+    void setCreatingShape(bool on) override { state.CreatingShape = on; }
+    int newShapeKind() const override { return state.NewShapeKind; }
+    int newFillStyle() const override { return state.NewFillStyle; }
+    int newBorderStyle() const override { return state.NewBorderStyle; }
+    int gridSpacing() const override;
+    int currentSwatch() const override;
+    void sampleIntoSwatch(int swatch, uint32_t bgr) override;
+    // The drawing toolbar: a click on a tool, shape or border button, and a border style chosen
+    // from the border button's list (1 "No Border" to 6 "Dash-Dot-Dot").
+    void tbDrawing_ButtonClick(const QString& key);
+    void tbDrawing_ButtonMenuClick(int entry);
 
     // File commands.
     void mnuFileNew_Click();
@@ -186,6 +202,8 @@ public:
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
+    // Slider17's change handler for the value v, which may lie beyond the slider's range.
+    void applyCanvasSide(int Index, int v);
 
     // PaletteBarHost
     bool viewItemChecked(int position) const override;
@@ -211,6 +229,14 @@ public:
     void mnuLevs_Click(int Index);
     void PalBtn_Click(int Index);
     void Fnc_UndoMake(int OldImg);
+    // Edit > "Paste &Special...": the dialog, and the paste its OK asks for; false when there is
+    // no document or no picture on the clipboard (nothing changes then).
+    void mnuEditPasteSpecial_Click();
+    bool pasteSpecial(PasteMode mode);
+    // File > "Propert&ies".
+    void mnuFileProperties_Click();
+    // A picture put onto the Texture layer: a checked "&Auto Texture" is unchecked, with a word.
+    void switchOffAutoTexture();
     void mnuEditUndo_Click();
     void mnuRedo_Click();
     // Whether Undo (or Redo) would change the active document now.

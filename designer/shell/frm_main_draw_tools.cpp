@@ -66,28 +66,31 @@ DrawToolInput readActiveChild(const RunState& state, const QComboBox& fontNames,
 const std::set<QString>& builtCommands() {
     static const std::set<QString> names{
         // Standard toolbar.
-        "FileNew", "OpenTemplate", "SaveImage", "OpenEffects", "SaveEffects", "Undo", "Redo", "SkinAll", "SkinTex",
-        "SnapToGrid", "ShowGrid",
+        "FileNew", "OpenTemplate", "SaveImage", "OpenEffects", "SaveEffects", "Undo", "Redo", "SkinAll", "SkinBtn",
+        "SkinTex", "SnapToGrid", "ShowGrid",
         // Drop-down entries.
-        "SkinAllEntry1", "SkinTexEntry1",
+        "SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6", "SkinTexEntry1",
         // Render menu.
-        "mnuRenderTop", "mnuRender0", "mnuRender9", "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender5", "mnuRender6", "mnuRender7", "mnuRender9",
+        "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
         // Font boxes.
         "Combo1", "Combo2",
         // Exports.
-        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns"};
+        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns",
+        // Canvas tools, shapes, border and fill of new shapes.
+        "Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel", "DrawRect", "DrawRndd", "DrawCirc", "DrawBorder",
+        "DrawFill", "DrawBorderEntry1", "DrawBorderEntry2", "DrawBorderEntry3", "DrawBorderEntry4", "DrawBorderEntry5",
+        "DrawBorderEntry6"};
     return names;
 }
 
 // Everything the availability walk switches: the toolbars' buttons, the render drop-down
 // entries, and the menu items that wait for their passes or windows.
 QStringList switchedMenuItems() {
-    QStringList names{"SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6",
-                      "SkinTexEntry1", "SkinTexEntry2", "mnuRender5",    "mnuRender6",    "mnuRender7",
-                      "mnuRender10",   "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFileProperties",
-                      "mnuFilePrint"};
+    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",
+                      "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
     for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
     for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);
@@ -99,18 +102,6 @@ QStringList switchedMenuItems() {
 
 bool frmMain::commandBuilt(const QString& name) const {
     if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
-    if (name == QLatin1String("SkinBtn")) {
-        return toolButton(name) && render::buttonRenderBuilt(state.UseBtnType, dropDownEntry(name), currentEffects());
-    }
-    if (name.startsWith(QLatin1String("SkinBtnEntry")))
-        return render::buttonRenderBuilt(state.UseBtnType, name.mid(12).toInt() - 5, currentEffects());
-    if (name.startsWith(QLatin1String("mnuButtons"))) return render::buttonRenderBuilt(state.UseBtnType, name.mid(10).toInt(), currentEffects());
-    // The Render menu's one-pass commands and their drop-down entries follow the pass table.
-    static const std::map<QString, int> onePassCommands{
-        {"mnuRender2", 2},    {"mnuRender5", 5},    {"mnuRender6", 6},    {"mnuRender7", 7},
-        {"SkinAllEntry3", 2}, {"SkinAllEntry4", 5}, {"SkinAllEntry5", 6}, {"SkinAllEntry6", 7}};
-    if (const auto it = onePassCommands.find(name); it != onePassCommands.end())
-        return render::passBuilt(*render::renderMenuPass(it->second));
     if (name == QLatin1String("mnuImportTex") || name == QLatin1String("mnuShowPhoto")) return true;
     return builtCommands().count(name) > 0;
 }
@@ -125,24 +116,11 @@ void frmMain::applyCommandAvailability() {
         for (QToolButton* b : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString key = b->objectName();
             if (key.isEmpty() || key.startsWith(QLatin1String("qt_"))) continue;  // the toolbar's own extension button
-            if (key == QLatin1String("SkinBtn")) {
-                // Its list holds the button kinds, which always work: while the state in its Tag
-                // cannot be rendered, a click opens the list.
-                const auto it = syncEnabled_.find(key);
-                b->setEnabled(it == syncEnabled_.end() || it->second);
-                b->setPopupMode(commandBuilt(key) ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
-                continue;
-            }
             b->setEnabled(wanted(key));
         }
     }
     for (const QString& name : switchedMenuItems())
         if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
-    for (int n = 5; n <= 8; ++n)
-        if (auto* a = findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(n)))
-            a->setEnabled(commandBuilt(a->objectName()));
-    for (int i = 0; i <= 3; ++i)
-        if (auto* a = findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))) a->setEnabled(commandBuilt(a->objectName()));
     for (const QString& name : documentMenuItems())
         if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
     if (Combo1) Combo1->setEnabled(wanted(QStringLiteral("Combo1")));

@@ -177,8 +177,6 @@ void frmMain::mnuBrisvan_Click() {
     const bool smoothing = commandBuilt(QStringLiteral("mnuAccents0"));
     for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
         dialog.setStepAvailable(step, smoothing);
-    dialog.setStepAvailable(imageout::kRenderActive, render::buttonRenderBuilt(state.UseBtnType, 1, currentEffects()));
-    dialog.setStepAvailable(imageout::kRenderDown, render::buttonRenderBuilt(state.UseBtnType, 2, currentEffects()));
     dialog.exec();
     job().clearKillIt();
 }

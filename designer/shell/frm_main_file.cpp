@@ -52,7 +52,8 @@ void frmMain::buildFileMenu() {
     file->addSeparator();
     connect(fileItem(file, QStringLiteral("Reload Template &File"), "mnuReTemplate"), &QAction::triggered, this,
             &frmMain::mnuReTemplate_Click);
-    fileItem(file, QStringLiteral("Propert&ies"), "mnuFileProperties");
+    connect(fileItem(file, QStringLiteral("Propert&ies"), "mnuFileProperties"), &QAction::triggered, this,
+            &frmMain::mnuFileProperties_Click);
     file->addSeparator();
     fileItem(file, QStringLiteral("Print Pre&view"), "mnuFilePrintPreview")->setVisible(false);
     fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P");

@@ -92,7 +92,7 @@ void frmMain::Text2_Change() {
     if (!doc) return;
     documents::TemplateDocument& m = doc->model;
     const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
-    if (doc->UndoState == 0 && k > 0) doc->UndoObjMake(2, QStringLiteral("Text2 Change"));
+    if (doc->canvas.UndoState == 0 && k > 0) doc->UndoObjMake(2, QStringLiteral("Text2 Change"));
     m.object(k).lblText.caption = documents::sanitizeCaption(Text2->text());
     doc->Dirty = kTrue;
     refitCurrentObject(*doc);
@@ -113,7 +113,7 @@ void frmMain::Slider18_Change() {
     frmDocument* doc = editedDocument(*this);
     if (!doc) return;
     documents::TemplateDocument& m = doc->model;
-    if (doc->UndoState == 0 && m.ObjCnt() > 0) doc->UndoObjMake(0, QStringLiteral("Slider18"));
+    if (doc->canvas.UndoState == 0 && m.ObjCnt() > 0) doc->UndoObjMake(0, QStringLiteral("Slider18"));
     Label33->setText(QString::number(Slider18->value()));
     const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
     m.object(k).lblText.margin = Slider18->value();
@@ -156,6 +156,10 @@ void frmMain::mnuImportTex_Click() {
         }
         doc->setLayerPicture(2, texture);
     }
+    switchOffAutoTexture();
+}
+
+void frmMain::switchOffAutoTexture() {
     if (QAction* autoTexture = effectSwitch(&raster::EffectSettings::autoTexture); autoTexture->isChecked()) {
         autoTexture->setChecked(false);
         platform::ui().message(this,

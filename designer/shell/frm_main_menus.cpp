@@ -49,6 +49,10 @@ void frmMain::buildMenus() {
     mnuRedo = edit->addAction(QStringLiteral("&Redo"));
     mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
     connect(mnuRedo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+    edit->addSeparator();
+    QAction* pasteSpecial = edit->addAction(QStringLiteral("Paste &Special..."));
+    pasteSpecial->setObjectName(QStringLiteral("mnuEditPasteSpecial"));
+    connect(pasteSpecial, &QAction::triggered, this, &frmMain::mnuEditPasteSpecial_Click);
     // The open menu offers Undo and Redo only when they would act; closed, the shortcut stays live.
     connect(edit, &QMenu::aboutToShow, this, [this] {
         mnuEditUndo->setEnabled(undoWouldAct(false));

@@ -313,7 +313,6 @@ void frmMain::mnuButtons_Click(int Index) {
     if (!doc || doc->isBrowser) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
-    if (!render::buttonRenderBuilt(state.UseBtnType, Index, currentEffects())) return;
     const RenderRunning running(*this);
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
@@ -334,10 +333,9 @@ bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
     case render::RepeatTarget::RenderMenu: {
-        const auto pass = render::renderMenuPass(c.index);
-        return pass ? render::passBuilt(*pass) : c.index == 0 || c.index == 9;
+        return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9;
     }
-    case render::RepeatTarget::Buttons: return render::buttonRenderBuilt(state.UseBtnType, c.index, currentEffects());
+    case render::RepeatTarget::Buttons: return c.index >= 0 && c.index <= 3;
     default: return false;
     }
 }

@@ -12,23 +12,37 @@ namespace tintforge {
 
 void frmMain::Slider17_Change(int Index) {
     if (Index < 0 || Index > 1) return;
+    applyCanvasSide(Index, Slider17[static_cast<std::size_t>(Index)]->value());
+}
+
+void frmMain::applyCanvasSide(int Index, int v) {
+    if (Index < 0 || Index > 1) return;
     frmDocument* doc = activeDocument();
     if (!doc || doc->isBrowser || doc->model.TemplateType != 0) return;
     if (applyingCanvasSize_) return;
     applyingCanvasSize_ = true;
     QSlider* slider = Slider17[static_cast<std::size_t>(Index)];
-    const int v = slider->value();
     const int g = std::max(1, Slider16->value());
     const int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
     Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
     slider->setValue(a);
-    if (doc->UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
+    if (doc->canvas.UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
     QSize size = doc->canvasSize();
     if (Index == 0) size.setHeight(a);
     else size.setWidth(a);
     doc->setCanvasSize(size);
     doc->Dirty = -1;
     applyingCanvasSize_ = false;
+}
+
+void frmMain::canvasSizeFromGrip(int Index, int value) {
+    if (Index < 0 || Index > 1) return;
+    QSlider* slider = Slider17[static_cast<std::size_t>(Index)];
+    {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    }
+    applyCanvasSide(Index, value);
 }
 
 void frmMain::showDocumentSizes(int gridSpacing, QSize canvas) {

@@ -104,6 +104,8 @@ void frmMain::buildToolbarControls() {
                     entry->setObjectName(QStringLiteral("%1Entry%2").arg(key).arg(n));
                     if (standard)
                         connect(entry, &QAction::triggered, this, [this, key, n, text] { tbSkinButtonMenuClick(key, n, text); });
+                    else if (key == QLatin1String("DrawBorder"))
+                        connect(entry, &QAction::triggered, this, [this, n] { tbDrawing_ButtonMenuClick(n); });
                 }
                 if (d && d->tag >= 0) dropDownEntry_[key] = d->tag;
                 button->setMenu(menu);
@@ -111,6 +113,7 @@ void frmMain::buildToolbarControls() {
                 if (key == QLatin1String("SkinBtn")) SkinBtnMenu = menu;
             }
             if (standard) connect(button, &QToolButton::clicked, this, [this, key] { tbToolBar_ButtonClick(key); });
+            else connect(button, &QToolButton::clicked, this, [this, key] { tbDrawing_ButtonClick(key); });
             if (key == QLatin1String("TextDown")) connect(button, &QToolButton::clicked, this, &frmMain::mnuTextDown_Click);
             bar->addWidget(button);
         }

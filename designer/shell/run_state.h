@@ -20,6 +20,8 @@ struct RunState {
     platform::Integer DrawTool = 1;        // 1 Pointer, 2 SamplePixel, 4 DrawBox, 5 DrawLine, 6 DrawPixel, 7 DrawBox on a picture
     bool CreatingShape = false;
     platform::Integer NewShapeKind = 0;    // 0 rectangle, 2 ellipse, 4 rounded rectangle (Shift: 1, 3, 5)
+    platform::Integer NewFillStyle = 1;    // new shapes filled (1) or not (0)
+    platform::Integer NewBorderStyle = 1;  // border style of new shapes, 0 to 5
     platform::Integer JPEGQuality = 0;
     QString ExportPrefix;                  // button image export: file name prefix and suffix
     QString ExportSuffix;

@@ -1,6 +1,7 @@
 #pragma once
 // Small stand-ins for the platform services under test.
 #include "platform/service.h"
+#include "platform/clipboard.h"
 #include "platform/events.h"
 #include "platform/medium.h"
 #include "platform/screen.h"
@@ -56,6 +57,35 @@ public:
 
 private:
     ScopedService<Volumes> installed_{installVolumes, &volumes};
+};
+
+// A clipboard of the process's own: what was put on it, nothing of the desktop's.
+class MemoryClipboard final : public Clipboard {
+public:
+    QImage picture;
+    QString words;
+    QImage image() const override { return picture; }
+    void setImage(const QImage& p) override {
+        picture = p;
+        words.clear();
+    }
+    QString text() const override { return words; }
+    void setText(const QString& t) override {
+        words = t;
+        picture = QImage();
+    }
+    void clear() override {
+        picture = QImage();
+        words.clear();
+    }
+};
+
+class ScopedMemoryClipboard {
+public:
+    MemoryClipboard clipboard;
+
+private:
+    ScopedService<Clipboard> installed_{installClipboard, &clipboard};
 };
 
 }  // namespace platform::fakes

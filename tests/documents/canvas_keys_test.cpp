@@ -5,6 +5,7 @@
 
 #include "designer/documents/model/canvas_keys.h"
 #include "designer/documents/model/template_document.h"
+#include "documents/fake_canvas_host.h"
 
 using namespace documents;
 
@@ -38,7 +39,7 @@ protected:
         CanvasKeyInput in = input;
         in.keyCode = code;
         in.shift = shift;
-        return canvasKeyDown(doc, selList, burst, in, [this](const QString& label) {
+        return canvasKeyDown(canvas, burst, in, [this](const QString& label) {
             snapshots << label;
             // What the snapshot holds: the objects before the change.
             snapshotBoxes.push_back({box(1), box(2), box(3)});
@@ -47,8 +48,18 @@ protected:
     }
     CanvasKeyResult release(int code, bool autoRepeat = false) { return canvasKeyUp(burst, code, autoRepeat); }
 
+    // The markers and the current object's handles as they stand before a key.
+    void showEverything() {
+        canvas.ShowSels(true);
+        canvas.ShowSelBox(true);
+    }
+    bool markersShown() const { return !canvas.overlay().markers.empty(); }
+    bool handlesShown() const { return !canvas.overlay().handles.empty(); }
+
     TemplateDocument doc;
-    QStringList selList;
+    canvas_test::FakeHost host;
+    CanvasController canvas{doc, host};
+    std::vector<int>& selList = canvas.selList;
     KeyBurst burst;
     CanvasKeyInput input{0, 0, true, 6, 15};
     QStringList snapshots;
@@ -72,19 +83,22 @@ class ArrowKeys : public CanvasKeys, public ::testing::WithParamInterface<ArrowC
 // the current object grows or shrinks at its right or bottom edge while the other still moves.
 TEST_P(ArrowKeys, NudgeOrResizeTheSelection) {
     const ArrowCase& c = GetParam();
-    selList = {"1", "2"};
+    selList = {1, 2};
     doc.ObjIndex = 1;
+    showEverything();
+    ASSERT_TRUE(markersShown() && handlesShown());
     const CanvasKeyResult r = key(c.code, c.shift);
     EXPECT_EQ(box(1), c.current);
     EXPECT_EQ(box(2), c.other);
     EXPECT_EQ(box(3), (Box{5, 5, 10, 10}));
     EXPECT_EQ(doc.FTX1, c.current.left);
     EXPECT_EQ(doc.FTX2, c.current.left + c.current.width);
-    EXPECT_TRUE(r.markersHidden);
-    EXPECT_TRUE(r.handlesHidden);
+    // Markers and handles stay hidden until the next click.
+    EXPECT_FALSE(markersShown());
+    EXPECT_FALSE(handlesShown());
     EXPECT_TRUE(r.focusCanvas);
     EXPECT_TRUE(r.redraw);
-    EXPECT_EQ(selList, (QStringList{"1", "2"}));
+    EXPECT_EQ(selList, (std::vector<int>{1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,21 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"Left", KeyLeft, 0, {39, 10, 20, 10}, {99, 50, 30, 20}},
                       ArrowCase{"Up", KeyUp, 0, {40, 9, 20, 10}, {100, 49, 30, 20}},
                       ArrowCase{"Down", KeyDown, 0, {40, 11, 20, 10}, {100, 51, 30, 20}},
-                      ArrowCase{"ShiftRight", KeyRight, kShiftBit, {40, 10, 21, 10}, {101, 50, 30, 20}},
-                      ArrowCase{"ShiftLeft", KeyLeft, kShiftBit, {40, 10, 19, 10}, {99, 50, 30, 20}},
-                      ArrowCase{"ShiftUp", KeyUp, kShiftBit, {40, 10, 20, 9}, {100, 49, 30, 20}},
-                      ArrowCase{"ShiftDown", KeyDown, kShiftBit, {40, 10, 20, 11}, {100, 51, 30, 20}},
-                      ArrowCase{"CtrlRight", KeyRight, kCtrlBit, {40, 10, 21, 10}, {101, 50, 30, 20}},
-                      ArrowCase{"AltDown", KeyDown, kAltBit, {40, 10, 20, 11}, {100, 51, 30, 20}}),
+                      ArrowCase{"ShiftRight", KeyRight, kShiftKey, {40, 10, 21, 10}, {101, 50, 30, 20}},
+                      ArrowCase{"ShiftLeft", KeyLeft, kShiftKey, {40, 10, 19, 10}, {99, 50, 30, 20}},
+                      ArrowCase{"ShiftUp", KeyUp, kShiftKey, {40, 10, 20, 9}, {100, 49, 30, 20}},
+                      ArrowCase{"ShiftDown", KeyDown, kShiftKey, {40, 10, 20, 11}, {100, 51, 30, 20}},
+                      ArrowCase{"CtrlRight", KeyRight, kCtrlKey, {40, 10, 21, 10}, {101, 50, 30, 20}},
+                      ArrowCase{"AltDown", KeyDown, kAltKey, {40, 10, 20, 11}, {100, 51, 30, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasKeys, ArrowsAndPageKeysDoNothingWithoutASelection) {
     // A box just drawn is current but not selected: the keys leave it alone.
     doc.ObjIndex = 1;
+    showEverything();
     for (int code : {KeyPageUp, KeyPageDown, KeyEnd, KeyHome, KeyLeft, KeyUp, KeyRight, KeyDown}) {
         SCOPED_TRACE(code);
         const CanvasKeyResult r = key(code);
-        EXPECT_FALSE(r.markersHidden);
+        EXPECT_TRUE(handlesShown());
         EXPECT_FALSE(r.redraw);
         EXPECT_FALSE(r.dirty);
         EXPECT_FALSE(r.fontSizeEntry);
@@ -118,22 +133,22 @@ TEST_F(CanvasKeys, ArrowsAndPageKeysDoNothingWithoutASelection) {
 }
 
 TEST_F(CanvasKeys, ShrinkingByKeysStopsAtThreePixels) {
-    selList = {"1"};
+    selList = {1};
     doc.ObjIndex = 1;
     doc.placeObject(1, 40, 44, 10, 14);
-    key(KeyLeft, kShiftBit);
-    key(KeyUp, kShiftBit);
+    key(KeyLeft, kShiftKey);
+    key(KeyUp, kShiftKey);
     EXPECT_EQ(box(1), (Box{40, 10, 3, 3}));
-    key(KeyLeft, kShiftBit);
-    key(KeyUp, kShiftBit);
+    key(KeyLeft, kShiftKey);
+    key(KeyUp, kShiftKey);
     EXPECT_EQ(box(1), (Box{40, 10, 3, 3}));
 }
 
 TEST_F(CanvasKeys, ShrinkingTheCurrentObjectStillMovesTheOthers) {
-    selList = {"1", "2"};
+    selList = {1, 2};
     doc.ObjIndex = 1;
     doc.placeObject(1, 40, 43, 10, 13);
-    key(KeyLeft, kShiftBit);
+    key(KeyLeft, kShiftKey);
     EXPECT_EQ(box(1), (Box{40, 10, 3, 3}));
     EXPECT_EQ(box(2), (Box{99, 50, 30, 20}));
 }
@@ -141,10 +156,10 @@ TEST_F(CanvasKeys, ShrinkingTheCurrentObjectStillMovesTheOthers) {
 // The nudges and caption clears are edits: the document is marked changed, and a burst of
 // them records one snapshot, taken before the first change.
 TEST_F(CanvasKeys, ABurstOfNudgesIsOneUndoStep) {
-    selList = {"1"};
+    selList = {1};
     doc.ObjIndex = 1;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(key(KeyRight).dirty);
-    key(KeyDown, kShiftBit);  // an arrow of any direction and modifier belongs to the burst
+    key(KeyDown, kShiftKey);  // an arrow of any direction and modifier belongs to the burst
     release(KeyRight, true);  // an auto-repeat release does not end it
     key(KeyRight);
     EXPECT_EQ(snapshots, QStringList{"Nudge"});
@@ -154,7 +169,7 @@ TEST_F(CanvasKeys, ABurstOfNudgesIsOneUndoStep) {
 }
 
 TEST_F(CanvasKeys, AReleaseAnotherKeyOrAnotherSnapshotEndsABurst) {
-    selList = {"1"};
+    selList = {1};
     doc.ObjIndex = 1;
     key(KeyRight);
     release(KeyRight);
@@ -179,7 +194,7 @@ TEST_F(CanvasKeys, BackspaceClearsTheCaptionAsOneUndoStepPerBurst) {
     key(KeyBackspace);
     EXPECT_EQ(snapshots, QStringList{"BackSpace"});
     // Another object's caption after a nudge burst: a new step.
-    selList = {"1"};
+    selList = {1};
     doc.ObjIndex = 1;
     key(KeyRight);
     key(KeyBackspace);
@@ -204,7 +219,7 @@ TEST_F(CanvasKeys, BackspaceWithoutACurrentObjectClearsThePrototypesCaption) {
 }
 
 TEST_F(CanvasKeys, DeleteMarksTheSelectionDeletedAfterOneSnapshot) {
-    selList = {"1", "3", "2"};
+    selList = {1, 3, 2};
     doc.ObjIndex = 3;
     const CanvasKeyResult r = key(KeyDelete);
     EXPECT_EQ(snapshots, QStringList{"DELShape"});
@@ -214,7 +229,6 @@ TEST_F(CanvasKeys, DeleteMarksTheSelectionDeletedAfterOneSnapshot) {
     }
     EXPECT_EQ(doc.ObjCnt(), 3);  // indices stay taken
     EXPECT_FALSE(doc.prototype().imgObject.deleted);
-    EXPECT_TRUE(r.markersHidden);
     EXPECT_TRUE(r.endShapeCreation);
     EXPECT_TRUE(r.selectNone);
     EXPECT_TRUE(r.dirty);
@@ -230,13 +244,13 @@ TEST_F(CanvasKeys, DeleteWithNothingSelectedStillRecordsAndMarksChanged) {
 }
 
 TEST_F(CanvasKeys, EscapeClearsTheSelectionButKeepsTheCurrentObject) {
-    selList = {"1", "2"};
+    selList = {1, 2};
     doc.ObjIndex = 2;
+    showEverything();
     const CanvasKeyResult r = key(KeyEscape);
-    EXPECT_TRUE(selList.isEmpty());
+    EXPECT_TRUE(selList.empty());
     EXPECT_EQ(doc.ObjIndex, 2);
-    EXPECT_TRUE(r.markersShown);
-    EXPECT_FALSE(r.handlesHidden);
+    EXPECT_TRUE(handlesShown());  // the current object keeps its handles
     EXPECT_FALSE(r.selectNone);
     EXPECT_FALSE(r.dirty);
 }
@@ -253,12 +267,14 @@ class PageKeys : public CanvasKeys, public ::testing::WithParamInterface<PageCas
 // The font-size list has 15 entries, "2" to "72"; the list's own handler applies the size.
 TEST_P(PageKeys, StepTheFontSizeList) {
     const PageCase& c = GetParam();
-    selList = {"1"};
+    selList = {1};
     doc.ObjIndex = 1;
     input.fontSizeEntry = c.entry;
+    showEverything();
     const CanvasKeyResult r = key(c.code);
     EXPECT_EQ(r.fontSizeEntry, c.chosen);
-    EXPECT_TRUE(r.markersHidden);
+    EXPECT_FALSE(markersShown());
+    EXPECT_FALSE(handlesShown());
     EXPECT_FALSE(r.dirty);
     EXPECT_EQ(box(1), (Box{40, 10, 20, 10}));
     EXPECT_TRUE(snapshots.isEmpty());
@@ -330,10 +346,3 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{Qt::Key_Down, 40}, CodeCase{Qt::Key_Delete, 46}, CodeCase{Qt::Key_Period, 0},
                       CodeCase{Qt::Key_Exclam, 0}, CodeCase{Qt::Key_Insert, 0}, CodeCase{Qt::Key_F1, 0},
                       CodeCase{Qt::Key_Minus, 0}, CodeCase{Qt::Key_Return, 0}));
-
-TEST(CanvasShiftBits, FollowTheModifiers) {
-    EXPECT_EQ(canvasShiftBits(Qt::NoModifier), 0);
-    EXPECT_EQ(canvasShiftBits(Qt::ShiftModifier), kShiftBit);
-    EXPECT_EQ(canvasShiftBits(Qt::ControlModifier | Qt::AltModifier), kCtrlBit | kAltBit);
-    EXPECT_EQ(canvasShiftBits(Qt::KeypadModifier), 0);
-}

@@ -50,6 +50,7 @@ public:
     void selectFontSizeEntry(int) override {}
     void startCaption(QChar) override {}
     void setNewShapeKind(int) override {}
+    void canvasSizeFromGrip(int, int) override {}
 
 private:
     const SwatchPanel& panel_;

@@ -282,7 +282,6 @@ TEST(BlankButtons, EveryButtonKindRunsTheSamePass) {
     ASSERT_TRUE(runBlank(direct, s));
     for (int kind = 0; kind <= 2; ++kind) {
         const Pass pass = buttonPass(kind, 3);
-        ASSERT_TRUE(passBuilt(pass)) << kind;
         RenderBuffers b = gridBuffers(kGrid, {20, 140, 60});
         fakes::NullRenderView view;
         RenderJob job(view, b);

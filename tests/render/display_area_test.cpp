@@ -266,7 +266,6 @@ TEST(DisplayArea, StageCaptionPreviewRowTableEntryAndStop) {
     // The table's entry is mode 0.
     RenderBuffers viaTable = gridBuffers(framedDisplay());
     RenderBuffers direct = viaTable;
-    ASSERT_TRUE(passBuilt(Pass::Display));
     ASSERT_TRUE(runPass(Pass::Display, viaTable, {EffectSettings{}, colours()}, viaTable.edgeMapPixels, job));
     ASSERT_TRUE(renderDisplay(direct, EffectSettings{}, 0));
     EXPECT_EQ(viaTable.outputPixels, direct.outputPixels);

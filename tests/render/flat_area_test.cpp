@@ -210,7 +210,6 @@ TEST(FlatArea, PassTableEntryRunsThePass) {
     RenderBuffers direct = viaTable;
     fakes::NullRenderView view;
     RenderJob job(view, viaTable);
-    ASSERT_TRUE(passBuilt(Pass::FlatArea));
     ASSERT_TRUE(runPass(Pass::FlatArea, viaTable, settings, viaTable.edgeMapPixels, job));
     ASSERT_TRUE(renderFlatArea(direct, settings, direct.edgeMapPixels, job));
     EXPECT_EQ(viaTable.outputPixels, direct.outputPixels);

@@ -26,7 +26,6 @@ TEST(PassTable, EachSkinSurfaceEntryRunsItsOwnMode) {
         RenderBuffers direct = sample();
         fakes::NullRenderView view;
         RenderJob job(view, viaTable);
-        ASSERT_TRUE(passBuilt(pass));
         ASSERT_TRUE(runPass(pass, viaTable, settings, viaTable.edgeMapPixels, job));
         ASSERT_TRUE(renderSkinSurface(direct, settings, direct.edgeMapPixels, job, mode));
         EXPECT_EQ(viaTable.outputPixels, direct.outputPixels) << passEntry(pass).name;
@@ -35,25 +34,6 @@ TEST(PassTable, EachSkinSurfaceEntryRunsItsOwnMode) {
     // The modes paint differently on the sample, so a wrong mode in the table shows.
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t k = i + 1; k < outputs.size(); ++k) EXPECT_NE(outputs[i], outputs[k]) << i << " " << k;
-}
-
-TEST(PassTable, PassesNotBuiltLeaveTheBuffersAndTheStopFlag) {
-    const PassSettings settings{EffectSettings{}, samples::sampleColors()};
-    for (const PassEntry& entry : kPassTable) {
-        if (entry.run) continue;
-        const RenderBuffers before = sample();
-        RenderBuffers b = before;
-        fakes::RecordingRenderView view;
-        RenderJob job(view, b);
-        job.requestStop();
-        EXPECT_TRUE(runPass(entry.pass, b, settings, b.edgeMapPixels, job)) << entry.name;
-        EXPECT_TRUE(job.killIt()) << entry.name;
-        EXPECT_TRUE(view.stageCaptions.isEmpty()) << entry.name;
-        EXPECT_EQ(b.templatePixels, before.templatePixels) << entry.name;
-        EXPECT_EQ(b.texturePixels, before.texturePixels) << entry.name;
-        EXPECT_EQ(b.outputPixels, before.outputPixels) << entry.name;
-        EXPECT_EQ(b.edgeMapPixels, before.edgeMapPixels) << entry.name;
-    }
 }
 
 TEST(PassTable, ButtonKindAndStateChooseTheirEntry) {

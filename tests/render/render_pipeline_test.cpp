@@ -186,7 +186,7 @@ TEST_P(ButtonRenderSteps, RunTheKindsPassForTheState) {
     p.textDown = c.textDown;
     p.gelText = c.gelText;
     p.stopAt = QString::fromLatin1(c.stopAt);
-    EXPECT_EQ(runButtonRenderSteps(c.index, p), c.outcome);
+    EXPECT_EQ(runButtonRenderPasses(c.index, p), c.outcome);
     EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), std::string("tab 3;undo 3;busy;edgemap") + c.steps);
 }
 
@@ -220,54 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
-TEST(ButtonRenderSteps, BlankButtonsAreOneBlankPassForEveryKind) {
-    const Pass blanks[] = {Pass::SkinButtonsBlank, Pass::DomeButtonsBlank, Pass::GelButtonsBlank};
-    const bool anyBuilt = std::any_of(std::begin(blanks), std::end(blanks), [](Pass b) { return passBuilt(b); });
+TEST(ButtonRenderSteps, BlankButtonsAreTheKindsBlankEntry) {
     for (int kind = 0; kind <= 2; ++kind) {
-        const Pass pass = buttonStatePass(kind, 3);
-        EXPECT_NE(std::find(std::begin(blanks), std::end(blanks), pass), std::end(blanks)) << kind;
-        EXPECT_EQ(passBuilt(pass), anyBuilt) << kind;
         RecordingPipeline p;
         p.kind = kind;
         p.textDown = true;
-        EXPECT_EQ(runButtonRenderSteps(3, p), RenderOutcome::Finished);
+        EXPECT_EQ(runButtonRenderPasses(3, p), RenderOutcome::Finished);
         EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(),
-                  std::string("tab 3;undo 3;busy;edgemap;") + passEntry(pass).name + ";finish")
+                  std::string("tab 3;undo 3;busy;edgemap;") + passEntry(buttonPass(kind, 3)).name + ";finish")
             << kind;
     }
 }
 
-TEST(ButtonRenderPasses, AStateIsOfferedWhenTheTableHoldsItsPasses) {
-    // Down buttons render once their down pass is built, and the text pass when they draw text.
-    for (int kind = 0; kind <= 2; ++kind) {
-        const bool down = passBuilt(buttonPass(kind, 2));
-        EXPECT_EQ(buttonRenderBuilt(kind, 2, false, false), down) << kind;
-        EXPECT_EQ(buttonRenderBuilt(kind, 2, true, false), down && passBuilt(Pass::Text)) << kind;
-        EXPECT_EQ(buttonRenderBuilt(kind, 0, true, false), passBuilt(buttonPass(kind, 0))) << kind;
-        EXPECT_EQ(buttonRenderBuilt(kind, 1, true, false), passBuilt(buttonPass(kind, 1))) << kind;
+TEST(ButtonRenderSteps, AKindOrStateOutOfRangeRunsNothing) {
+    for (const auto& [kind, index] : {std::pair{0, 4}, {0, -1}, {3, 0}, {-1, 1}}) {
+        RecordingPipeline p;
+        p.kind = kind;
+        EXPECT_EQ(runButtonRenderPasses(index, p), RenderOutcome::NotARender) << kind << "/" << index;
+        EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
     }
-    EXPECT_EQ(buttonRenderBuilt(2, 2, true, true), passBuilt(Pass::GelButtonsDown));
-    EXPECT_FALSE(buttonRenderBuilt(0, 4, false, false));
-    EXPECT_FALSE(buttonRenderBuilt(3, 0, false, false));
-    raster::EffectSettings effects;
-    effects.autoTextDown = false;
-    EXPECT_EQ(buttonRenderBuilt(0, 2, effects), passBuilt(Pass::SkinButtonsDown));
-}
-
-TEST(ButtonRenderPasses, StatesWithoutTheirPassesRunNothing) {
-    for (int kind = 0; kind <= 2; ++kind)
-        for (int index = 0; index <= 3; ++index)
-            for (bool textDown : {false, true}) {
-                RecordingPipeline p;
-                p.kind = kind;
-                p.textDown = textDown;
-                const RenderOutcome outcome = runButtonRenderPasses(index, p);
-                if (buttonRenderBuilt(kind, index, textDown, false)) {
-                    EXPECT_EQ(outcome, RenderOutcome::Finished) << kind << "/" << index;
-                    EXPECT_FALSE(p.log.isEmpty());
-                } else {
-                    EXPECT_EQ(outcome, RenderOutcome::NotARender) << kind << "/" << index;
-                    EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
-                }
-            }
 }

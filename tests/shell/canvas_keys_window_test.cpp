@@ -34,8 +34,8 @@ protected:
         canvas = doc->findChild<QWidget*>(QStringLiteral("Picture1"));
         return w;
     }
-    void select(QStringList entries, int current) {
-        doc->selList = std::move(entries);
+    void select(std::vector<int> entries, int current) {
+        doc->canvas.selList = std::move(entries);
         doc->model.ObjIndex = current;
     }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
@@ -47,6 +47,9 @@ protected:
         QApplication::sendEvent(canvas, &e);
     }
     double left(int k) const { return doc->model.object(k).imgObject.left; }
+    // A left click with the pointer tool at a canvas position.
+    void click(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::mouseClick(canvas, Qt::LeftButton, mods, at); }
+    bool handlesShown() const { return !doc->canvas.overlay().handles.empty(); }
 
     frmDocument* doc = nullptr;
     QWidget* canvas = nullptr;
@@ -57,12 +60,12 @@ protected:
 TEST_F(CanvasKeysWindow, DeleteHidesTheSelectionAndUndoBringsItBack) {
     frmMain& w = startWithObjects();
     ASSERT_TRUE(canvas);
-    select({"1", "2", "3"}, 2);
+    select({1, 2, 3}, 2);
     QTest::keyClick(canvas, Qt::Key_Delete);
     for (int k = 1; k <= 3; ++k) EXPECT_FALSE(doc->model.object(k).isLive()) << k;
     EXPECT_EQ(doc->lstObjUndo.size(), 1);
     EXPECT_EQ(doc->Dirty, -1);
-    EXPECT_TRUE(doc->selList.isEmpty());
+    EXPECT_TRUE(doc->canvas.selList.empty());
     EXPECT_EQ(doc->model.ObjIndex, 0);
     w.mnuEditUndo_Click();
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(doc->model.isLive(k)) << k;
@@ -70,7 +73,7 @@ TEST_F(CanvasKeysWindow, DeleteHidesTheSelectionAndUndoBringsItBack) {
 
 TEST_F(CanvasKeysWindow, AHeldArrowIsOneUndoStepAndATapAfterTheReleaseAnother) {
     frmMain& w = startWithObjects();
-    select({"1"}, 1);
+    select({1}, 1);
     doc->Dirty = 0;
     press(Qt::Key_Right);
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +95,7 @@ TEST_F(CanvasKeysWindow, AHeldArrowIsOneUndoStepAndATapAfterTheReleaseAnother) {
 
 TEST_F(CanvasKeysWindow, ShiftArrowWidensTheCurrentObjectAndMovesTheOthers) {
     startWithObjects();
-    select({"1", "2"}, 1);
+    select({1, 2}, 1);
     QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(left(1), 40);
     EXPECT_EQ(doc->model.object(1).imgObject.width, 21);
@@ -101,7 +104,7 @@ TEST_F(CanvasKeysWindow, ShiftArrowWidensTheCurrentObjectAndMovesTheOthers) {
 
 TEST_F(CanvasKeysWindow, PageUpAndDownStepTheFontSizeOfTheCurrentObject) {
     frmMain& w = startWithObjects();
-    select({"1"}, 1);
+    select({1}, 1);
     QComboBox* sizes = mainui::Combo1(w);
     sizes->setCurrentIndex(6);  // "8"
     const int before = doc->lstObjUndo.size();
@@ -116,7 +119,7 @@ TEST_F(CanvasKeysWindow, PageUpAndDownStepTheFontSizeOfTheCurrentObject) {
 
 TEST_F(CanvasKeysWindow, TypingOnTheCanvasStartsACaptionUnlessCtrlIsHeld) {
     frmMain& w = startWithObjects();
-    select({"2"}, 2);
+    select({2}, 2);
     QLineEdit* box = mainui::Text2(w);
     press(Qt::Key_Control, Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_B, Qt::ControlModifier);
@@ -140,7 +143,7 @@ TEST_F(CanvasKeysWindow, TypingOpensTheCollapsedDrawingPalette) {
 
 TEST_F(CanvasKeysWindow, BackspaceClearsTheCaptionAndTheCaptionBoxFollows) {
     frmMain& w = startWithObjects();
-    select({"2"}, 2);
+    select({2}, 2);
     w.AssertDrawTools();
     ASSERT_EQ(mainui::Text2(w)->text(), "Two");
     doc->Dirty = 0;
@@ -156,9 +159,9 @@ TEST_F(CanvasKeysWindow, BackspaceClearsTheCaptionAndTheCaptionBoxFollows) {
 
 TEST_F(CanvasKeysWindow, EscapeClearsTheSelectionAndKeepsTheCurrentObject) {
     startWithObjects();
-    select({"1", "2"}, 2);
+    select({1, 2}, 2);
     QTest::keyClick(canvas, Qt::Key_Escape);
-    EXPECT_TRUE(doc->selList.isEmpty());
+    EXPECT_TRUE(doc->canvas.selList.empty());
     EXPECT_EQ(doc->model.ObjIndex, 2);
     QTest::keyClick(canvas, Qt::Key_Right);
     EXPECT_EQ(left(2), 100);
@@ -166,11 +169,11 @@ TEST_F(CanvasKeysWindow, EscapeClearsTheSelectionAndKeepsTheCurrentObject) {
 
 TEST_F(CanvasKeysWindow, TabsDeselectAndPickTheToolThatFitsTheLayer) {
     frmMain& w = startWithObjects();
-    select({"1"}, 1);
+    select({1}, 1);
     doc->model.prototype().shpFill.shape = documents::ShapeOval;
     w.state.DrawTool = 5;
     doc->selectTab(2);
-    EXPECT_TRUE(doc->selList.isEmpty());
+    EXPECT_TRUE(doc->canvas.selList.empty());
     EXPECT_EQ(doc->model.ObjIndex, 0);
     EXPECT_EQ(w.state.DrawTool, 2);
     EXPECT_EQ(w.state.NewShapeKind, documents::ShapeOval);
@@ -180,6 +183,65 @@ TEST_F(CanvasKeysWindow, TabsDeselectAndPickTheToolThatFitsTheLayer) {
     doc->selectTab(3);
     doc->selectTab(1);
     EXPECT_EQ(w.state.DrawTool, 2);
+}
+
+// The mouse and the keys share the selection: a click selects, the arrows move what it
+// selected and hide its handles until the next click.
+TEST_F(CanvasKeysWindow, AClickedObjectIsNudgedAndItsHandlesWaitForTheNextClick) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    click({45, 15});
+    ASSERT_EQ(doc->canvas.selList, std::vector<int>{1});
+    ASSERT_TRUE(handlesShown());
+    QTest::keyClick(canvas, Qt::Key_Right);
+    EXPECT_EQ(left(1), 41);
+    EXPECT_FALSE(handlesShown());
+    click({46, 15});
+    EXPECT_TRUE(handlesShown());
+    EXPECT_EQ(left(1), 41);
+}
+
+// A press on the canvas ends a burst of nudges even while the key is still held.
+TEST_F(CanvasKeysWindow, AMouseClickEndsABurstOfNudges) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    click({45, 15});
+    const int before = doc->lstObjUndo.size();
+    press(Qt::Key_Right);
+    click({46, 15});
+    press(Qt::Key_Right, Qt::NoModifier, true);
+    EXPECT_EQ(left(1), 42);
+    EXPECT_EQ(doc->lstObjUndo.size(), before + 2);
+}
+
+// Ctrl held when the canvas lost the keyboard leaves typing off; a click on an object turns it
+// on again.
+TEST_F(CanvasKeysWindow, AnObjectPressLetsTypingStartACaptionAgain) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    press(Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(w.captionBoxTag(), "L");
+    click({110, 60});
+    EXPECT_EQ(w.captionBoxTag(), "U");
+    QTest::keyClick(canvas, Qt::Key_Q);
+    EXPECT_EQ(doc->model.object(2).lblText.caption, "Q");
+}
+
+// Escape while the mouse drags objects takes the drag back and keeps the selection.
+TEST_F(CanvasKeysWindow, EscapeDuringADragTakesItBackAndKeepsTheSelection) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    select({1, 2}, 1);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ShiftModifier, {45, 15});
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 30), canvas->mapToGlobal(QPointF(60, 30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(canvas, &move);
+    ASSERT_NE(left(1), 40);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(left(1), 40);
+    EXPECT_EQ(left(2), 100);
+    EXPECT_EQ(doc->canvas.selList, (std::vector<int>{1, 2}));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, {60, 30});
 }
 
 TEST_F(CanvasKeysWindow, TheActiveDocumentsCanvasTakesTheKeyboard) {

@@ -98,8 +98,8 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     EXPECT_EQ(doc->model.TemplateType, 0);
     EXPECT_EQ(doc->DragBar, -1);
     EXPECT_EQ(doc->model.SnapGrid, 1);
-    EXPECT_EQ(doc->CapDrag, -1);
-    EXPECT_EQ(doc->DownX, -1);
+    EXPECT_EQ(doc->canvas.CapDrag, -1);
+    EXPECT_EQ(doc->canvas.DownX, -1);
     // Five undo levels at a first start: slots 0 to 5.
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0);

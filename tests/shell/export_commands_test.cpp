@@ -103,21 +103,16 @@ TEST_F(ExportCommand, ACompleteSkinBecomesAMenuFolderThePlayerReads) {
 }
 
 // The exported down images are the down render: every button shows another picture when
-// pressed, in each button kind whose passes are built.
+// pressed, in every button kind.
 TEST_F(ExportCommand, DownImagesOfEveryButtonAreTheDownRender) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     QAction* textDown = w.findChild<QAction*>("mnuAutoTextDown");
     ASSERT_TRUE(textDown);
-    int exported = 0;
     for (int kind : {0, 1, 2})
         for (bool moveText : {true, false}) {
             w.mnuUseButtons_Click(kind);
             textDown->setChecked(moveText);
-            if (!render::buttonRenderBuilt(kind, 1, w.currentEffects()) ||
-                !render::buttonRenderBuilt(kind, 2, w.currentEffects()))
-                continue;
-            ++exported;
             w.mnuRender_Click(0);
             const QString target = folder.file(QStringLiteral("kind%1%2").arg(kind).arg(moveText));
             exportTo(w, target);
@@ -136,7 +131,6 @@ TEST_F(ExportCommand, DownImagesOfEveryButtonAreTheDownRender) {
             }
             EXPECT_GT(n, 0);
         }
-    EXPECT_GT(exported, 0) << "skin buttons render every state";
 }
 
 TEST_F(ExportCommand, AFailedWriteLeavesTheDocumentAsItWas) {
@@ -326,16 +320,10 @@ TEST_F(ExportCommand, RenderStepsWithoutTheirPassesAreOfferedUntickedAndDisabled
     poll.start(1);
     w.findChild<QAction*>("mnuBrisvan")->trigger();
     ASSERT_EQ(boxes.size(), 12u);
-    // Corner smoothing has no pass yet; the active and down renders are offered when the pass
-    // table holds the passes of the button kind.
+    // Corner smoothing has no pass yet; the active and down renders are offered.
     for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
         EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(false, false)) << step;
-    for (int state : {1, 2}) {
-        const bool built = render::buttonRenderBuilt(w.state.UseBtnType, state, w.currentEffects());
-        const int step = state == 1 ? imageout::kRenderActive : imageout::kRenderDown;
-        EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(built, built)) << step;
-    }
-    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kSaveActive, imageout::kSaveDown,
-                     imageout::kWriteMenuFile})
+    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kRenderActive, imageout::kSaveActive,
+                     imageout::kRenderDown, imageout::kSaveDown, imageout::kWriteMenuFile})
         EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(true, true)) << step;
 }

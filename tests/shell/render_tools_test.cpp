@@ -147,11 +147,6 @@ TEST_F(TemplateTools, DownAndBlankRendersKeepOnlyButtonCaptionsInTheSnapshot) {
         w.mnuButtons_Click(0);
         const QImage output = doc->Picture1(3);
         w.mnuButtons_Click(state);
-        if (!render::buttonRenderBuilt(0, state, w.currentEffects())) {
-            EXPECT_EQ(textPixels(title), titleUp) << state << ": a state not built does nothing";
-            EXPECT_EQ(doc->Picture1(3), output) << state;
-            continue;
-        }
         EXPECT_EQ(textPixels(title), 0) << state;
         EXPECT_EQ(textPixels(caption), captionUp) << state;
         EXPECT_NE(doc->Picture1(3), output) << state;
@@ -166,7 +161,6 @@ TEST_F(TemplateTools, DownAndBlankRendersKeepOnlyButtonCaptionsInTheSnapshot) {
 TEST_F(TemplateTools, DownButtonsWithAutoTextDownRenderTheTextMovedDown) {
     frmMain& w = start();
     uncheck(w, "mnuAutoTex");
-    if (!render::buttonRenderBuilt(0, 2, w.currentEffects())) GTEST_SKIP() << "the text pass is not built";
     QStringList moved = buttonRows();
     for (int y = 14; y >= 1; --y)
         for (int x = 38; x >= 1; --x)
@@ -195,7 +189,6 @@ TEST_F(TemplateTools, DownButtonsWithAutoTextDownRenderTheTextMovedDown) {
 TEST_F(TemplateTools, AStopDuringTheTranspositionRunsNoPass) {
     frmMain& w = start();
     uncheck(w, "mnuAutoTex");
-    if (!render::buttonRenderBuilt(0, 2, w.currentEffects())) GTEST_SKIP() << "the text pass is not built";
     frmDocument* doc = openPicture(w, buttonRows());
     const std::array<QImage, 4> before = doc->layers();
     {

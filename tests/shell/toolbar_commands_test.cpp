@@ -128,40 +128,36 @@ TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
     EXPECT_EQ(w.state.LastRenderSub, 0);
     EXPECT_TRUE(w.isEnabled());
-    // Each state of each kind is offered when the pass table holds its passes.
+    // Every state of every kind is offered, and each renders into the Output layer.
     for (int kind : {0, 1, 2}) {
         w.mnuUseButtons_Click(kind);
+        EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::MenuButtonPopup) << kind;
         for (int i = 0; i < 4; ++i) {
-            const bool built = render::buttonRenderBuilt(kind, i, w.currentEffects());
-            EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i))->isEnabled(), built) << kind << "/" << i;
-            EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(i + 5))->isEnabled(), built)
-                << kind << "/" << i;
+            QAction* item = w.findChild<QAction*>(QStringLiteral("mnuButtons%1").arg(i));
+            EXPECT_TRUE(item->isEnabled()) << kind << "/" << i;
+            EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("SkinBtnEntry%1").arg(i + 5))->isEnabled()) << kind << "/" << i;
+            doc->setLayerPicture(3, testkit::solidImage(doc->Picture1(3).size(), Qt::white));
+            const QImage white = doc->Picture1(3);
+            item->trigger();
+            EXPECT_NE(doc->Picture1(3), white) << kind << "/" << i;
         }
-        // While the state in its Tag cannot be rendered, a click opens the list instead.
-        EXPECT_EQ(button(w, "SkinBtn")->popupMode(),
-                  render::buttonRenderBuilt(kind, w.dropDownEntry("SkinBtn"), w.currentEffects())
-                      ? QToolButton::MenuButtonPopup
-                      : QToolButton::InstantPopup)
-            << kind;
     }
-    w.mnuUseButtons_Click(0);
-    EXPECT_TRUE(w.findChild<QAction*>("SkinBtnEntry5")->isEnabled());
-    EXPECT_EQ(button(w, "SkinBtn")->popupMode(), QToolButton::MenuButtonPopup);
 }
 
-// Display, Flat Area and Text, in the Render menu and the SkinAll drop-down, follow the pass
-// table; the template tools are there for every document.
-TEST_F(ToolbarCommands, OnePassCommandsFollowThePassTableAndTheTemplateToolsAreOffered) {
+// Form Area, Display, Flat Area and Text, in the Render menu and the SkinAll drop-down, render
+// their region; the template tools are there for every document.
+TEST_F(ToolbarCommands, OnePassCommandsRenderAndTheTemplateToolsAreOffered) {
     frmMain& w = start();
-    const std::pair<int, render::Pass> rows[] = {
-        {2, render::Pass::FormArea}, {5, render::Pass::Display}, {6, render::Pass::FlatArea}, {7, render::Pass::Text}};
+    frmDocument* doc = w.activeDocument();
     const int entry[] = {0, 0, 3, 0, 0, 4, 5, 6};
-    for (const auto& [index, pass] : rows) {
-        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("mnuRender%1").arg(index))->isEnabled(), render::passBuilt(pass))
-            << index;
-        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("SkinAllEntry%1").arg(entry[index]))->isEnabled(),
-                  render::passBuilt(pass))
-            << index;
+    for (int index : {2, 5, 6, 7}) {
+        QAction* item = w.findChild<QAction*>(QStringLiteral("mnuRender%1").arg(index));
+        EXPECT_TRUE(item->isEnabled()) << index;
+        EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("SkinAllEntry%1").arg(entry[index]))->isEnabled()) << index;
+        doc->setLayerPicture(3, testkit::solidImage(doc->Picture1(3).size(), QColor(1, 2, 3)));
+        const QImage blank = doc->Picture1(3);
+        item->trigger();
+        EXPECT_NE(doc->Picture1(3), blank) << index;
     }
     for (const char* item : {"mnuTextDown", "mnuKeyConvert", "mnuPatnCheck"})
         EXPECT_TRUE(w.findChild<QAction*>(item)->isEnabled()) << item;
@@ -196,10 +192,10 @@ TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
     before = doc->Picture1(3);
     w.tbToolBar_ButtonClick("Go");
     EXPECT_NE(doc->Picture1(3), before);
-    // A repeat is offered when its command's passes are built.
+    // Every buttons state can be repeated.
     w.state.LastRenderSub = 3;
     w.mnuRender_Click(3);
-    EXPECT_EQ(button(w, "Go")->isEnabled(), render::buttonRenderBuilt(0, 3, w.currentEffects()));
+    EXPECT_TRUE(button(w, "Go")->isEnabled());
     w.mnuRender_Click(4);
     EXPECT_FALSE(button(w, "Go")->isEnabled()) << "opening Accents records a repeat that does nothing";
     w.mnuRender_Click(2);

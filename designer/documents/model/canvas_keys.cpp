@@ -2,43 +2,8 @@
 
 #include <Qt>
 
-#include "platform/numeric.h"
-
 namespace documents {
 namespace {
-
-int wholePixels(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
-
-// The selected objects that exist, in list order; entries are object indices as text.
-template <typename F>
-void forEachSelected(const TemplateDocument& doc, const QStringList& selList, F&& f) {
-    for (const QString& entry : selList) {
-        bool ok = false;
-        const int k = entry.trimmed().toInt(&ok);
-        if (ok && k >= 1 && k <= doc.ObjCnt()) f(k);
-    }
-}
-
-// Moves every selected object, keeping its size.
-void moveSelected(TemplateDocument& doc, const QStringList& selList, int dx, int dy) {
-    forEachSelected(doc, selList, [&](int k) {
-        TemplateObject& o = doc.object(k);
-        o.imgObject.left += dx;
-        o.imgObject.top += dy;
-        o.lblText.left += dx;
-        o.lblText.top += dy;
-    });
-}
-
-// The edit rectangle taken from the current object's box.
-void loadEditRectangle(TemplateDocument& doc) {
-    if (doc.ObjIndex < 0 || doc.ObjIndex > doc.ObjCnt()) return;
-    const ImgObject& box = doc.object(doc.ObjIndex).imgObject;
-    doc.FTX1 = wholePixels(box.left);
-    doc.FTX2 = wholePixels(doc.FTX1 + box.width);
-    doc.FTY1 = wholePixels(box.top);
-    doc.FTY2 = wholePixels(doc.FTY1 + box.height);
-}
 
 bool isStepKey(int code) { return code >= KeyPageUp && code <= KeyDown; }
 bool isArrow(int code) { return code >= KeyLeft && code <= KeyDown; }
@@ -62,8 +27,9 @@ void beginBurst(KeyBurst& burst, KeyBurst::Kind kind, const QString& label, cons
 }
 
 // Page keys, Home, End and the arrows on a non-empty selection.
-CanvasKeyResult stepKey(TemplateDocument& doc, QStringList& selList, KeyBurst& burst, const CanvasKeyInput& in,
+CanvasKeyResult stepKey(CanvasController& canvas, KeyBurst& burst, const CanvasKeyInput& in,
                         const SnapshotRecorder& snapshot) {
+    TemplateDocument& doc = canvas.document();
     CanvasKeyResult r;
     if (isArrow(in.keyCode)) {
         beginBurst(burst, KeyBurst::Nudge, QStringLiteral("Nudge"), snapshot);
@@ -71,9 +37,9 @@ CanvasKeyResult stepKey(TemplateDocument& doc, QStringList& selList, KeyBurst& b
     } else {
         burst.end();
     }
-    r.markersHidden = true;
-    r.handlesHidden = true;
-    loadEditRectangle(doc);
+    canvas.HideSels();
+    canvas.loadEditRect(doc.ObjIndex);
+    canvas.ShowSelBox(false);
     int dx = 0;
     int dy = 0;
     const bool whole = in.shift == 0;  // without a modifier the whole rectangle moves
@@ -91,7 +57,7 @@ CanvasKeyResult stepKey(TemplateDocument& doc, QStringList& selList, KeyBurst& b
         nudgeEdges(doc.FTY1, doc.FTY2, dy, whole);
         break;
     }
-    moveSelected(doc, selList, dx, dy);
+    canvas.MoveSels(dx, dy);
     doc.TextSize();
     r.redraw = dx != 0 || dy != 0;
     r.focusCanvas = true;
@@ -123,23 +89,16 @@ int canvasKeyCode(int qtKey) {
     }
 }
 
-int canvasShiftBits(int qtModifiers) {
-    int bits = 0;
-    if (qtModifiers & Qt::ShiftModifier) bits |= kShiftBit;
-    if (qtModifiers & Qt::ControlModifier) bits |= kCtrlBit;
-    if (qtModifiers & Qt::AltModifier) bits |= kAltBit;
-    return bits;
-}
-
-CanvasKeyResult canvasKeyDown(TemplateDocument& doc, QStringList& selList, KeyBurst& burst,
-                              const CanvasKeyInput& in, const SnapshotRecorder& snapshot) {
+CanvasKeyResult canvasKeyDown(CanvasController& canvas, KeyBurst& burst, const CanvasKeyInput& in,
+                              const SnapshotRecorder& snapshot) {
+    TemplateDocument& doc = canvas.document();
     CanvasKeyResult r;
     const int code = in.keyCode;
     if (code == KeyDelete) {
         burst.end();
-        r.markersHidden = true;
+        canvas.HideSels();
         snapshot(QStringLiteral("DELShape"));
-        forEachSelected(doc, selList, [&](int k) { doc.deleteObject(k); });
+        for (int k : canvas.selList) doc.deleteObject(k);
         r.endShapeCreation = true;
         r.selectNone = true;
         r.dirty = true;
@@ -148,16 +107,16 @@ CanvasKeyResult canvasKeyDown(TemplateDocument& doc, QStringList& selList, KeyBu
     }
     if (code == KeyEscape) {
         burst.end();
-        selList.clear();
-        r.markersShown = true;
+        canvas.selList.clear();
+        canvas.ShowSels(false);
         return r;
     }
     if (isStepKey(code)) {
-        if (selList.isEmpty()) {
+        if (canvas.selList.empty()) {
             burst.end();
             return r;
         }
-        return stepKey(doc, selList, burst, in, snapshot);
+        return stepKey(canvas, burst, in, snapshot);
     }
     if (code == KeyCtrl) {
         burst.end();

@@ -4,10 +4,10 @@
 // key events into key codes and applies the result.
 #include <QChar>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 
+#include "designer/documents/model/canvas_controller.h"
 #include "designer/documents/model/template_document.h"
 
 namespace documents {
@@ -30,16 +30,9 @@ enum CanvasKey : int {
     KeyDown = 40,
     KeyDelete = 46,
 };
-// Modifier bits of a key press.
-inline constexpr int kShiftBit = 1;
-inline constexpr int kCtrlBit = 2;
-inline constexpr int kAltBit = 4;
-
 // The code of a Qt key (Qt::Key), 0 for a key the canvas leaves alone. Letters (as capitals),
 // digits and the space keep their character codes; the named keys above take theirs.
 int canvasKeyCode(int qtKey);
-// The modifier bits of Qt keyboard modifiers (Qt::KeyboardModifiers as an int).
-int canvasShiftBits(int qtModifiers);
 
 // Keys of one kind pressed one after another make one undo step: arrow nudges, or caption
 // clears. A burst ends at a key of another kind, at a key release that is not an auto-repeat,
@@ -59,11 +52,9 @@ struct CanvasKeyInput {
     int fontSizeEntries = 0;     // its number of entries
 };
 
-// What the window does after the key changed the document.
+// What the window does after the key changed the document; the markers and handles the key
+// hides or shows are the canvas controller's, changed in place.
 struct CanvasKeyResult {
-    bool markersHidden = false;     // every selection marker hidden (HideSels)
-    bool handlesHidden = false;     // the current object's handles hidden (ShowSelBox 0)
-    bool markersShown = false;      // the markers follow the selection list (ShowSels 0)
     bool endShapeCreation = false;  // CreatingShape = False, before the selection is cleared
     bool selectNone = false;        // SelectNone
     bool dirty = false;             // Dirty = -1
@@ -78,10 +69,11 @@ struct CanvasKeyResult {
 // Records an object-undo snapshot of the document as it is, under a label.
 using SnapshotRecorder = std::function<void(const QString& label)>;
 
-// A key pressed on a layer picture. Changes the objects, selList and the edit rectangle, calls
-// `snapshot` before the first change it records, and keeps `burst` up to date.
-CanvasKeyResult canvasKeyDown(TemplateDocument& doc, QStringList& selList, KeyBurst& burst,
-                              const CanvasKeyInput& in, const SnapshotRecorder& snapshot);
+// A key pressed on a layer picture. Changes the objects and the edit rectangle of the
+// controller's document, its selection, markers and handles, calls `snapshot` before the first
+// change it records, and keeps `burst` up to date.
+CanvasKeyResult canvasKeyDown(CanvasController& canvas, KeyBurst& burst, const CanvasKeyInput& in,
+                              const SnapshotRecorder& snapshot);
 
 // A key released on a layer picture: Ctrl gives typing back to the caption box; a release that
 // is not an auto-repeat ends the burst.

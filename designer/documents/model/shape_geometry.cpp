@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "designer/raster/drawing.h"
 #include "platform/numeric.h"
 
 namespace documents {
@@ -19,12 +20,8 @@ QRect objectBounds(const ImgObject& img) {
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
-QRect shapeBounds(int shape, const QRect& bounds) {
-    if (shape != ShapeSquare && shape != ShapeCircle && shape != ShapeRoundedSquare) return bounds;
-    const int side = std::min(bounds.width(), bounds.height());
-    return {bounds.left() + (bounds.width() - side) / 2, bounds.top() + (bounds.height() - side) / 2, side, side};
-}
+QRect shapeBounds(int shape, const QRect& bounds) { return raster::shapeBounds(shape, bounds); }
 
-double cornerRadius(const QRect& shape) { return std::min(shape.width(), shape.height()) / 8.0; }
+double cornerRadius(const QRect& shape) { return raster::cornerRadius(shape); }
 
 }  // namespace documents

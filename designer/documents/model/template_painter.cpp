@@ -1,11 +1,11 @@
 #include "designer/documents/model/template_painter.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "designer/documents/model/shape_geometry.h"
+#include "designer/raster/drawing.h"
 #include "platform/numeric.h"
 
 namespace documents {
@@ -15,74 +15,8 @@ void ensureRgb32(QImage& image) {
     if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
 }
 
-void beginExact(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
-// Cosmetic one-pixel pen with the line patterns of the border styles (on, off, ... in pixels).
-QPen outlinePen(QRgb color, int style) {
-    QPen pen{QColor::fromRgb(color)};
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    switch (style) {
-    case BorderDash: pen.setDashPattern({18, 6}); break;
-    case BorderDot: pen.setDashPattern({3, 3}); break;
-    case BorderDashDot: pen.setDashPattern({9, 6, 3, 6}); break;
-    case BorderDashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-    default: pen.setStyle(Qt::SolidLine); break;
-    }
-    return pen;
-}
-
-// The outline path through the pixel centres of a shape occupying `r`.
-QPainterPath shapePath(int shape, const QRect& r) {
-    QPainterPath path;
-    const QRectF outline(r.left(), r.top(), r.width() - 1, r.height() - 1);
-    switch (shape) {
-    case ShapeOval:
-    case ShapeCircle: path.addEllipse(outline); break;
-    case ShapeRoundedRectangle:
-    case ShapeRoundedSquare: {
-        const double radius = cornerRadius(r);
-        path.addRoundedRect(outline, radius, radius);
-        break;
-    }
-    default: path.addRect(outline); break;
-    }
-    return path;
-}
-
-// One shape: filled with `fill` when given, outlined in `line` with `style` unless none. Without
-// an outline the fill stops one pixel short on the right and bottom, as a shape without a pen does.
-void drawShape(QPainter& painter, int shape, const QRect& bounds, const QRgb* fill, QRgb line, int style) {
-    const QRect r = shapeBounds(shape, bounds);
-    if (r.width() < 1 || r.height() < 1) return;
-    if (fill) {
-        const QRect area = style == BorderNone ? QRect(r.left(), r.top(), r.width() - 1, r.height() - 1) : r;
-        if (area.width() >= 1 && area.height() >= 1) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgb(*fill));
-            if (shape == ShapeRectangle || shape == ShapeSquare) {
-                painter.fillRect(area, QColor::fromRgb(*fill));
-            } else {
-                // Fill the area the outline encloses, then the outline itself in the fill colour.
-                painter.drawPath(shapePath(shape, QRect(area.left(), area.top(), area.width() + 1, area.height() + 1)));
-                painter.setPen(outlinePen(*fill, BorderSolid));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawPath(shapePath(shape, area));
-            }
-        }
-    }
-    if (style != BorderNone) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(outlinePen(line, style));
-        painter.drawPath(shapePath(shape, r));
-    }
-}
+using raster::beginExact;
+using raster::drawShape;
 
 // Whole pixels, halves to even; NaN and values beyond 16 bits never reach a cast.
 int whole(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
@@ -136,9 +70,7 @@ void paintBackground(QImage& image, const SwatchTable& swatches) {
     image.fill(rgbOfSwatch(swatches[0]));
     QPainter painter(&image);
     beginExact(painter);
-    painter.setPen(outlinePen(qRgb(0, 0, 0), BorderSolid));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
+    drawShape(painter, ShapeRectangle, image.rect(), nullptr, qRgb(0, 0, 0), BorderSolid);
 }
 
 bool captionOfButtonRender(const TemplateObject& object) {
