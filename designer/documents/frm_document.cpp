@@ -96,6 +96,10 @@ public:
     void recordImageUndo(int layer) override { d_.undoStacks.push(layer, layerPicture(layer)); }
     void markChanged() override { d_.Dirty = -1; }
     void toolsChanged() override { d_.host_.AssertDrawTools(); }
+    void objectPressed() override {
+        d_.canvas_->setFocus(Qt::MouseFocusReason);
+        d_.host_.setCaptionBoxTag(QStringLiteral("U"));
+    }
     void objectReleased() override {}
     void setCoordText(const QString& text) override {
         if (d_.host_.activeDocument() == &d_) d_.host_.setCoordText(text);
@@ -133,6 +137,10 @@ frmDocument::frmDocument(DocumentHost& host, QWidget* parent)
     canvas_ = new LayerCanvas;
     canvas_->setObjectName(QStringLiteral("Picture1"));
     canvasArea_->setWidget(canvas_);
+    // The canvas takes the keyboard whenever the window is active.
+    canvasArea_->setFocusPolicy(Qt::NoFocus);
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->installEventFilter(this);
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     tabs_->setShape(QTabBar::RoundedSouth);
@@ -277,6 +285,8 @@ void frmDocument::TabStrip1_Click() {
     SelectNone();
     showSelectedLayer();
     host_.setDrawTool(model.TemplateType == 0 && selectedTab() == 1 ? DocumentTool::Pointer : DocumentTool::SamplePixel);
+    const int k = model.ObjIndex >= 0 && model.ObjIndex <= model.ObjCnt() ? model.ObjIndex : 0;
+    host_.setNewShapeKind(model.object(k).shpFill.shape);
     host_.AssertDrawTools();
 }
 
@@ -372,6 +382,7 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
 }
 
 void frmDocument::UndoObjMake(int ItemType, const QString&) {
+    keyBurst_.end();  // another edit: the next key starts a new undo step
     // A new edit ends what could be redone: a redo would put back a state the edit has left.
     if (recordSnapshot(ItemType < 0 ? lstObjRedo : lstObjUndo) && ItemType >= 0) lstObjRedo.clear();
 }
@@ -392,6 +403,7 @@ bool frmDocument::recordSnapshot(QStringList& list) {
 void frmDocument::UndoObjNow(bool ReDo) {
     QStringList& source = ReDo ? lstObjRedo : lstObjUndo;
     if (source.isEmpty()) return;
+    keyBurst_.end();
     host_.requestZoomRefresh();
     canvas.ShowSelBox(false);
     canvas.selList.clear();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "designer/documents/image_undo.h"
+#include "designer/documents/model/canvas_keys.h"
 #include "designer/documents/model/canvas_controller.h"
 #include "designer/documents/resize_bars.h"
 #include "designer/documents/model/template_document.h"
@@ -106,6 +107,11 @@ public:
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
 
+    // Canvas keys (frm_document_keys.cpp). Index is the layer, KeyCode the key's code
+    // (documents::CanvasKey), Shift the modifier bits; (1, 46, 0) deletes the selection.
+    void Picture1_KeyDown(int Index, int KeyCode, int Shift);
+    // A release that is not an auto-repeat ends a burst of nudges or caption clears.
+    void Picture1_KeyUp(int Index, int KeyCode, bool autoRepeat = false);
     // The canvas's resize grips: press, move and release on a grip. `within` is the pointer's
     // position inside the grip, `pointer` its position on the screen, both in pixels.
     void fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer);
@@ -123,6 +129,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The canvas's keys, and the presses that end a burst of keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -149,6 +157,7 @@ private:
     QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
     bool heldOpen_ = false;
+    documents::KeyBurst keyBurst_;  // nudges or caption clears that make one undo step
 
     // Resize-grip drags.
     void installGripHandlers();

@@ -22,10 +22,7 @@ int buttonOf(Qt::MouseButton b) {
     }
 }
 
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? documents::kShiftKey : 0) | (m & Qt::ControlModifier ? documents::kCtrlKey : 0) |
-           (m & Qt::AltModifier ? documents::kAltKey : 0);
-}
+int shiftOf(Qt::KeyboardModifiers m) { return documents::canvasShiftBits(static_cast<int>(m)); }
 
 // Inverts the outline of a shape: the marker, outline and rubber band show on any colour.
 void invertOutline(QPainter& p, int shape, const QRect& r, int width) {

@@ -1,5 +1,6 @@
 #pragma once
 // What a document window asks of the main window that holds it.
+#include <QChar>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,21 @@ public:
     virtual void setGridSpacingSlider(int spacing) = 0;
     // After a template read: the canvas-size sliders take the file's size and apply it.
     virtual void setCanvasSizeSliders(int height, int width) = 0;
+
+    // Canvas keys and layer tabs.
+    // The caption box's Tag: "U" while typing on the canvas starts a caption, "L" while Ctrl is held.
+    virtual QString captionBoxTag() const = 0;
+    virtual void setCaptionBoxTag(const QString& tag) = 0;
+    // The font-size list: its selected entry (-1 for none) and its number of entries. Selecting
+    // an entry applies that size to the current object.
+    virtual int fontSizeEntry() const = 0;
+    virtual int fontSizeEntries() const = 0;
+    virtual void selectFontSizeEntry(int entry) = 0;
+    // Typing on the canvas starts a caption: the caption box, its palette opened, takes this
+    // character and the focus.
+    virtual void startCaption(QChar first) = 0;
+    // The shape kind the box tool draws next.
+    virtual void setNewShapeKind(int kind) = 0;
     // The end of a resize-grip drag that changed a side of the canvas: canvas-size slider Index
     // (0 height, 1 width) takes the value, and its change handler snaps and applies it.
     virtual void canvasSizeFromGrip(int Index, int value) = 0;

@@ -119,6 +119,14 @@ public:
     // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
     void arrangeWindows(ArrangeMode mode);
     void setCanvasSizeSliders(int height, int width) override;
+    // Canvas keys and layer tabs (frm_main_canvas_keys.cpp).
+    QString captionBoxTag() const override { return text2Tag_; }
+    void setCaptionBoxTag(const QString& tag) override { text2Tag_ = tag; }
+    int fontSizeEntry() const override;
+    int fontSizeEntries() const override;
+    void selectFontSizeEntry(int entry) override;
+    void startCaption(QChar first) override;
+    void setNewShapeKind(int kind) override { state.NewShapeKind = kind; }
     void canvasSizeFromGrip(int Index, int value) override;
     int canvasTool() const override { return state.DrawTool; }
     void setCanvasTool(int tool) override { state.DrawTool = tool; }
@@ -310,6 +318,7 @@ private:
     // The document tools' wanted state, without applying it yet.
     void setDocumentToolsWanted(bool on);
     bool drawToolsBusy_ = false;
+    QString text2Tag_ = QStringLiteral("U");  // the caption box's Tag (Text2)
     bool applyingCanvasSize_ = false;
     platform::Long documentCounter_ = 0;  // number of the last document NewSkinDocument opened
     platform::Integer browseLoad_ = 0;    // 1 while a browser loads an effects file

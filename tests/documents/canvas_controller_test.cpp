@@ -4,74 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "designer/documents/model/shape_geometry.h"
+#include "documents/fake_canvas_host.h"
 
 namespace {
 
 using documents::CanvasController;
+using canvas_test::FakeHost;
+using canvas_test::kSwatch;
+using canvas_test::kWhite;
 using documents::kCtrlKey;
 using documents::kLeftButton;
 using documents::kRightButton;
 using documents::kShiftKey;
-
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kSwatch = 0xFF3366CC;
-
-struct FakeHost : documents::CanvasHost {
-    int tool = documents::ToolPointer;
-    bool creating = false;
-    int shapeKind = 0, fillStyle = 1, borderStyle = 1, spacing = 8, swatch = 11, layer = 1;
-    std::array<QImage, 4> layers;
-    std::vector<std::pair<int, QRgb>> samples;
-    int keyColourMessages = 0;
-    std::vector<int> snapshots;  // item types of the snapshots on the undo list
-    int undoCalls = 0;
-    std::vector<int> imageUndo;
-    int changed = 0;
-    QString coord;
-    const documents::TemplateDocument* model = nullptr;
-    std::vector<std::vector<QRect>> snapshotRects;
-
-    FakeHost() {
-        for (auto& l : layers) {
-            l = QImage(40, 30, QImage::Format_RGB32);
-            l.fill(kWhite);
-        }
-    }
-    int drawTool() const override { return tool; }
-    void setDrawTool(int t) override { tool = t; }
-    bool creatingShape() const override { return creating; }
-    void setCreatingShape(bool on) override { creating = on; }
-    int newShapeKind() const override { return shapeKind; }
-    int newFillStyle() const override { return fillStyle; }
-    int newBorderStyle() const override { return borderStyle; }
-    int gridSpacing() const override { return spacing; }
-    int currentSwatch() const override { return swatch; }
-    QRgb swatchColour(int) const override { return kSwatch; }
-    void sampleIntoSwatch(int s, QRgb c) override { samples.emplace_back(s, c); }
-    void keyColoursFromTemplateOnly() override { ++keyColourMessages; }
-    int shownLayer() const override { return layer; }
-    const QImage& shownPicture(int l) const override { return layers[static_cast<size_t>(l)]; }
-    QImage& layerPicture(int l) override { return layers[static_cast<size_t>(l)]; }
-    void layerPainted(int) override {}
-    void canvasChanged() override {}
-    void recordObjectSnapshot(int itemType) override {
-        snapshots.push_back(itemType);
-        std::vector<QRect> rects;
-        for (int k = 1; k <= model->ObjCnt(); ++k)
-            if (model->isLive(k)) rects.push_back(documents::objectBounds(model->object(k).imgObject));
-        snapshotRects.push_back(rects);
-    }
-    void dropNewestObjectSnapshot() override {
-        snapshots.pop_back();
-        snapshotRects.pop_back();
-    }
-    void undoObjects() override { ++undoCalls; }
-    void recordImageUndo(int l) override { imageUndo.push_back(l); }
-    void markChanged() override { ++changed; }
-    void toolsChanged() override {}
-    void objectReleased() override {}
-    void setCoordText(const QString& t) override { coord = t; }
-};
 
 class CanvasTest : public ::testing::Test {
 protected:
@@ -357,12 +301,16 @@ TEST_F(CanvasTest, ObjectPressesSelect) {
     gesture(kLeftButton, kShiftKey, {{6, 7}});  // Shift on a selected one: kept, made current
     EXPECT_EQ(canvas.selList, (std::vector<int>{a, b}));
     EXPECT_EQ(model.ObjIndex, a);
-    gesture(kLeftButton, kCtrlKey, {{6, 7}});  // Ctrl deselects
+    // Each press that selects gives the canvas the keyboard for typing.
+    EXPECT_EQ(host.objectPresses, 3);
+    gesture(kLeftButton, kCtrlKey, {{6, 7}});  // Ctrl deselects, and leaves the keyboard be
     EXPECT_EQ(canvas.selList, std::vector<int>{b});
     EXPECT_EQ(model.ObjIndex, 0);
+    EXPECT_EQ(host.objectPresses, 3);
     EXPECT_TRUE(host.snapshots.empty());
     gesture(kRightButton, 0, {{6, 7}});
     EXPECT_EQ(canvas.selList, std::vector<int>{a});
+    EXPECT_EQ(host.objectPresses, 4);
 }
 
 TEST_F(CanvasTest, AnObjectDragSnapsToTheNearestMultipleAndMovesTheSelection) {
@@ -468,3 +416,10 @@ TEST_F(CanvasTest, ThePointerShapeFollowsTheHandles) {
 }
 
 }  // namespace
+
+TEST(CanvasShiftBits, FollowTheModifiers) {
+    EXPECT_EQ(documents::canvasShiftBits(Qt::NoModifier), 0);
+    EXPECT_EQ(documents::canvasShiftBits(Qt::ShiftModifier), documents::kShiftKey);
+    EXPECT_EQ(documents::canvasShiftBits(Qt::ControlModifier | Qt::AltModifier), documents::kCtrlKey | documents::kAltKey);
+    EXPECT_EQ(documents::canvasShiftBits(Qt::KeypadModifier), 0);
+}

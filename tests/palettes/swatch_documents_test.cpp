@@ -43,6 +43,13 @@ public:
     bool writeTemplateFile(frmDocument&, const QString&, bool) override { return true; }
     void setGridSpacingSlider(int) override {}
     void setCanvasSizeSliders(int, int) override {}
+    QString captionBoxTag() const override { return QStringLiteral("U"); }
+    void setCaptionBoxTag(const QString&) override {}
+    int fontSizeEntry() const override { return -1; }
+    int fontSizeEntries() const override { return 0; }
+    void selectFontSizeEntry(int) override {}
+    void startCaption(QChar) override {}
+    void setNewShapeKind(int) override {}
     void canvasSizeFromGrip(int, int) override {}
 
 private:

@@ -1,6 +1,7 @@
 #include "designer/documents/model/canvas_controller.h"
 
 #include <algorithm>
+#include <Qt>
 #include <cmath>
 
 #include "designer/documents/model/shape_geometry.h"
@@ -31,6 +32,11 @@ int boxShapeOf(int newShape, int shift, int previous) {
 QRect normalized(const QRect& r) { return QRect(QPoint(std::min(r.left(), r.left() + r.width()), std::min(r.top(), r.top() + r.height())), QSize(std::abs(r.width()), std::abs(r.height()))); }
 
 }  // namespace
+
+int canvasShiftBits(int qtModifiers) {
+    return (qtModifiers & Qt::ShiftModifier ? kShiftKey : 0) | (qtModifiers & Qt::ControlModifier ? kCtrlKey : 0) |
+           (qtModifiers & Qt::AltModifier ? kAltKey : 0);
+}
 
 CanvasController::CanvasController(TemplateDocument& model, CanvasHost& host) : model_(model), host_(host) {}
 
@@ -483,6 +489,7 @@ void CanvasController::objectPress(int k, int button, int shift, QPointF at) {
     }
     loadEditRect(k);
     UndoState = 99;
+    host_.objectPressed();
     snapshotTaken_ = false;
     pressSelection_ = selList;
     if (std::find(pressSelection_.begin(), pressSelection_.end(), k) == pressSelection_.end()) pressSelection_.push_back(k);

@@ -35,6 +35,8 @@ inline constexpr int kMiddleButton = 4;
 inline constexpr int kShiftKey = 1;
 inline constexpr int kCtrlKey = 2;
 inline constexpr int kAltKey = 4;
+// The modifier bits of Qt keyboard modifiers (Qt::KeyboardModifiers as an int).
+int canvasShiftBits(int qtModifiers);
 
 inline constexpr int kTemplateLayer = 1;
 
@@ -75,6 +77,9 @@ public:
     virtual void markChanged() = 0;
     // AssertDrawTools.
     virtual void toolsChanged() = 0;
+    // An object press that selects: the Template layer takes the keyboard, and typing on it may
+    // start a caption again.
+    virtual void objectPressed() = 0;
     // After an object press is let go: the caption box shows the current object's caption,
     // without marking the document changed.
     virtual void objectReleased() = 0;
@@ -125,7 +130,10 @@ public:
     void ShowSels(bool showCurrent);   // the markers; the current object's only when asked
     void HideSels();
     void MoveSels(int shiftX, int shiftY);
+    // The edit rectangle (FTX1 to FTY2) from object k's box, rounded; nothing for no object.
+    void loadEditRect(int k);
 
+    TemplateDocument& document() const { return model_; }
     CanvasOverlay overlay() const;
     CanvasSpot spotAt(QPointF at) const;
     // The eight handles around an object's rectangle, clockwise from the top-left corner.
@@ -160,7 +168,6 @@ private:
     void handleRelease();
     void handleClick();
     void coordReadOut(QPointF at);
-    void loadEditRect(int k);
     bool onObjectLayer() const;
     bool onBitmapLayer() const;
     int hitObject(QPointF at) const;
