@@ -140,7 +140,7 @@ void LayerCanvas::paintEvent(QPaintEvent* event) {
             }
             p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             for (const auto& m : o.markers) invertOutline(p, m.shape, m.rect, 3);
-            if (o.outline) invertOutline(p, documents::ShapeRectangle, *o.outline, 1);
+            if (o.outline) invertOutline(p, raster::BoxRectangle, *o.outline, 1);
             for (const QRect& h : o.handles) p.fillRect(h, QColor(Qt::white));
         }
     }

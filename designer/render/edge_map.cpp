@@ -34,9 +34,9 @@ void fillSpan(raster::PixelBuffer& map, Span xs, Span ys, uint8_t value) {
 int whole(double v) { return platform::roundClamped<int>(v, -32768, 32767); }
 
 
-bool isRound(int shape) { return shape == documents::ShapeOval || shape == documents::ShapeCircle; }
+bool isRound(int shape) { return shape == raster::BoxOval || shape == raster::BoxCircle; }
 bool isRounded(int shape) {
-    return shape == documents::ShapeRoundedRectangle || shape == documents::ShapeRoundedSquare;
+    return shape == raster::BoxRoundedRectangle || shape == raster::BoxRoundedSquare;
 }
 
 
@@ -63,8 +63,8 @@ void clearCorners(raster::PixelBuffer& map, int n, int band, int left, int top, 
 // Marks one live object's edge for reach e.
 void markObject(raster::PixelBuffer& map, const documents::TemplateObject& o, int e, int shadowDepth) {
     const bool filled = o.shpFill.backStyle == 1;
-    const bool outlined = o.shpBorder.borderStyle != documents::BorderNone ||
-                          o.shpFill.borderStyle != documents::BorderNone;
+    const bool outlined = o.shpBorder.borderStyle != raster::LineNone ||
+                          o.shpFill.borderStyle != raster::LineNone;
     if (!filled && !outlined) return;
 
     const int shape = o.shpBorder.shape;

@@ -46,9 +46,9 @@ void frmMain::tbDrawing_ButtonClick(const QString& key) {
         }
     } else if (key == QLatin1String("DrawLine")) state.DrawTool = 5;
     else if (key == QLatin1String("DrawPixel")) state.DrawTool = 6;
-    else if (key == QLatin1String("DrawRect")) setShape(documents::ShapeRectangle, nullptr);
-    else if (key == QLatin1String("DrawRndd")) setShape(documents::ShapeRoundedRectangle, "DrawRndd");
-    else if (key == QLatin1String("DrawCirc")) setShape(documents::ShapeOval, "DrawCirc");
+    else if (key == QLatin1String("DrawRect")) setShape(raster::BoxRectangle, nullptr);
+    else if (key == QLatin1String("DrawRndd")) setShape(raster::BoxRoundedRectangle, "DrawRndd");
+    else if (key == QLatin1String("DrawCirc")) setShape(raster::BoxOval, "DrawCirc");
     else if (key == QLatin1String("DrawBorder")) {
         doc->UndoObjMake(0, QStringLiteral("DrawBorder"));
         const int style = o.shpBorder.borderStyle;

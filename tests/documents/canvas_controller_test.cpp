@@ -116,7 +116,7 @@ TEST_F(CanvasTest, ANewBoxSnapsItsRightAndBottomEdgesOnly) {
 
 TEST_F(CanvasTest, ABoxClickMakesAOneByOneObjectWithOneSnapshotAndTheToolsSettings) {
     host.tool = documents::ToolNewObject;
-    host.shapeKind = documents::ShapeOval;
+    host.shapeKind = raster::BoxOval;
     host.fillStyle = 0;
     host.borderStyle = 3;
     gesture(kLeftButton, 0, {{13, 5}});
@@ -125,8 +125,8 @@ TEST_F(CanvasTest, ABoxClickMakesAOneByOneObjectWithOneSnapshotAndTheToolsSettin
     EXPECT_EQ(host.snapshots.size(), 1u);
     EXPECT_GT(host.changed, 0);
     const documents::TemplateObject& o = model.object(1);
-    EXPECT_EQ(o.shpFill.shape, documents::ShapeOval);
-    EXPECT_EQ(o.shpBorder.shape, documents::ShapeOval);
+    EXPECT_EQ(o.shpFill.shape, raster::BoxOval);
+    EXPECT_EQ(o.shpBorder.shape, raster::BoxOval);
     EXPECT_EQ(o.shpFill.backStyle, 0);
     EXPECT_EQ(o.shpBorder.borderStyle, 3);
     EXPECT_TRUE(o.isLive());
@@ -163,7 +163,7 @@ TEST_F(CanvasTest, APaintBoxCommitsPixelsOfExactlyTheSwatchColour) {
     host.tool = documents::ToolPaintBox;
     host.layer = 3;
     model.SnapGrid = 0;
-    for (int shape : {documents::ShapeRectangle, documents::ShapeOval, documents::ShapeRoundedRectangle}) {
+    for (int shape : {raster::BoxRectangle, raster::BoxOval, raster::BoxRoundedRectangle}) {
         host.layers[3].fill(kWhite);
         host.shapeKind = shape;
         gesture(kLeftButton, 0, {{4, 3}, {30, 20}, {35, 25}});

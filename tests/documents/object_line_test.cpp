@@ -21,8 +21,8 @@ TemplateObject workedObject() {
     o.imgObject.top = -3;
     o.imgObject.width = 80;
     o.imgObject.height = 24;
-    o.shpFill.shape = o.shpBorder.shape = ShapeRoundedRectangle;
-    o.shpBorder.borderStyle = BorderSolid;
+    o.shpFill.shape = o.shpBorder.shape = raster::BoxRoundedRectangle;
+    o.shpBorder.borderStyle = raster::LineSolid;
     o.shpFill.backStyle = 1;
     o.lblText.margin = 6;
     o.lblText.alignment = AlignCentre;
@@ -46,8 +46,8 @@ TemplateObject baseObject() {
     o.imgObject.top = 400;
     o.imgObject.width = 11;
     o.imgObject.height = 12;
-    o.shpFill.shape = o.shpBorder.shape = ShapeRectangle;
-    o.shpBorder.borderStyle = BorderDashDotDot;
+    o.shpFill.shape = o.shpBorder.shape = raster::BoxRectangle;
+    o.shpBorder.borderStyle = raster::LineDashDotDot;
     o.shpFill.backStyle = 0;
     o.shpFill.borderStyle = 0;
     o.lblText.margin = 3;

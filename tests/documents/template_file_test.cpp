@@ -50,8 +50,8 @@ TemplateDocument knownModel() {
     TemplateObject& oval = doc.object(n);
     oval.lblText.caption = sanitizeCaption(QStringLiteral("It\"s here"));
     oval.lblText.fontName = QStringLiteral("DejaVu Sans");
-    oval.shpFill.shape = oval.shpBorder.shape = ShapeOval;
-    oval.shpBorder.borderStyle = BorderDot;
+    oval.shpFill.shape = oval.shpBorder.shape = raster::BoxOval;
+    oval.shpBorder.borderStyle = raster::LineDot;
     oval.shpFill.backStyle = 0;
     oval.lblText.margin = 12;
     oval.shpFill.fillSlot = kSlotCustomFill;

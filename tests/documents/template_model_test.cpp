@@ -144,7 +144,7 @@ TEST(TemplateModel, NewObjectCopiesThePrototypeWithAnEmptyCaption) {
     TemplateDocument doc;
     TemplateObject& proto = doc.prototype();
     proto.lblText.caption = QStringLiteral("prototype text");
-    proto.shpFill.shape = proto.shpBorder.shape = ShapeOval;
+    proto.shpFill.shape = proto.shpBorder.shape = raster::BoxOval;
     proto.shpFill.fillSlot = kSlotDisplay;
     proto.imgObject.textSlot = kSlotGlowText;
     proto.lblText.margin = 9;
@@ -161,8 +161,8 @@ TEST(TemplateModel, NewObjectCopiesThePrototypeWithAnEmptyCaption) {
     EXPECT_EQ(o.imgObject.top, -2);
     EXPECT_EQ(o.imgObject.width, 1);
     EXPECT_EQ(o.imgObject.height, 1);
-    EXPECT_EQ(o.shpFill.shape, ShapeOval);
-    EXPECT_EQ(o.shpBorder.shape, ShapeOval);
+    EXPECT_EQ(o.shpFill.shape, raster::BoxOval);
+    EXPECT_EQ(o.shpBorder.shape, raster::BoxOval);
     EXPECT_EQ(o.shpFill.fillSlot, kSlotDisplay);
     EXPECT_EQ(o.imgObject.textSlot, kSlotGlowText);
     EXPECT_EQ(o.lblText.margin, 9);
@@ -173,9 +173,9 @@ TEST(TemplateModel, NewObjectCopiesThePrototypeWithAnEmptyCaption) {
 
 TEST(TemplateModel, DesignPrototype) {
     const TemplateObject p = designPrototype();
-    EXPECT_EQ(p.shpFill.shape, ShapeRoundedRectangle);
+    EXPECT_EQ(p.shpFill.shape, raster::BoxRoundedRectangle);
     EXPECT_EQ(p.shpFill.backStyle, 1);
-    EXPECT_EQ(p.shpBorder.borderStyle, BorderSolid);
+    EXPECT_EQ(p.shpBorder.borderStyle, raster::LineSolid);
     EXPECT_EQ(p.shpFill.fillSlot, 0);
     EXPECT_EQ(p.imgObject.textSlot, 0);
     EXPECT_EQ(p.imgObject.appearance, 1);

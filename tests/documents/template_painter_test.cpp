@@ -71,12 +71,12 @@ TEST_F(PainterTest, BackgroundIsTheFormAreaColourInABlackFrame) {
 }
 
 TEST_F(PainterTest, ShapesAndCaptionsUseExactlyTheirSwatchColoursWithoutAntialiasing) {
-    add(10, 10, 120, 40, ShapeRectangle, BorderSolid, 1, kSlotButtons, kSlotText, "Play Now");
-    add(140, 10, 120, 40, ShapeRoundedRectangle, BorderDash, 1, kSlotFlatArea, kSlotGlowText, "Glow");
-    add(10, 60, 120, 60, ShapeOval, BorderDot, 1, kSlotDisplay, kSlotCustomText, "Custom text", 0);
-    add(140, 60, 120, 60, ShapeCircle, BorderDashDot, 1, kSlotCustomFill, kSlotText, "Round");
-    add(10, 130, 120, 40, ShapeSquare, BorderDashDotDot, 0, kSlotButtons, kSlotText, "Open");
-    add(140, 130, 120, 40, ShapeRoundedSquare, BorderNone, 1, kSlotFormArea, kSlotGlowText, "Sq");
+    add(10, 10, 120, 40, raster::BoxRectangle, raster::LineSolid, 1, kSlotButtons, kSlotText, "Play Now");
+    add(140, 10, 120, 40, raster::BoxRoundedRectangle, raster::LineDash, 1, kSlotFlatArea, kSlotGlowText, "Glow");
+    add(10, 60, 120, 60, raster::BoxOval, raster::LineDot, 1, kSlotDisplay, kSlotCustomText, "Custom text", 0);
+    add(140, 60, 120, 60, raster::BoxCircle, raster::LineDashDot, 1, kSlotCustomFill, kSlotText, "Round");
+    add(10, 130, 120, 40, raster::BoxSquare, raster::LineDashDotDot, 0, kSlotButtons, kSlotText, "Open");
+    add(140, 130, 120, 40, raster::BoxRoundedSquare, raster::LineNone, 1, kSlotFormArea, kSlotGlowText, "Sq");
     const QImage image = flattenTemplate(doc, QSize(280, 190), swatches);
 
     QSet<QRgb> allowed{kBlack};
@@ -110,8 +110,8 @@ TEST_F(PainterTest, ShapesAndCaptionsUseExactlyTheirSwatchColoursWithoutAntialia
 }
 
 TEST_F(PainterTest, FillWithoutOutlineStopsOnePixelShort) {
-    const int n = add(10, 10, 20, 20, ShapeRectangle, BorderNone, 1, kSlotButtons, kSlotText, "");
-    doc.object(n).shpFill.borderStyle = BorderNone;
+    const int n = add(10, 10, 20, 20, raster::BoxRectangle, raster::LineNone, 1, kSlotButtons, kSlotText, "");
+    doc.object(n).shpFill.borderStyle = raster::LineNone;
     const QImage image = flattenTemplate(doc, QSize(40, 40), swatches);
     EXPECT_EQ(image.pixel(10, 10), sw(swatches, 2));
     EXPECT_EQ(image.pixel(28, 28), sw(swatches, 2));
@@ -121,7 +121,7 @@ TEST_F(PainterTest, FillWithoutOutlineStopsOnePixelShort) {
 
 TEST_F(PainterTest, CaptionLinesFollowTheLineCount) {
     // One word per line: each line's text lies in its own band of the label.
-    const int n = add(10, 10, 60, 120, ShapeRectangle, BorderNone, 0, kSlotButtons, kSlotText,
+    const int n = add(10, 10, 60, 120, raster::BoxRectangle, raster::LineNone, 0, kSlotButtons, kSlotText,
                       "Wwwwwwww Wwwwwwww Wwwwwwww");
     const TemplateObject& o = doc.object(n);
     const int lineHeight = fontMeasurer().lineHeight(o.lblText);
@@ -136,9 +136,9 @@ TEST_F(PainterTest, CaptionLinesFollowTheLineCount) {
 
 TEST_F(PainterTest, AButtonRenderSnapshotKeepsOnlyButtonAndCustomColourCaptions) {
     // A title on the form area, a caption on a button, a custom-coloured caption on a display.
-    add(2, 2, 70, 30, ShapeRectangle, BorderNone, 0, kSlotFormArea, kSlotText, "Title");
-    add(2, 40, 70, 30, ShapeRectangle, BorderNone, 0, kSlotButtons, kSlotText, "Play");
-    add(2, 80, 70, 30, ShapeRectangle, BorderNone, 0, kSlotDisplay, kSlotCustomText, "Info");
+    add(2, 2, 70, 30, raster::BoxRectangle, raster::LineNone, 0, kSlotFormArea, kSlotText, "Title");
+    add(2, 40, 70, 30, raster::BoxRectangle, raster::LineNone, 0, kSlotButtons, kSlotText, "Play");
+    add(2, 80, 70, 30, raster::BoxRectangle, raster::LineNone, 0, kSlotDisplay, kSlotCustomText, "Info");
     const QRect title(2, 2, 70, 30), button(2, 40, 70, 30), display(2, 80, 70, 30);
     const QImage all = flattenTemplate(doc, QSize(80, 120), swatches);
     const QImage kept = flattenTemplate(doc, QSize(80, 120), swatches, true);
@@ -150,7 +150,7 @@ TEST_F(PainterTest, AButtonRenderSnapshotKeepsOnlyButtonAndCustomColourCaptions)
 }
 
 TEST_F(PainterTest, DeletedAndUnplacedObjectsAreNotDrawn) {
-    const int n = add(10, 10, 20, 20, ShapeRectangle, BorderSolid, 1, kSlotButtons, kSlotText, "");
+    const int n = add(10, 10, 20, 20, raster::BoxRectangle, raster::LineSolid, 1, kSlotButtons, kSlotText, "");
     doc.deleteObject(n);
     doc.NewObject();
     doc.object(doc.ObjCnt()).imgObject.left = 5;
@@ -179,8 +179,8 @@ TEST_F(PainterTest, GridLinesInvertAndCrossingsInvertTwice) {
 }
 
 TEST_F(PainterTest, HigherIndexLiesAbove) {
-    add(10, 10, 30, 30, ShapeRectangle, BorderNone, 1, kSlotButtons, kSlotText, "");
-    add(20, 20, 30, 30, ShapeRectangle, BorderNone, 1, kSlotDisplay, kSlotText, "");
+    add(10, 10, 30, 30, raster::BoxRectangle, raster::LineNone, 1, kSlotButtons, kSlotText, "");
+    add(20, 20, 30, 30, raster::BoxRectangle, raster::LineNone, 1, kSlotDisplay, kSlotText, "");
     const QImage image = flattenTemplate(doc, QSize(60, 60), swatches);
     EXPECT_EQ(image.pixel(15, 15), sw(swatches, 2));
     EXPECT_EQ(image.pixel(25, 25), sw(swatches, 3));

@@ -78,8 +78,8 @@ protected:
     static constexpr int W = 40;
     static constexpr int H = 30;
 
-    TemplateObject& add(int x, int y, int w, int h, int shape = documents::ShapeRectangle, bool filled = true,
-                        int border = documents::BorderSolid, int fillSlot = documents::kSlotButtons) {
+    TemplateObject& add(int x, int y, int w, int h, int shape = raster::BoxRectangle, bool filled = true,
+                        int border = raster::LineSolid, int fillSlot = documents::kSlotButtons) {
         objects.push_back(documents::designPrototype());
         TemplateObject& o = objects.back();
         o.imgObject = {double(x), double(y), double(w), double(h), documents::kSlotText, false, 1, true};
@@ -147,7 +147,7 @@ TEST_F(BuildEdgeMapTest, FilledRectangleGetsABandOfTwiceTheReachPlusTwoAcrossIts
 TEST_F(BuildEdgeMapTest, UnfilledObjectInsideAFilledOneKeepsTheOuterInterior) {
     settings.edgeWidth = settings.shadowDepth = 1;
     add(2, 2, 36, 26);
-    add(14, 10, 12, 10, documents::ShapeRectangle, false);
+    add(14, 10, 12, 10, raster::BoxRectangle, false);
     EXPECT_TRUE(build());
     EXPECT_EQ(at(20, 15), 255);       // inside the inner band
     EXPECT_EQ(at(15, 15), 0);         // the inner object's edge
@@ -156,7 +156,7 @@ TEST_F(BuildEdgeMapTest, UnfilledObjectInsideAFilledOneKeepsTheOuterInterior) {
 
 TEST_F(BuildEdgeMapTest, ObjectWithoutBorderOrFillLeavesNoMarkButItsCaptionDoesWhenIndented) {
     settings.edgeWidth = settings.shadowDepth = 2;
-    TemplateObject& o = add(8, 8, 20, 12, documents::ShapeRectangle, false, documents::BorderNone);
+    TemplateObject& o = add(8, 8, 20, 12, raster::BoxRectangle, false, raster::LineNone);
     o.lblText.caption = QStringLiteral("Hi");
     o.lblText.left = 12;
     o.lblText.top = 12;
@@ -197,7 +197,7 @@ TEST_F(BuildEdgeMapTest, CaptionInACustomColourIsAnEdgeEvenWithoutIndentedText) 
 
 TEST_F(BuildEdgeMapTest, OvalsAndCirclesZeroTheirWholeGrownRectangle) {
     settings.edgeWidth = settings.shadowDepth = 1;
-    for (int shape : {documents::ShapeOval, documents::ShapeCircle}) {
+    for (int shape : {raster::BoxOval, raster::BoxCircle}) {
         objects.resize(1);
         add(8, 5, 20, 20, shape);  // a square box: the circle fills it
         map = mapOf(W, H, 0);
@@ -211,7 +211,7 @@ TEST_F(BuildEdgeMapTest, OvalsAndCirclesZeroTheirWholeGrownRectangle) {
 TEST_F(BuildEdgeMapTest, SquaresCirclesAndRoundedSquaresAreMappedWhereTheyAreDrawn) {
     // In a wide box the painter centres the square: its left edge is at 10 + (30 - 10) / 2 = 20.
     settings.edgeWidth = settings.shadowDepth = 1;
-    add(10, 10, 30, 10, documents::ShapeSquare);
+    add(10, 10, 30, 10, raster::BoxSquare);
     EXPECT_TRUE(build());
     EXPECT_EQ(at(15, 15), 255);  // form area left of the square, far from it
     EXPECT_EQ(at(21, 15), 0);    // the square's left edge (pixel 20)
@@ -219,7 +219,7 @@ TEST_F(BuildEdgeMapTest, SquaresCirclesAndRoundedSquaresAreMappedWhereTheyAreDra
 
 TEST_F(BuildEdgeMapTest, RoundedCornersAreClearedAsFarAsThePaintedRadius) {
     settings.edgeWidth = settings.shadowDepth = 1;
-    for (int shape : {documents::ShapeRoundedRectangle, documents::ShapeRoundedSquare}) {
+    for (int shape : {raster::BoxRoundedRectangle, raster::BoxRoundedSquare}) {
         objects.resize(1);
         add(4, 4, 33, 33, shape);  // radius 33 / 8 = 4.125
         map = PixelBuffer(W, 40);

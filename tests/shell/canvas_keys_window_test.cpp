@@ -170,13 +170,13 @@ TEST_F(CanvasKeysWindow, EscapeClearsTheSelectionAndKeepsTheCurrentObject) {
 TEST_F(CanvasKeysWindow, TabsDeselectAndPickTheToolThatFitsTheLayer) {
     frmMain& w = startWithObjects();
     select({1}, 1);
-    doc->model.prototype().shpFill.shape = documents::ShapeOval;
+    doc->model.prototype().shpFill.shape = raster::BoxOval;
     w.state.DrawTool = 5;
     doc->selectTab(2);
     EXPECT_TRUE(doc->canvas.selList.empty());
     EXPECT_EQ(doc->model.ObjIndex, 0);
     EXPECT_EQ(w.state.DrawTool, 2);
-    EXPECT_EQ(w.state.NewShapeKind, documents::ShapeOval);
+    EXPECT_EQ(w.state.NewShapeKind, raster::BoxOval);
     doc->selectTab(1);
     EXPECT_EQ(w.state.DrawTool, 1);
     doc->model.TemplateType = 1;  // an image template samples on every layer

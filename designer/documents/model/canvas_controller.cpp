@@ -22,9 +22,9 @@ QString number(double v) { return QString::number(v, 'g', 7); }
 // rounded rectangle a rounded square.
 int boxShapeOf(int newShape, int shift, int previous) {
     switch (newShape) {
-    case ShapeRectangle:
-    case ShapeOval:
-    case ShapeRoundedRectangle: return newShape + (shift != 0 ? 1 : 0);
+    case raster::BoxRectangle:
+    case raster::BoxOval:
+    case raster::BoxRoundedRectangle: return newShape + (shift != 0 ? 1 : 0);
     default: return previous;
     }
 }

@@ -6,27 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "designer/raster/drawing.h"
+
 namespace documents {
 
-enum ShapeKind : int {
-    ShapeRectangle = 0,
-    ShapeSquare = 1,
-    ShapeOval = 2,
-    ShapeCircle = 3,
-    ShapeRoundedRectangle = 4,
-    ShapeRoundedSquare = 5,
-};
-inline constexpr int kLastShapeKind = 5;
-
-enum BorderStyle : int {
-    BorderNone = 0,
-    BorderSolid = 1,
-    BorderDash = 2,
-    BorderDot = 3,
-    BorderDashDot = 4,
-    BorderDashDotDot = 5,
-};
-inline constexpr int kLastBorderStyle = 5;
+// An object's shape and border are the drawing module's box shapes and line styles.
+using ShapeKind = raster::BoxShape;
+inline constexpr int kLastShapeKind = raster::BoxRoundedSquare;
+using BorderStyle = raster::LineStyle;
+inline constexpr int kLastBorderStyle = raster::LineDashDotDot;
 
 enum CaptionAlignment : int { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
 inline constexpr int kLastAlignment = 2;
@@ -68,17 +56,17 @@ struct ImgObject {
 
 // shpFill: the fill, drawn at the hit box's rectangle.
 struct ShpFill {
-    int shape = ShapeRoundedRectangle;
+    int shape = raster::BoxRoundedRectangle;
     int backStyle = 1;            // 1 filled, 0 not filled
-    int borderStyle = BorderSolid;  // outline in the fill colour; not stored in the object line
+    int borderStyle = raster::LineSolid;  // outline in the fill colour; not stored in the object line
     int fillSlot = kSlotFormArea;   // Tag
 };
 
 // shpBorder: the outline over the fill, never filled. Its Tag, the save-order key, is always the
 // object's index, so the index stands for it.
 struct ShpBorder {
-    int shape = ShapeRoundedRectangle;
-    int borderStyle = BorderSolid;
+    int shape = raster::BoxRoundedRectangle;
+    int borderStyle = raster::LineSolid;
 };
 
 // lblText: the caption and its laid-out place.

@@ -70,7 +70,7 @@ void paintBackground(QImage& image, const SwatchTable& swatches) {
     image.fill(rgbOfSwatch(swatches[0]));
     QPainter painter(&image);
     beginExact(painter);
-    drawShape(painter, ShapeRectangle, image.rect(), nullptr, qRgb(0, 0, 0), BorderSolid);
+    drawShape(painter, raster::BoxRectangle, image.rect(), nullptr, qRgb(0, 0, 0), raster::LineSolid);
 }
 
 bool captionOfButtonRender(const TemplateObject& object) {

@@ -72,13 +72,13 @@ TemplateDocument sampleTemplate(QSize canvas, int buttons) {
     const int W = canvas.width();
     const int H = canvas.height();
     // A title on the form area, a display and a flat area along the top.
-    addObject(doc, {W / 20, H / 30, W / 3, H / 10, ShapeRectangle, BorderNone, 0, kSlotFormArea, kSlotText, "Title"});
-    addObject(doc, {W / 2, H / 30, W * 2 / 5, H / 6, ShapeRoundedRectangle, BorderSolid, 1, kSlotDisplay, kSlotGlowText,
+    addObject(doc, {W / 20, H / 30, W / 3, H / 10, raster::BoxRectangle, raster::LineNone, 0, kSlotFormArea, kSlotText, "Title"});
+    addObject(doc, {W / 2, H / 30, W * 2 / 5, H / 6, raster::BoxRoundedRectangle, raster::LineSolid, 1, kSlotDisplay, kSlotGlowText,
                     "Display"});
-    addObject(doc, {W / 20, H / 6, W / 3, H / 12, ShapeRectangle, BorderSolid, 1, kSlotFlatArea, kSlotText, "Flat"});
+    addObject(doc, {W / 20, H / 6, W / 3, H / 12, raster::BoxRectangle, raster::LineSolid, 1, kSlotFlatArea, kSlotText, "Flat"});
     // The buttons, in a grid below.
-    static const int kShapes[] = {ShapeRectangle, ShapeRoundedRectangle, ShapeOval,
-                                  ShapeCircle,    ShapeRoundedSquare,    ShapeSquare};
+    static const int kShapes[] = {raster::BoxRectangle, raster::BoxRoundedRectangle, raster::BoxOval,
+                                  raster::BoxCircle,    raster::BoxRoundedSquare,    raster::BoxSquare};
     static const int kTextSlots[] = {kSlotText, kSlotGlowText, kSlotCustomText};
     static const char* kCaptions[] = {"Play", "Install", "Browse CD", "Readme", "Exit", "Web"};
     const int columns = 4;
@@ -91,17 +91,17 @@ TemplateDocument sampleTemplate(QSize canvas, int buttons) {
         // Squares and circles in wider boxes, so their shapes sit inside them.
         const int w = cellW * 4 / 5;
         const int h = cellH * 3 / 4;
-        addObject(doc, {cx + cellW / 10, cy + cellH / 8, w, h, kShapes[i % 6], BorderSolid, 1, kSlotButtons,
+        addObject(doc, {cx + cellW / 10, cy + cellH / 8, w, h, kShapes[i % 6], raster::LineSolid, 1, kSlotButtons,
                         kTextSlots[i % 3], kCaptions[i % 6]});
     }
     // An outline only, over the first button; a custom-coloured fill; objects partly outside.
-    addObject(doc, {cellW / 10 + 6, H / 3, cellW / 2, cellH / 3, ShapeRectangle, BorderDot, 0, kSlotButtons,
+    addObject(doc, {cellW / 10 + 6, H / 3, cellW / 2, cellH / 3, raster::BoxRectangle, raster::LineDot, 0, kSlotButtons,
                     kSlotText, ""});
-    addObject(doc, {W - W / 8, H / 4, W / 6, H / 8, ShapeOval, BorderSolid, 1, kSlotCustomFill, kSlotText, "Out"});
-    addObject(doc, {-W / 30, H - H / 12, W / 5, H / 8, ShapeRoundedRectangle, BorderSolid, 1, kSlotButtons,
+    addObject(doc, {W - W / 8, H / 4, W / 6, H / 8, raster::BoxOval, raster::LineSolid, 1, kSlotCustomFill, kSlotText, "Out"});
+    addObject(doc, {-W / 30, H - H / 12, W / 5, H / 8, raster::BoxRoundedRectangle, raster::LineSolid, 1, kSlotButtons,
                     kSlotGlowText, "Corner"});
     // A deleted button leaves no mark.
-    addObject(doc, {W / 2, H / 2, W / 10, H / 10, ShapeRectangle, BorderSolid, 1, kSlotButtons, kSlotText, "Gone"});
+    addObject(doc, {W / 2, H / 2, W / 10, H / 10, raster::BoxRectangle, raster::LineSolid, 1, kSlotButtons, kSlotText, "Gone"});
     doc.deleteObject(doc.ObjCnt());
     return doc;
 }
