@@ -87,11 +87,7 @@ public:
         d_.host_.requestZoomRefresh();
     }
     void recordObjectSnapshot(int itemType) override { d_.UndoObjMake(itemType, QStringLiteral("Picture1")); }
-    void dropNewestObjectSnapshot() override {
-        if (d_.lstObjUndo.isEmpty()) return;
-        const QString name = d_.lstObjUndo.takeLast();
-        if (!d_.host_.tempFolder().isEmpty()) QFile::remove(d_.host_.tempFolder() + name);
-    }
+    void dropNewestObjectSnapshot() override { d_.dropNewestObjectSnapshot(); }
     void undoObjects() override { d_.UndoObjNow(false); }
     void recordImageUndo(int layer) override { d_.undoStacks.push(layer, layerPicture(layer)); }
     void markChanged() override { d_.Dirty = -1; }
@@ -260,6 +256,12 @@ void frmDocument::beginGripHold() {
     layers_[1].fill(kCanvasYellow);
     heldLayers_[2] = layers_[2];
     heldLayers_[3] = layers_[3];
+}
+
+void frmDocument::dropNewestObjectSnapshot() {
+    if (lstObjUndo.isEmpty()) return;
+    const QString name = lstObjUndo.takeLast();
+    if (!host_.tempFolder().isEmpty()) QFile::remove(host_.tempFolder() + name);
 }
 
 void frmDocument::endGripHold() {

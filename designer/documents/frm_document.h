@@ -117,6 +117,11 @@ public:
     void fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer);
     void fraDrag_MouseMove(ResizeGrip grip, QPointF pointer);
     void fraDrag_MouseUp(ResizeGrip grip);
+    // Escape while a grip is held: the canvas and its layers go back to their size at the press
+    // and the drag leaves no undo step. False when no grip is held.
+    bool cancelGripDrag();
+    // Takes back the newest object-undo snapshot and its file.
+    void dropNewestObjectSnapshot();
 
     // The close question; true when the window may close.
     bool Form_QueryUnload();

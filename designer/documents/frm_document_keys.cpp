@@ -45,6 +45,7 @@ bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = documents::canvasKeyCode(key->key());
         // Escape during a mouse gesture takes the gesture back and keeps the selection.
+        if (code == documents::KeyEscape && event->type() == QEvent::KeyPress && cancelGripDrag()) return true;
         if (code == documents::KeyEscape && canvas.gestureRunning()) return false;
         if (code == 0) {
             keyBurst_.end();

@@ -74,4 +74,15 @@ void frmDocument::fraDrag_MouseUp(ResizeGrip grip) {
     redrawTemplate();
 }
 
+bool frmDocument::cancelGripDrag() {
+    const auto cancelled = resizeDrag_.cancel({DragBar, DragBaZ, canvas.UndoState});
+    if (!cancelled) return false;
+    resizeCanvas(resizeDrag_.pressSize(), false);
+    // Fitted back from the held copies, the Texture and Output lost nothing: no image undo.
+    heldLayers_ = {};
+    if (cancelled->snapshotRecorded) dropNewestObjectSnapshot();
+    redrawTemplate();
+    return true;
+}
+
 }  // namespace tintforge

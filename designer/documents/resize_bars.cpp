@@ -67,4 +67,14 @@ ResizeBarDrag::Release ResizeBarDrag::release(ResizeBarMembers m, ResizeGrip gri
     return {grip != ResizeGrip::Right, grip != ResizeGrip::Bottom};
 }
 
+std::optional<ResizeBarDrag::Cancel> ResizeBarDrag::cancel(ResizeBarMembers m) {
+    if (m.DragBar < 0) return std::nullopt;
+    const Cancel c{m.UndoState == kUndoStateMoved};
+    m.DragBar = -1;
+    tagA_ = {};
+    busy_ = {};
+    m.UndoState = 0;
+    return c;
+}
+
 }  // namespace tintforge

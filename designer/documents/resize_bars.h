@@ -56,6 +56,13 @@ public:
     };
     Release release(ResizeBarMembers m, ResizeGrip grip);
 
+    // Escape while a grip is held: the drag ends as if it had not begun. Empty when no grip is
+    // pressed; else whether the drag recorded its snapshot, which the window then takes back.
+    struct Cancel {
+        bool snapshotRecorded = false;
+    };
+    std::optional<Cancel> cancel(ResizeBarMembers m);
+
     // The canvas size when the grip was pressed.
     QSize pressSize() const { return pressSize_; }
     // The grip's Tag is "A" while it is pressed.

@@ -116,3 +116,22 @@ TEST(ResizeBarDrag, PressAndReleaseWithoutMovingRecordsNothing) {
 }
 
 }  // namespace
+
+TEST(ResizeBarDrag, CancelEndsTheDragAndSaysWhetherItsSnapshotWasRecorded) {
+    for (const bool moved : {false, true}) {
+        Members m;
+        ResizeBarDrag drag;
+        EXPECT_FALSE(drag.cancel(m.refs())) << "no grip held";
+        drag.press(m.refs(), ResizeGrip::Corner, {1, 1}, {100, 100}, {40, 30});
+        if (moved) {
+            ASSERT_TRUE(drag.move(m.refs(), ResizeGrip::Corner, {90, 110}));
+        }
+        const auto c = drag.cancel(m.refs());
+        ASSERT_TRUE(c) << moved;
+        EXPECT_EQ(c->snapshotRecorded, moved);
+        EXPECT_EQ(m.DragBar, -1);
+        EXPECT_EQ(m.UndoState, 0);
+        EXPECT_FALSE(drag.pressed(ResizeGrip::Corner));
+        EXPECT_FALSE(drag.move(m.refs(), ResizeGrip::Corner, {80, 120})) << "a move after the cancel does nothing";
+    }
+}

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -150,3 +151,33 @@ TEST_F(CanvasGrips, WhatTheTextureLosesComesBackWithOneUndo) {
 }
 
 }  // namespace
+
+// Escape while a grip is held takes the drag back whole: the canvas and the layers as they were,
+// no undo step of either kind, and the release that follows changes nothing.
+TEST_F(CanvasGrips, EscapeDuringAGripDragTakesItBack) {
+    frmDocument& doc = document({40, 30}, 2);
+    const QImage texture = testkit::solidImage({40, 30}, QColor(255, 0, 0));
+    doc.setLayerPicture(2, texture);
+    const std::size_t imageUndo = doc.undoStacks.imgUndo.size();
+    ASSERT_EQ(doc.undoStacks.imgUndo[0].layer, 0);
+    GripHand hand(doc.fraDragZ());
+    hand.press();
+    hand.moveBy({-12, 6});
+    ASSERT_EQ(doc.canvasSize(), QSize(28, 36));
+    ASSERT_EQ(doc.lstObjUndo.size(), 1);
+    QWidget* canvas = doc.findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(canvas);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &escape);
+    EXPECT_EQ(doc.canvasSize(), QSize(40, 30));
+    EXPECT_TRUE(doc.lstObjUndo.isEmpty());
+    EXPECT_EQ(doc.DragBar, -1);
+    hand.moveBy({-5, 5});
+    hand.release();
+    EXPECT_EQ(doc.canvasSize(), QSize(40, 30));
+    EXPECT_EQ(mainui::Slider17(main(), 0)->value(), 30);
+    EXPECT_EQ(doc.Picture1(2), texture);
+    EXPECT_EQ(doc.undoStacks.imgUndo.size(), imageUndo);
+    EXPECT_EQ(doc.undoStacks.imgUndo[0].layer, 0);
+    EXPECT_TRUE(doc.lstObjUndo.isEmpty());
+}
