@@ -62,11 +62,8 @@ bool renderBlankButtons(raster::RenderBuffers& buffers, const PassSettings& sett
                         raster::RenderJob& job) {
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.previewY = H;
     const BlankButtonParams p = blankButtonParams(settings.effects, settings.colors.buttons);
-    job.setStage(QStringLiteral("Rendering Blank Buttons..."));
-    job.pumpEvents();
-    job.clearKillIt();
+    startPass(job, QStringLiteral("Rendering Blank Buttons..."), H);
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;

@@ -114,11 +114,8 @@ bool renderDisplayArea(raster::RenderBuffers& buffers, const PassSettings& passS
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
     const int look = mode >= 2 ? 2 : mode == 1 ? 1 : 0;
-    job.setStage(displayAreaStage());
-    job.pumpEvents();
+    startPass(job, displayAreaStage(), H);
     const DisplayAreaParams p = displayAreaParams(settings, colors);
-    job.previewY = H;
-    job.clearKillIt();
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     raster::PixelBuffer& out = buffers.outputPixels;

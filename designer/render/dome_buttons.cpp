@@ -167,12 +167,8 @@ bool renderDomeButtons(raster::RenderBuffers& buffers, const PassSettings& setti
                        raster::RenderJob& job, int mode) {
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.previewY = H;
     const DomeButtonParams p = domeButtonParams(settings.effects, settings.colors, settings.domeDownDefault, mode);
-    const QString stage = domeButtonsStage(mode);
-    if (!stage.isEmpty()) job.setStage(stage);
-    job.pumpEvents();
-    job.clearKillIt();
+    startPass(job, domeButtonsStage(mode), H);
 
     raster::PixelBuffer& out = buffers.outputPixels;
     const PassExtent extent = passExtent(buffers);

@@ -18,12 +18,9 @@ bool renderFlatArea(raster::RenderBuffers& buffers, const PassSettings& passSett
     const RenderColors& colors = passSettings.colors;
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.setStage(flatAreaStage());
-    job.pumpEvents();
+    startPass(job, flatAreaStage(), H);
     // The form area's terms: the same sliders, the same skin colour and its damping.
     const SkinSurfaceParams p = skinSurfaceParams(settings, colors, 0);
-    job.previewY = H;
-    job.clearKillIt();
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;

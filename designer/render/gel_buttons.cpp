@@ -370,11 +370,8 @@ bool renderGelButtons(raster::RenderBuffers& buffers, const PassSettings& settin
                       raster::RenderJob& job, int mode) {
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.setStage(QStringLiteral("Rendering Gel Buttons..."));
-    job.pumpEvents();
-    job.clearKillIt();
+    startPass(job, QStringLiteral("Rendering Gel Buttons..."), H);
     const GelParams p = gelParams(settings.effects, mode);
-    job.previewY = H;
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;

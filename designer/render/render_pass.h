@@ -4,6 +4,7 @@
 // column. The pipeline runs passes by name from one table, as the texture styles are run from
 // theirs.
 #include <algorithm>
+#include <QString>
 #include <array>
 
 #include "designer/raster/effect_settings.h"
@@ -55,6 +56,15 @@ struct PassEntry {
 extern const std::array<PassEntry, kPassCount> kPassTable;
 
 const PassEntry& passEntry(Pass pass);
+
+// The start of every pass: its stage caption (an empty one leaves the caption as it is), one
+// event pass, the live preview from the bottom row up, and KillIt cleared.
+inline void startPass(raster::RenderJob& job, const QString& stage, int height) {
+    if (!stage.isEmpty()) job.setStage(stage);
+    job.pumpEvents();
+    job.previewY = height;
+    job.clearKillIt();
+}
 
 // What every pass renders: the columns and rows that the template, the texture (unless the pass
 // reads none) and the output all hold; the rest of the image is skipped.

@@ -302,11 +302,8 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const RenderColors& colors = passSettings.colors;
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.setStage(skinSurfaceStage(mode));
-    job.pumpEvents();
+    startPass(job, skinSurfaceStage(mode), H);
     const SkinSurfaceParams p = skinSurfaceParams(settings, colors, mode);
-    job.previewY = H;
-    job.clearKillIt();
 
     const raster::PixelBuffer& tpl = buffers.templatePixels;
     const raster::PixelBuffer& tex = buffers.texturePixels;

@@ -153,11 +153,8 @@ bool renderText(raster::RenderBuffers& buffers, const PassSettings& settings, co
                 raster::RenderJob& job) {
     const int W = buffers.imgWidth;
     const int H = buffers.imgHeight;
-    job.previewY = H;
     const TextPassParams p = textPassParams(settings.effects);
-    job.setStage(QStringLiteral("Rendering Text..."));
-    job.pumpEvents();
-    job.clearKillIt();
+    startPass(job, QStringLiteral("Rendering Text..."), H);
 
     raster::PixelBuffer& out = buffers.outputPixels;
     const PassExtent extent = passExtent(buffers);
