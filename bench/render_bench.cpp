@@ -28,130 +28,87 @@ void pixelRate(benchmark::State& state) {
         double(kCanvas.width()) * kCanvas.height() * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
-// Arguments: Edge Width, threads. The form area with no edge map: every pixel near an edge scans.
-void BM_SkinSurfacePass(benchmark::State& state) {
-    raster::EffectSettings settings;
-    settings.edgeWidth = int(state.range(0));
+using Buffers = raster::RenderBuffers;
+using Settings = render::PassSettings;
+using Job = raster::RenderJob;
+
+// One pass on the sample template again and again: the buffers, the job on `threads` threads,
+// the edge map when asked for (else it stays all 0, as with optimisations off).
+template <class Run>
+void timePass(benchmark::State& state, const raster::EffectSettings& effects, int threads, bool edgeMap, Run run) {
     const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::RenderColors colors = render::samples::sampleColors();
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
+    const Settings settings{effects, render::samples::sampleColors()};
+    Buffers buffers = render::samples::sampleBuffers(doc, kCanvas);
     raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(1)));
+    Job job(view, buffers);
+    job.setThreadCount(threads);
+    if (edgeMap) render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, effects);
     for (auto _ : state) {
-        render::renderSkinSurface(buffers, {settings, colors}, buffers.edgeMapPixels, job, 0);
+        run(buffers, settings, job);
         benchmark::DoNotOptimize(buffers.outputPixels.data());
         benchmark::ClobberMemory();
     }
     pixelRate(state);
+}
+
+// Arguments: Edge Width, threads. The form area with no edge map: every pixel near an edge scans.
+void BM_SkinSurfacePass(benchmark::State& state) {
+    raster::EffectSettings effects;
+    effects.edgeWidth = int(state.range(0));
+    timePass(state, effects, int(state.range(1)), false, [](Buffers& b, const Settings& s, Job& job) {
+        render::renderSkinSurface(b, s, b.edgeMapPixels, job, 0);
+    });
 }
 
 // The text pass alone over the sample template's captions; argument: threads.
 void BM_TextPass(benchmark::State& state) {
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::PassSettings settings{raster::EffectSettings{}, render::samples::sampleColors()};
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(0)));
-    for (auto _ : state) {
-        render::renderText(buffers, settings, buffers.edgeMapPixels, job);
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    timePass(state, {}, int(state.range(0)), false,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderText(b, s, b.edgeMapPixels, job); });
 }
 
 // The blank button pass alone, Color Variance and autolevel on; argument: threads.
 void BM_BlankButtonsPass(benchmark::State& state) {
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
     raster::EffectSettings effects;
     effects.autolevelOut = effects.adjustRed = effects.adjustBlue = 1;
     effects.textureThreshold = 40;
-    const render::PassSettings settings{effects, render::samples::sampleColors()};
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(0)));
-    for (auto _ : state) {
-        render::renderBlankButtons(buffers, settings, buffers.edgeMapPixels, job);
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    timePass(state, effects, int(state.range(0)), false,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderBlankButtons(b, s, b.edgeMapPixels, job); });
 }
 
 // Arguments: mode (1 up, 3 down), threads. The dome buttons alone, their distances by runs.
 void BM_DomeButtonsPass(benchmark::State& state) {
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::PassSettings settings{raster::EffectSettings{}, render::samples::sampleColors()};
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(1)));
-    for (auto _ : state) {
-        render::renderDomeButtons(buffers, settings, buffers.edgeMapPixels, job, int(state.range(0)));
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    const int mode = int(state.range(0));
+    timePass(state, {}, int(state.range(1)), false, [mode](Buffers& b, const Settings& s, Job& job) {
+        render::renderDomeButtons(b, s, b.edgeMapPixels, job, mode);
+    });
 }
 
 // Arguments: optimisations (0: edge map all 0, 1: built), Edge Width, threads.
 void BM_FlatAreaPass(benchmark::State& state) {
-    raster::EffectSettings settings;
-    settings.useRenderOptimizations = state.range(0) != 0;
-    settings.edgeWidth = int(state.range(1));
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::RenderColors colors = render::samples::sampleColors();
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(2)));
-    render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
-    for (auto _ : state) {
-        render::renderFlatArea(buffers, {settings, colors}, buffers.edgeMapPixels, job);
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    raster::EffectSettings effects;
+    effects.useRenderOptimizations = state.range(0) != 0;
+    effects.edgeWidth = int(state.range(1));
+    timePass(state, effects, int(state.range(2)), true,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderFlatArea(b, s, b.edgeMapPixels, job); });
 }
 
 // Arguments: mode (0 normal, 2 lamp on), optimisations, Shadow Depth, threads.
 void BM_DisplayAreaPass(benchmark::State& state) {
-    raster::EffectSettings settings;
-    settings.useRenderOptimizations = state.range(1) != 0;
-    settings.shadowDepth = int(state.range(2));
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::RenderColors colors = render::samples::sampleColors();
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(3)));
-    render::buildEdgeMap(job, buffers.edgeMapPixels, doc.objects, 0, settings);
-    for (auto _ : state) {
-        render::renderDisplayArea(buffers, {settings, colors}, buffers.edgeMapPixels, job, int(state.range(0)));
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    raster::EffectSettings effects;
+    effects.useRenderOptimizations = state.range(1) != 0;
+    effects.shadowDepth = int(state.range(2));
+    const int mode = int(state.range(0));
+    timePass(state, effects, int(state.range(3)), true, [mode](Buffers& b, const Settings& s, Job& job) {
+        render::renderDisplayArea(b, s, b.edgeMapPixels, job, mode);
+    });
 }
 
 // Arguments: mode (0 up, 1 active, 2 down), threads. The gel pass alone over the sample's buttons.
 void BM_GelButtonsPass(benchmark::State& state) {
-    const raster::EffectSettings settings;
-    const documents::TemplateDocument doc = render::samples::sampleTemplate(kCanvas, 12);
-    const render::RenderColors colors = render::samples::sampleColors();
-    raster::RenderBuffers buffers = render::samples::sampleBuffers(doc, kCanvas);
-    raster::fakes::NullRenderView view;
-    raster::RenderJob job(view, buffers);
-    job.setThreadCount(int(state.range(1)));
-    for (auto _ : state) {
-        render::renderGelButtons(buffers, {settings, colors}, buffers.edgeMapPixels, job, int(state.range(0)));
-        benchmark::DoNotOptimize(buffers.outputPixels.data());
-        benchmark::ClobberMemory();
-    }
-    pixelRate(state);
+    const int mode = int(state.range(0));
+    timePass(state, {}, int(state.range(1)), false, [mode](Buffers& b, const Settings& s, Job& job) {
+        render::renderGelButtons(b, s, b.edgeMapPixels, job, mode);
+    });
 }
 
 // Complete Skin's steps without a window: the frame's steps do nothing, the texture is
