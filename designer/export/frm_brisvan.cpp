@@ -52,7 +52,6 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
         connect(box, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<std::size_t>(k)] = box;
     }
-    available_.fill(true);
 
     auto* details = new QGroupBox(QStringLiteral("Menu Details"), this);
     details->setGeometry(platform::twipsRect(4020, 120, 3135, 5115));
@@ -146,15 +145,9 @@ ExportSteps frmBrisvan::steps() const {
 void frmBrisvan::applySteps(const ExportSteps& s) {
     for (int k = 0; k < kExportStepCount; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        Check1[i]->setChecked(available_[i] && s[i].checked);
-        Check1[i]->setEnabled(available_[i] && s[i].enabled);
+        Check1[i]->setChecked(s[i].checked);
+        Check1[i]->setEnabled(s[i].enabled);
     }
-}
-
-void frmBrisvan::setStepAvailable(int step, bool available) {
-    if (step < 0 || step >= kExportStepCount) return;
-    available_[static_cast<std::size_t>(step)] = available;
-    applySteps(steps());
 }
 
 MenuExportOptions frmBrisvan::options() const {

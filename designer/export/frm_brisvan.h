@@ -40,8 +40,6 @@ public:
     // The settings as the controls hold them.
     MenuExportOptions options() const;
     ExportSteps steps() const;
-    // A render step whose pass is not built yet is shown unticked and disabled, and stays so.
-    void setStepAvailable(int step, bool available);
 
     // What the export shows while it runs.
     void showNames(const QString& name, const QString& folder);
@@ -61,7 +59,6 @@ private:
     void HScroll1_Change();
     void Command1_Click(int index);
     void applySteps(const ExportSteps& steps);
-    std::array<bool, kExportStepCount> available_{};
 
     QString kitFolder_;
     BeginExport begin_;

@@ -107,10 +107,10 @@ bool downSequenceRunsText(int buttonKind, bool autoTextDown, bool gelRendersText
 
 namespace {
 
-// The down state: with "Auto Text &Down" the text moves down in the template buffer first and
-// is drawn after the down pass; the template comes back in the end.
-void runDownSequence(RenderPipeline& steps) {
-    const int kind = steps.buttonKind();
+// The down state: with "Auto Text &Down" the text moves down in the template buffer first and,
+// when `drawsText`, is drawn after the down pass; the template comes back in the end. A stop
+// during the transposition renders nothing.
+void runDownSequence(RenderPipeline& steps, Pass downPass, bool drawsText) {
     const bool textDown = steps.autoTextDown();
     if (textDown) {
         steps.keepTemplate();
@@ -121,9 +121,9 @@ void runDownSequence(RenderPipeline& steps) {
             return;
         }
     }
-    steps.runPass(buttonPass(kind, 2));
+    steps.runPass(downPass);
     if (!textDown) return;
-    if (!steps.killIt() && downSequenceRunsText(kind, textDown, steps.gelRendersText())) steps.runPass(Pass::Text);
+    if (!steps.killIt() && drawsText) steps.runPass(Pass::Text);
     steps.restoreTemplate();
 }
 
@@ -140,8 +140,93 @@ RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps) {
     steps.hideZoomImage();
     steps.showPreview();
     steps.pumpEvents();
-    if (index == 2) runDownSequence(steps);
+    if (index == 2)
+        runDownSequence(steps, buttonPass(kind, 2),
+                        downSequenceRunsText(kind, steps.autoTextDown(), steps.gelRendersText()));
     else steps.runPass(buttonPass(kind, index));
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.finishRender();
+    return RenderOutcome::Finished;
+}
+
+std::optional<Pass> accentPass(int index) {
+    switch (index) {
+    case 0: return Pass::SmoothCornersNormal;
+    case 1: return Pass::SmoothCornersPlusText;
+    case 2: return Pass::SmoothLines;
+    case 4: return Pass::DisplayGlow;
+    case 5: return Pass::ButtonGlow;
+    case 7: return Pass::SurfaceShine;
+    case 8: return Pass::DisplayGrain;
+    case 10: return Pass::LampDisplaysOn;
+    case 11: return Pass::LampDisplaysOff;
+    default: return std::nullopt;
+    }
+}
+
+RenderOutcome runAccent(int index, RenderPipeline& steps) {
+    const std::optional<Pass> pass = accentPass(index);
+    if (!pass) return RenderOutcome::NotARender;
+    steps.selectLayerTab(3);
+    steps.showBusyDialog();
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    steps.runPass(*pass);
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.pushUndo(3);
+    steps.finishRender();
+    return RenderOutcome::Finished;
+}
+
+std::optional<Pass> photoRenderPass(int index) {
+    switch (index) {
+    case 2: return Pass::PhotoFormArea;
+    case 4: return Pass::PhotoDisplay;
+    case 5: return Pass::PhotoFlatAreas;
+    default: return std::nullopt;
+    }
+}
+
+RenderOutcome runPhotoRender(int index, RenderPipeline& steps) {
+    const std::optional<Pass> pass = photoRenderPass(index);
+    if (!pass && index != 0) return RenderOutcome::NotARender;
+    if (index == 0) steps.pushUndo(2);
+    steps.selectLayerTab(3);
+    steps.showBusyDialog();
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    if (pass) steps.runPass(*pass);
+    else photoRenderCompleteSkin(steps);
+    if (steps.killIt()) return RenderOutcome::Cancelled;
+    steps.pushUndo(3);
+    steps.finishRender();
+    return RenderOutcome::Finished;
+}
+
+void photoRenderCompleteSkin(RenderPipeline& steps) {
+    steps.setStatusText(kRenderingPleaseWait);
+    steps.showBusyDialog();
+    steps.selectLayerTab(3);
+    for (Pass pass : {Pass::PhotoFormArea, Pass::PhotoDisplay, Pass::PhotoFlatAreas, Pass::PhotoUpButtons}) {
+        steps.runPass(pass);
+        if (steps.killIt()) return;
+    }
+    steps.runPass(Pass::Text);
+}
+
+RenderOutcome runPhotoButtons(int index, RenderPipeline& steps) {
+    if (index < 0 || index > 2) return RenderOutcome::NotARender;
+    steps.selectLayerTab(3);
+    steps.pushUndo(3);
+    steps.showBusyDialog();
+    steps.hideZoomImage();
+    steps.showPreview();
+    steps.pumpEvents();
+    if (index == 0) steps.runPass(Pass::PhotoUpButtons);
+    else if (index == 2) steps.runPass(Pass::PhotoBlankButtons);
+    else runDownSequence(steps, Pass::PhotoDownButtons, true);
     if (steps.killIt()) return RenderOutcome::Cancelled;
     steps.finishRender();
     return RenderOutcome::Finished;

@@ -100,6 +100,35 @@ bool downSequenceRunsText(int buttonKind, bool autoTextDown, bool gelRendersText
 // buffers. NotARender for a kind or state out of range.
 RenderOutcome runButtonRenderPasses(int index, RenderPipeline& steps);
 
+// The pass of Accents menu item `index` (0 to 11); none for the separators 3, 6 and 9.
+std::optional<Pass> accentPass(int index);
+
+// The Accents command from the Output tab on: Output tab, busy dialog, preview, the accent's pass
+// and, when not stopped, the Output layer onto the undo stack and FinishRender. The caller has
+// recorded the repeat code, refused a browser window, flattened and loaded the buffers.
+// NotARender for a separator or an index out of range.
+RenderOutcome runAccent(int index, RenderPipeline& steps);
+
+// The one pass of the Photo Render items that run one: 2 Form Area, 4 Display, 5 Flat Area.
+std::optional<Pass> photoRenderPass(int index);
+
+// A Photo Render item (0 Complete Skin, 2 Form Area, 4 Display, 5 Flat Area) from the undo push
+// before the passes on: the Texture layer onto the undo stack (Complete Skin), Output tab, busy
+// dialog, preview, the passes and, when not stopped, the Output layer onto the undo stack and
+// FinishRender. The caller has recorded the repeat codes, flattened and loaded the buffers.
+RenderOutcome runPhotoRender(int index, RenderPipeline& steps);
+
+// PhotoRenderCompleteSkin: form area, display, flat areas, up buttons (stopping after any pass
+// that ends with KillIt set), then the text.
+void photoRenderCompleteSkin(RenderPipeline& steps);
+
+// Photo Render > Buttons item `index` (0 Normal Position, 1 Mouse Down, 2 Blank Flats) from the
+// Output tab on: Output tab, the Output layer onto the undo stack before the pass, busy dialog,
+// preview, the pass (Mouse Down with "Auto Text &Down": the template kept, its text moved one
+// pixel right and down, the down pass and the text, the template restored; a stop during the
+// transposition runs no pass), FinishRender when not stopped.
+RenderOutcome runPhotoButtons(int index, RenderPipeline& steps);
+
 // Repeat Last Render: which command the toolbar's repeat button runs.
 enum class RepeatTarget {
     RenderMenu,    // the Render menu command, mnuRender (index)

@@ -170,6 +170,10 @@ public:
     void mnuRender_Click(int Index);
     void mnuButtons_Click(int Index);
     void mnuAccents_Click(int Index);
+    // Photo Render: mnuPpsRender (0 Complete Skin, 2 Form Area, 3 the Buttons heading, 4 Display,
+    // 5 Flat Area) and its Buttons submenu mnuPpsButtons (0 Normal Position, 1 Mouse Down, 2 Blank Flats).
+    void mnuPpsRender_Click(int Index);
+    void mnuPpsButtons_Click(int Index);
     void mnuEdgeMap_Click();
     // Tools > "&Transpose Text Down Now" and the drawing toolbar's TextDown.
     void mnuTextDown_Click();

@@ -73,6 +73,10 @@ const std::set<QString>& builtCommands() {
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender5", "mnuRender6", "mnuRender7", "mnuRender9",
         "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        // Accents, Photo Render and the toolbar's Smooth Edges (Plus Text).
+        "mnuAccentsMenu", "mnuAccents0", "mnuAccents1", "mnuAccents2", "mnuAccents4", "mnuAccents5", "mnuAccents7",
+        "mnuAccents8", "mnuAccents10", "mnuAccents11", "RSmooth", "mnuPpsRender0", "mnuPpsRender2", "mnuPpsRender4",
+        "mnuPpsRender5", "mnuPpsButtons0", "mnuPpsButtons1", "mnuPpsButtons2",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
         // Font boxes.
@@ -92,9 +96,6 @@ QStringList switchedMenuItems() {
     QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",
                       "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
-    for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
-    for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);
-    for (int i = 0; i <= 2; ++i) names << QStringLiteral("mnuPpsButtons%1").arg(i);
     return names;
 }
 

@@ -173,10 +173,6 @@ void frmMain::mnuBrisvan_Click() {
     imageout::frmBrisvan dialog(this, swatches()[8], platform::joinPath(platform::programFolder(), QStringLiteral("brisvan")),
                                 [&host](const imageout::MenuExportOptions& o) { return imageout::runMenuExport(o, host); });
     host.dialog = &dialog;
-    // Renders whose passes are not built yet are offered unticked and disabled.
-    const bool smoothing = commandBuilt(QStringLiteral("mnuAccents0"));
-    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
-        dialog.setStepAvailable(step, smoothing);
     dialog.exec();
     job().clearKillIt();
 }

@@ -30,87 +30,6 @@
 namespace tintforge {
 
 using platform::Integer;
-namespace {
-
-// The start of every render command: the drawn template flattened (with buttonCaptionsOnly,
-// the captions that are not a button's left out), the layers read into the buffers. False when
-// the Template layer holds no picture.
-bool loadForRender(frmMain& w, DocumentLayers& layers, bool buttonCaptionsOnly = false) {
-    if (layers.doc.model.TemplateType == 0) {
-        w.PrintScreen(1, buttonCaptionsOnly);
-        layers.reload();
-    }
-    platform::pumpEvents();
-    w.setCoordText(QStringLiteral("Rendering... "));
-    w.job().setOldStat(0);
-    if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
-    w.setStatusText(render::kRenderingPleaseWait);
-    return true;
-}
-
-}  // namespace
-
-// The steps of one render command on one document. The effect settings and colours are
-// read once, when the command starts, and every pass of the command shares them.
-class frmMain::RenderSteps final : public render::RenderPipeline {
-public:
-    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
-        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors(), w.state.DomeDownDefault} {}
-
-    bool autoTexture() const override { return settings_.effects.autoTexture; }
-    bool autoWeather() const override { return settings_.effects.autoWeather; }
-    int buttonKind() const override { return w_.state.UseBtnType; }
-    bool killIt() const override { return w_.job().killIt(); }
-    void clearKillIt() override { w_.job().clearKillIt(); }
-    void pushUndo(int layerIndex) override { doc_.undoStacks.push(layerIndex, doc_.Picture1(layerIndex)); }
-    void selectLayerTab(int layerIndex) override { doc_.selectTab(layerIndex); }
-    void showBusyDialog() override { w_.showBusyDialog(); }
-    void setBusyButtonCaption(const QString& text) override { w_.job().view().setButtonCaption(text); }
-    void setStatusText(const QString& text) override { w_.sbStatusBarPanel1->setText(text); }
-    void hideZoomImage() override { w_.imgZoom->hide(); }
-    void showPreview() override {
-        w_.imgZoom->hide();
-        w_.PicPreview->show();
-    }
-    void pumpEvents() override { platform::pumpEvents(); }
-    void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
-    void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
-    void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
-    void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
-    void buildEdgeMap() override {
-        if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
-                                  settings_.effects))
-            w_.job().requestStop();
-    }
-    void runPass(render::Pass pass) override {
-        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
-    }
-    void generateTexture() override {
-        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
-    }
-    bool autoTextDown() const override { return settings_.effects.autoTextDown; }
-    bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }
-    void keepTemplate() override { picTemp_ = layers_.pictures[0].image; }
-    void transposeTextDown() override {
-        render::transposeTextDown(w_.renderBuffers.templatePixels, settings_.colors.keys, w_.job(),
-                                  [w = &w_](bool on) { w->setEnabled(on); });
-    }
-    void restoreTemplate() override {
-        w_.renderBuffers.docTemp(1) = picTemp_;
-        w_.renderBuffers.templatePixels.loadFrom(picTemp_);
-    }
-
-    // The chosen texture style has no generator yet: nothing was generated.
-    bool textureUnavailable = false;
-
-private:
-    frmMain& w_;
-    frmDocument& doc_;
-    DocumentLayers& layers_;
-    const render::PassSettings settings_;
-    QImage picTemp_;  // PicTemp: the Template layer before its text moved down
-};
-
 raster::EffectSettings frmMain::currentEffects() const {
     // The panel and the Tools menu as they stand now; their start values before they exist.
     return effectPanel ? effectPanel->settings() : raster::EffectSettings{};
@@ -176,7 +95,7 @@ void frmMain::buildRenderMenu() {
         a->setObjectName(QStringLiteral("mnuButtons%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { mnuButtons_Click(i); });
     }
-    // The finishing filters: listed, and enabled as their passes arrive.
+    // The finishing filters.
     const QStringList accentCaptions{"Smooth Edges (&Normal)", "Smooth Edges (&Plus Text)", "Line S&moothing", "-",
                                      "&Display Glow", "&Button Glow", "-", "&Surface Shine", "Display &Grain", "-",
                                      "&Lamp Displays (On)", "Lamp Displays (O&ff)"};
@@ -187,6 +106,7 @@ void frmMain::buildRenderMenu() {
         }
         QAction* a = accents->addAction(accentCaptions[i]);
         a->setObjectName(QStringLiteral("mnuAccents%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuAccents_Click(i); });
     }
     render->addSeparator();
     buildPhotoRenderMenu(render);
@@ -336,37 +256,11 @@ bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
         return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9;
     }
     case render::RepeatTarget::Buttons: return c.index >= 0 && c.index <= 3;
-    default: return false;
+    case render::RepeatTarget::PhotoRender: return c.index == 0 || render::photoRenderPass(c.index).has_value();
+    case render::RepeatTarget::PhotoButtons: return c.index >= 0 && c.index <= 2;
+    case render::RepeatTarget::Accents: return render::accentPass(c.index).has_value();
     }
-}
-
-void frmMain::buildPhotoRenderMenu(QMenu* render) {
-    QMenu* photo = render->addMenu(QStringLiteral("Photo Render"));
-    photo->setObjectName(QStringLiteral("mnuPhotoRender"));
-    const QStringList captions{"&Complete Skin", "-", "&Form Area", "&Buttons", "&Display", "F&lat Area"};
-    for (int i = 0; i < captions.size(); ++i) {
-        if (captions[i] == QLatin1String("-")) {
-            photo->addSeparator();
-        } else if (i == 3) {
-            QMenu* buttons = photo->addMenu(captions[i]);
-            buttons->setObjectName(QStringLiteral("mnuPpsButtonsMenu"));
-            const QStringList states{"&Normal Position", "&Mouse Down", "&Blank Flats"};
-            for (int k = 0; k < states.size(); ++k)
-                buttons->addAction(states[k])->setObjectName(QStringLiteral("mnuPpsButtons%1").arg(k));
-        } else {
-            photo->addAction(captions[i])->setObjectName(QStringLiteral("mnuPpsRender%1").arg(i));
-        }
-    }
-    photo->addSeparator();
-    mnuShowPhoto = photo->addAction(QStringLiteral("Photo Control Descriptions"));
-    mnuShowPhoto->setObjectName(QStringLiteral("mnuShowPhoto"));
-    mnuShowPhoto->setCheckable(true);
-    // The item's own check mark says which captions the effect controls show.
-    connect(mnuShowPhoto, &QAction::toggled, this, [this](bool on) { effectPanel->setPhotoDescriptions(on); });
-}
-
-void frmMain::mnuAccents_Click(int /*Index*/) {
-    // The accents arrive with their passes; until then the Output layer stays as it is.
+    return false;
 }
 
 void frmMain::repeatLastRender() {
@@ -374,7 +268,9 @@ void frmMain::repeatLastRender() {
     switch (c.target) {
     case render::RepeatTarget::RenderMenu: mnuRender_Click(c.index); break;
     case render::RepeatTarget::Buttons: mnuButtons_Click(c.index); break;
-    default: break;  // photo render and accents arrive with their passes
+    case render::RepeatTarget::PhotoRender: mnuPpsRender_Click(c.index); break;
+    case render::RepeatTarget::PhotoButtons: mnuPpsButtons_Click(c.index); break;
+    case render::RepeatTarget::Accents: mnuAccents_Click(c.index); break;
     }
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 // What the main window's render commands and template tools share: the document's layers as
-// the render frame reads and writes them, and the mark of a command running.
+// the render frame reads and writes them, the mark of a command running, the start of a render
+// command and the steps its passes run through.
+#include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QMetaObject>
 #include <array>
 #include <initializer_list>
 
 #include "designer/documents/frm_document.h"
 #include "designer/raster/layers.h"
+#include "designer/raster/render_job.h"
+#include "designer/render/edge_map.h"
+#include "designer/render/render_pipeline.h"
+#include "designer/render/text_transpose.h"
 #include "designer/shell/frm_main.h"
+#include "platform/events.h"
 
 namespace tintforge {
 
@@ -46,5 +54,85 @@ public:
 private:
     frmMain& w_;
 };
+
+// The start of every render command: the drawn template flattened (with buttonCaptionsOnly,
+// the captions that are not a button's left out), the layers read into the buffers. False when
+// the Template layer holds no picture.
+inline bool loadForRender(frmMain& w, DocumentLayers& layers, bool buttonCaptionsOnly = false) {
+    if (layers.doc.model.TemplateType == 0) {
+        w.PrintScreen(1, buttonCaptionsOnly);
+        layers.reload();
+    }
+    platform::pumpEvents();
+    w.setCoordText(QStringLiteral("Rendering... "));
+    w.job().setOldStat(0);
+    if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
+    w.setStatusText(render::kRenderingPleaseWait);
+    return true;
+}
+
+// The steps of one render command on one document. The effect settings and colours are
+// read once, when the command starts, and every pass of the command shares them.
+class frmMain::RenderSteps final : public render::RenderPipeline {
+public:
+    RenderSteps(frmMain& w, frmDocument& doc, DocumentLayers& layers)
+        : w_(w), doc_(doc), layers_(layers), settings_{w.currentEffects(), w.renderColors(), w.state.DomeDownDefault} {}
+
+    bool autoTexture() const override { return settings_.effects.autoTexture; }
+    bool autoWeather() const override { return settings_.effects.autoWeather; }
+    int buttonKind() const override { return w_.state.UseBtnType; }
+    bool killIt() const override { return w_.job().killIt(); }
+    void clearKillIt() override { w_.job().clearKillIt(); }
+    void pushUndo(int layerIndex) override { doc_.undoStacks.push(layerIndex, doc_.Picture1(layerIndex)); }
+    void selectLayerTab(int layerIndex) override { doc_.selectTab(layerIndex); }
+    void showBusyDialog() override { w_.showBusyDialog(); }
+    void setBusyButtonCaption(const QString& text) override { w_.job().view().setButtonCaption(text); }
+    void setStatusText(const QString& text) override { w_.sbStatusBarPanel1->setText(text); }
+    void hideZoomImage() override { w_.imgZoom->hide(); }
+    void showPreview() override {
+        w_.imgZoom->hide();
+        w_.PicPreview->show();
+    }
+    void pumpEvents() override { platform::pumpEvents(); }
+    void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
+    void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
+    void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
+    void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
+    void buildEdgeMap() override {
+        if (!render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, doc_.model.objects, doc_.model.TemplateType,
+                                  settings_.effects))
+            w_.job().requestStop();
+    }
+    void runPass(render::Pass pass) override {
+        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
+    }
+    void generateTexture() override {
+        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+    }
+    bool autoTextDown() const override { return settings_.effects.autoTextDown; }
+    bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }
+    void keepTemplate() override { picTemp_ = layers_.pictures[0].image; }
+    void transposeTextDown() override {
+        // The window ends as the transposition found it: under the busy dialog it stays disabled.
+        const bool wasEnabled = w_.isEnabled();
+        render::transposeTextDown(w_.renderBuffers.templatePixels, settings_.colors.keys, w_.job(),
+                                  [w = &w_, wasEnabled](bool on) { w->setEnabled(on && wasEnabled); });
+    }
+    void restoreTemplate() override {
+        w_.renderBuffers.docTemp(1) = picTemp_;
+        w_.renderBuffers.templatePixels.loadFrom(picTemp_);
+    }
+
+    // The chosen texture style has no generator yet: nothing was generated.
+    bool textureUnavailable = false;
+
+private:
+    frmMain& w_;
+    frmDocument& doc_;
+    DocumentLayers& layers_;
+    const render::PassSettings settings_;
+    QImage picTemp_;  // PicTemp: the Template layer before its text moved down
+};
+
 
 }  // namespace tintforge

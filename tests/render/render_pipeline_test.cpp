@@ -240,3 +240,91 @@ TEST(ButtonRenderSteps, AKindOrStateOutOfRangeRunsNothing) {
         EXPECT_TRUE(p.log.isEmpty()) << kind << "/" << index;
     }
 }
+
+namespace {
+
+enum class Command { Accent, PhotoRender, PhotoButtons };
+
+struct FinishingCase {
+    const char* name;
+    Command command;
+    int index;
+    bool textDown;
+    const char* stopAt;
+    RenderOutcome outcome;
+    const char* expected;
+};
+void PrintTo(const FinishingCase& c, std::ostream* os) { *os << c.name; }
+
+class FinishingCommands : public ::testing::TestWithParam<FinishingCase> {};
+
+}  // namespace
+
+TEST_P(FinishingCommands, RunTheirPassesInTheirFrame) {
+    const FinishingCase& c = GetParam();
+    RecordingPipeline p;
+    p.textDown = c.textDown;
+    p.stopAt = QString::fromLatin1(c.stopAt);
+    RenderOutcome got = RenderOutcome::NotARender;
+    switch (c.command) {
+    case Command::Accent: got = runAccent(c.index, p); break;
+    case Command::PhotoRender: got = runPhotoRender(c.index, p); break;
+    case Command::PhotoButtons: got = runPhotoButtons(c.index, p); break;
+    }
+    EXPECT_EQ(got, c.outcome);
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishingCommands,
+    ::testing::Values(
+        FinishingCase{"SmoothEdgesNormal", Command::Accent, 0, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;smooth corners;undo 3;finish"},
+        FinishingCase{"SmoothEdgesPlusText", Command::Accent, 1, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;smooth corners plus text;undo 3;finish"},
+        FinishingCase{"LineSmoothing", Command::Accent, 2, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;smooth lines;undo 3;finish"},
+        FinishingCase{"DisplayGlow", Command::Accent, 4, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;display glow;undo 3;finish"},
+        FinishingCase{"ButtonGlow", Command::Accent, 5, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;button glow;undo 3;finish"},
+        FinishingCase{"SurfaceShine", Command::Accent, 7, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;surface shine;undo 3;finish"},
+        FinishingCase{"DisplayGrain", Command::Accent, 8, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;display grain;undo 3;finish"},
+        // The two lamp items cross: On is the display pass's lit look, Off its dimmed one.
+        FinishingCase{"LampDisplaysOn", Command::Accent, 10, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;lamp displays on;undo 3;finish"},
+        FinishingCase{"LampDisplaysOff", Command::Accent, 11, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;lamp displays off;undo 3;finish"},
+        FinishingCase{"ACancelledAccentPushesAndWritesNothing", Command::Accent, 7, false, "surface shine",
+                      RenderOutcome::Cancelled, "tab 3;busy;surface shine"},
+        FinishingCase{"AnAccentSeparatorRunsNothing", Command::Accent, 6, false, "", RenderOutcome::NotARender, ""},
+        FinishingCase{"PhotoCompleteSkin", Command::PhotoRender, 0, false, "", RenderOutcome::Finished,
+                      "undo 2;tab 3;busy;status Rendering, please wait...;busy;tab 3;photo form area;photo display;"
+                      "photo flat areas;photo up buttons;text;undo 3;finish"},
+        FinishingCase{"PhotoCompleteSkinStoppedKeepsTheTextureUndo", Command::PhotoRender, 0, false, "photo display",
+                      RenderOutcome::Cancelled,
+                      "undo 2;tab 3;busy;status Rendering, please wait...;busy;tab 3;photo form area;photo display"},
+        FinishingCase{"PhotoFormArea", Command::PhotoRender, 2, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;photo form area;undo 3;finish"},
+        FinishingCase{"PhotoDisplay", Command::PhotoRender, 4, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;photo display;undo 3;finish"},
+        FinishingCase{"PhotoFlatArea", Command::PhotoRender, 5, false, "", RenderOutcome::Finished,
+                      "tab 3;busy;photo flat areas;undo 3;finish"},
+        FinishingCase{"ThePhotoButtonsHeadingRunsNothing", Command::PhotoRender, 3, false, "",
+                      RenderOutcome::NotARender, ""},
+        FinishingCase{"PhotoNormalPosition", Command::PhotoButtons, 0, true, "", RenderOutcome::Finished,
+                      "tab 3;undo 3;busy;photo up buttons;finish"},
+        FinishingCase{"PhotoBlankFlats", Command::PhotoButtons, 2, true, "", RenderOutcome::Finished,
+                      "tab 3;undo 3;busy;photo blank buttons;finish"},
+        FinishingCase{"PhotoMouseDownAlone", Command::PhotoButtons, 1, false, "", RenderOutcome::Finished,
+                      "tab 3;undo 3;busy;photo down buttons;finish"},
+        FinishingCase{"PhotoMouseDownWithTextDown", Command::PhotoButtons, 1, true, "", RenderOutcome::Finished,
+                      "tab 3;undo 3;busy;keep;transpose;photo down buttons;text;restore;finish"},
+        FinishingCase{"PhotoMouseDownStoppedInTheTranspositionRendersNothing", Command::PhotoButtons, 1, true,
+                      "transpose", RenderOutcome::Cancelled, "tab 3;undo 3;busy;keep;transpose;restore"},
+        FinishingCase{"PhotoMouseDownStoppedInThePassSkipsTheText", Command::PhotoButtons, 1, true,
+                      "photo down buttons", RenderOutcome::Cancelled,
+                      "tab 3;undo 3;busy;keep;transpose;photo down buttons;restore"}),
+    [](const ::testing::TestParamInfo<FinishingCase>& info) { return std::string(info.param.name); });

@@ -307,7 +307,7 @@ TEST_F(ExportCommand, TheToolbarsExportButtonOpensTheExportDialog) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(ExportCommand, RenderStepsWithoutTheirPassesAreOfferedUntickedAndDisabled) {
+TEST_F(ExportCommand, EveryStepIsOfferedTicked) {
     frmMain& w = start();
     std::vector<std::pair<bool, bool>> boxes;  // checked, enabled
     QTimer poll;
@@ -320,10 +320,9 @@ TEST_F(ExportCommand, RenderStepsWithoutTheirPassesAreOfferedUntickedAndDisabled
     poll.start(1);
     w.findChild<QAction*>("mnuBrisvan")->trigger();
     ASSERT_EQ(boxes.size(), 12u);
-    // Corner smoothing has no pass yet; the active and down renders are offered.
-    for (int step : {imageout::kSmoothUp, imageout::kSmoothActive, imageout::kSmoothDown})
-        EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(false, false)) << step;
-    for (int step : {imageout::kSaveBackground, imageout::kSaveUp, imageout::kRenderActive, imageout::kSaveActive,
-                     imageout::kRenderDown, imageout::kSaveDown, imageout::kWriteMenuFile})
+    for (int step = 0; step < 12; ++step) {
+        // The player kit box depends on the kit folder the test program has.
+        if (step == imageout::kCopyPlayerFiles) continue;
         EXPECT_EQ(boxes[std::size_t(step)], std::make_pair(true, true)) << step;
+    }
 }

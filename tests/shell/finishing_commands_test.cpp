@@ -1,0 +1,213 @@
+// The Accents and Photo Render commands through the main window: repeat codes, undo, write-back,
+// cancel, and the photograph in the Texture layer.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "designer/documents/frm_document.h"
+#include "designer/render/text_transpose.h"
+#include "designer/shell/palettes/swatch_panel.h"
+#include "designer_fixture.h"
+#include "main_window_controls.h"
+#include "platform/events.h"
+#include "support/pixel_kit.h"
+
+using namespace tintforge;
+
+namespace {
+
+int undoDepth(const frmDocument& doc) {
+    int n = 0;
+    for (const auto& entry : doc.undoStacks.imgUndo) n += entry.layer != 0;
+    return n;
+}
+
+// Runs an action at every event pass of a command.
+class WatchingPump final : public platform::EventPump {
+public:
+    explicit WatchingPump(std::function<void()> action) : action_(std::move(action)) {
+        previous_ = platform::installEventPump(this);
+    }
+    ~WatchingPump() override { platform::installEventPump(previous_); }
+    void pump() override {
+        QApplication::processEvents();
+        action_();
+    }
+
+private:
+    std::function<void()> action_;
+    platform::EventPump* previous_ = nullptr;
+};
+
+// A picture of `size` in one colour number (red + 256 green + 65536 blue).
+QImage filled(QSize size, int colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    return img;
+}
+
+QImage photograph(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    std::mt19937 gen(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, qRgb(int(gen() % 256), int(gen() % 256), int(gen() % 256)));
+    return img;
+}
+
+}  // namespace
+
+TEST_F(DesignerFixture, EveryAccentRecordsItsCodeAndPushesTheOutputItReplaces) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    mainui::mnuAutoTex(w)->setChecked(false);
+    w.mnuRender_Click(0);
+    for (int index : {0, 1, 2, 4, 5, 7, 8, 10, 11}) {
+        const QImage before = doc->Picture1(3);
+        const int depth = undoDepth(*doc);
+        w.findChild<QAction*>(QStringLiteral("mnuAccents%1").arg(index))->trigger();
+        EXPECT_EQ(w.state.LastRender, index + 100) << index;
+        EXPECT_EQ(undoDepth(*doc), depth + 1) << index;
+        EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3) << index;
+        EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, before) << index;
+        EXPECT_EQ(doc->selectedTab(), 3) << index;
+        EXPECT_TRUE(w.isEnabled()) << index;
+    }
+    // The shipped template has corners, buttons and a form area to shine.
+    for (int index : {0, 5, 7}) {
+        const QImage before = doc->Picture1(3);
+        w.mnuAccents_Click(index);
+        EXPECT_NE(doc->Picture1(3), before) << index;
+    }
+    // The toolbar's button is Smooth Edges (Plus Text); the repeat button runs the last accent.
+    w.tbToolBar_ButtonClick("RSmooth");
+    EXPECT_EQ(w.state.LastRender, 101);
+    EXPECT_TRUE(w.findChild<QToolButton*>("Go")->isEnabled());
+    const int depth = undoDepth(*doc);
+    w.tbToolBar_ButtonClick("Go");
+    EXPECT_EQ(undoDepth(*doc), depth + 1);
+}
+
+TEST_F(DesignerFixture, AnAccentOverABrowserOnlyRecordsItsCode) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->isBrowser = true;
+    const QImage before = doc->Picture1(3);
+    const int depth = undoDepth(*doc);
+    w.mnuAccents_Click(7);
+    EXPECT_EQ(w.state.LastRender, 107);
+    EXPECT_EQ(doc->Picture1(3), before);
+    EXPECT_EQ(undoDepth(*doc), depth);
+}
+
+TEST_F(DesignerFixture, ACancelledAccentLeavesTheLayersAndTheUndoStack) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    mainui::mnuAutoTex(w)->setChecked(false);
+    w.mnuRender_Click(0);
+    const QImage output = doc->Picture1(3);
+    const QImage texture = doc->Picture1(2);
+    const int depth = undoDepth(*doc);
+    int pumps = 0;
+    {
+        WatchingPump cancel([&] {
+            if (++pumps == 3) w.job().requestStop();
+        });
+        w.mnuAccents_Click(7);
+    }
+    EXPECT_EQ(doc->Picture1(3), output);
+    EXPECT_EQ(doc->Picture1(2), texture);
+    EXPECT_EQ(undoDepth(*doc), depth);
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+    EXPECT_TRUE(w.isEnabled());
+}
+
+// A template all in the Form Area colour: Photo Render's Complete Skin gives the photograph back.
+TEST_F(DesignerFixture, PhotoCompleteSkinOverAnAllFormAreaTemplateGivesThePhotographBack) {
+    frmMain& w = start();
+    const int back = static_cast<int>(mainui::swatchPanel(w)->colourFields().BACK_clr);
+    const QString path = folder.file("plain.bmp");
+    ASSERT_TRUE(testkit::writeBitmap(path, filled(QSize(90, 70), back)));
+    w.FNC_FileOpen(0, path);
+    frmDocument* doc = w.activeDocument();
+    ASSERT_EQ(doc->model.TemplateType, 1);
+    const QImage photo = photograph(doc->Picture1(1).size());
+    doc->setLayerPicture(2, photo);
+    const QImage outputBefore = doc->Picture1(3);
+    w.findChild<QAction*>("mnuPpsRender0")->trigger();
+    EXPECT_EQ(w.state.LastRender, 50);
+    EXPECT_EQ(w.state.LastRenderSub, 0);
+    EXPECT_EQ(doc->Picture1(3).convertToFormat(QImage::Format_RGB32), photo);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3);
+    EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, outputBefore);
+    EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 2);
+}
+
+TEST_F(DesignerFixture, PhotoButtonItemsRecordTheirRepeatCodes) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    const int depth = undoDepth(*doc);
+    // Opening the submenu records the heading and renders nothing.
+    w.mnuPpsRender_Click(3);
+    EXPECT_EQ(w.state.LastRender, 53);
+    EXPECT_EQ(undoDepth(*doc), depth);
+    for (int index : {0, 1, 2}) {
+        const QImage before = doc->Picture1(3);
+        w.findChild<QAction*>(QStringLiteral("mnuPpsButtons%1").arg(index))->trigger();
+        EXPECT_EQ(w.state.LastRenderSub, index + 50) << index;
+        EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, before) << "pushed before the pass, " << index;
+        EXPECT_NE(doc->Picture1(3), before) << index;
+    }
+    // The repeat button runs Blank Flats again.
+    const int after = undoDepth(*doc);
+    w.tbToolBar_ButtonClick("Go");
+    EXPECT_EQ(undoDepth(*doc), after + 1);
+}
+
+// Mouse Down moves the captions for its pass: the window stays disabled under the busy dialog
+// after the move, and the Template layer comes back as it was.
+TEST_F(DesignerFixture, PhotoMouseDownKeepsTheWindowDisabledAndRestoresTheTemplate) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    ASSERT_TRUE(w.findChild<QAction*>("mnuAutoTextDown")->isChecked());
+    int enabledInPass = 0, pumpsInPass = 0;
+    {
+        WatchingPump watch([&] {
+            if (w.job().stage() != QLatin1String("Rendering Down Buttons...")) return;
+            ++pumpsInPass;
+            enabledInPass += w.isEnabled();
+        });
+        w.mnuPpsButtons_Click(1);
+    }
+    EXPECT_GT(pumpsInPass, 0);
+    EXPECT_EQ(enabledInPass, 0);
+    EXPECT_TRUE(w.isEnabled());
+    const QImage templ = doc->Picture1(1);
+    w.mnuPpsButtons_Click(1);
+    EXPECT_EQ(doc->Picture1(1), templ);
+}
+
+// A stop while the captions move renders nothing and writes nothing back.
+TEST_F(DesignerFixture, PhotoMouseDownStoppedWhileTheTextMovesRendersNothing) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    w.PrintScreen(1);
+    const QImage templ = doc->Picture1(1);
+    const QImage output = doc->Picture1(3);
+    bool sawDownPass = false;
+    {
+        WatchingPump watch([&] {
+            if (w.job().stage() == render::kTransposingText) w.job().requestStop();
+            if (w.job().stage() == QLatin1String("Rendering Down Buttons...")) sawDownPass = true;
+        });
+        w.mnuPpsButtons_Click(1);
+    }
+    EXPECT_FALSE(sawDownPass);
+    EXPECT_EQ(doc->Picture1(3), output);
+    EXPECT_EQ(doc->Picture1(1), templ);
+    EXPECT_TRUE(w.isEnabled());
+}
