@@ -1,11 +1,25 @@
 #include "corner_smoothing.h"
 
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "designer/render/edge_scan.h"
 #include "platform/numeric.h"
 
 namespace render {
+
+namespace {
+
+// The pixel's blue, green and red as pixelWordAt gives them, in one load.
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+inline uint32_t colourWord(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v & 0xFFFFFFu;
+}
+
+}  // namespace
 
 QString cornerSmoothingStage() { return QStringLiteral("Rendering Corner Smoothing..."); }
 
@@ -41,17 +55,20 @@ bool smoothCorners(raster::RenderBuffers& buffers, const PassSettings& settings,
                 const uint8_t* here = tpl.row(y);
                 const uint8_t* below = tpl.row(y + 1);
                 for (int x = x0; x <= x1; ++x) {
+                    // The tests only combine, so the rarest (a corner) comes first.
                     const std::size_t at = std::size_t(x - 1) * 4;
-                    const uint32_t own = pixelWordAt(here + at);
+                    const uint32_t L = colourWord(here + at - 4);
+                    const uint32_t R = colourWord(here + at + 4);
+                    if (L == R) continue;
+                    const uint32_t D = colourWord(below + at);
+                    const uint32_t U = colourWord(above + at);
+                    if (D == U) continue;
+                    const uint32_t own = colourWord(here + at);
                     if (own == text || own == glow) continue;
-                    const uint32_t L = pixelWordAt(here + at - 4);
-                    const uint32_t R = pixelWordAt(here + at + 4);
-                    const uint32_t D = pixelWordAt(below + at);
-                    const uint32_t U = pixelWordAt(above + at);
                     if (!plusText && (L == text || L == glow || R == text || R == glow || D == text || D == glow ||
                                       U == text || U == glow))
                         continue;
-                    if (L != R && D != U) corners[std::size_t(x)].push_back(y);
+                    corners[std::size_t(x)].push_back(y);
                 }
             }
         });

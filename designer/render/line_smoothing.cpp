@@ -1,5 +1,7 @@
 #include "line_smoothing.h"
 
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "designer/render/corner_smoothing.h"
@@ -28,7 +30,13 @@ struct LineRun {
     int e;
 };
 
-bool isBlack(const uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+// Colour number 0: blue, green and red 0, in one load.
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+bool isBlack(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return (v & 0xFFFFFFu) == 0;
+}
 
 // The runs of line s that write ramps, in scan order; lines end at `length` (W or H) and the
 // scan stops at length - 2. The second phase shortens the end ramp.
