@@ -14,6 +14,8 @@
 #include "designer/render/skin_surface.h"
 #include "designer/render/text_pass.h"
 #include "designer/render/blank_buttons.h"
+#include "designer/render/corner_smoothing.h"
+#include "designer/render/line_smoothing.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 #include "designer/textures/tex_styles.h"
@@ -109,6 +111,20 @@ void BM_GelButtonsPass(benchmark::State& state) {
     timePass(state, {}, int(state.range(1)), false, [mode](Buffers& b, const Settings& s, Job& job) {
         render::renderGelButtons(b, s, b.edgeMapPixels, job, mode);
     });
+}
+
+// Corner smoothing over the output left by the previous run; arguments: mode (0 normal, 1 plus
+// text), threads.
+void BM_SmoothCornersPass(benchmark::State& state) {
+    const int mode = int(state.range(0));
+    timePass(state, {}, int(state.range(1)), false,
+             [mode](Buffers& b, const Settings& s, Job& job) { render::smoothCorners(b, s, job, mode); });
+}
+
+// Line smoothing over the sample's black outlines; argument: threads.
+void BM_SmoothLinesPass(benchmark::State& state) {
+    timePass(state, {}, int(state.range(0)), false,
+             [](Buffers& b, const Settings&, Job& job) { render::smoothLines(b, job); });
 }
 
 // Complete Skin's steps without a window: the frame's steps do nothing, the texture is
@@ -220,6 +236,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_GelButtonsPass", BM_GelButtonsPass)
         ->ArgNames({"mode", "threads"})
         ->ArgsProduct({{0, 2}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SmoothCornersPass", BM_SmoothCornersPass)
+        ->ArgNames({"mode", "threads"})
+        ->ArgsProduct({{0, 1}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SmoothLinesPass", BM_SmoothLinesPass)
+        ->ArgNames({"threads"})
+        ->ArgsProduct({{1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)

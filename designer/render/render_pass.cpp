@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "blank_buttons.h"
+#include "corner_smoothing.h"
 #include "dome_buttons.h"
 #include "display_area.h"
 #include "flat_area.h"
 #include "gel_buttons.h"
+#include "line_smoothing.h"
 #include "skin_surface.h"
 #include "text_pass.h"
 
@@ -37,6 +39,17 @@ bool gelButtons(raster::RenderBuffers& buffers, const PassSettings& settings, co
     return renderGelButtons(buffers, settings, edgeMap, frame, Mode);
 }
 
+template <int Mode>
+bool cornerSmoothing(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer&,
+                     raster::RenderJob& frame) {
+    return smoothCorners(buffers, settings, frame, Mode);
+}
+
+bool lineSmoothing(raster::RenderBuffers& buffers, const PassSettings&, const raster::PixelBuffer&,
+                   raster::RenderJob& frame) {
+    return smoothLines(buffers, frame);
+}
+
 constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::FormArea, "form area", skinSurface<0>},
     {Pass::Display, "display", displayArea},
@@ -54,6 +67,9 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::GelButtonsActive, "gel active", gelButtons<1>},
     {Pass::GelButtonsDown, "gel down", gelButtons<2>},
     {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
+    {Pass::SmoothCornersNormal, "smooth corners", cornerSmoothing<0>},
+    {Pass::SmoothCornersPlusText, "smooth corners plus text", cornerSmoothing<1>},
+    {Pass::SmoothLines, "smooth lines", lineSmoothing},
 }};
 
 constexpr bool inEnumOrder() {

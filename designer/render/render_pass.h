@@ -43,8 +43,11 @@ enum class Pass {
     GelButtonsActive,
     GelButtonsDown,
     GelButtonsBlank,
+    SmoothCornersNormal,
+    SmoothCornersPlusText,
+    SmoothLines,
 };
-inline constexpr std::size_t kPassCount = 16;
+inline constexpr std::size_t kPassCount = 19;
 
 struct PassEntry {
     Pass pass;
