@@ -5,9 +5,12 @@
 #include "blank_buttons.h"
 #include "dome_buttons.h"
 #include "display_area.h"
+#include "display_grain.h"
 #include "flat_area.h"
 #include "gel_buttons.h"
+#include "glow.h"
 #include "skin_surface.h"
+#include "surface_shine.h"
 #include "text_pass.h"
 
 namespace render {
@@ -54,6 +57,10 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::GelButtonsActive, "gel active", gelButtons<1>},
     {Pass::GelButtonsDown, "gel down", gelButtons<2>},
     {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
+    {Pass::DisplayGlow, "display glow", renderDisplayGlow},
+    {Pass::ButtonGlow, "button glow", renderButtonGlow},
+    {Pass::SurfaceShine, "surface shine", renderSurfaceShine},
+    {Pass::DisplayGrain, "display grain", renderDisplayGrain},
 }};
 
 constexpr bool inEnumOrder() {

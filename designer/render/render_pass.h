@@ -43,8 +43,12 @@ enum class Pass {
     GelButtonsActive,
     GelButtonsDown,
     GelButtonsBlank,
+    DisplayGlow,
+    ButtonGlow,
+    SurfaceShine,
+    DisplayGrain,
 };
-inline constexpr std::size_t kPassCount = 16;
+inline constexpr std::size_t kPassCount = 20;
 
 struct PassEntry {
     Pass pass;
