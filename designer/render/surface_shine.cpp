@@ -153,14 +153,14 @@ bool renderSurfaceShine(raster::RenderBuffers& buffers, const PassSettings& sett
     const KeyColors& keys = settings.colors.keys;
     const uint32_t back = pixelWordOf(keys.back), flat = pixelWordOf(keys.flat), buttons = pixelWordOf(keys.buttons),
                    display = pixelWordOf(keys.display), text = pixelWordOf(keys.text), glow = pixelWordOf(keys.glow);
-    const int L = p.reach();
+    const int L = p.reach() - 1;
 
     std::unique_ptr<ShineRays> rays;
     SummedMarks stops;
     if (w >= 1 && h >= 1) {
         rays = std::make_unique<ShineRays>(buffers.templatePixels, w, h, p, job.threadCount());
-        // What stops a ray from a form area pixel. One with none within the reach, and the image
-        // border further away, gets no shine.
+        // What stops a ray from a form area pixel. A shine needs a ray shorter than the reach,
+        // so a pixel with none of them within reach - 1, and the border further away, gets none.
         stops = SummedMarks(w, h, job.threadCount(), [&](int x, int y) {
             const uint32_t c = rays->word(x, y);
             return c != back && c != text && c != glow;

@@ -223,14 +223,15 @@ TEST(SurfaceShine, MatchesThePlainWalkOnRandomTemplates) {
     std::mt19937 rng(31118);
     const char* angles[] = {"315", "30", "0", "137.5", "200", "45", "x"};
     for (int round = 0; round < 14; ++round) {
-        const int w = 20 + int(rng() % 60), h = 20 + int(rng() % 60);
+        const int w = 20 + int(rng() % 80), h = 20 + int(rng() % 80);
         RenderBuffers start = randomBuffers(rng, w, h, 'f', "bdatgl");
         for (std::size_t i = 0; i < start.outputPixels.byteCount(); ++i) start.outputPixels.data()[i] = uint8_t(rng());
         EffectSettings s;
         s.lightAngleText = QString::fromLatin1(angles[std::size_t(round) % std::size(angles)]);
         s.shineReflection = 1 + int(rng() % 100);
-        s.shineReflectionWidth = 1 + int(rng() % 20);
-        s.shineReflectionOffset = int(rng() % 11);
+        // Mostly narrow bands, so that many pixels lie beyond every edge's reach.
+        s.shineReflectionWidth = 1 + int(rng() % (round % 4 == 0 ? 20 : 6));
+        s.shineReflectionOffset = int(rng() % (round % 4 == 0 ? 11 : 4));
         s.fadeShine = int(rng() % 2);
         const int32_t shine = int32_t(rng() & 0xFFFFFF);
         RenderBuffers plain = start;
