@@ -30,14 +30,24 @@ std::array<double, kRays> rayWeights() {
 // the eight rays' steps into it. A ray is walked no further than that: a longer one adds nothing.
 class ShineRays {
 public:
-    ShineRays(const raster::PixelBuffer& tpl, int w, int h, const SurfaceShineParams& p, int threads)
-        : w_(w), h_(h), reach_(p.reach()), stride_(w + 2 * reach_) {
-        words_.assign(std::size_t(stride_) * std::size_t(h + 2 * reach_), kOutside);
+    ShineRays(const raster::PixelBuffer& tpl, int w, int h, const SurfaceShineParams& p, const KeyColors& keys,
+              int threads)
+        : w_(w), h_(h), reach_(p.reach()), stride_(w + 2 * reach_), back_(pixelWordOf(keys.back)),
+          text_(pixelWordOf(keys.text)), glow_(pixelWordOf(keys.glow)) {
+        const std::size_t size = std::size_t(stride_) * std::size_t(h + 2 * reach_);
+        words_.assign(size, kOutside);
+        formGoesOn_.assign(size, 0);
         raster::forEachPiece(threads, h, [&](int first, int last) {
             for (int y = first; y <= last; ++y) {
                 const uint8_t* row = tpl.row(y);
-                uint32_t* to = &words_[std::size_t(y - 1 + reach_) * std::size_t(stride_) + std::size_t(reach_)];
-                for (int x = 0; x < w; ++x) to[x] = pixelWordAt(row + std::size_t(x) * 4);
+                const std::size_t at = std::size_t(y - 1 + reach_) * std::size_t(stride_) + std::size_t(reach_);
+                uint32_t* to = &words_[at];
+                uint8_t* goesOn = &formGoesOn_[at];
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t c = pixelWordAt(row + std::size_t(x) * 4);
+                    to[x] = c;
+                    goesOn[x] = c == back_ || c == text_ || c == glow_;
+                }
             }
         });
         for (int ray = 0; ray < kRays; ++ray) {
@@ -56,21 +66,28 @@ public:
         }
     }
 
+    // The template colour at (x, y), inside the image.
     uint32_t word(int x, int y) const {
         return words_[std::size_t(y - 1 + reach_) * std::size_t(stride_) + std::size_t(x - 1 + reach_)];
     }
 
     // Dist of each ray from (x, y): the step at which it meets a colour other than its own, text
     // and glow text, or leaves the image; reach + 1 when it does neither within the reach.
-    void lengths(int x, int y, uint32_t own, uint32_t text, uint32_t glow, std::array<float, kRays>& dist) const {
-        const uint32_t* base = &words_[std::size_t(y - 1 + reach_) * std::size_t(stride_) + std::size_t(x - 1 + reach_)];
+    void lengths(int x, int y, uint32_t own, std::array<float, kRays>& dist) const {
+        const std::size_t at = std::size_t(y - 1 + reach_) * std::size_t(stride_) + std::size_t(x - 1 + reach_);
+        const uint32_t* base = &words_[at];
+        const uint8_t* formBase = &formGoesOn_[at];
         const std::size_t parity = std::size_t(x & 1) | std::size_t((y & 1) << 1);
-        auto goesOn = [&](uint32_t c) { return c == own || c == text || c == glow; };
+        auto goesOn = [&](uint32_t c) { return c == own || c == text_ || c == glow_; };
         for (std::size_t ray = 0; ray < kRays; ++ray) {
             int d = 1;
             if (regular_[ray]) {
                 const std::ptrdiff_t* step = steps_[ray][parity].data();
-                while (d <= reach_ && goesOn(base[step[d]])) ++d;
+                if (own == back_) {
+                    while (d <= reach_ && formBase[step[d]]) ++d;
+                } else {
+                    while (d <= reach_ && goesOn(base[step[d]])) ++d;
+                }
             } else {
                 // Probe by probe, as the offsets stand, where rounding may depend on x and y.
                 for (; d <= reach_; ++d) {
@@ -85,7 +102,9 @@ public:
 
 private:
     int w_, h_, reach_, stride_;
+    uint32_t back_, text_, glow_;
     std::vector<uint32_t> words_;
+    std::vector<uint8_t> formGoesOn_;  // 1 where a ray from the form area goes on
     std::array<double, kRays> sin_{}, cos_{};
     std::array<bool, kRays> regular_{};
     // For x and y modulo 2 (x + 2y), the offset of each step into words_.
@@ -158,7 +177,7 @@ bool renderSurfaceShine(raster::RenderBuffers& buffers, const PassSettings& sett
     std::unique_ptr<ShineRays> rays;
     SummedMarks stops;
     if (w >= 1 && h >= 1) {
-        rays = std::make_unique<ShineRays>(buffers.templatePixels, w, h, p, job.threadCount());
+        rays = std::make_unique<ShineRays>(buffers.templatePixels, w, h, p, keys, job.threadCount());
         // What stops a ray from a form area pixel. A shine needs a ray shorter than the reach,
         // so a pixel with none of them within reach - 1, and the border further away, gets none.
         stops = SummedMarks(w, h, job.threadCount(), [&](int x, int y) {
@@ -178,7 +197,7 @@ bool renderSurfaceShine(raster::RenderBuffers& buffers, const PassSettings& sett
                 if (c != text && c != glow) top[x] = std::min(top[x], y);
                 if (c == back && x > L && y > L && x + L <= w && y + L <= h && stops.count(x - L, y - L, x + L, y + L) == 0)
                     continue;
-                rays->lengths(x, y, c, text, glow, dist);
+                rays->lengths(x, y, c, dist);
                 float s = shineOfRays(p, dist);
                 if (s != 0 && p.fade) s = float(double(s) * (double(W - x) * double(H - y)) / area);
                 if (s == 0) continue;
