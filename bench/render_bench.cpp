@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 
 #include "designer/render/display_area.h"
+#include "designer/render/display_grain.h"
 #include "designer/render/dome_buttons.h"
 #include "designer/render/flat_area.h"
 #include "designer/render/gel_buttons.h"
+#include "designer/render/glow.h"
+#include "designer/render/surface_shine.h"
 #include "designer/render/edge_map.h"
 #include "designer/render/render_pipeline.h"
 #include "designer/render/skin_surface.h"
@@ -125,6 +128,26 @@ void BM_SmoothCornersPass(benchmark::State& state) {
 void BM_SmoothLinesPass(benchmark::State& state) {
     timePass(state, {}, int(state.range(0)), false,
              [](Buffers& b, const Settings&, Job& job) { render::smoothLines(b, job); });
+// The accents alone with the panel's start values (glow reach 8, shine band 3 to 13) on the
+// output a load leaves; argument: threads. Each run adds to the last, which costs the same.
+void BM_DisplayGlowPass(benchmark::State& state) {
+    timePass(state, {}, int(state.range(0)), false,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderDisplayGlow(b, s, b.edgeMapPixels, job); });
+}
+void BM_ButtonGlowPass(benchmark::State& state) {
+    timePass(state, {}, int(state.range(0)), false,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderButtonGlow(b, s, b.edgeMapPixels, job); });
+}
+void BM_SurfaceShinePass(benchmark::State& state) {
+    timePass(state, {}, int(state.range(0)), false,
+             [](Buffers& b, const Settings& s, Job& job) { render::renderSurfaceShine(b, s, b.edgeMapPixels, job); });
+}
+void BM_DisplayGrainPass(benchmark::State& state) {
+    platform::RandomSource source;
+    source.seed(1);
+    timePass(state, {}, int(state.range(0)), false, [&source](Buffers& b, const Settings& s, Job& job) {
+        render::renderDisplayGrainFrom(b, s, job, source);
+    });
 }
 
 // Complete Skin's steps without a window: the frame's steps do nothing, the texture is
@@ -248,6 +271,16 @@ int main(int argc, char** argv) {
         ->ArgsProduct({{1, cores}})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    using Bench = void (*)(benchmark::State&);
+    for (const auto& [name, run] : {std::pair<const char*, Bench>{"BM_DisplayGlowPass", BM_DisplayGlowPass},
+                                    {"BM_ButtonGlowPass", BM_ButtonGlowPass},
+                                    {"BM_SurfaceShinePass", BM_SurfaceShinePass},
+                                    {"BM_DisplayGrainPass", BM_DisplayGrainPass}})
+        benchmark::RegisterBenchmark(name, run)
+            ->ArgNames({"threads"})
+            ->ArgsProduct({{1, cores}})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CompleteSkin", BM_CompleteSkin)
         ->ArgNames({"kind", "opti", "edge", "threads"})
         ->ArgsProduct({{0, 1, 2}, {0, 1}, {5, 16, 32}, {1, cores}})

@@ -6,10 +6,13 @@
 #include "corner_smoothing.h"
 #include "dome_buttons.h"
 #include "display_area.h"
+#include "display_grain.h"
 #include "flat_area.h"
 #include "gel_buttons.h"
+#include "glow.h"
 #include "line_smoothing.h"
 #include "skin_surface.h"
+#include "surface_shine.h"
 #include "text_pass.h"
 
 namespace render {
@@ -31,6 +34,14 @@ bool domeButtons(raster::RenderBuffers& buffers, const PassSettings& settings, c
 bool displayArea(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer& edgeMap,
                  raster::RenderJob& frame) {
     return renderDisplayArea(buffers, settings, edgeMap, frame, 0);
+}
+
+// The lamp looks of the display pass run as accents, after whichever render built the edge map
+// last: they take none, so that a map of another template cannot leave pixels out.
+template <int Mode>
+bool lampDisplays(raster::RenderBuffers& buffers, const PassSettings& settings, const raster::PixelBuffer&,
+                  raster::RenderJob& frame) {
+    return renderDisplayArea(buffers, settings, raster::PixelBuffer(), frame, Mode);
 }
 
 template <int Mode>
@@ -70,6 +81,12 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::SmoothCornersNormal, "smooth corners", cornerSmoothing<0>},
     {Pass::SmoothCornersPlusText, "smooth corners plus text", cornerSmoothing<1>},
     {Pass::SmoothLines, "smooth lines", lineSmoothing},
+    {Pass::DisplayGlow, "display glow", renderDisplayGlow},
+    {Pass::ButtonGlow, "button glow", renderButtonGlow},
+    {Pass::SurfaceShine, "surface shine", renderSurfaceShine},
+    {Pass::DisplayGrain, "display grain", renderDisplayGrain},
+    {Pass::LampDisplaysOn, "lamp displays on", lampDisplays<2>},
+    {Pass::LampDisplaysOff, "lamp displays off", lampDisplays<1>},
 }};
 
 constexpr bool inEnumOrder() {

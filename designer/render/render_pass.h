@@ -46,8 +46,14 @@ enum class Pass {
     SmoothCornersNormal,
     SmoothCornersPlusText,
     SmoothLines,
+    DisplayGlow,
+    ButtonGlow,
+    SurfaceShine,
+    DisplayGrain,
+    LampDisplaysOn,
+    LampDisplaysOff,
 };
-inline constexpr std::size_t kPassCount = 19;
+inline constexpr std::size_t kPassCount = 23;
 
 struct PassEntry {
     Pass pass;
