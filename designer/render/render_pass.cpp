@@ -7,6 +7,9 @@
 #include "display_area.h"
 #include "flat_area.h"
 #include "gel_buttons.h"
+#include "photo_areas.h"
+#include "photo_buttons.h"
+#include "photo_display.h"
 #include "skin_surface.h"
 #include "text_pass.h"
 
@@ -54,6 +57,12 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::GelButtonsActive, "gel active", gelButtons<1>},
     {Pass::GelButtonsDown, "gel down", gelButtons<2>},
     {Pass::GelButtonsBlank, "gel blank", renderBlankButtons},
+    {Pass::PhotoFormArea, "photo form area", renderPhotoFormArea},
+    {Pass::PhotoDisplay, "photo display", renderPhotoDisplay},
+    {Pass::PhotoFlatAreas, "photo flat areas", renderPhotoFlatAreas},
+    {Pass::PhotoUpButtons, "photo up buttons", renderPhotoUpButtons},
+    {Pass::PhotoDownButtons, "photo down buttons", renderPhotoDownButtons},
+    {Pass::PhotoBlankButtons, "photo blank buttons", renderPhotoBlankButtons},
 }};
 
 constexpr bool inEnumOrder() {
