@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "designer/render/edge_scan.h"
 #include "designer/render/photo_tone.h"
@@ -66,13 +67,22 @@ RingSides ringSides(const AreaCounts& c, int x, int y, int d) {
     return r;
 }
 
-double photoBevelLevel(const PhotoBevelParams& p, const AreaCounts& c, int x, int y) {
-    double level = p.start;
-    // The last ring has weight 0; rings nearer than the first outside pixel find none.
-    const int last = int(p.totalDist) - 1;
+int photoBevelRings(const PhotoBevelParams& p) { return int(p.totalDist) - 1; }
+
+bool photoRingSides(const PhotoBevelParams& p, const AreaCounts& c, int x, int y, RingSides* rings) {
+    const int last = photoBevelRings(p);
+    // Rings nearer than the first square that holds an outside pixel find none.
     const int first = c.nearestSquare(x, y, last);
-    for (int d = first; first > 0 && d <= last; ++d) {
-        const RingSides r = ringSides(c, x, y, d);
+    if (first == 0) return false;
+    for (int d = 1; d < first; ++d) rings[d - 1] = RingSides{};
+    for (int d = first; d <= last; ++d) rings[d - 1] = ringSides(c, x, y, d);
+    return true;
+}
+
+double photoBevelLevel(const PhotoBevelParams& p, const RingSides* rings) {
+    double level = p.start;
+    for (int d = 1; d <= photoBevelRings(p); ++d) {
+        const RingSides& r = rings[d - 1];
         bevelSteps(level, p, 1.05, d, r.top);
         if (p.pressed && d < 5) bevelSteps(level, p, -2.05, d, r.top);
         bevelSteps(level, p, -1.05, d, r.bottom);
@@ -81,6 +91,12 @@ double photoBevelLevel(const PhotoBevelParams& p, const AreaCounts& c, int x, in
         bevelSteps(level, p, -1.0, d, r.right);
     }
     return level / 128;
+}
+
+double photoBevelLevel(const PhotoBevelParams& p, const AreaCounts& c, int x, int y) {
+    std::vector<RingSides> rings(std::size_t(std::max(photoBevelRings(p), 0)));
+    if (!photoRingSides(p, c, x, y, rings.data())) return double(p.start) / 128;
+    return photoBevelLevel(p, rings.data());
 }
 
 bool renderPhotoButtons(raster::RenderBuffers& buffers, const PassSettings& settings, raster::RenderJob& job,
@@ -106,10 +122,24 @@ bool renderPhotoButtons(raster::RenderBuffers& buffers, const PassSettings& sett
     const uint32_t glowKey = pixelWordOf(keys.glow);
     auto outsideButtons = [=](uint32_t c) { return c != buttonKey && c != textKey && c != glowKey; };
     std::unique_ptr<AreaCounts> counts;
-    if (bevel) counts = std::make_unique<AreaCounts>(tpl, extent.width, extent.height, outsideButtons, job.threadCount());
+    if (bevel)
+        counts = std::make_unique<AreaCounts>(tpl, extent.width, extent.height,
+                                              std::initializer_list<uint32_t>{buttonKey, textKey, glowKey},
+                                              job.threadCount());
 
+    const std::size_t rings = std::size_t(std::max(photoBevelRings(p), 0));
     auto band = [&](int first, int last, int* top) {
         last = std::min(last, extent.width);
+        if (first > last) return;
+        // The level is a function of the ring sides alone, which pixels along a straight edge
+        // share: the sides and level of the pixel before in the row and above in the column.
+        const std::size_t columns = std::size_t(last - first + 1);
+        std::vector<RingSides> sides(rings);
+        std::vector<RingSides> before(rings), above(rings * columns);
+        bool haveBefore = false;
+        double levelBefore = interior;
+        std::vector<char> haveAbove(columns, 0);
+        std::vector<double> levelAbove(columns, interior);
         for (int y = 1; y <= extent.height; ++y) {
             const uint8_t* t = tpl.row(y);
             const uint8_t* s = tex.row(y);
@@ -119,7 +149,24 @@ bool renderPhotoButtons(raster::RenderBuffers& buffers, const PassSettings& sett
                 const uint32_t c = pixelWordAt(t + at);
                 if (bevel ? c != buttonKey : outsideButtons(c)) continue;
                 if (y < top[x]) top[x] = y;
-                const double level = bevel ? photoBevelLevel(p, *counts, x, y) : interior;
+                double level = interior;
+                if (bevel && photoRingSides(p, *counts, x, y, sides.data())) {
+                    const std::size_t col = std::size_t(x - first);
+                    RingSides* up = above.data() + col * rings;
+                    if (haveBefore && std::equal(sides.begin(), sides.end(), before.begin())) {
+                        level = levelBefore;
+                    } else if (haveAbove[col] && std::equal(sides.begin(), sides.end(), up)) {
+                        level = levelAbove[col];
+                    } else {
+                        level = photoBevelLevel(p, sides.data());
+                    }
+                    before = sides;
+                    haveBefore = true;
+                    levelBefore = level;
+                    std::copy(sides.begin(), sides.end(), up);
+                    haveAbove[col] = 1;
+                    levelAbove[col] = level;
+                }
                 if (level == interior) {
                     o[at + 2] = inside[2][s[at + 2]];
                     o[at + 1] = inside[1][s[at + 1]];

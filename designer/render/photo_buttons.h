@@ -29,6 +29,13 @@ struct RingSides {
 };
 RingSides ringSides(const AreaCounts& outside, int x, int y, int d);
 
+// The rings that can change the level: 1 to TotalDist - 1 (the last ring has weight 0).
+int photoBevelRings(const PhotoBevelParams& p);
+// The sides of rings 1 to photoBevelRings(p) around (x, y) into rings[0...]; false, with nothing
+// written, when no outside pixel lies within reach of those rings.
+bool photoRingSides(const PhotoBevelParams& p, const AreaCounts& outside, int x, int y, RingSides* rings);
+// The bevel level from b0 and the sides of each ring, already divided by 128.
+double photoBevelLevel(const PhotoBevelParams& p, const RingSides* rings);
 // The bevel level of the pixel at (x, y), already divided by 128.
 double photoBevelLevel(const PhotoBevelParams& p, const AreaCounts& outside, int x, int y);
 

@@ -52,8 +52,7 @@ bool renderPhotoDisplay(raster::RenderBuffers& buffers, const PassSettings& sett
     raster::PixelBuffer& out = buffers.outputPixels;
     const PassExtent extent = passExtent(buffers);
     const uint32_t display = pixelWordOf(settings.colors.keys.display);
-    const AreaCounts counts(tpl, extent.width, extent.height, [display](uint32_t c) { return c != display; },
-                            job.threadCount());
+    const AreaCounts counts(tpl, extent.width, extent.height, {display}, job.threadCount());
     auto band = [&](int first, int last, int* top) {
         last = std::min(last, extent.width);
         for (int y = 1; y <= extent.height; ++y) {

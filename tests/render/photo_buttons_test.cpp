@@ -40,8 +40,7 @@ bool runButtons(RenderBuffers& b, const EffectSettings& s, PhotoButtons kind, in
 
 AreaCounts outsideOf(const RenderBuffers& b) {
     const uint32_t btn = pixelWordOf(kKeys.buttons), text = pixelWordOf(kKeys.text), glow = pixelWordOf(kKeys.glow);
-    return AreaCounts(b.templatePixels, b.imgWidth, b.imgHeight,
-                      [=](uint32_t c) { return c != btn && c != text && c != glow; }, 1);
+    return AreaCounts(b.templatePixels, b.imgWidth, b.imgHeight, {btn, text, glow}, 1);
 }
 
 std::vector<const char*> gridOf(const std::vector<std::string>& rows) {
