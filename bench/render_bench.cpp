@@ -150,6 +150,25 @@ void BM_DisplayGrainPass(benchmark::State& state) {
     });
 }
 
+// Arguments: photo pass (0 form area, 1 display, 2 flat areas, 3 up, 4 down, 5 blank buttons),
+// threads. Each photo pass alone over the sample's photograph (its texture).
+void BM_PhotoPass(benchmark::State& state) {
+    const render::Pass pass = render::Pass(int(render::Pass::PhotoFormArea) + int(state.range(0)));
+    timePass(state, {}, int(state.range(1)), false, [pass](Buffers& b, const Settings& s, Job& job) {
+        render::runPass(pass, b, s, b.edgeMapPixels, job);
+    });
+}
+
+// Photo Render > Complete Skin's passes in order: form area, display, flat areas, up buttons,
+// text; argument: threads.
+void BM_PhotoCompleteSkin(benchmark::State& state) {
+    timePass(state, {}, int(state.range(0)), false, [](Buffers& b, const Settings& s, Job& job) {
+        for (render::Pass pass : {render::Pass::PhotoFormArea, render::Pass::PhotoDisplay, render::Pass::PhotoFlatAreas,
+                                  render::Pass::PhotoUpButtons, render::Pass::Text})
+            if (!render::runPass(pass, b, s, b.edgeMapPixels, job)) return;
+    });
+}
+
 // Complete Skin's steps without a window: the frame's steps do nothing, the texture is
 // Speckle, the edge map and the passes are the program's own.
 class BenchPipeline final : public render::RenderPipeline {
@@ -267,6 +286,16 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_SmoothLinesPass", BM_SmoothLinesPass)
+        ->ArgNames({"threads"})
+        ->ArgsProduct({{1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PhotoPass", BM_PhotoPass)
+        ->ArgNames({"pass", "threads"})
+        ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, cores}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PhotoCompleteSkin", BM_PhotoCompleteSkin)
         ->ArgNames({"threads"})
         ->ArgsProduct({{1, cores}})
         ->Unit(benchmark::kMillisecond)

@@ -11,6 +11,9 @@
 #include "gel_buttons.h"
 #include "glow.h"
 #include "line_smoothing.h"
+#include "photo_areas.h"
+#include "photo_buttons.h"
+#include "photo_display.h"
 #include "skin_surface.h"
 #include "surface_shine.h"
 #include "text_pass.h"
@@ -87,6 +90,12 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
     {Pass::DisplayGrain, "display grain", renderDisplayGrain},
     {Pass::LampDisplaysOn, "lamp displays on", lampDisplays<2>},
     {Pass::LampDisplaysOff, "lamp displays off", lampDisplays<1>},
+    {Pass::PhotoFormArea, "photo form area", renderPhotoFormArea},
+    {Pass::PhotoDisplay, "photo display", renderPhotoDisplay},
+    {Pass::PhotoFlatAreas, "photo flat areas", renderPhotoFlatAreas},
+    {Pass::PhotoUpButtons, "photo up buttons", renderPhotoUpButtons},
+    {Pass::PhotoDownButtons, "photo down buttons", renderPhotoDownButtons},
+    {Pass::PhotoBlankButtons, "photo blank buttons", renderPhotoBlankButtons},
 }};
 
 constexpr bool inEnumOrder() {

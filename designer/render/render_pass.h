@@ -52,8 +52,14 @@ enum class Pass {
     DisplayGrain,
     LampDisplaysOn,
     LampDisplaysOff,
+    PhotoFormArea,
+    PhotoDisplay,
+    PhotoFlatAreas,
+    PhotoUpButtons,
+    PhotoDownButtons,
+    PhotoBlankButtons,
 };
-inline constexpr std::size_t kPassCount = 23;
+inline constexpr std::size_t kPassCount = 29;
 
 struct PassEntry {
     Pass pass;
@@ -66,11 +72,16 @@ extern const std::array<PassEntry, kPassCount> kPassTable;
 
 const PassEntry& passEntry(Pass pass);
 
+// Whether a pass lets pending events run once at its start.
+enum class StartEvents { Once, None };
+
 // The start of every pass: its stage caption (an empty one leaves the caption as it is), one
-// event pass, the live preview from the bottom row up, and KillIt cleared.
-inline void startPass(raster::RenderJob& job, const QString& stage, int height) {
+// event pass unless the pass lets none through, the live preview from row `height` up, and
+// KillIt cleared.
+inline void startPass(raster::RenderJob& job, const QString& stage, int height,
+                      StartEvents events = StartEvents::Once) {
     if (!stage.isEmpty()) job.setStage(stage);
-    job.pumpEvents();
+    if (events == StartEvents::Once) job.pumpEvents();
     job.previewY = height;
     job.clearKillIt();
 }
