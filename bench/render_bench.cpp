@@ -128,6 +128,8 @@ void BM_SmoothCornersPass(benchmark::State& state) {
 void BM_SmoothLinesPass(benchmark::State& state) {
     timePass(state, {}, int(state.range(0)), false,
              [](Buffers& b, const Settings&, Job& job) { render::smoothLines(b, job); });
+}
+
 // The accents alone with the panel's start values (glow reach 8, shine band 3 to 13) on the
 // output a load leaves; argument: threads. Each run adds to the last, which costs the same.
 void BM_DisplayGlowPass(benchmark::State& state) {

@@ -59,7 +59,7 @@ enum class Pass {
     PhotoDownButtons,
     PhotoBlankButtons,
 };
-inline constexpr std::size_t kPassCount = 29;
+inline constexpr std::size_t kPassCount = 31;
 
 struct PassEntry {
     Pass pass;

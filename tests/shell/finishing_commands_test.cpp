@@ -21,10 +21,12 @@ using namespace tintforge;
 
 namespace {
 
-int undoDepth(const frmDocument& doc) {
-    int n = 0;
-    for (const auto& entry : doc.undoStacks.imgUndo) n += entry.layer != 0;
-    return n;
+// The newest image undo entries, layer and picture, to tell whether a command pushed one.
+std::vector<std::pair<int, QImage>> undoTop(const frmDocument& doc) {
+    std::vector<std::pair<int, QImage>> top;
+    for (std::size_t k = 0; k < 2 && k < doc.undoStacks.imgUndo.size(); ++k)
+        top.emplace_back(doc.undoStacks.imgUndo[k].layer, doc.undoStacks.imgUndo[k].picture);
+    return top;
 }
 
 // Runs an action at every event pass of a command.
@@ -68,12 +70,12 @@ TEST_F(DesignerFixture, EveryAccentRecordsItsCodeAndPushesTheOutputItReplaces) {
     w.mnuRender_Click(0);
     for (int index : {0, 1, 2, 4, 5, 7, 8, 10, 11}) {
         const QImage before = doc->Picture1(3);
-        const int depth = undoDepth(*doc);
+        const auto top = undoTop(*doc);
         w.findChild<QAction*>(QStringLiteral("mnuAccents%1").arg(index))->trigger();
         EXPECT_EQ(w.state.LastRender, index + 100) << index;
-        EXPECT_EQ(undoDepth(*doc), depth + 1) << index;
-        EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 3) << index;
-        EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, before) << index;
+        // One entry pushed: the Output layer the accent replaced, over the newest before.
+        EXPECT_EQ(undoTop(*doc)[0], std::make_pair(3, before)) << index;
+        EXPECT_EQ(undoTop(*doc)[1], top[0]) << index;
         EXPECT_EQ(doc->selectedTab(), 3) << index;
         EXPECT_TRUE(w.isEnabled()) << index;
     }
@@ -87,9 +89,9 @@ TEST_F(DesignerFixture, EveryAccentRecordsItsCodeAndPushesTheOutputItReplaces) {
     w.tbToolBar_ButtonClick("RSmooth");
     EXPECT_EQ(w.state.LastRender, 101);
     EXPECT_TRUE(w.findChild<QToolButton*>("Go")->isEnabled());
-    const int depth = undoDepth(*doc);
+    const QImage smoothed = doc->Picture1(3);
     w.tbToolBar_ButtonClick("Go");
-    EXPECT_EQ(undoDepth(*doc), depth + 1);
+    EXPECT_EQ(undoTop(*doc)[0], std::make_pair(3, smoothed));
 }
 
 TEST_F(DesignerFixture, AnAccentOverABrowserOnlyRecordsItsCode) {
@@ -97,11 +99,11 @@ TEST_F(DesignerFixture, AnAccentOverABrowserOnlyRecordsItsCode) {
     frmDocument* doc = w.activeDocument();
     doc->isBrowser = true;
     const QImage before = doc->Picture1(3);
-    const int depth = undoDepth(*doc);
+    const auto top = undoTop(*doc);
     w.mnuAccents_Click(7);
     EXPECT_EQ(w.state.LastRender, 107);
     EXPECT_EQ(doc->Picture1(3), before);
-    EXPECT_EQ(undoDepth(*doc), depth);
+    EXPECT_EQ(undoTop(*doc), top);
 }
 
 TEST_F(DesignerFixture, ACancelledAccentLeavesTheLayersAndTheUndoStack) {
@@ -111,17 +113,20 @@ TEST_F(DesignerFixture, ACancelledAccentLeavesTheLayersAndTheUndoStack) {
     w.mnuRender_Click(0);
     const QImage output = doc->Picture1(3);
     const QImage texture = doc->Picture1(2);
-    const int depth = undoDepth(*doc);
-    int pumps = 0;
+    const auto top = undoTop(*doc);
+    int pumpsInPass = 0;
     {
+        // Cancel a few columns into the pass.
         WatchingPump cancel([&] {
-            if (++pumps == 3) w.job().requestStop();
+            if (w.job().stage() == QLatin1String("Rendering Surface Shine...") && ++pumpsInPass == 5)
+                w.job().requestStop();
         });
         w.mnuAccents_Click(7);
     }
+    ASSERT_GE(pumpsInPass, 5);
     EXPECT_EQ(doc->Picture1(3), output);
     EXPECT_EQ(doc->Picture1(2), texture);
-    EXPECT_EQ(undoDepth(*doc), depth);
+    EXPECT_EQ(undoTop(*doc), top);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled());
 }
@@ -150,22 +155,22 @@ TEST_F(DesignerFixture, PhotoCompleteSkinOverAnAllFormAreaTemplateGivesThePhotog
 TEST_F(DesignerFixture, PhotoButtonItemsRecordTheirRepeatCodes) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    const int depth = undoDepth(*doc);
+    const auto top = undoTop(*doc);
     // Opening the submenu records the heading and renders nothing.
     w.mnuPpsRender_Click(3);
     EXPECT_EQ(w.state.LastRender, 53);
-    EXPECT_EQ(undoDepth(*doc), depth);
+    EXPECT_EQ(undoTop(*doc), top);
     for (int index : {0, 1, 2}) {
         const QImage before = doc->Picture1(3);
         w.findChild<QAction*>(QStringLiteral("mnuPpsButtons%1").arg(index))->trigger();
         EXPECT_EQ(w.state.LastRenderSub, index + 50) << index;
-        EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, before) << "pushed before the pass, " << index;
+        EXPECT_EQ(undoTop(*doc)[0], std::make_pair(3, before)) << "pushed before the pass, " << index;
         EXPECT_NE(doc->Picture1(3), before) << index;
     }
     // The repeat button runs Blank Flats again.
-    const int after = undoDepth(*doc);
+    const QImage blank = doc->Picture1(3);
     w.tbToolBar_ButtonClick("Go");
-    EXPECT_EQ(undoDepth(*doc), after + 1);
+    EXPECT_EQ(undoTop(*doc)[0], std::make_pair(3, blank));
 }
 
 // Mouse Down moves the captions for its pass: the window stays disabled under the busy dialog
@@ -195,7 +200,8 @@ TEST_F(DesignerFixture, PhotoMouseDownKeepsTheWindowDisabledAndRestoresTheTempla
 TEST_F(DesignerFixture, PhotoMouseDownStoppedWhileTheTextMovesRendersNothing) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
-    w.PrintScreen(1);
+    // The command's own snapshot: only the captions of buttons.
+    w.PrintScreen(1, true);
     const QImage templ = doc->Picture1(1);
     const QImage output = doc->Picture1(3);
     bool sawDownPass = false;
