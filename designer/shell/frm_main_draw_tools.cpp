@@ -70,9 +70,13 @@ const std::set<QString>& builtCommands() {
         "SkinTex", "SnapToGrid", "ShowGrid",
         // Drop-down entries.
         "SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6", "SkinTexEntry1",
+        "SkinTexEntry2",
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender5", "mnuRender6", "mnuRender7", "mnuRender9",
+        "mnuRender10",
         "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
+        // Texture layer.
+        "mnuColorCopy", "ColrCopy",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
         // Font boxes.
@@ -89,8 +93,7 @@ const std::set<QString>& builtCommands() {
 // Everything the availability walk switches: the toolbars' buttons, the render drop-down
 // entries, and the menu items that wait for their passes or windows.
 QStringList switchedMenuItems() {
-    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",
-                      "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
+    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse", "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
     for (int i = 0; i <= 11; ++i) names << QStringLiteral("mnuAccents%1").arg(i);
     for (int i : {0, 2, 4, 5}) names << QStringLiteral("mnuPpsRender%1").arg(i);

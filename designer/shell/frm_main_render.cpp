@@ -23,6 +23,7 @@
 #include "designer/shell/toolbar_table.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/texture_context.h"
+#include "designer/textures/weathering.h"
 #include "platform/events.h"
 #include "platform/random_source.h"
 #include "platform/basic_types.h"
@@ -84,6 +85,11 @@ public:
     }
     void runPass(render::Pass pass) override {
         render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
+    }
+    void weatherTexture() override {
+        textures::weatherTexture(w_.renderBuffers.templatePixels, w_.renderBuffers.texturePixels,
+                                 doc_.Picture1(2).height(), textures::WeatherParameters::of(settings_.effects),
+                                 platform::randomSource(), w_.job());
     }
     void generateTexture() override {
         if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
@@ -205,9 +211,7 @@ void frmMain::buildRenderMenu() {
         mnuTexStyle[i] = a;
     }
     texture->addSeparator();
-    QAction* importTex = texture->addAction(QStringLiteral("&Import Texture..."));
-    importTex->setObjectName(QStringLiteral("mnuImportTex"));
-    connect(importTex, &QAction::triggered, this, &frmMain::mnuImportTex_Click);
+    addTextureLayerCommands(texture);
     // The design-time mark until a style is chosen or an effects file names one.
     for (QAction* a : mnuTexStyle) a->setChecked(a->text() == QLatin1String("Brushed Steel"));
 }
@@ -218,10 +222,11 @@ void frmMain::mnuTexStyle_Click(int Index) {
         mnuTexStyle[i]->setChecked(on);
         if (on) state.DoTexStyle = mnuTexStyle[i]->text();
     }
+    if (state.DoTexStyle == QLatin1String("Pattern Decoupage...")) ImportTexturePattern();
 }
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
-    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &TexPat};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
@@ -333,7 +338,7 @@ bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
     case render::RepeatTarget::RenderMenu: {
-        return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9;
+        return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9 || c.index == 10;
     }
     case render::RepeatTarget::Buttons: return c.index >= 0 && c.index <= 3;
     default: return false;

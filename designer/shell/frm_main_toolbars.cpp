@@ -168,6 +168,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         mnuButtons_Click(tagOf());
     } else if (key == QLatin1String("SkinTex")) {
         mnuRender_Click(tagOf() + 8);
+    } else if (key == QLatin1String("ColrCopy")) {
+        mnuColorCopy_Click();
     } else if (key == QLatin1String("BrisvanMenu")) {
         mnuBrisvan_Click();
     } else if (key == QLatin1String("SnapToGrid")) {
