@@ -4,6 +4,8 @@
 #include "designer/raster/layers.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/column_scan_textures.h"
+#include "designer/textures/texture_layer.h"
+#include "designer/textures/weathering.h"
 #include "yardsticks.h"
 
 namespace {
@@ -48,3 +50,65 @@ BENCHMARK(BM_CrazyPane)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FabricWeave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WildWest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StormCloud)->Unit(benchmark::kMillisecond);
+
+// Weathering and Copy Texture Color: a template of 32 x 24 blocks in four colours (a colour
+// change every 24 rows down each column), over a grey ramp.
+namespace {
+
+raster::PixelBuffer blockTemplate() {
+    raster::PixelBuffer t(kWidth, kHeight);
+    for (int y = 1; y <= kHeight; ++y)
+        for (int x = 1; x <= kWidth; ++x) {
+            const int k = (x / 32 + y / 24) % 4;
+            t(3, x, y) = uint8_t(k * 60), t(2, x, y) = uint8_t(255 - k * 50), t(1, x, y) = uint8_t(k * 20);
+        }
+    return t;
+}
+
+raster::PixelBuffer rampTexture() {
+    raster::PixelBuffer t(kWidth, kHeight);
+    for (int y = 1; y <= kHeight; ++y)
+        for (int x = 1; x <= kWidth; ++x) t.setGrey(x, y, uint8_t((x + y) % 256));
+    return t;
+}
+
+void BM_Weathering(benchmark::State& state) {
+    raster::RenderBuffers buffers;
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    const raster::PixelBuffer templ = blockTemplate();
+    const raster::PixelBuffer ramp = rampTexture();
+    raster::PixelBuffer texture = ramp;
+    platform::RandomSource random;
+    random.seed(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        texture = ramp;
+        state.ResumeTiming();
+        textures::weatherTexture(templ, texture, kHeight, {50, 50, false}, random, job);
+        benchmark::DoNotOptimize(texture.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_CopyTextureColor(benchmark::State& state) {
+    raster::RenderBuffers buffers;
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    const raster::PixelBuffer texture = blockTemplate();
+    const raster::PixelBuffer ramp = rampTexture();
+    raster::PixelBuffer output = ramp;
+    for (auto _ : state) {
+        state.PauseTiming();
+        output = ramp;
+        state.ResumeTiming();
+        textures::copyTextureColor(texture, output, job);
+        benchmark::DoNotOptimize(output.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Weathering)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyTextureColor)->Unit(benchmark::kMillisecond);

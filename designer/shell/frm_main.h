@@ -18,6 +18,7 @@
 #include "designer/raster/render_job.h"
 #include "designer/textures/effects_file.h"
 #include "designer/textures/tex_styles.h"
+#include "designer/textures/texture_layer.h"
 #include <memory>
 #include <optional>
 
@@ -272,6 +273,20 @@ public:
     void assignWhatsThis();
     // Texture > Import Texture and the Texture Rendering palette's button.
     void mnuImportTex_Click();
+    // The Texture menu's layer commands, and Render Tools > "&Copy Texture Color".
+    void addTextureLayerCommands(QMenu* texture);
+    void mnuTexInvert_Click();
+    void mnuWhite_Click();
+    void mnuClearTex_Click();
+    void mnuColorCopy_Click();
+    // Empties the active document's Texture layer to its background colour; beeps without one.
+    void ClearTexture();
+    // Copy Texture Color: the Output layer takes the texture's colours, keeping its brightness.
+    void CopyTextureColor();
+    // Asks, then loads a bitmap as the pattern Pattern Decoupage scatters.
+    void ImportTexturePattern();
+    // TexPat: that pattern; the built-in one until the user imports another.
+    raster::PixelBuffer TexPat = textures::builtInPattern();
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }

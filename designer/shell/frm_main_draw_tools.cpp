@@ -70,13 +70,17 @@ const std::set<QString>& builtCommands() {
         "SkinTex", "SnapToGrid", "ShowGrid",
         // Drop-down entries.
         "SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6", "SkinTexEntry1",
+        "SkinTexEntry2",
         // Render menu.
         "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender5", "mnuRender6", "mnuRender7", "mnuRender9",
+        "mnuRender10",
         "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Accents, Photo Render and the toolbar's Smooth Edges (Plus Text).
         "mnuAccentsMenu", "mnuAccents0", "mnuAccents1", "mnuAccents2", "mnuAccents4", "mnuAccents5", "mnuAccents7",
         "mnuAccents8", "mnuAccents10", "mnuAccents11", "RSmooth", "mnuPpsRender0", "mnuPpsRender2", "mnuPpsRender4",
         "mnuPpsRender5", "mnuPpsButtons0", "mnuPpsButtons1", "mnuPpsButtons2",
+        // Texture layer.
+        "mnuColorCopy", "ColrCopy",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
         // Font boxes.
@@ -93,8 +97,7 @@ const std::set<QString>& builtCommands() {
 // Everything the availability walk switches: the toolbars' buttons, the render drop-down
 // entries, and the menu items that wait for their passes or windows.
 QStringList switchedMenuItems() {
-    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "SkinTexEntry2", "mnuRender10",
-                      "mnuEFXBrowse",  "mnuTexBrowse",  "mnuBrowse",     "mnuFilePrint"};
+    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse", "mnuFilePrint"};
     for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
     return names;
 }

@@ -1,17 +1,14 @@
-// The font boxes, the caption box and the margin slider edit the current object; Import
-// Texture tiles a picture over the Texture layer.
+// The font boxes, the caption box and the margin slider edit the current object; a picture
+// put onto the Texture layer switches Auto Texture off.
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSlider>
 #include <QToolButton>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
-#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
 #include "platform/basic_types.h"
@@ -119,44 +116,6 @@ void frmMain::Slider18_Change() {
     m.object(k).lblText.margin = Slider18->value();
     refitCurrentObject(*doc);
     doc->Dirty = kTrue;
-}
-
-void frmMain::mnuImportTex_Click() {
-    Fnc_UndoMake(2);
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Import Texture");
-    if (!state.TextureImportFile.isEmpty()) {
-        const QFileInfo last(state.TextureImportFile);
-        request.folder = last.absolutePath();
-        request.fileName = last.fileName();
-    } else {
-        request.folder = state.BMPDir;
-    }
-    request.filter = QStringLiteral(
-        "All Files (*.bmp; *.jpg; *.gif)|*.bmp;*.JPG;*.GIF|Windows Bitmaps (*.bmp)|*.BMP|JPEG Filter (*.jpg)|*.JPG|"
-        "CompuServe GIF (*.gif)|*.GIF");
-    const QString path = platform::ui().openFile(this, request);
-    if (path.isEmpty()) return;
-    state.TextureImportFile = path;
-    const QImage tile = platform::readPicture(path);
-    frmDocument* doc = activeDocument();
-    if (tile.isNull()) {
-        platform::ui().message(this, QStringLiteral("The picture could not be read:\n") + path, platform::MsgButtons::Ok,
-                               platform::MsgIcon::Exclamation, kProgramTitle);
-        return;
-    }
-    if (doc && !doc->isBrowser) {
-        QImage texture = doc->Picture1(2);
-        {
-            QPainter p(&texture);
-            const int w = tile.width();
-            const int h = tile.height();
-            for (int i = 0; i <= texture.height() / h + 1; ++i)
-                for (int j = 0; j <= texture.width() / w + 1; ++j) p.drawImage(QRect(j * w, i * h, w, h), tile);
-        }
-        doc->setLayerPicture(2, texture);
-    }
-    switchOffAutoTexture();
 }
 
 void frmMain::switchOffAutoTexture() {

@@ -181,6 +181,9 @@ void frmMain::buildToolsMenu() {
     QAction* patternCheck = renderTools->addAction(QStringLiteral("&Pattern Check"));
     patternCheck->setObjectName(QStringLiteral("mnuPatnCheck"));
     connect(patternCheck, &QAction::triggered, this, &frmMain::mnuPatnCheck_Click);
+    QAction* colorCopy = renderTools->addAction(QStringLiteral("&Copy Texture Color"));
+    colorCopy->setObjectName(QStringLiteral("mnuColorCopy"));
+    connect(colorCopy, &QAction::triggered, this, &frmMain::mnuColorCopy_Click);
     tools->addSeparator();
     QMenu* options = tools->addMenu(QStringLiteral("&Tintforge Options"));
     options->setObjectName(QStringLiteral("mnuTintforgeOptn"));

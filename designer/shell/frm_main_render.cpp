@@ -125,9 +125,7 @@ void frmMain::buildRenderMenu() {
         mnuTexStyle[i] = a;
     }
     texture->addSeparator();
-    QAction* importTex = texture->addAction(QStringLiteral("&Import Texture..."));
-    importTex->setObjectName(QStringLiteral("mnuImportTex"));
-    connect(importTex, &QAction::triggered, this, &frmMain::mnuImportTex_Click);
+    addTextureLayerCommands(texture);
     // The design-time mark until a style is chosen or an effects file names one.
     for (QAction* a : mnuTexStyle) a->setChecked(a->text() == QLatin1String("Brushed Steel"));
 }
@@ -138,10 +136,11 @@ void frmMain::mnuTexStyle_Click(int Index) {
         mnuTexStyle[i]->setChecked(on);
         if (on) state.DoTexStyle = mnuTexStyle[i]->text();
     }
+    if (state.DoTexStyle == QLatin1String("Pattern Decoupage...")) ImportTexturePattern();
 }
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
-    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &TexPat};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 
@@ -253,7 +252,7 @@ bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
     case render::RepeatTarget::RenderMenu: {
-        return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9;
+        return render::renderMenuPass(c.index) || c.index == 0 || c.index == 9 || c.index == 10;
     }
     case render::RepeatTarget::Buttons: return c.index >= 0 && c.index <= 3;
     case render::RepeatTarget::PhotoRender: return c.index == 0 || render::photoRenderPass(c.index).has_value();

@@ -16,7 +16,10 @@
 #include "designer/render/render_pipeline.h"
 #include "designer/render/text_transpose.h"
 #include "designer/shell/frm_main.h"
+#include "designer/textures/tex_styles.h"
+#include "designer/textures/weathering.h"
 #include "platform/events.h"
+#include "platform/random_source.h"
 
 namespace tintforge {
 
@@ -105,6 +108,11 @@ public:
     }
     void runPass(render::Pass pass) override {
         render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
+    }
+    void weatherTexture() override {
+        textures::weatherTexture(w_.renderBuffers.templatePixels, w_.renderBuffers.texturePixels,
+                                 doc_.Picture1(2).height(), textures::WeatherParameters::of(settings_.effects),
+                                 platform::randomSource(), w_.job());
     }
     void generateTexture() override {
         if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;

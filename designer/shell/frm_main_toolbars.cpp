@@ -170,6 +170,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         mnuRender_Click(tagOf() + 8);
     } else if (key == QLatin1String("RSmooth")) {
         mnuAccents_Click(1);
+    } else if (key == QLatin1String("ColrCopy")) {
+        mnuColorCopy_Click();
     } else if (key == QLatin1String("BrisvanMenu")) {
         mnuBrisvan_Click();
     } else if (key == QLatin1String("SnapToGrid")) {

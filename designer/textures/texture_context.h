@@ -13,6 +13,8 @@ struct TextureContext {
     const raster::EffectSettings& settings;
     platform::RandomSource& random;
     raster::RenderJob& job;
+    // TexPat: the pattern Pattern Decoupage scatters; null or empty when none is loaded.
+    const raster::PixelBuffer* pattern = nullptr;
 };
 
 using TextureGenerator = void (*)(TextureContext&);

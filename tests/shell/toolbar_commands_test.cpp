@@ -174,7 +174,7 @@ TEST_F(ToolbarCommands, OnePassCommandsRenderAndTheTemplateToolsAreOffered) {
     ASSERT_GE(at, 0);
     EXPECT_EQ(tools.mid(at, 4), (QStringList{"Auto Text &Down", "&Transpose Text Down Now", "-", "Render &Tools"}));
     EXPECT_EQ(menuAround("mnuKeyConvert"),
-              (QStringList{"Set Colors to &Midtone", "C&onvert Key Colors...", "&Pattern Check"}));
+              (QStringList{"Set Colors to &Midtone", "C&onvert Key Colors...", "&Pattern Check", "&Copy Texture Color"}));
 }
 
 TEST_F(ToolbarCommands, SkinBtnAndRepeatRenderTheButtons) {
