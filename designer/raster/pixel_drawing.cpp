@@ -129,10 +129,26 @@ void drawLine(PixelBuffer& picture, int x1, int y1, int x2, int y2, int32_t colo
         last = std::min(last, start);
     }
     const std::span<const int> pattern = dashes(style);
-    for (int64_t i = first; i <= last; ++i) {
-        const int64_t x = stepAt(x1, i, dx, n), y = stepAt(y1, i, dy, n);
-        if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) continue;
-        if (dashOn(pattern, i)) put(picture, int(x), int(y), color);
+    // Both coordinates follow step by step: the numerator of stepAt grows by 2 * d per step,
+    // so quotient and remainder move by at most one each time.
+    const int64_t den = 2 * n;
+    struct Track {
+        int64_t q, r, step;
+        void advance(int64_t den) {
+            r += step;
+            if (r >= den) r -= den, ++q;
+            else if (r < 0) r += den, --q;
+        }
+    };
+    const auto track = [&](int64_t a, int64_t d) {
+        const int64_t q = stepAt(a, first, d, n);
+        return Track{q, 2 * a * n + 2 * first * d + n - q * den, 2 * d};
+    };
+    Track x = track(x1, dx), y = track(y1, dy);
+    const int64_t w = picture.width(), h = picture.height();
+    for (int64_t i = first; i <= last; ++i, x.advance(den), y.advance(den)) {
+        if (x.q < 0 || y.q < 0 || x.q >= w || y.q >= h) continue;
+        if (pattern.empty() || dashOn(pattern, i)) put(picture, int(x.q), int(y.q), color);
     }
 }
 
