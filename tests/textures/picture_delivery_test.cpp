@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/raster/pixel_drawing.h"
-#include "designer/raster/testing/recording_render_view.h"
-#include "support/pixel_kit.h"
+#include "picture_style_fixture.h"
 
 using namespace textures;
 
@@ -14,25 +13,11 @@ namespace {
 
 constexpr int32_t kInk = 0x102030;  // blue 0x10, green 0x20, red 0x30
 
-class PictureDeliveryTest : public ::testing::Test {
+class PictureDeliveryTest : public textures::testing::PictureStyleTest {
 protected:
     PictureDeliveryTest() {
-        for (auto* layer : {&templateLayer, &textureLayer, &outputLayer}) {
-            layer->image = testkit::solidImage(QSize(3, 2), QColor(200, 200, 200));
-            layer->keepImage();
-        }
-        buffers.texturePixels = raster::PixelBuffer::fromImage(textureLayer.image);
-        buffers.docTemp(2) = testkit::solidImage(QSize(3, 2), Qt::white);
+        make(3, 2, 64, 1, QColor(200, 200, 200));
     }
-    TextureContext ctx() { return TextureContext{buffers.texturePixels, settings, random, job, &layers}; }
-
-    raster::LayerPicture templateLayer, textureLayer, outputLayer;
-    raster::LayerSet layers{templateLayer, textureLayer, outputLayer};
-    raster::RenderBuffers buffers;
-    raster::fakes::RecordingRenderView view;
-    raster::RenderJob job{view, buffers};
-    raster::EffectSettings settings;
-    platform::RandomSource random;
 };
 
 // Generators of a test's own: each draws one point at (1, 0) and hands over as named.

@@ -9,6 +9,7 @@
 #include "designer/raster/pixel_drawing.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/textures/tex_styles.h"
+#include "picture_style_fixture.h"
 #include "support/pixel_buffer_grid.h"
 #include "support/pixel_kit.h"
 
@@ -144,30 +145,7 @@ TEST_F(StrokeTest, SawCutCirclesReachBackFromBeyondTheRightEdge) {
 }
 
 // The generators through the dispatcher, on a document's Texture layer.
-class StrokeStyleTest : public ::testing::Test {
-protected:
-    void make(int w, int h, int density, uint64_t seed, QColor shown = Qt::white) {
-        for (auto* layer : {&templateLayer, &textureLayer, &outputLayer}) {
-            layer->image = testkit::solidImage(QSize(w, h), shown);
-            layer->keepImage();
-        }
-        buffers.texturePixels = PixelBuffer::fromImage(textureLayer.image);
-        settings.effectDensity = density;
-        random.seed(seed);
-    }
-    GenerateResult generate(const char* style) {
-        TextureContext ctx{buffers.texturePixels, settings, random, job, &layers};
-        return generateTexture(ctx, QString::fromLatin1(style));
-    }
-
-    raster::LayerPicture templateLayer, textureLayer, outputLayer;
-    raster::LayerSet layers{templateLayer, textureLayer, outputLayer};
-    raster::RenderBuffers buffers;
-    raster::fakes::RecordingRenderView view;
-    raster::RenderJob job{view, buffers};
-    raster::EffectSettings settings;
-    platform::RandomSource random;
-};
+using StrokeStyleTest = textures::testing::PictureStyleTest;
 
 const char* const kStrokeStyles[] = {"Brushed Steel", "Chaos Thread", "Thunderstorm", "Circles",
                                      "Random Circles", "Circular Sander", "Saw Cut", "Parchment"};
