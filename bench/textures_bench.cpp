@@ -6,6 +6,7 @@
 #include "designer/textures/column_scan_textures.h"
 #include "designer/textures/texture_layer.h"
 #include "designer/textures/weathering.h"
+#include "designer/textures/tex_styles.h"
 #include "yardsticks.h"
 
 namespace {
@@ -33,6 +34,34 @@ void runGenerator(benchmark::State& state, textures::TextureGenerator generator,
                                                     benchmark::Counter::kIsRate);
 }
 
+// A style that draws on the Texture layer, run through the dispatcher on a white layer (each
+// iteration draws over the last one's strokes, as generating twice does).
+void runPictureStyle(benchmark::State& state, const char* caption, int density) {
+    raster::RenderBuffers buffers;
+    raster::fakes::NullRenderView view;
+    raster::RenderJob job(view, buffers);
+    raster::LayerPicture templateLayer, textureLayer, outputLayer;
+    for (auto* layer : {&templateLayer, &textureLayer, &outputLayer}) {
+        layer->image = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        layer->image.fill(Qt::white);
+    }
+    const raster::LayerSet layers(templateLayer, textureLayer, outputLayer);
+    buffers.texturePixels = raster::PixelBuffer::fromImage(textureLayer.image);
+    raster::EffectSettings settings;
+    settings.effectDensity = density;
+    platform::RandomSource random;
+    random.seed(1);
+    textures::TextureContext ctx{buffers.texturePixels, settings, random, job, &layers};
+    const QString style = QString::fromLatin1(caption);
+    for (auto _ : state) {
+        textures::generateTexture(ctx, style);
+        benchmark::DoNotOptimize(buffers.texturePixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mpixels"] = benchmark::Counter(double(kWidth) * kHeight * double(state.iterations()) / 1e6,
+                                                    benchmark::Counter::kIsRate);
+}
+
 void BM_Speckle(benchmark::State& s) { runGenerator(s, &textures::TexSpeckle, 64); }
 void BM_ShadeOfGrey(benchmark::State& s) { runGenerator(s, &textures::TexShadeOfGrey, 196); }
 void BM_WoodGrain(benchmark::State& s) { runGenerator(s, &textures::TexWoodGrain, 64); }
@@ -40,6 +69,15 @@ void BM_CrazyPane(benchmark::State& s) { runGenerator(s, &textures::TexCrazyPane
 void BM_FabricWeave(benchmark::State& s) { runGenerator(s, &textures::TexFabricWeave, 64); }
 void BM_WildWest(benchmark::State& s) { runGenerator(s, &textures::TexWildWest, 64); }
 void BM_StormCloud(benchmark::State& s) { runGenerator(s, &textures::TexStormCloud, 144); }
+
+void BM_BrushedSteel(benchmark::State& s) { runPictureStyle(s, "Brushed Steel", 64); }
+void BM_ChaosThread(benchmark::State& s) { runPictureStyle(s, "Chaos Thread", 64); }
+void BM_Thunderstorm(benchmark::State& s) { runPictureStyle(s, "Thunderstorm", 64); }
+void BM_Circles(benchmark::State& s) { runPictureStyle(s, "Circles", 64); }
+void BM_RandomCircles(benchmark::State& s) { runPictureStyle(s, "Random Circles", 64); }
+void BM_CircularSander(benchmark::State& s) { runPictureStyle(s, "Circular Sander", 64); }
+void BM_SawCut(benchmark::State& s) { runPictureStyle(s, "Saw Cut", 64); }
+void BM_Parchment(benchmark::State& s) { runPictureStyle(s, "Parchment", 64); }
 
 }  // namespace
 
@@ -112,3 +150,11 @@ void BM_CopyTextureColor(benchmark::State& state) {
 
 BENCHMARK(BM_Weathering)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyTextureColor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrushedSteel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaosThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Thunderstorm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Circles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomCircles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircularSander)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SawCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parchment)->Unit(benchmark::kMillisecond);

@@ -139,8 +139,9 @@ void frmMain::mnuTexStyle_Click(int Index) {
     if (state.DoTexStyle == QLatin1String("Pattern Decoupage...")) ImportTexturePattern();
 }
 
-textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
-    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &TexPat};
+textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
+                                                  const raster::LayerSet& layers) {
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &TexPat, &layers};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 

@@ -115,7 +115,8 @@ public:
                                  platform::randomSource(), w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(settings_.effects, layers_.set()) == textures::GenerateResult::NotAvailable)
+            textureUnavailable = true;
     }
     bool autoTextDown() const override { return settings_.effects.autoTextDown; }
     bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }

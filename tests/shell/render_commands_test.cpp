@@ -153,15 +153,34 @@ TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
 // A style without a generator yet says so where a finished render says "Ready".
 TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
     frmMain& w = start();
-    w.mnuTexStyle_Click(0);  // Brushed Steel
+    w.mnuTexStyle_Click(19);  // Reptile
     w.mnuRender_Click(9);
-    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Brushed Steel cannot be generated yet.");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Reptile cannot be generated yet.");
     mainui::mnuAutoTex(w)->setChecked(true);
     w.mnuRender_Click(0);
-    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Brushed Steel cannot be generated yet.");
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Reptile cannot be generated yet.");
     w.mnuTexStyle_Click(25);  // Speckle
     w.mnuRender_Click(9);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+}
+
+// Brushed Steel draws its light strokes over the Texture layer's picture, which the render
+// then keeps.
+TEST_F(DesignerFixture, RenderTextureDrawsStrokesOnTheTextureLayer) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    ASSERT_NE(doc, nullptr);
+    w.mnuTexStyle_Click(0);  // Brushed Steel
+    w.mnuRender_Click(9);
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    const QImage texture = doc->Picture1(2);
+    int light = 0;
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x) {
+            const QRgb p = texture.pixel(x, y);
+            light += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 127 && qRed(p) < 255;
+        }
+    EXPECT_GT(light, texture.width() * texture.height() / 2);
 }
 
 // A picture larger than the document area: opening it lets scroll bars into the area, so a
