@@ -141,7 +141,8 @@ void frmMain::mnuTexStyle_Click(int Index) {
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
                                                   const raster::LayerSet& layers) {
-    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &TexPat, &layers};
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers, nullptr,
+                                 &TexPat};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 

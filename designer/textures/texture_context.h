@@ -25,12 +25,12 @@ struct TextureContext {
     const raster::EffectSettings& settings;
     platform::RandomSource& random;
     raster::RenderJob& job;
-    // TexPat: the pattern Pattern Decoupage scatters; null or empty when none is loaded.
-    const raster::PixelBuffer* pattern = nullptr;
     // The active window's layers; the generators that draw on pictures need them.
     const raster::LayerSet* layers = nullptr;
     // While such a generator runs: its picture (see runOnPicture).
     DrawnPicture* picture = nullptr;
+    // TexPat: the pattern Pattern Decoupage scatters; null or empty when none is loaded.
+    const raster::PixelBuffer* pattern = nullptr;
 };
 
 using TextureGenerator = void (*)(TextureContext&);
