@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "column_scan_textures.h"
+#include "ramp_table_textures.h"
 #include "platform/numeric.h"
 
 namespace textures {
@@ -25,7 +26,7 @@ const std::array<TexStyle, kTexStyleCount> kTexStyleTable = {{
     {"Fabric Weave", 5, "TexFabricWeave", B, 64, N, &TexFabricWeave},
     {"Fur Coat", -1, "TexFurCoat", B, 64, N, nullptr},
     {"Germ Warfare", 6, "TexGermWarfare", P, 16, N, nullptr},
-    {"Interference", 7, "TexInterference", B, 64, N, nullptr},
+    {"Interference", 7, "TexInterference", B, 64, N, &TexInterference},
     {"Mosaic", 8, "TexMosaic", W, 4, N, nullptr},
     {"Oil Paint", 9, "TexOilPaint", P, 160, N, nullptr},
     {"Old Bone", -1, "TexOldBone", B, 128, N, nullptr},
@@ -37,14 +38,14 @@ const std::array<TexStyle, kTexStyleCount> kTexStyleTable = {{
     {"Radial Spread", 14, "TexRadialSpread", W, 128, N, nullptr},
     {"Random Circles", 15, "TexRandomCircles", P, 16, N, nullptr},
     {"Reptile", 16, "TexReptile", W, 72, N, nullptr},
-    {"Rib-Mixer", 17, "TexRibMixer", B, 64, N, nullptr},
-    {"Ripple Fuse", 18, "TexRippleFuse", B, 17, N, nullptr},
+    {"Rib-Mixer", 17, "TexRibMixer", B, 64, N, &TexRibMixer},
+    {"Ripple Fuse", 18, "TexRippleFuse", B, 17, N, &TexRippleFuse},
     {"Saw Cut", 19, "TexSawCut", P, 8, N, nullptr},
     {"Shade of Grey", 20, "TexShadeOfGrey", B, 196, N, &TexShadeOfGrey},
     {"Speaker Spots", 21, "TexSpeakerSpots", W, 237, N, nullptr},
     {"Speckle", 22, "TexSpeckle", B, 64, N, &TexSpeckle},
     {"Storm Cloud", 23, "TexStormCloud", B, 144, N, &TexStormCloud},
-    {"Throw-Rug", 24, "TexThrowRug", B, 64, N, nullptr},
+    {"Throw-Rug", 24, "TexThrowRug", B, 64, N, &TexThrowRug},
     {"Thunderstorm", 25, "TexThunderstorm", P, 64, N, nullptr},
     {"Wild West", 26, "TexWildWest", B, 64, N, &TexWildWest},
     {"Wood Grain", 27, "TexWoodGrain", B, 64, S, &TexWoodGrain},
