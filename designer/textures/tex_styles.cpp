@@ -5,6 +5,7 @@
 
 #include "column_scan_textures.h"
 #include "ramp_table_textures.h"
+#include "stamp_textures.h"
 #include "platform/numeric.h"
 
 namespace textures {
@@ -24,15 +25,15 @@ const std::array<TexStyle, kTexStyleCount> kTexStyleTable = {{
     {"Circles", 3, "TexCircles", P, 64, N, nullptr},
     {"Crazy-Pane", 4, "TexCrazyPane", B, 4, N, &TexCrazyPane},
     {"Fabric Weave", 5, "TexFabricWeave", B, 64, N, &TexFabricWeave},
-    {"Fur Coat", -1, "TexFurCoat", B, 64, N, nullptr},
+    {"Fur Coat", -1, "TexFurCoat", B, 64, N, &TexFurCoat},
     {"Germ Warfare", 6, "TexGermWarfare", P, 16, N, nullptr},
     {"Interference", 7, "TexInterference", B, 64, N, &TexInterference},
     {"Mosaic", 8, "TexMosaic", W, 4, N, nullptr},
     {"Oil Paint", 9, "TexOilPaint", P, 160, N, nullptr},
-    {"Old Bone", -1, "TexOldBone", B, 128, N, nullptr},
+    {"Old Bone", -1, "TexOldBone", B, 128, N, &TexOldBone},
     {"Parchment", 10, "TexParchment", P, 64, N, nullptr},
-    {"Pattern Decoupage...", 11, "TexPatternDecoupage", B, 64, S, nullptr},
-    {"Petri Dish", -1, "TexPetriDish", B, 192, S, nullptr},
+    {"Pattern Decoupage...", 11, "TexPatternDecoupage", B, 64, S, &TexPatternDecoupage},
+    {"Petri Dish", -1, "TexPetriDish", B, 192, S, &TexPetriDish},
     {"Pinstripe", 12, "TexPinstripe", W, 5, Reseed::BeforeEachLineOfFourthDirection, nullptr},
     {"Post Modern", 13, "TexPostModern", P, 64, N, nullptr},
     {"Radial Spread", 14, "TexRadialSpread", W, 128, N, nullptr},

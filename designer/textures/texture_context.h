@@ -13,6 +13,8 @@ struct TextureContext {
     const raster::EffectSettings& settings;
     platform::RandomSource& random;
     raster::RenderJob& job;
+    // TexPat, the imported pattern picture; null or empty while none is imported.
+    const raster::PixelBuffer* pattern = nullptr;
 };
 
 using TextureGenerator = void (*)(TextureContext&);
