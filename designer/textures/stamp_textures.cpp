@@ -40,14 +40,22 @@ void petriWalker(raster::PixelBuffer& texture, const double* draws, int steps) {
     float x = float(draws[0] * (w + 32) - 16);
     float y = float(draws[1] * (h + 32) - 16);
     const float base = float(draws[2] * 240);
+    // CInt(2 * Rnd - 1) for a draw in [0, 1): -1, 0 or 1, halves to 0.
+    auto move = [](double r) {
+        const double m = 2 * r - 1;
+        return m < -0.5 ? -1.0f : m > 0.5 ? 1.0f : 0.0f;
+    };
+    // The walker stays within 16 + steps of the image, and the grey within 0 to 256: both round
+    // without a range check.
+    auto whole = [](float v) { return int(platform::roundHalfEven(v)); };
     for (int t = 0; t < steps; ++t) {
         const double* step = draws + 3 + 3 * t;
-        x = x + float(cint(2 * step[0] - 1));
-        int xpos = cint(x);
-        y = y + float(cint(2 * step[1] - 1));
-        int ypos = cint(y);
+        x = x + move(step[0]);
+        int xpos = whole(x);
+        y = y + move(step[1]);
+        int ypos = whole(y);
         raster::clampCursor(xpos, ypos, w, h);
-        texture.setGrey(xpos, ypos, uint8_t(std::min(cint(float(step[2] * 16 + base)), 255)));
+        texture.setGrey(xpos, ypos, uint8_t(std::min(whole(float(step[2] * 16 + base)), 255)));
     }
 }
 
@@ -173,24 +181,64 @@ long long decoupageStampCount(int width, int height, int patternWidth, int patte
     return platform::roundTo<long long>(double(height) * width / patternPixels * 100 + 100).value_or(0);
 }
 
-void decoupageStamp(raster::PixelBuffer& texture, const raster::PixelBuffer& pattern, int density,
-                    const double* draws) {
+namespace {
+
+// The pattern as the stamps use it: the grey (red + green + blue) / 3 of each pixel from column
+// 1 and row 1 on (counted from 0), row by row; negative for black, which is left out.
+struct StampPattern {
+    explicit StampPattern(const raster::PixelBuffer& pattern)
+        : columns(std::max(pattern.width() - 1, 0)), rows(std::max(pattern.height() - 1, 0)) {
+        greys.reserve(std::size_t(columns) * std::size_t(rows));
+        for (int j = 1; j <= rows; ++j) {
+            const uint8_t* p = pattern.row(j + 1) + 4;
+            for (int i = 1; i <= columns; ++i, p += 4) {
+                const int sum = p[0] + p[1] + p[2];
+                greys.push_back(sum == 0 ? -1.0 : sum / 3.0);
+            }
+        }
+    }
+    double grey(int i, int j) const { return greys[std::size_t(j - 1) * std::size_t(columns) + std::size_t(i - 1)]; }
+
+    int columns;
+    int rows;
+    std::vector<double> greys;
+};
+
+void stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int density, const double* draws) {
     const int w = texture.width();
     const int h = texture.height();
-    const int pw = pattern.width();
-    const int ph = pattern.height();
+    const int pw = pattern.columns + 1;
+    const int ph = pattern.rows + 1;
     const float f = float(density / 128.0 * 1.5 * draws[0]);
     const int ox = cint((w + pw) * draws[1] - pw);
     const int oy = cint((h + ph) * draws[2] - ph);
-    // Pattern pixel (i, j), counted from 0, is buffer pixel (i + 1, j + 1) of the pattern.
-    for (int i = 1; i <= pw - 1; ++i) {
-        for (int j = 1; j <= ph - 1; ++j) {
-            const uint8_t* p = pattern.row(j + 1) + std::size_t(i) * 4;
-            const int sum = p[0] + p[1] + p[2];
-            if (sum == 0) continue;
-            probeWrite(texture, i + ox, j + oy, platform::roundByte(sum / 3.0 * f));
+    if (ox >= 0 && oy >= 0 && pattern.columns + ox <= w && pattern.rows + oy <= h) {
+        // Wholly inside: every pattern pixel has a texture pixel of its own, so the order of
+        // the stores does not show, and rows are written along.
+        for (int j = 1; j <= pattern.rows; ++j) {
+            uint8_t* p = texture.row(j + oy) + std::size_t(ox) * 4;
+            const double* greys = &pattern.greys[std::size_t(j - 1) * std::size_t(pattern.columns)];
+            for (int i = 0; i < pattern.columns; ++i, p += 4) {
+                if (greys[i] < 0) continue;
+                p[0] = p[1] = p[2] = platform::roundByte(greys[i] * f);
+            }
+        }
+        return;
+    }
+    for (int i = 1; i <= pattern.columns; ++i) {
+        for (int j = 1; j <= pattern.rows; ++j) {
+            const double grey = pattern.grey(i, j);
+            if (grey < 0) continue;
+            probeWrite(texture, i + ox, j + oy, platform::roundByte(grey * f));
         }
     }
+}
+
+}  // namespace
+
+void decoupageStamp(raster::PixelBuffer& texture, const raster::PixelBuffer& pattern, int density,
+                    const double* draws) {
+    stamp(texture, StampPattern(pattern), density, draws);
 }
 
 void TexPatternDecoupage(TextureContext& ctx) {
@@ -204,11 +252,12 @@ void TexPatternDecoupage(TextureContext& ctx) {
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();
     const long long stamps = decoupageStampCount(w, h, pattern->width(), pattern->height());
+    const StampPattern greys(*pattern);
     long long last = 0;
     double draws[3];
     for (long long c = 0; c <= stamps; ++c) {
         ctx.random.fill(draws, 3);
-        decoupageStamp(ctx.texture, *pattern, d, draws);
+        stamp(ctx.texture, greys, d, draws);
         const int percent = stepPercent(double(c), double(stamps));
         if (c > last + 9) last = c;
         job.pumpEvents();
