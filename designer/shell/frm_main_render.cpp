@@ -86,7 +86,7 @@ public:
         render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture(settings_.effects) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
+        if (w_.GenerateTexture(settings_.effects, layers_.set()) == textures::GenerateResult::NotAvailable) textureUnavailable = true;
     }
     bool autoTextDown() const override { return settings_.effects.autoTextDown; }
     bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }
@@ -220,8 +220,9 @@ void frmMain::mnuTexStyle_Click(int Index) {
     }
 }
 
-textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings) {
-    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job()};
+textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
+                                                  const raster::LayerSet& layers) {
+    textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers};
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 

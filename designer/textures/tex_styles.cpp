@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "column_scan_textures.h"
+#include "picture_delivery.h"
 #include "ramp_table_textures.h"
 #include "stamp_textures.h"
 #include "platform/numeric.h"
@@ -89,7 +90,10 @@ GenerateResult generateTexture(TextureContext& ctx, const QString& doTexStyle) {
         const TexStyle& style = kTexStyleTable[std::size_t(index)];
         if (doTexStyle != QLatin1String(style.caption)) continue;
         if (!style.generator) return GenerateResult::NotAvailable;
-        style.generator(ctx);
+        if (style.delivery == Delivery::Buffer)
+            style.generator(ctx);
+        else
+            runOnPicture(ctx, style.delivery, style.generator);
         return GenerateResult::Generated;
     }
     return GenerateResult::NoSuchStyle;

@@ -1,6 +1,10 @@
 #pragma once
 // What a texture generator works with: the texture buffer, the effect settings (the density
-// is effectDensity), the program's random source and the render frame it reports to.
+// is effectDensity), the program's random source and the render frame it reports to; a
+// generator that draws on a picture also gets that picture.
+#include <QImage>
+
+#include "designer/raster/layers.h"
 #include "designer/raster/pixel_buffer.h"
 #include "designer/raster/render_job.h"
 #include "designer/raster/effect_settings.h"
@@ -8,11 +12,23 @@
 
 namespace textures {
 
+// The picture a texture-picture or work-picture generator draws on, as bytes, and the image
+// they came from and go back to: the Texture layer's image or the work picture DocTemp 2.
+struct DrawnPicture {
+    raster::PixelBuffer pixels;
+    QImage* image = nullptr;
+    int source = 1;  // TextureFromPicture's argument for this image: 1 the Texture layer, 0 DocTemp 2
+};
+
 struct TextureContext {
-    raster::PixelBuffer& texture;
+    raster::PixelBuffer& texture;  // TexturePixels
     const raster::EffectSettings& settings;
     platform::RandomSource& random;
     raster::RenderJob& job;
+    // The active window's layers; the generators that draw on pictures need them.
+    const raster::LayerSet* layers = nullptr;
+    // While such a generator runs: its picture (see runOnPicture).
+    DrawnPicture* picture = nullptr;
     // TexPat, the imported pattern picture; null or empty while none is imported.
     const raster::PixelBuffer* pattern = nullptr;
 };
