@@ -1,9 +1,11 @@
 #include "stamp_textures.h"
 
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "designer/raster/layers.h"
 #include "platform/numeric.h"
 
 namespace textures {
@@ -204,7 +206,8 @@ struct StampPattern {
     std::vector<double> greys;
 };
 
-void stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int density, const double* draws) {
+// Stamps the pattern; returns the area it may have changed, in picture coordinates.
+QRect stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int density, const double* draws) {
     const int w = texture.width();
     const int h = texture.height();
     const int pw = pattern.columns + 1;
@@ -212,6 +215,9 @@ void stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int densit
     const float f = float(density / 128.0 * 1.5 * draws[0]);
     const int ox = cint((w + pw) * draws[1] - pw);
     const int oy = cint((h + ph) * draws[2] - ph);
+    // The pixels the probe reaches, from the pattern's first column and row used to its last.
+    const QRect area(QPoint(std::clamp(1 + ox, 1, w) - 1, std::clamp(1 + oy, 1, h) - 1),
+                     QPoint(std::clamp(pattern.columns + ox, 1, w) - 1, std::clamp(pattern.rows + oy, 1, h) - 1));
     if (ox >= 0 && oy >= 0 && pattern.columns + ox <= w && pattern.rows + oy <= h) {
         // Wholly inside: every pattern pixel has a texture pixel of its own, so the order of
         // the stores does not show, and rows are written along.
@@ -223,7 +229,7 @@ void stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int densit
                 p[0] = p[1] = p[2] = platform::roundByte(greys[i] * f);
             }
         }
-        return;
+        return area;
     }
     for (int i = 1; i <= pattern.columns; ++i) {
         for (int j = 1; j <= pattern.rows; ++j) {
@@ -232,6 +238,7 @@ void stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int densit
             probeWrite(texture, i + ox, j + oy, platform::roundByte(grey * f));
         }
     }
+    return area;
 }
 
 }  // namespace
@@ -253,13 +260,21 @@ void TexPatternDecoupage(TextureContext& ctx) {
     const int h = ctx.texture.height();
     const long long stamps = decoupageStampCount(w, h, pattern->width(), pattern->height());
     const StampPattern greys(*pattern);
+    std::vector<QRect> changed;
     long long last = 0;
     double draws[3];
     for (long long c = 0; c <= stamps; ++c) {
         ctx.random.fill(draws, 3);
-        stamp(ctx.texture, greys, d, draws);
+        const QRect area = stamp(ctx.texture, greys, d, draws);
         const int percent = stepPercent(double(c), double(stamps));
-        if (c > last + 9) last = c;
+        // The document shows the texture every ten stamps: only what they changed is copied.
+        if (ctx.layers) changed.push_back(area);
+        if (c > last + 9) {
+            if (ctx.layers)
+                for (const QRect& r : changed) raster::textureToPicture(ctx.texture, *ctx.layers, r);
+            changed.clear();
+            last = c;
+        }
         job.pumpEvents();
         if (!stepDone(job, percent)) return;
     }

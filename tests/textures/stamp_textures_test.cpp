@@ -323,3 +323,44 @@ TEST(RampAndStampStyles, SeededStylesGiveTheSameBytesTwice) {
             << style.caption;
     }
 }
+
+namespace {
+class DecoupageShowsProgress : public StampTextures {
+protected:
+    // A 20 x 10 texture whose Texture layer shows it, and a 10 x 10 pattern with one grey
+    // pixel: N = CInt(200 / 100 * 100 + 100) = 300 stamps.
+    void SetUp() override {
+        make(20, 10, 128, 12);
+        layer.image = texture.toImage();
+        layer.picture = layer.image;
+        pattern = PixelBuffer(10, 10);
+        pattern.setGrey(6, 6, 90);
+    }
+    void run() {
+        auto c = ctx();
+        c.pattern = &pattern;
+        c.layers = &layers;
+        TexPatternDecoupage(c);
+    }
+    raster::LayerPicture templateLayer, layer, outputLayer;
+    raster::LayerSet layers{templateLayer, layer, outputLayer};
+    PixelBuffer pattern;
+};
+}  // namespace
+
+TEST_F(DecoupageShowsProgress, EveryTenthStampReachesTheTextureLayer) {
+    run();
+    // The last stamp, 300, is one of the tenths: the layer's image shows the whole texture; its
+    // stored picture is left as it was.
+    EXPECT_EQ(PixelBuffer::fromImage(layer.image), texture);
+    EXPECT_NE(PixelBuffer::fromImage(layer.picture), texture);
+}
+
+TEST_F(DecoupageShowsProgress, StampsBeforeTheTenthAreNotShown) {
+    const QImage before = layer.image;
+    view.onPump = [this] { job.requestStop(); };  // seen after stamp 0
+    run();
+    EXPECT_EQ(view.statusTexts.last(), "Operation Cancelled.");
+    EXPECT_NE(PixelBuffer::fromImage(before), texture);
+    EXPECT_EQ(layer.image, before);
+}
