@@ -127,7 +127,6 @@ FurCoatLayout::FurCoatLayout(int density, int width, int height)
       length_(float(2 * s_)),
       thick_(density < 4 ? 1 : 2),
       step_(255.0f / (length_ + float(thick_))),
-      width_(width),
       height_(height),
       floor_(-(float(2 * s_) + length_)),
       xcol_(width + 2 * s_) {}

@@ -44,7 +44,6 @@ private:
     float length_; // L = 2s
     int thick_;
     float step_;   // the grey step along the strand
-    int width_;
     int height_;
     int ytop_ = 0;
     float floor_;
