@@ -1,5 +1,7 @@
 #include "layers.h"
 
+#include <cstring>
+
 #include "render_job.h"
 #include "resized_picture.h"
 
@@ -51,6 +53,18 @@ bool loadPixelArrays(RenderJob& job, const LayerSet& layers) {
 
 void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source) {
     buffers.texturePixels.loadFrom(source == 1 ? layers[2].image : buffers.docTemp(2));
+}
+
+void textureToPicture(const PixelBuffer& texture, const LayerSet& layers, const QRect& area) {
+    QImage& image = layers[2].image;
+    if (image.format() != QImage::Format_RGB32 || image.size() != QSize(texture.width(), texture.height())) {
+        texture.writeInto(image);
+        return;
+    }
+    const QRect r = area & QRect(0, 0, texture.width(), texture.height());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(image.scanLine(y) + std::size_t(r.left()) * 4, texture.row(y + 1) + std::size_t(r.left()) * 4,
+                    std::size_t(r.width()) * 4);
 }
 
 void writeBackRender(const RenderBuffers& buffers, const LayerSet& layers) {

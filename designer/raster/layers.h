@@ -2,6 +2,7 @@
 // The main window's working buffers and their transfer to and from the active child
 // window's three layer pictures (1 Template, 2 Texture, 3 Output).
 #include <QImage>
+#include <QRect>
 #include <array>
 
 #include "pixel_buffer.h"
@@ -58,6 +59,11 @@ bool loadPixelArrays(RenderJob& job, const LayerSet& layers);
 
 // TextureFromPicture: source 1 loads the Texture layer's image, any other value DocTemp 2.
 void textureFromPicture(RenderBuffers& buffers, const LayerSet& layers, int source);
+
+// TextureToPicture for the pixels of `area` (picture coordinates): the texture's bytes go into
+// the Texture layer's image, which does not become its stored picture. An image of another
+// size or format takes the whole texture.
+void textureToPicture(const PixelBuffer& texture, const LayerSet& layers, const QRect& area);
 
 // Writes TexturePixels to layer 2 and OutputPixels to layer 3, each image then becoming its
 // stored picture. The Template layer is never written here.

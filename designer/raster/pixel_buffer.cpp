@@ -43,4 +43,8 @@ void PixelBuffer::writeInto(QImage& image) const {
 
 void PixelBuffer::fill(uint8_t value) { std::fill(bytes_.begin(), bytes_.end(), value); }
 
+void PixelBuffer::fillGrey(uint8_t value) {
+    for (std::size_t i = 0; i + 3 < bytes_.size(); i += 4) bytes_[i] = bytes_[i + 1] = bytes_[i + 2] = value;
+}
+
 }  // namespace raster

@@ -60,6 +60,8 @@ public:
     std::size_t byteCount() const { return bytes_.size(); }
 
     void fill(uint8_t value);
+    // Red, green and blue of every pixel take the grey; the fourth bytes are left alone.
+    void fillGrey(uint8_t value);
     bool operator==(const PixelBuffer& other) const = default;
 
 private:

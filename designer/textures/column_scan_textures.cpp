@@ -47,11 +47,8 @@ void TexSpeckle(TextureContext& ctx) {
 void TexShadeOfGrey(TextureContext& ctx) {
     ctx.job.clearKillIt();
     const uint8_t grey = platform::roundClamped<uint8_t>(ctx.settings.effectDensity, 0, 255);
-    // No draws and no progress: the order of the stores does not show, so rows are filled.
-    const int w = ctx.texture.width();
-    const int h = ctx.texture.height();
-    for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) ctx.texture.setGrey(x, y, grey);
+    // No draws and no progress: the order of the stores does not show.
+    ctx.texture.fillGrey(grey);
 }
 
 void TexWoodGrain(TextureContext& ctx) {
