@@ -90,7 +90,10 @@ const std::set<QString>& builtCommands() {
         // Canvas tools, shapes, border and fill of new shapes.
         "Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel", "DrawRect", "DrawRndd", "DrawCirc", "DrawBorder",
         "DrawFill", "DrawBorderEntry1", "DrawBorderEntry2", "DrawBorderEntry3", "DrawBorderEntry4", "DrawBorderEntry5",
-        "DrawBorderEntry6"};
+        "DrawBorderEntry6",
+        // Deleting, text styles, alignment, stacking order, the template's reload.
+        "KillShape", "Bold", "Italic", "Underline", "TextLeft", "TextCenter", "TextRight", "BringToFront", "SendToBack",
+        "BringForward", "SendBackward", "ReTemplate"};
     return names;
 }
 

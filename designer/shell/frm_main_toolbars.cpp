@@ -114,7 +114,6 @@ void frmMain::buildToolbarControls() {
             }
             if (standard) connect(button, &QToolButton::clicked, this, [this, key] { tbToolBar_ButtonClick(key); });
             else connect(button, &QToolButton::clicked, this, [this, key] { tbDrawing_ButtonClick(key); });
-            if (key == QLatin1String("TextDown")) connect(button, &QToolButton::clicked, this, &frmMain::mnuTextDown_Click);
             bar->addWidget(button);
         }
     };
