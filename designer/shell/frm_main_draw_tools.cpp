@@ -75,6 +75,8 @@ const std::set<QString>& builtCommands() {
         "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
+        // Clipboard.
+        "Cut", "Copy", "Paste",
         // Font boxes.
         "Combo1", "Combo2",
         // Exports.
