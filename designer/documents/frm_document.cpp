@@ -193,6 +193,11 @@ void frmDocument::showSelectedLayer() {
 
 void frmDocument::setLayerPicture(int index, const QImage& picture) { putLayerPicture(index, picture, true); }
 
+void frmDocument::clearLayerPicture(int index) {
+    if (index < 1 || index > 3) return;
+    putLayerPicture(index, blankLayer(canvasSize(), index == 1 ? kCanvasYellow : Qt::white), false);
+}
+
 void frmDocument::putLayerPicture(int index, const QImage& picture, bool recordUndo) {
     if (index < 1 || index > 3 || picture.isNull()) return;
     QImage& layer = layers_[static_cast<std::size_t>(index)];

@@ -63,6 +63,9 @@ public:
     // keep what overlaps, and what they lose goes on the image undo stack. Another layer's picture
     // is fitted to the canvas.
     void setLayerPicture(int index, const QImage& picture);
+    // The layer keeps its size and shows nothing but its back colour (the canvas yellow for the
+    // Template, white for the others); nothing goes on the undo stack.
+    void clearLayerPicture(int index);
     // Puts back a picture from the image undo or redo stack; a drawn canvas takes back its size.
     void restoreLayerPicture(int index, const QImage& picture);
     QSize canvasSize() const { return layers_[1].size(); }

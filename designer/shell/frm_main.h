@@ -24,12 +24,17 @@
 
 #include "platform/folders.h"
 
+class QAction;
 class QImage;
 class QMenu;
 class QToolButton;
 
 namespace render::ui {
 class RenderHost;
+}
+
+namespace documents {
+struct ClipSituation;
 }
 
 namespace tintforge {
@@ -238,6 +243,14 @@ public:
     // no document or no picture on the clipboard (nothing changes then).
     void mnuEditPasteSpecial_Click();
     bool pasteSpecial(PasteMode mode);
+    // Edit > Cut, Copy, Paste (frm_main_clipboard.cpp): the caption box's text in typing mode,
+    // else the selected objects of a drawn template, else the shown layer's picture.
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void Text2_KeyDown(int KeyCode, int Shift);
+    // The copied objects' lines (lstClip), shared by all documents.
+    QStringList lstClip;
     // File > "Propert&ies".
     void mnuFileProperties_Click();
     // A picture put onto the Texture layer: a checked "&Auto Texture" is unchecked, with a word.
@@ -304,6 +317,17 @@ protected:
 private:
     std::optional<platform::UserFolders> userFolders_;
     void buildMenus();
+    // Clipboard commands (frm_main_clipboard.cpp).
+    void addClipboardCommands(QMenu* edit, QAction* before);
+    void watchCaptionBox();
+    bool captionTyping() const;
+    void trackActiveControl(QWidget* now);
+    documents::ClipSituation clipSituation() const;
+    QImage shownLayerPicture(frmDocument& doc);
+    void pasteObjects(frmDocument& doc);
+    void pastePicture(frmDocument& doc, const QImage& picture);
+    QPointer<QWidget> activeControl_;  // the main window's last focused control outside the documents
+    class ToolbarCommands;
     void buildFileMenu();
     void buildViewMenu();
     void buildToolsMenu();

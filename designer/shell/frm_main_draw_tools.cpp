@@ -83,6 +83,8 @@ const std::set<QString>& builtCommands() {
         "mnuColorCopy", "ColrCopy",
         // Template tools.
         "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
+        // Clipboard.
+        "Cut", "Copy", "Paste",
         // Font boxes.
         "Combo1", "Combo2",
         // Exports.

@@ -48,7 +48,8 @@ void frmMain::Combo1_Change() {
         Combo1->setEditText(QStringLiteral("8"));  // runs the command again with 8
         return;
     }
-    if (s > 500) {
+    // A label's size runs from 1 to 99 points: what the object line holds.
+    if (!(s >= 1 && s <= 99)) {
         platform::ui().beep();
         {
             const QSignalBlocker quiet(Combo1);
@@ -59,10 +60,10 @@ void frmMain::Combo1_Change() {
     }
     frmDocument* doc = editedDocument(*this);
     if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
-    // A label cannot take a size of zero or below.
-    if (s <= 0) return;
     doc->UndoObjMake(0, QStringLiteral("FntSz"));
-    doc->model.object(doc->model.ObjIndex).lblText.fontSize = s;
+    double& size = doc->model.object(doc->model.ObjIndex).lblText.fontSize;
+    if (static_cast<float>(size) != s) doc->Dirty = kTrue;
+    size = s;
     refitCurrentObject(*doc);
 }
 
@@ -72,6 +73,7 @@ void frmMain::Combo2_Click() {
     if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
     doc->UndoObjMake(0, QStringLiteral("FntNm"));
     documents::LblText& label = doc->model.object(doc->model.ObjIndex).lblText;
+    const documents::LblText before = label;
     label.fontName = name;
     auto pressed = [this](const char* key) {
         const QToolButton* b = toolButton(QString::fromLatin1(key));
@@ -80,6 +82,9 @@ void frmMain::Combo2_Click() {
     label.fontBold = pressed("Bold");
     label.fontItalic = pressed("Italic");
     label.fontUnderline = pressed("Underline");
+    if (label.fontName != before.fontName || label.fontBold != before.fontBold || label.fontItalic != before.fontItalic ||
+        label.fontUnderline != before.fontUnderline)
+        doc->Dirty = kTrue;
     refitCurrentObject(*doc);
 }
 

@@ -53,6 +53,7 @@ void frmMain::buildMenus() {
     QAction* pasteSpecial = edit->addAction(QStringLiteral("Paste &Special..."));
     pasteSpecial->setObjectName(QStringLiteral("mnuEditPasteSpecial"));
     connect(pasteSpecial, &QAction::triggered, this, &frmMain::mnuEditPasteSpecial_Click);
+    addClipboardCommands(edit, pasteSpecial);
     // The open menu offers Undo and Redo only when they would act; closed, the shortcut stays live.
     connect(edit, &QMenu::aboutToShow, this, [this] {
         mnuEditUndo->setEnabled(undoWouldAct(false));

@@ -67,6 +67,7 @@ void frmMain::buildPaletteBar() {
     Text2 = drawing.Text2;
     connect(Slider18, &QSlider::valueChanged, this, &frmMain::Slider18_Change);
     connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    watchCaptionBox();
     for (std::size_t k = 0; k < Slider17.size(); ++k) {
         // A drag changes the size once, where it is let go, as one edit with one undo step.
         Slider17[k]->setTracking(false);

@@ -23,7 +23,9 @@ void frmMain::applyCanvasSide(int Index, int v) {
     applyingCanvasSize_ = true;
     QSlider* slider = Slider17[static_cast<std::size_t>(Index)];
     const int g = std::max(1, Slider16->value());
-    const int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
+    int a = doc->model.SnapGrid == 1 ? g * (v / g) : v;
+    // The canvas keeps at least one grid step, or one pixel without snapping.
+    if (a < 1) a = doc->model.SnapGrid == 1 ? g : 1;
     Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
     slider->setValue(a);
     if (doc->canvas.UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));

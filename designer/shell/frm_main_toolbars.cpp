@@ -1,13 +1,16 @@
 // The standard and drawing toolbars with the boxes they host, and the standard toolbar's dispatch.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
+#include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "designer/documents/frm_document.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/toolbar_icons.h"
+#include "designer/shell/toolbar_dispatch.h"
 #include "designer/shell/toolbar_table.h"
 #include "platform/screen.h"
 
@@ -134,55 +137,58 @@ void frmMain::setDropDownChoice(const QString& key, int entry, const QString& te
     button->setToolTip(QStringLiteral("Render: ") + text);
 }
 
-void frmMain::tbToolBar_ButtonClick(const QString& key) {
-    static const QStringList withoutDocument{"FileNew", "OpenTemplate", "TemplateBrowse"};
-    frmDocument* doc = activeDocument();
-    if (!doc && !withoutDocument.contains(key)) return;
-    auto tagOf = [this, &key] { return toolButton(key) ? dropDownEntry(key) : -1; };
-    auto pressedOf = [this, &key] {
-        const QToolButton* b = toolButton(key);
-        return b && b->isChecked() ? 1 : 0;
-    };
-    if (key == QLatin1String("FileNew")) {
-        mnuFileNew_Click();
-    } else if (key == QLatin1String("OpenTemplate")) {
-        mnuFileOpen_Click();
-    } else if (key == QLatin1String("OpenEffects")) {
-        mnuEffectsSet_Click();
-    } else if (key == QLatin1String("SaveImage")) {
-        mnuSaveImage_Click();
-    } else if (key == QLatin1String("SaveEffects")) {
-        SaveEffectsSettings(false);
-    } else if (key == QLatin1String("Undo")) {
-        mnuEditUndo_Click();
-    } else if (key == QLatin1String("Redo")) {
-        mnuRedo_Click();
-    } else if (key == QLatin1String("Go")) {
-        repeatLastRender();
-    } else if (key == QLatin1String("SkinAll")) {
-        static const int target[] = {-1, 0, -1, 2, 5, 6, 7};
-        const int t = tagOf();
-        if (t >= 1 && t <= 6 && target[t] >= 0) mnuRender_Click(target[t]);
-    } else if (key == QLatin1String("SkinBtn")) {
-        mnuButtons_Click(tagOf());
-    } else if (key == QLatin1String("SkinTex")) {
-        mnuRender_Click(tagOf() + 8);
-    } else if (key == QLatin1String("RSmooth")) {
-        mnuAccents_Click(1);
-    } else if (key == QLatin1String("ColrCopy")) {
-        mnuColorCopy_Click();
-    } else if (key == QLatin1String("BrisvanMenu")) {
-        mnuBrisvan_Click();
-    } else if (key == QLatin1String("SnapToGrid")) {
-        if (!doc->isBrowser) doc->model.SnapGrid = static_cast<int>(pressedOf());
-    } else if (key == QLatin1String("ShowGrid")) {
-        if (!doc->isBrowser) {
-            doc->model.ShowGrid = static_cast<int>(pressedOf());
-            const int spacing = doc->model.GridSpac > 0 ? doc->model.GridSpac : Slider16->value();
-            doc->model.GridBreed(spacing, platform::screen().sizePixels());
-            doc->redrawTemplate();
-        }
+// The standard toolbar's commands, forwarded to the main window's handlers.
+class frmMain::ToolbarCommands final : public StandardToolbarCommands {
+public:
+    explicit ToolbarCommands(frmMain& w) : w_(w) {}
+    void mnuFileNew_Click() override { w_.mnuFileNew_Click(); }
+    void mnuFileOpen_Click() override { w_.mnuFileOpen_Click(); }
+    void showTemplateBrowser() override {}  // the button stays disabled until the browser exists
+    void mnuEffectsSet_Click() override { w_.mnuEffectsSet_Click(); }
+    void mnuSaveImage_Click() override { w_.mnuSaveImage_Click(); }
+    void SaveEffectsSettings(bool SaveAs) override { w_.SaveEffectsSettings(SaveAs); }
+    void mnuFilePrint_Click() override {}  // disabled until printing exists
+    void mnuEditCut_Click() override { w_.mnuEditCut_Click(); }
+    void mnuEditCopy_Click() override { w_.mnuEditCopy_Click(); }
+    void mnuEditPaste_Click() override { w_.mnuEditPaste_Click(); }
+    void mnuEditUndo_Click() override { w_.mnuEditUndo_Click(); }
+    void mnuRedo_Click() override { w_.mnuRedo_Click(); }
+    void repeatLastRender() override { w_.repeatLastRender(); }
+    void mnuRender_Click(int Index) override { w_.mnuRender_Click(Index); }
+    void mnuButtons_Click(int Index) override { w_.mnuButtons_Click(Index); }
+    void mnuColorCopy_Click() override { w_.mnuColorCopy_Click(); }
+    void mnuAccents_Click(int Index) override { w_.mnuAccents_Click(Index); }
+    void setSnapGrid(int on) override {
+        if (frmDocument* doc = w_.activeDocument()) doc->model.SnapGrid = on;
     }
+    void setShowGrid(int on) override {
+        frmDocument* doc = w_.activeDocument();
+        if (!doc) return;
+        doc->model.ShowGrid = on;
+        const int spacing = doc->model.GridSpac > 0 ? doc->model.GridSpac : w_.Slider16->value();
+        doc->model.GridBreed(spacing, platform::screen().sizePixels());
+        doc->redrawTemplate();
+    }
+    void mnuEFXBrowse_Click() override {}  // disabled until the browsers exist
+    void mnuTexBrowse_Click() override {}
+    void mnuBrisvan_Click() override { w_.mnuBrisvan_Click(); }
+
+private:
+    frmMain& w_;
+};
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    StandardButtonClick click;
+    click.key = key;
+    const frmDocument* doc = activeDocument();
+    click.child = !mdi->currentSubWindow()      ? ActiveChild::None
+                  : !doc || doc->isBrowser ? ActiveChild::Browser
+                                           : ActiveChild::Document;
+    click.tag = dropDownEntry(key);
+    const QToolButton* b = toolButton(key);
+    click.pressed = b && b->isChecked();
+    ToolbarCommands commands(*this);
+    tintforge::tbToolBar_ButtonClick(click, commands);
     applyCommandAvailability();
 }
 
