@@ -65,6 +65,12 @@ TEST_F(ExportCommand, ACompleteSkinBecomesAMenuFolderThePlayerReads) {
     frmDocument* doc = w.activeDocument();
     w.mnuRender_Click(0);
     const QImage rendered = doc->Picture1(3);
+    // The background carries the corner smoothing the export runs first and takes back.
+    w.mnuAccents_Click(0);
+    const QImage smoothed = doc->Picture1(3);
+    w.mnuEditUndo_Click();
+    ASSERT_EQ(doc->Picture1(3), rendered);
+    ASSERT_NE(smoothed, rendered);
     const QString target = folder.file("exported");
     exportTo(w, target);
 
@@ -80,7 +86,7 @@ TEST_F(ExportCommand, ACompleteSkinBecomesAMenuFolderThePlayerReads) {
     expected << imageout::playerFiles();
     expected.sort();
     EXPECT_EQ(QDir(target).entryList(QDir::Files, QDir::Name), expected);
-    EXPECT_EQ(QImage(target + "/brisvan.bmp").convertToFormat(QImage::Format_RGB32), rendered);
+    EXPECT_EQ(QImage(target + "/brisvan.bmp").convertToFormat(QImage::Format_RGB32), smoothed);
 
     brisvan::PlayerReadContext context;
     context.folder = target + "/";
