@@ -12,12 +12,6 @@ using namespace regiongrid;
 
 namespace {
 
-RenderColors colours() {
-    RenderColors c;
-    c.keys = kKeys;
-    return c;
-}
-
 EffectSettings contrast(int value) {
     EffectSettings s;
     s.accentContrast = value;
@@ -58,7 +52,7 @@ TEST(DisplayGrain, InjectedNumbersScaleEachDisplayPixel) {
         fakes::NullRenderView view;
         RenderJob job(view, b);
         std::size_t used = 0;
-        ASSERT_TRUE(renderDisplayGrainDrawing(b, {contrast(100), colours()}, job, script.draws(), used));
+        ASSERT_TRUE(renderDisplayGrainDrawing(b, {contrast(100), keyColours()}, job, script.draws(), used));
         // One number per display pixel, drawn at once.
         EXPECT_EQ(script.requests, std::vector<std::size_t>{4});
         EXPECT_EQ(used, 4u);
@@ -89,7 +83,7 @@ TEST(DisplayGrain, NeverBrightens) {
         fakes::NullRenderView view;
         RenderJob job(view, b);
         const int value = round % 2 ? 100 : 1 + int(rng() % 100);
-        ASSERT_TRUE(renderDisplayGrainFrom(b, {contrast(value), colours()}, job, source));
+        ASSERT_TRUE(renderDisplayGrainFrom(b, {contrast(value), keyColours()}, job, source));
         const double G = value / 200.0;
         for (int y = 1; y <= 30; ++y)
             for (int x = 1; x <= 40; ++x)
@@ -124,7 +118,7 @@ TEST(DisplayGrain, SeededRunsAndStops) {
         fakes::NullRenderView view;
         RenderJob job(view, b);
         job.setThreadCount(threads);
-        ASSERT_TRUE(renderDisplayGrainFrom(b, {contrast(60), colours()}, job, source));
+        ASSERT_TRUE(renderDisplayGrainFrom(b, {contrast(60), keyColours()}, job, source));
         if (!reference) reference = b.outputPixels;
         EXPECT_EQ(b.outputPixels, *reference) << threads << " threads";
         platform::RandomSource after;
@@ -145,7 +139,7 @@ TEST(DisplayGrain, SeededRunsAndStops) {
         view.onPump = [&] {
             if (job.perCompl() > 0) job.requestStop();
         };
-        EXPECT_FALSE(renderDisplayGrainFrom(b, {contrast(60), colours()}, job, source));
+        EXPECT_FALSE(renderDisplayGrainFrom(b, {contrast(60), keyColours()}, job, source));
         platform::RandomSource after;
         after.seed(5);
         std::vector<double> skip(static_cast<std::size_t>(firstColumn));
@@ -169,12 +163,12 @@ TEST(DisplayGrain, StagePreviewRowAndTableEntry) {
     RenderJob job(view, b);
     job.requestStop();  // cleared by the pass
     platform::randomSource().seed(11);
-    ASSERT_TRUE(runPass(Pass::DisplayGrain, b, {contrast(100), colours()}, b.edgeMapPixels, job));
+    ASSERT_TRUE(runPass(Pass::DisplayGrain, b, {contrast(100), keyColours()}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Display Grain...")});
     EXPECT_EQ(job.previewY, 2);
     platform::RandomSource source;
     source.seed(11);
-    ASSERT_TRUE(renderDisplayGrainFrom(direct, {contrast(100), colours()}, job, source));
+    ASSERT_TRUE(renderDisplayGrainFrom(direct, {contrast(100), keyColours()}, job, source));
     EXPECT_EQ(b.outputPixels, direct.outputPixels);
     EXPECT_EQ(platform::randomSource().next(), source.next());
     EXPECT_STREQ(passEntry(Pass::DisplayGrain).name, "display grain");

@@ -13,12 +13,6 @@ using namespace regiongrid;
 
 namespace {
 
-RenderColors colours() {
-    RenderColors c;
-    c.keys = kKeys;
-    return c;
-}
-
 // A photograph that differs in every channel of every pixel.
 void paintPhoto(RenderBuffers& b, uint32_t seed = 7) {
     std::mt19937 rng(seed);
@@ -32,7 +26,7 @@ bool runOn(RenderBuffers& b, const EffectSettings& s, Run run, int threads = 1) 
     fakes::NullRenderView view;
     RenderJob job(view, b);
     job.setThreadCount(threads);
-    return run(b, PassSettings{s, colours()}, b.edgeMapPixels, job);
+    return run(b, PassSettings{s, keyColours()}, b.edgeMapPixels, job);
 }
 
 bool formArea(RenderBuffers& b, const EffectSettings& s, int threads = 1) {
@@ -129,7 +123,7 @@ TEST(PhotoFormArea, StageCaptionAndPreviewRow) {
         fakes::RecordingRenderView view;
         RenderJob job(view, b);
         job.previewY = 1;
-        ASSERT_TRUE(renderPhotoFormArea(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job));
+        ASSERT_TRUE(renderPhotoFormArea(b, {EffectSettings{}, keyColours()}, b.edgeMapPixels, job));
         EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Form Area...")});
         EXPECT_EQ(view.log.value(1), QStringLiteral("pump"));
         EXPECT_EQ(job.previewY, 3);
@@ -170,13 +164,13 @@ TEST(PhotoFlatAreas, StageCaptionAndPreviewRow) {
     RenderBuffers b = mixed();
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    ASSERT_TRUE(renderPhotoFlatAreas(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job));
+    ASSERT_TRUE(renderPhotoFlatAreas(b, {EffectSettings{}, keyColours()}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Flat Areas...")});
     EXPECT_EQ(view.log.value(1), QStringLiteral("pump"));
     EXPECT_EQ(job.previewY, 1);
     RenderBuffers low = gridBuffers({"fff", "fff", "ffa"});
     RenderJob lowJob(view, low);
-    ASSERT_TRUE(renderPhotoFlatAreas(low, {EffectSettings{}, colours()}, low.edgeMapPixels, lowJob));
+    ASSERT_TRUE(renderPhotoFlatAreas(low, {EffectSettings{}, keyColours()}, low.edgeMapPixels, lowJob));
     EXPECT_EQ(lowJob.previewY, 3);
 }
 
@@ -228,7 +222,7 @@ TEST(PhotoAreas, StopLeavesLaterColumns) {
             view.onPump = [&] {
                 if (job.perCompl() >= 30) job.requestStop();
             };
-            EXPECT_FALSE(run(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job));
+            EXPECT_FALSE(run(b, {EffectSettings{}, keyColours()}, b.edgeMapPixels, job));
             const int stopped = int(job.previewX);
             ASSERT_GT(stopped, 1);
             ASSERT_LT(stopped, 120);

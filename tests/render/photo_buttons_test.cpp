@@ -14,12 +14,6 @@ using namespace regiongrid;
 
 namespace {
 
-RenderColors colours() {
-    RenderColors c;
-    c.keys = kKeys;
-    return c;
-}
-
 // The tone rule copies (c = 101/101, t = 50/50): a button pixel is the photograph times its level.
 EffectSettings copying(int edgeWidth, int edgeDepth) {
     EffectSettings s;
@@ -35,7 +29,7 @@ bool runButtons(RenderBuffers& b, const EffectSettings& s, PhotoButtons kind, in
     fakes::NullRenderView view;
     RenderJob job(view, b);
     job.setThreadCount(threads);
-    return renderPhotoButtons(b, {s, colours()}, job, kind);
+    return renderPhotoButtons(b, {s, keyColours()}, job, kind);
 }
 
 AreaCounts outsideOf(const RenderBuffers& b) {
@@ -205,7 +199,7 @@ TEST(PhotoButtons, StageCaptionsEventsAndPreviewRow) {
         RenderBuffers b = gridBuffers({"fff", "fff", "fff", "fgf", "fbf"});
         fakes::RecordingRenderView view;
         RenderJob job(view, b);
-        ASSERT_TRUE(renderPhotoButtons(b, {EffectSettings{}, colours()}, job, c.kind));
+        ASSERT_TRUE(renderPhotoButtons(b, {EffectSettings{}, keyColours()}, job, c.kind));
         EXPECT_EQ(view.stageCaptions, QStringList{QString::fromLatin1(c.stage)});
         ASSERT_GE(view.log.size(), 2);
         EXPECT_EQ(view.log[1] == QStringLiteral("pump"), c.pumpsFirst) << c.stage;
@@ -285,7 +279,7 @@ TEST(PhotoButtons, StopLeavesLaterColumns) {
             view.onPump = [&] {
                 if (job.perCompl() >= 50) job.requestStop();
             };
-            EXPECT_FALSE(renderPhotoButtons(b, {EffectSettings{}, colours()}, job, kind));
+            EXPECT_FALSE(renderPhotoButtons(b, {EffectSettings{}, keyColours()}, job, kind));
             const int stopped = int(job.previewX);
             ASSERT_GT(stopped, 1);
             ASSERT_LT(stopped, 120);
@@ -308,7 +302,7 @@ TEST(PhotoButtons, PassTableEntries) {
         RenderBuffers direct = base;
         fakes::NullRenderView view;
         RenderJob job(view, viaTable);
-        ASSERT_TRUE(runPass(pass, viaTable, {copying(3, 20), colours()}, viaTable.edgeMapPixels, job));
+        ASSERT_TRUE(runPass(pass, viaTable, {copying(3, 20), keyColours()}, viaTable.edgeMapPixels, job));
         ASSERT_TRUE(runButtons(direct, copying(3, 20), kind));
         EXPECT_EQ(viaTable.outputPixels, direct.outputPixels) << passEntry(pass).name;
     }

@@ -13,12 +13,6 @@ using namespace regiongrid;
 
 namespace {
 
-RenderColors colours() {
-    RenderColors c;
-    c.keys = kKeys;
-    return c;
-}
-
 // The tone rule copies (c = 32/32, t = 10/10), so a display pixel is the photograph times F.
 EffectSettings copying(int reach, int shade) {
     EffectSettings s;
@@ -34,7 +28,7 @@ bool runDisplay(RenderBuffers& b, const EffectSettings& s, int threads = 1) {
     fakes::NullRenderView view;
     RenderJob job(view, b);
     job.setThreadCount(threads);
-    return renderPhotoDisplay(b, {s, colours()}, b.edgeMapPixels, job);
+    return renderPhotoDisplay(b, {s, keyColours()}, b.edgeMapPixels, job);
 }
 
 // The red byte of (x, y) with a photograph of 200 everywhere.
@@ -124,7 +118,7 @@ TEST(PhotoDisplay, StageCaptionAndPreviewRow) {
     RenderBuffers b = gridBuffers({"fff", "fff", "fdf", "ddd"});
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    ASSERT_TRUE(renderPhotoDisplay(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job));
+    ASSERT_TRUE(renderPhotoDisplay(b, {EffectSettings{}, keyColours()}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Display...")});
     EXPECT_EQ(view.log.value(1), QStringLiteral("pump"));
     EXPECT_EQ(job.previewY, 3);
@@ -173,7 +167,7 @@ TEST(PhotoDisplay, StopLeavesLaterColumns) {
         view.onPump = [&] {
             if (job.perCompl() >= 40) job.requestStop();
         };
-        EXPECT_FALSE(renderPhotoDisplay(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job));
+        EXPECT_FALSE(renderPhotoDisplay(b, {EffectSettings{}, keyColours()}, b.edgeMapPixels, job));
         EXPECT_EQ(view.statusTexts, QStringList{QStringLiteral("Operation Cancelled.")});
         const int stopped = int(job.previewX);
         ASSERT_GT(stopped, 1);

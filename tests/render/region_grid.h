@@ -18,6 +18,13 @@ namespace regiongrid {
 inline const render::KeyColors kKeys{0x808080, 0x00FFFF, 0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00};
 inline constexpr uint8_t kUntouched = 77;
 
+// The grid's key colours, the skin colours all 0.
+inline render::RenderColors keyColours() {
+    render::RenderColors c;
+    c.keys = kKeys;
+    return c;
+}
+
 inline int32_t colourOf(char c) {
     switch (c) {
     case 'f': return kKeys.back;
