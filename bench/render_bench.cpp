@@ -22,6 +22,7 @@
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 #include "designer/textures/tex_styles.h"
+#include "platform/memory_reuse.h"
 #include "yardsticks.h"
 
 namespace {
@@ -244,6 +245,8 @@ void BM_CompleteSkin(benchmark::State& state) {
 
 // The captions are laid out with real fonts, which need a GUI application.
 int main(int argc, char** argv) {
+    // As the designer runs its passes.
+    platform::keepFreedMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int cores = raster::machineThreadCount();

@@ -4,8 +4,10 @@
 #include "designer/shell/frm_main.h"
 #include "designer/program_info.h"
 #include "designer/shell/startup.h"
+#include "platform/memory_reuse.h"
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(tintforge::kProgramTitle);
     QApplication::setApplicationVersion(tintforge::versionText());
