@@ -3,6 +3,8 @@
 // is effectDensity), the program's random source and the render frame it reports to; a
 // generator that draws on a picture also gets that picture.
 #include <QImage>
+#include <QRectF>
+#include <vector>
 
 #include "designer/raster/layers.h"
 #include "designer/raster/pixel_buffer.h"
@@ -29,6 +31,11 @@ struct TextureContext {
     const raster::LayerSet* layers = nullptr;
     // While such a generator runs: its picture (see runOnPicture).
     DrawnPicture* picture = nullptr;
+    // The Drawing palette's form size, Slider17(1) and Slider17(0) (Germ Warfare).
+    int formWidth = 0;
+    int formHeight = 0;
+    // The active document's visible objects in index order, in pixels (Post Modern).
+    std::vector<QRectF> objects{};
 };
 
 using TextureGenerator = void (*)(TextureContext&);
