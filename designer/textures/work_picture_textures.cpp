@@ -123,7 +123,9 @@ Pinstripe pinstripe(int density) {
 void drawPinstripe(raster::PixelBuffer& picture, int density, const DrawSource& draw,
                    const std::function<void()>& reseed) {
     const auto rnd = [&] { return single(draw()); };
-    const auto [dir, style, sp] = pinstripe(density);
+    const Pinstripe decoded = pinstripe(density);
+    const int dir = decoded.direction, sp = decoded.spacing;
+    const raster::DrawStyle style = decoded.style;
     const int PW = picture.width(), PH = picture.height();
     const int D = PW > PH ? PW : PH;
     constexpr int32_t kInk = 0x202020;
