@@ -38,8 +38,8 @@ void runGenerator(benchmark::State& state, textures::TextureGenerator generator,
                                                     benchmark::Counter::kIsRate);
 }
 
-// A style that draws on the Texture layer, run through the dispatcher on a white layer (each
-// iteration draws over the last one's strokes, as generating twice does).
+// A style that draws on a picture, run through the dispatcher on white layers (each iteration
+// draws over the last one's marks, as generating twice does).
 void runPictureStyle(benchmark::State& state, const char* caption, int density) {
     raster::RenderBuffers buffers;
     raster::fakes::NullRenderView view;
@@ -50,12 +50,16 @@ void runPictureStyle(benchmark::State& state, const char* caption, int density) 
         layer->image.fill(Qt::white);
     }
     const raster::LayerSet layers(templateLayer, textureLayer, outputLayer);
-    buffers.texturePixels = raster::PixelBuffer::fromImage(textureLayer.image);
+    raster::loadPixelArrays(buffers, layers);
     raster::EffectSettings settings;
     settings.effectDensity = density;
     platform::RandomSource random;
+    random.setFixedSeed(1);
     random.seed(1);
     textures::TextureContext ctx{buffers.texturePixels, settings, random, job, &layers};
+    ctx.formWidth = kWidth;
+    ctx.formHeight = kHeight;
+    ctx.objects = {QRectF(40, 40, 200, 60), QRectF(600, 500, 120, 120)};
     const QString style = QString::fromLatin1(caption);
     for (auto _ : state) {
         textures::generateTexture(ctx, style);
@@ -96,6 +100,16 @@ void BM_RandomCircles(benchmark::State& s) { runPictureStyle(s, "Random Circles"
 void BM_CircularSander(benchmark::State& s) { runPictureStyle(s, "Circular Sander", 64); }
 void BM_SawCut(benchmark::State& s) { runPictureStyle(s, "Saw Cut", 64); }
 void BM_Parchment(benchmark::State& s) { runPictureStyle(s, "Parchment", 64); }
+
+void BM_OilPaint(benchmark::State& s) { runPictureStyle(s, "Oil Paint", 160); }
+void BM_GermWarfare(benchmark::State& s) { runPictureStyle(s, "Germ Warfare", 16); }
+void BM_PostModern(benchmark::State& s) { runPictureStyle(s, "Post Modern", 64); }
+void BM_Mosaic(benchmark::State& s) { runPictureStyle(s, "Mosaic", 4); }
+void BM_RadialSpread(benchmark::State& s) { runPictureStyle(s, "Radial Spread", 128); }
+void BM_SpeakerSpots(benchmark::State& s) { runPictureStyle(s, "Speaker Spots", 237); }
+void BM_Pinstripe(benchmark::State& s) { runPictureStyle(s, "Pinstripe", 5); }
+void BM_PinstripeFalling(benchmark::State& s) { runPictureStyle(s, "Pinstripe", 255); }
+void BM_Reptile(benchmark::State& s) { runPictureStyle(s, "Reptile", 72); }
 
 }  // namespace
 
@@ -184,3 +198,12 @@ BENCHMARK(BM_PetriDish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldBone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FurCoat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatternDecoupage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OilPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GermWarfare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostModern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mosaic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RadialSpread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerSpots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pinstripe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinstripeFalling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reptile)->Unit(benchmark::kMillisecond);

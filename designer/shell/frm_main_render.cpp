@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -143,6 +144,14 @@ textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& 
                                                   const raster::LayerSet& layers) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers, nullptr,
                                  &TexPat};
+    ctx.formWidth = Slider17[1]->value();
+    ctx.formHeight = Slider17[0]->value();
+    if (const frmDocument* doc = activeDocument())
+        for (int i = 1; i <= doc->model.ObjCnt(); ++i)
+            if (doc->model.isLive(i)) {
+                const auto& o = doc->model.object(i).imgObject;
+                ctx.objects.emplace_back(o.left, o.top, o.width, o.height);
+            }
     return textures::generateTexture(ctx, state.DoTexStyle);
 }
 

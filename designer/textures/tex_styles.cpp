@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "column_scan_textures.h"
+#include "composed_textures.h"
 #include "picture_delivery.h"
 #include "stroke_textures.h"
 #include "ramp_table_textures.h"
 #include "stamp_textures.h"
+#include "work_picture_textures.h"
 #include "platform/numeric.h"
 
 namespace textures {
@@ -28,24 +30,24 @@ const std::array<TexStyle, kTexStyleCount> kTexStyleTable = {{
     {"Crazy-Pane", 4, "TexCrazyPane", B, 4, N, &TexCrazyPane},
     {"Fabric Weave", 5, "TexFabricWeave", B, 64, N, &TexFabricWeave},
     {"Fur Coat", -1, "TexFurCoat", B, 64, N, &TexFurCoat},
-    {"Germ Warfare", 6, "TexGermWarfare", P, 16, N, nullptr},
+    {"Germ Warfare", 6, "TexGermWarfare", P, 16, N, &TexGermWarfare},
     {"Interference", 7, "TexInterference", B, 64, N, &TexInterference},
-    {"Mosaic", 8, "TexMosaic", W, 4, N, nullptr},
-    {"Oil Paint", 9, "TexOilPaint", P, 160, N, nullptr},
+    {"Mosaic", 8, "TexMosaic", W, 4, N, &TexMosaic},
+    {"Oil Paint", 9, "TexOilPaint", P, 160, N, &TexOilPaint},
     {"Old Bone", -1, "TexOldBone", B, 128, N, &TexOldBone},
     {"Parchment", 10, "TexParchment", P, 64, N, &TexParchment},
     {"Pattern Decoupage...", 11, "TexPatternDecoupage", B, 64, S, &TexPatternDecoupage},
     {"Petri Dish", -1, "TexPetriDish", B, 192, S, &TexPetriDish},
-    {"Pinstripe", 12, "TexPinstripe", W, 5, Reseed::BeforeEachLineOfFourthDirection, nullptr},
-    {"Post Modern", 13, "TexPostModern", P, 64, N, nullptr},
-    {"Radial Spread", 14, "TexRadialSpread", W, 128, N, nullptr},
+    {"Pinstripe", 12, "TexPinstripe", W, 5, Reseed::BeforeEachLineOfFourthDirection, &TexPinstripe},
+    {"Post Modern", 13, "TexPostModern", P, 64, N, &TexPostModern},
+    {"Radial Spread", 14, "TexRadialSpread", W, 128, N, &TexRadialSpread},
     {"Random Circles", 15, "TexRandomCircles", P, 16, N, &TexRandomCircles},
-    {"Reptile", 16, "TexReptile", W, 72, N, nullptr},
+    {"Reptile", 16, "TexReptile", W, 72, N, &TexReptile},
     {"Rib-Mixer", 17, "TexRibMixer", B, 64, N, &TexRibMixer},
     {"Ripple Fuse", 18, "TexRippleFuse", B, 17, N, &TexRippleFuse},
     {"Saw Cut", 19, "TexSawCut", P, 8, N, &TexSawCut},
     {"Shade of Grey", 20, "TexShadeOfGrey", B, 196, N, &TexShadeOfGrey},
-    {"Speaker Spots", 21, "TexSpeakerSpots", W, 237, N, nullptr},
+    {"Speaker Spots", 21, "TexSpeakerSpots", W, 237, N, &TexSpeakerSpots},
     {"Speckle", 22, "TexSpeckle", B, 64, N, &TexSpeckle},
     {"Storm Cloud", 23, "TexStormCloud", B, 144, N, &TexStormCloud},
     {"Throw-Rug", 24, "TexThrowRug", B, 64, N, &TexThrowRug},

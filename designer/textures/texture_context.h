@@ -3,6 +3,8 @@
 // is effectDensity), the program's random source and the render frame it reports to; a
 // generator that draws on a picture also gets that picture.
 #include <QImage>
+#include <QRectF>
+#include <vector>
 
 #include "designer/raster/layers.h"
 #include "designer/raster/pixel_buffer.h"
@@ -31,6 +33,11 @@ struct TextureContext {
     DrawnPicture* picture = nullptr;
     // TexPat: the pattern Pattern Decoupage scatters; null or empty when none is loaded.
     const raster::PixelBuffer* pattern = nullptr;
+    // The Drawing palette's form size, Slider17(1) and Slider17(0) (Germ Warfare).
+    int formWidth = 0;
+    int formHeight = 0;
+    // The active document's visible objects in index order, in pixels (Post Modern).
+    std::vector<QRectF> objects{};
 };
 
 using TextureGenerator = void (*)(TextureContext&);
