@@ -189,7 +189,6 @@ public:
     // True while a render or template tool works on a document: no other may start.
     bool renderRunning() const { return rendersRunning_ > 0; }
     void mnuTexStyle_Click(int Index);
-    // NotAvailable when the style has no generator yet.
     textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.

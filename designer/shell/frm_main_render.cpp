@@ -178,9 +178,6 @@ void frmMain::mnuRender_Click(int Index) {
     // The busy dialog always goes: a stop in the edge map would otherwise leave the window disabled.
     job().view().closeBusyDialog();
     if (outcome == render::RenderOutcome::StoppedInEdgeMap) return;
-    if (outcome == render::RenderOutcome::Finished && steps.textureUnavailable)
-        sbStatusBarPanel1->setText(QStringLiteral("The texture style ") + state.DoTexStyle +
-                                   QStringLiteral(" cannot be generated yet."));
     layers.writeBack({2, 3});
     if (doc->model.TemplateType == 1) {
         renderBuffers.templatePixels.writeInto(layers.pictures[0].image);

@@ -115,8 +115,7 @@ public:
                                  platform::randomSource(), w_.job());
     }
     void generateTexture() override {
-        if (w_.GenerateTexture(settings_.effects, layers_.set()) == textures::GenerateResult::NotAvailable)
-            textureUnavailable = true;
+        w_.GenerateTexture(settings_.effects, layers_.set());
     }
     bool autoTextDown() const override { return settings_.effects.autoTextDown; }
     bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }
@@ -131,9 +130,6 @@ public:
         w_.renderBuffers.docTemp(1) = picTemp_;
         w_.renderBuffers.templatePixels.loadFrom(picTemp_);
     }
-
-    // The chosen texture style has no generator yet: nothing was generated.
-    bool textureUnavailable = false;
 
 private:
     frmMain& w_;

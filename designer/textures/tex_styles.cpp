@@ -92,7 +92,6 @@ GenerateResult generateTexture(TextureContext& ctx, const QString& doTexStyle) {
     for (int index : kTexDispatchOrder) {
         const TexStyle& style = kTexStyleTable[std::size_t(index)];
         if (doTexStyle != QLatin1String(style.caption)) continue;
-        if (!style.generator) return GenerateResult::NotAvailable;
         if (style.delivery == Delivery::Buffer)
             style.generator(ctx);
         else

@@ -28,7 +28,7 @@ struct TexStyle {
     Delivery delivery;
     int thumbnailDensity;       // Slider1 for the texture browser's thumbnail
     Reseed reseed;
-    TextureGenerator generator;  // nullptr while the style has no generator here
+    TextureGenerator generator;
 };
 
 inline constexpr int kTexStyleCount = 31;
@@ -46,11 +46,10 @@ std::optional<int> texStyleOfEffectsLine(const QString& line);
 
 enum class GenerateResult {
     Generated,     // the generator ran (to its end or to a stop)
-    NotAvailable,  // the style exists but has no generator here
     NoSuchStyle,   // DoTexStyle names no style: nothing generated
 };
 
-// GenerateTexture for the styles with a generator of their own: button "&Stop",
+// GenerateTexture: button "&Stop",
 // previewY 3, previewX 0, stage "Generating Texture... ", one event pass, then the generator
 // of the first caption (in dispatch order) equal to doTexStyle.
 GenerateResult generateTexture(TextureContext& ctx, const QString& doTexStyle);

@@ -150,20 +150,6 @@ TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {
     EXPECT_NE(doc->Picture1(2), before);
 }
 
-// A style without a generator yet says so where a finished render says "Ready".
-TEST_F(DesignerFixture, AStyleThatCannotGenerateSaysSoInTheStatusLine) {
-    frmMain& w = start();
-    w.mnuTexStyle_Click(19);  // Reptile
-    w.mnuRender_Click(9);
-    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Reptile cannot be generated yet.");
-    mainui::mnuAutoTex(w)->setChecked(true);
-    w.mnuRender_Click(0);
-    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "The texture style Reptile cannot be generated yet.");
-    w.mnuTexStyle_Click(25);  // Speckle
-    w.mnuRender_Click(9);
-    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-}
-
 // Brushed Steel draws its light strokes over the Texture layer's picture, which the render
 // then keeps.
 TEST_F(DesignerFixture, RenderTextureDrawsStrokesOnTheTextureLayer) {

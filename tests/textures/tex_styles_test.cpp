@@ -71,7 +71,10 @@ TEST(GenerateTexture, RunsTheNamedGeneratorOrNothing) {
     EXPECT_EQ(view.stageCaptions.last(), "Generating Texture... ");
     EXPECT_EQ(job.previewY, 3);
 
-    EXPECT_EQ(generateTexture(ctx, "Reptile"), GenerateResult::NotAvailable);
     EXPECT_EQ(generateTexture(ctx, "Shade of Grey"), GenerateResult::Generated);
     EXPECT_EQ(texture(3, 3, 2), 200);
+}
+
+TEST(TexStyleTable, EveryStyleHasItsGenerator) {
+    for (const TexStyle& style : kTexStyleTable) EXPECT_NE(style.generator, nullptr) << style.caption;
 }
