@@ -191,7 +191,6 @@ private:
     bool snapshotTaken_ = false;
     std::vector<QRect> pressRects_;
     std::vector<int> pressSelection_;
-    int pressObjIndex_ = 0;
     // Paint previews.
     std::optional<std::array<QPoint, 2>> linePreview_;
     std::optional<QRect> boxPreview_;
