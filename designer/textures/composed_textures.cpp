@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "designer/raster/pixel_drawing.h"
+#include "draw_numbers.h"
 #include "picture_delivery.h"
 #include "platform/numeric.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 using raster::greyColor;
 using raster::pictureCoord;
-
-// A draw as a single-precision number, still below 1.
-float single(double draw) {
-    const float f = float(draw);
-    return f < 1.0f ? f : std::nextafter(1.0f, 0.0f);
-}
-
-// Int(v) of a percentage.
-int percent(double v) { return platform::floorTo<int>(v).value_or(0); }
 
 void line(raster::PixelBuffer& p, double x1, double y1, double x2, double y2, int32_t color) {
     raster::drawLine(p, pictureCoord(x1), pictureCoord(y1), pictureCoord(x2), pictureCoord(y2), color);

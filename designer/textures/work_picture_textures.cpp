@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "draw_numbers.h"
 #include "picture_delivery.h"
 #include "platform/numeric.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 using raster::greyColor;
 using raster::pictureCoord;
-
-// A draw as a single-precision number, still below 1.
-float single(double draw) {
-    const float f = float(draw);
-    return f < 1.0f ? f : std::nextafter(1.0f, 0.0f);
-}
-
-// Int(v) of a percentage.
-int percent(double v) { return platform::floorTo<int>(v).value_or(0); }
 
 constexpr int32_t kWhite = 0xFFFFFF;
 
