@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "designer/raster/pixel_buffer.h"
+#include "designer/render/summed_marks.h"
 
 namespace render {
 
@@ -26,24 +26,15 @@ public:
         return mask_[std::size_t(y - 1) * std::size_t(w_) + std::size_t(x - 1)] != 0;
     }
     // Outside pixels with x0 <= x <= x1 and y0 <= y <= y1; the rectangle is cut to the image.
-    int count(int x0, int y0, int x1, int y1) const {
-        x0 = x0 < 1 ? 1 : x0;
-        y0 = y0 < 1 ? 1 : y0;
-        x1 = x1 > w_ ? w_ : x1;
-        y1 = y1 > h_ ? h_ : y1;
-        if (x0 > x1 || y0 > y1) return 0;
-        return at(x1, y1) - at(x0 - 1, y1) - at(x1, y0 - 1) + at(x0 - 1, y0 - 1);
-    }
+    int count(int x0, int y0, int x1, int y1) const { return int(sums_.count(x0, y0, x1, y1)); }
     // The smallest d (1 to reach) at which the square of half-width d around (x, y), cut to the
     // image, holds an outside pixel; 0 when none lies within reach.
     int nearestSquare(int x, int y, int reach) const;
 
 private:
-    int at(int x, int y) const { return sums_[std::size_t(y) * std::size_t(w_ + 1) + std::size_t(x)]; }
-
     int w_, h_;
     std::vector<uint8_t> mask_;
-    std::unique_ptr<int32_t[]> sums_;  // (w + 1) x (h + 1): outside pixels above and left of each corner
+    SummedMarks sums_;  // the outside pixels
 };
 
 }  // namespace render

@@ -73,9 +73,7 @@ bool renderPhotoFlatAreas(raster::RenderBuffers& buffers, const PassSettings& se
                 const std::size_t at = std::size_t(x - 1) * 4;
                 if (pixelWordAt(t + at) != flat) continue;
                 if (y < top[x]) top[x] = y;
-                o[at + 2] = table[2][s[at + 2]];
-                o[at + 1] = table[1][s[at + 1]];
-                o[at] = table[0][s[at]];
+                applyTone(table, s + at, o + at);
             }
         }
     };

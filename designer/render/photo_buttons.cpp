@@ -168,9 +168,7 @@ bool renderPhotoButtons(raster::RenderBuffers& buffers, const PassSettings& sett
                     levelAbove[col] = level;
                 }
                 if (level == interior) {
-                    o[at + 2] = inside[2][s[at + 2]];
-                    o[at + 1] = inside[1][s[at + 1]];
-                    o[at] = inside[0][s[at]];
+                    applyTone(inside, s + at, o + at);
                     continue;
                 }
                 o[at + 2] = photoToneByte(tone, s[at + 2], 3, level);

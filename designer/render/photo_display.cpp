@@ -65,9 +65,7 @@ bool renderPhotoDisplay(raster::RenderBuffers& buffers, const PassSettings& sett
                 if (y < top[x]) top[x] = y;
                 const int d = p.reach > 0 ? firstOutside(counts, x, y, p.reach) : 0;
                 if (d == 0) {
-                    o[at + 2] = inside[2][s[at + 2]];
-                    o[at + 1] = inside[1][s[at + 1]];
-                    o[at] = inside[0][s[at]];
+                    applyTone(inside, s + at, o + at);
                     continue;
                 }
                 const float F = p.shade + p.step * float(d - 1);

@@ -50,4 +50,12 @@ PhotoToneTable photoToneTable(const PhotoTone& tone);
 PhotoToneTable photoToneTable(const PhotoTone& tone, float factor);
 PhotoToneTable photoToneTable(const PhotoTone& tone, double level);
 
+// One pixel through a table: the texture pixel's blue, green and red (bytes 0 to 2 at `from`)
+// give the output pixel's at `to`.
+inline void applyTone(const PhotoToneTable& table, const uint8_t* from, uint8_t* to) {
+    to[2] = table[2][from[2]];
+    to[1] = table[1][from[1]];
+    to[0] = table[0][from[0]];
+}
+
 }  // namespace render
