@@ -15,6 +15,7 @@
 #include "designer/documents/frm_document.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/program_info.h"
+#include "designer/shell/palettes/zoom_view.h"
 #include "platform/screen.h"
 
 namespace tintforge {
@@ -75,9 +76,7 @@ void frmMain::activateDocument(frmDocument* document) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
 }
 
-void frmMain::zoomFollowed(int, float, float) {
-    Timer1->start(1);
-}
+void frmMain::zoomFollowed(int pane, float x, float y) { zoomView->follow(pane, x, y); }
 
 bool frmMain::endShapeCreation() {
     if (!state.CreatingShape) return false;
@@ -85,8 +84,9 @@ bool frmMain::endShapeCreation() {
     return true;
 }
 
-// The zoom view draws no source of its own yet, so there is nothing to renew.
-void frmMain::requestZoomRefresh() {}
+void frmMain::requestZoomRefresh() {
+    if (zoomView) zoomView->requestRefresh();
+}
 
 QList<frmDocument*> frmMain::documents() const {
     QList<frmDocument*> out;

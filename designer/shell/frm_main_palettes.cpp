@@ -16,6 +16,7 @@
 #include "designer/shell/palettes/palette_controls.h"
 #include "designer/shell/palettes/swatch_documents.h"
 #include "designer/shell/palettes/swatch_panel.h"
+#include "designer/shell/palettes/zoom_view.h"
 
 namespace tintforge {
 namespace {
@@ -78,6 +79,13 @@ void frmMain::buildPaletteBar() {
     imgZoom = zoom.imgZoom;
     PicPreview = zoom.PicPreview;
     HScroll1 = zoom.HScroll1;
+    zoomView = new ZoomView(*paletteBar, zoom, Timer1, [this](int pane) -> std::optional<QImage> {
+        frmDocument* doc = activeDocument();
+        if (!doc || doc->isBrowser || pane < 1 || pane > 3) return std::nullopt;
+        // A drawn template's Template tab shows its objects as drawn.
+        if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return PrintScreen(2);
+        return doc->Picture1(pane);
+    });
 
     fitPaletteTexts(*paletteBar);
     dock->setWidget(paletteBar);

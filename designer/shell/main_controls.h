@@ -24,6 +24,7 @@ namespace tintforge {
 class EffectPanel;
 class PaletteBar;
 class SwatchPanel;
+class ZoomView;
 
 struct MainControls {
     // Window, bars and status line.
@@ -58,6 +59,7 @@ struct MainControls {
     QLabel* imgZoom = nullptr;
     QLabel* PicPreview = nullptr;
     QScrollBar* HScroll1 = nullptr;       // zoom factor 2..20
+    ZoomView* zoomView = nullptr;         // the magnified view around the mouse
 
     // File menu.
     QAction* mnuFileExit = nullptr;

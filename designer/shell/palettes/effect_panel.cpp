@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "designer/shell/palettes/colour_chooser.h"
+#include "designer/shell/palettes/light_dial.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/palette_colours.h"
 
@@ -157,12 +158,16 @@ EffectPanel::EffectPanel(PaletteBar& bar, QObject* parent)
 
     // Illumination angle: the dial above, the angle box below it.
     QWidget* angle = bar_.CoBlock[kIlluminationAngle];
-    plainLabel(QStringLiteral("Angle:"), angle)->setGeometry(20, 144, 36, 16);
+    dial = new LightDial(angle);
+    plainLabel(QStringLiteral("Angle:"), angle)->setGeometry(8, 136, 36, 19);
     Text3 = new QLineEdit(QStringLiteral("315"), angle);
     Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setGeometry(58, 142, 36, 20);
-    plainLabel(QStringLiteral("\u00B0"), angle)->setGeometry(96, 144, 10, 16);
+    Text3->setGeometry(44, 136, 33, 19);
+    plainLabel(QStringLiteral("\u00B0"), angle)->setGeometry(80, 136, 10, 19);
     connect(Text3, &QLineEdit::textChanged, this, &EffectPanel::Text3_Change);
+    SetLightAngle = [this](float degrees) { dial->SetLightAngle(degrees); };
+    // A drag writes the angle as a whole number; the box's change moves the dial.
+    dial->onDragAngle = [this](int degrees) { Text3->setText(QString::number(degrees)); };
 
     refreshValueLabels();
 }

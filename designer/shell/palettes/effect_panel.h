@@ -21,6 +21,7 @@ class QSlider;
 namespace tintforge {
 
 class PaletteBar;
+class LightDial;
 
 // The menu items of the effect switches, in the order of raster::kEffectSwitches; any left
 // null keeps the value last set.
@@ -55,6 +56,7 @@ public:
     QCheckBox* Check9 = nullptr;   // Green
     QCheckBox* Check10 = nullptr;  // Blue
     QLineEdit* Text3 = nullptr;    // illumination angle
+    LightDial* dial = nullptr;     // its dial, above the box
     QPlainTextEdit* Text1 = nullptr;  // effects notes
     QLabel* Label38 = nullptr;     // Button Glow colour
     QPushButton* Command9 = nullptr;  // Import Texture
