@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -109,6 +110,8 @@ void frmMain::MDIForm_Resize() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdi->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
+    if (watched == txtCoord && event->type() == QEvent::MouseButtonPress)
+        return txtCoord_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
     return QMainWindow::eventFilter(watched, event);
 }
 

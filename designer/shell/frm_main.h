@@ -307,6 +307,11 @@ public:
     bool fontSmoothingOn() const { return fontSmoothing_; }
     // Registers the template and effects file types with the desktop.
     void TintforgeAsst();
+    // The hidden command box (frm_main_command_box.cpp): a Shift+click unlocks txtCoord; its
+    // words switch settings without a menu item.
+    bool txtCoord_MouseDown(Qt::KeyboardModifiers shift);
+    void txtCoord_Change();
+    bool saveAsOriginal() const { return saveAsOriginal_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

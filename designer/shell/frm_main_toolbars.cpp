@@ -69,6 +69,8 @@ void frmMain::buildToolbarControls() {
                     txtCoord->setReadOnly(true);
                     txtCoord->setFocusPolicy(Qt::ClickFocus);
                     bar->addWidget(txtCoord);
+                    txtCoord->installEventFilter(this);
+                    connect(txtCoord, &QLineEdit::textChanged, this, &frmMain::txtCoord_Change);
                 } else if (key == QLatin1String("Fonts")) {
                     Combo2 = new QComboBox(bar);
                     Combo2->setObjectName(QStringLiteral("Combo2"));
