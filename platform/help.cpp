@@ -13,7 +13,8 @@ namespace {
 
 class DesktopHelp final : public Help {
 public:
-    bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle) override {
+    bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle,
+              const QString& topic) override {
         if (!window_ || window_->file() != file) {
             delete window_;
             window_ = new HelpWindow(owner);
@@ -28,6 +29,7 @@ public:
         } else if (command == HelpCommand::Contents) {
             window_->browser()->home();
         }
+        if (!topic.isEmpty()) window_->showTopic(topic);
         window_->show();
         window_->raise();
         window_->activateWindow();

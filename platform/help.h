@@ -12,9 +12,11 @@ enum class HelpCommand { Contents, Search };
 class Help {
 public:
     virtual ~Help() = default;
-    // Shows the help file in a window titled after the program; false when it cannot be read,
-    // after a message (no icon, the program's title) that says why.
-    virtual bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle) = 0;
+    // Shows the help file in a window titled after the program, at the anchor `topic` when one
+    // is given; false when it cannot be read, after a message (no icon, the program's title)
+    // that says why.
+    virtual bool show(QWidget* owner, const QString& file, HelpCommand command, const QString& programTitle,
+                      const QString& topic = {}) = 0;
 };
 
 Help& help();

@@ -24,7 +24,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.isRelative() || url.isLocalFile())
             browser_->setSource(browser_->source().resolved(url));
-        else
+        else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
             launcher().launch({url.toString(), {}, {}, false});
     });
     search_ = new QLineEdit(this);
@@ -53,6 +53,12 @@ bool HelpWindow::open(const QString& file) {
     browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     browser_->clearHistory();
     return true;
+}
+
+void HelpWindow::showTopic(const QString& anchor) {
+    QUrl at = QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
+    at.setFragment(anchor);
+    browser_->setSource(at);
 }
 
 void HelpWindow::startSearch() {

@@ -15,6 +15,8 @@ public:
 
     // Loads the file and shows its start; false when the file cannot be read.
     bool open(const QString& file);
+    // Shows the place of the page named by the anchor.
+    void showTopic(const QString& anchor);
     // Shows the window with the search field focused.
     void startSearch();
     // Finds the next occurrence of the search text, from the top again at the end.

@@ -312,6 +312,11 @@ public:
     bool txtCoord_MouseDown(Qt::KeyboardModifiers shift);
     void txtCoord_Change();
     bool saveAsOriginal() const { return saveAsOriginal_; }
+    // Help > Contents, Search For Help On, and the web pages (frm_main_help.cpp): 0 the product
+    // page, 1 the online tutorial, 2 the feedback page.
+    void mnuHelpContents_Click();
+    void mnuHelpSearchForHelpOn_Click();
+    void openWebPage(int page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

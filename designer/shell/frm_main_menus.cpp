@@ -101,6 +101,12 @@ void frmMain::buildMenus() {
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    contents->setObjectName(QStringLiteral("mnuHelpContents"));
+    connect(contents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+    QAction* search = help->addAction(QStringLiteral("&Search For Help On..."));
+    search->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    connect(search, &QAction::triggered, this, &frmMain::mnuHelpSearchForHelpOn_Click);
     QAction* whatsThis = help->addAction(QStringLiteral("What's &This?"));
     whatsThis->setObjectName(QStringLiteral("mnuWhatsThis"));
     whatsThis->setShortcut(QKeySequence(QStringLiteral("Shift+F1")));
@@ -111,6 +117,17 @@ void frmMain::buildMenus() {
     QAction* guide = help->addAction(QStringLiteral("&Getting Started"));
     guide->setObjectName(QStringLiteral("mnuGetStart"));
     connect(guide, &QAction::triggered, this, &frmMain::mnuGetStart_Click);
+    help->addSeparator();
+    const std::tuple<const char*, const char*, const char*, int> pages[] = {
+        {"&Online Tutorial", "mnuTutorial", "", 1},
+        {"Tintforge on the &Web...", "mnuViewWebBrowser", "Ctrl+W", 0},
+        {"Submit Online &Feedback...", "mnufeedback", "", 2}};
+    for (const auto& [caption, name, keys, page] : pages) {
+        QAction* a = help->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        connect(a, &QAction::triggered, this, [this, page = page] { openWebPage(page); });
+    }
     help->addSeparator();
     QAction* about = help->addAction(QStringLiteral("&About Tintforge..."));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));

@@ -10,9 +10,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
+#include <QWhatsThis>
+#include <QApplication>
+#include <QHelpEvent>
 
 #include "designer/shell/frm_main.h"
 #include "designer/shell/whats_this.h"
+#include "designer/program_info.h"
+#include "platform/help.h"
 
 namespace tintforge {
 namespace {
@@ -55,6 +60,43 @@ void topicForAction(QAction* a) {
     a->setWhatsThis(topic);
 }
 
+// Shows each topic with a link into the help; a click on the link opens the help there.
+class HelpLinks final : public QObject {
+public:
+    HelpLinks(frmMain& main) : QObject(&main), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (w != &main_ && !main_.isAncestorOf(w) && !qobject_cast<QMenu*>(w))) return false;
+        if (event->type() == QEvent::WhatsThisClicked) {
+            const QString href = static_cast<QWhatsThisClickedEvent*>(event)->href();
+            platform::help().show(&main_, main_.helpFile, platform::HelpCommand::Contents, kProgramTitle,
+                                  href.startsWith(QLatin1Char('#')) ? href.mid(1) : href);
+            return true;
+        }
+        if (event->type() != QEvent::WhatsThis) return false;
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        QString topic;
+        QString name;
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            QAction* a = menu->actionAt(at);
+            if (!a) return false;
+            topic = a->whatsThis();
+            name = a->objectName();
+        } else {
+            topic = w->whatsThis();
+            name = w->objectName();
+        }
+        if (topic.isEmpty()) return false;
+        QWhatsThis::showText(w->mapToGlobal(at), linkedTopic(topic, helpSection(name)), w);
+        return true;
+    }
+
+private:
+    frmMain& main_;
+};
+
 void topicsForMenu(QMenu* menu) {
     if (menu->whatsThis().isEmpty())
         menu->setWhatsThis(QStringLiteral("The %1 menu: click one of its items to learn what it does.")
@@ -68,6 +110,7 @@ void topicsForMenu(QMenu* menu) {
 }  // namespace
 
 void frmMain::assignWhatsThis() {
+    qApp->installEventFilter(new HelpLinks(*this));
     if (whatsThis().isEmpty()) setWhatsThis(mainWindowTopic());
     for (QAction* top : menuBar()->actions())
         if (top->menu()) topicsForMenu(top->menu());

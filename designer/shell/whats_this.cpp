@@ -170,6 +170,45 @@ QString whatsThisTopic(const QString& name) {
     return sliderTopic(name);
 }
 
+QString helpSection(const QString& name) {
+    static const std::pair<const char*, const char*> prefixes[] = {
+        {"mnuFile", "file"},     {"mnuEdit", "edit"},        {"mnuRedo", "edit"},       {"Cut", "edit"},
+        {"Copy", "edit"},        {"Paste", "edit"},          {"Undo", "edit"},          {"Redo", "edit"},
+        {"mnuViewAll", "palettes"}, {"mnuView", "view"},     {"mnuOrientation", "view"}, {"mnuEFXBrowse", "view"},
+        {"mnuTexBrowse", "view"}, {"mnuBrowse", "view"},     {"mnuRender", "render"},   {"mnuAccents", "render"},
+        {"mnuPps", "render"},    {"mnuButtons", "render"},   {"mnuUseButtons", "render"}, {"mnuEdgeMap", "render"},
+        {"Skin", "render"},      {"Go", "render"},           {"RSmooth", "render"},     {"mnuTex", "texture"},
+        {"mnuImportTex", "texture"}, {"mnuEffect", "effects"}, {"OpenEffects", "effects"}, {"SaveEffects", "effects"},
+        {"mnuBrisvan", "export"}, {"BrisvanMenu", "export"}, {"mnuExport", "export"},   {"mnuWindow", "window"},
+        {"mnuHelp", "window"},   {"mnuTutorial", "window"},  {"mnuViewWebBrowser", "window"}, {"mnufeedback", "window"},
+        {"mnuWhatsThis", "start"}, {"mnuGetStart", "start"}, {"mnu", "tools"},          {"picZoom", "zoom"},
+        {"imgZoom", "zoom"},     {"HScroll1", "zoom"},       {"PicPreview", "zoom"},    {"Text3", "angle"},
+        {"Image1", "angle"},     {"txtCoord", "toolbars"},   {"FileNew", "file"},       {"OpenTemplate", "file"},
+        {"SaveImage", "file"},   {"Print", "file"},          {"TemplateBrowse", "view"}, {"EFXBrowse", "view"},
+        {"TexBrowse", "view"},   {"Draw", "drawing"},        {"Pointer", "drawing"},    {"SamplePixel", "layers"},
+        {"Combo", "drawing"},    {"Bold", "drawing"},        {"Italic", "drawing"},     {"Underline", "drawing"},
+        {"Text", "drawing"},     {"Bring", "drawing"},       {"Send", "drawing"},       {"KillShape", "drawing"},
+        {"SnapToGrid", "drawing"}, {"ShowGrid", "drawing"},  {"Slider16", "drawing"},   {"Slider17", "drawing"},
+        {"Slider18", "drawing"}, {"ColrCopy", "tools"},      {"ReTemplate", "file"},
+    };
+    // The longest prefix that matches decides.
+    QString best = QStringLiteral("palettes");
+    int bestLength = 0;
+    for (const auto& [prefix, section] : prefixes) {
+        const QLatin1String p(prefix);
+        if (name.startsWith(p) && p.size() > bestLength) {
+            best = QString::fromLatin1(section);
+            bestLength = int(p.size());
+        }
+    }
+    return best;
+}
+
+QString linkedTopic(const QString& topic, const QString& section) {
+    return QStringLiteral("<p>") + topic.toHtmlEscaped() + QStringLiteral("</p><p><a href=\"#") + section +
+           QStringLiteral("\">More in Help</a></p>");
+}
+
 QString describedControl(const QString& caption, const QString& tip) {
     QString c = caption;
     c.remove(QLatin1Char('&'));

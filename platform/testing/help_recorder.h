@@ -13,11 +13,13 @@ public:
         QString file;
         HelpCommand command;
         QString title;
+        QString topic;
     };
     std::vector<Call> calls;
     bool answer = true;
-    bool show(QWidget*, const QString& file, HelpCommand command, const QString& title) override {
-        calls.push_back({file, command, title});
+    bool show(QWidget*, const QString& file, HelpCommand command, const QString& title,
+              const QString& topic) override {
+        calls.push_back({file, command, title, topic});
         return answer;
     }
 };

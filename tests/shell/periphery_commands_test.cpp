@@ -74,3 +74,102 @@ TEST_F(CommandBoxTest, SwapDomeTwiceComesBack) {
 }
 
 }  // namespace
+
+#include "designer/shell/web_pages.h"
+#include "designer/shell/whats_this.h"
+#include <QWhatsThisClickedEvent>
+#include "platform/testing/help_recorder.h"
+#include "platform/testing/launch_recorder.h"
+
+namespace {
+
+TEST(WebPages, AddressesFromAHostName) {
+    EXPECT_EQ(webPageUrl("www.dozudar.example", WebPage::Tutorial)->toString(),
+              "https://www.dozudar.example/tintforge/tftutor1.html");
+    EXPECT_EQ(webPageUrl("Dozudar.example", WebPage::Product)->toString(), "https://dozudar.example/tintforge/index.html");
+    EXPECT_EQ(webPageUrl("a-b.c9", WebPage::Feedback)->toString(), "https://a-b.c9/tintforge/feedback.html");
+    // Anything but a host name gives no address.
+    for (const char* bad : {"", "evil.example/path", "user@evil.example", "http://x", "x..y", "-x.example",
+                            "x-.example", "a b", "x.example:8080", "javascript:alert(1)", "..", "ex\u00e4mple.com"})
+        EXPECT_FALSE(webPageUrl(QString::fromUtf8(bad), WebPage::Product)) << bad;
+    EXPECT_FALSE(isHostName(QString(64, 'a')));
+    EXPECT_TRUE(isHostName(QString(63, 'a')));
+}
+
+class HelpCommandsTest : public DesignerFixture {
+protected:
+    frmMain& main() { return *designer.main; }
+    void trigger(const char* name) { main().findChild<QAction*>(name)->trigger(); }
+    void setHost(const QByteArray& host) {
+        platform::KeyStore::instance().setValue(static_cast<int32_t>(0x80000001u), kWebHostKey, kWebHostName,
+                                                {platform::KeyValueType::String, host});
+    }
+    platform::fakes::ScopedHelpRecorder help;
+    platform::fakes::ScopedLaunchRecorder launch;
+};
+
+TEST_F(HelpCommandsTest, ContentsAndSearchOpenTheDesignersHelp) {
+    start();
+    trigger("mnuHelpContents");
+    trigger("mnuHelpSearchForHelpOn");
+    ASSERT_EQ(help.help.calls.size(), 2u);
+    EXPECT_EQ(help.help.calls[0].file, folder.file("Tintforge.html"));
+    EXPECT_EQ(help.help.calls[0].command, platform::HelpCommand::Contents);
+    EXPECT_EQ(help.help.calls[0].title, "Tintforge");
+    EXPECT_EQ(help.help.calls[1].command, platform::HelpCommand::Search);
+    EXPECT_EQ(help.help.calls[1].topic, "index");
+}
+
+TEST_F(HelpCommandsTest, WebPagesOpenThroughTheLauncher) {
+    start();
+    trigger("mnuTutorial");
+    trigger("mnuViewWebBrowser");
+    trigger("mnufeedback");
+    ASSERT_EQ(launch.launcher.launched.size(), 3u);
+    EXPECT_EQ(launch.launcher.launched[0].target, "https://www.dozudar.example/tintforge/tftutor1.html");
+    EXPECT_EQ(launch.launcher.launched[1].target, "https://www.dozudar.example/tintforge/index.html");
+    EXPECT_EQ(launch.launcher.launched[2].target, "https://www.dozudar.example/tintforge/feedback.html");
+    EXPECT_TRUE(scripted.ui.messages().empty());
+    EXPECT_EQ(main().findChild<QAction*>("mnuViewWebBrowser")->shortcut(), QKeySequence("Ctrl+W"));
+}
+
+TEST_F(HelpCommandsTest, AFailingOpenerIsReportedAndTheDesignerStays) {
+    start();
+    setHost("pages.dozudar.example");
+    launch.launcher.answers = {platform::LaunchStatus::NoProgram};
+    const int writes = main().settingsWriteCount();
+    trigger("mnuViewWebBrowser");
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_EQ(scripted.ui.messages()[0].text,
+              "Could not launch Web Browser. Please start you web browser and point it to:\r\r"
+              "https://pages.dozudar.example/tintforge/index.html");
+    EXPECT_EQ(scripted.ui.messages()[0].title, "Tintforge");
+    QApplication::processEvents();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(main().settingsWriteCount(), writes);  // no shutdown ran
+}
+
+TEST_F(HelpCommandsTest, WhatsThisLinksOpenTheHelpAtTheirSection) {
+    start();
+    EXPECT_EQ(linkedTopic("Zoom & <view>", "zoom"), "<p>Zoom &amp; &lt;view&gt;</p><p><a href=\"#zoom\">More in Help</a></p>");
+    EXPECT_EQ(helpSection("HScroll1"), "zoom");
+    EXPECT_EQ(helpSection("Text3"), "angle");
+    EXPECT_EQ(helpSection("mnuFileProperties"), "file");
+    QWidget* zoomBar = main().findChild<QWidget*>("HScroll1");
+    QWhatsThisClickedEvent click("#zoom");
+    QApplication::sendEvent(zoomBar, &click);
+    ASSERT_EQ(help.help.calls.size(), 1u);
+    EXPECT_EQ(help.help.calls[0].file, folder.file("Tintforge.html"));
+    EXPECT_EQ(help.help.calls[0].topic, "zoom");
+}
+
+TEST_F(HelpCommandsTest, ABadHostOpensNothingAndSaysWhy) {
+    start();
+    setHost("evil.example/steal?x=");
+    trigger("mnuTutorial");
+    EXPECT_TRUE(launch.launcher.launched.empty());
+    ASSERT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_TRUE(scripted.ui.messages()[0].text.contains("is not a host name")) << scripted.ui.messages()[0].text.toStdString();
+}
+
+}  // namespace
