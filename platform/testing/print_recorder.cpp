@@ -1,6 +1,7 @@
 #include "platform/testing/print_recorder.h"
 
 #include <QPageSize>
+#include <QSizeF>
 
 namespace platform::fakes {
 
