@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  libqt6printsupport6
+  poppler-utils
   libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev

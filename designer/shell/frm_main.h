@@ -156,6 +156,7 @@ public:
     void mnuFileMRU_Click(int Index);
     void mnuSaveImage_Click();
     void mnuFileSaveImage_Click();
+    void mnuFilePrint_Click();
     void mnuReTemplate_Click();
     void AddRecentTemplate(const QString& path);
     void SaveTemplateFile(const QString& TemplateFile, bool* ok = nullptr);

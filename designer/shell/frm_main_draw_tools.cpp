@@ -87,6 +87,8 @@ const std::set<QString>& builtCommands() {
         "Cut", "Copy", "Paste",
         // Font boxes.
         "Combo1", "Combo2",
+        // Printing.
+        "Print", "mnuFilePrint",
         // Exports.
         "BrisvanMenu", "mnuBrisvan", "mnuExportBtns",
         // Canvas tools, shapes, border and fill of new shapes.

@@ -56,7 +56,8 @@ void frmMain::buildFileMenu() {
             &frmMain::mnuFileProperties_Click);
     file->addSeparator();
     fileItem(file, QStringLiteral("Print Pre&view"), "mnuFilePrintPreview")->setVisible(false);
-    fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P");
+    connect(fileItem(file, QStringLiteral("&Print..."), "mnuFilePrint", "Ctrl+P"), &QAction::triggered, this,
+            &frmMain::mnuFilePrint_Click);
     file->addSeparator();
     // Five hidden items of a recent-files list, each calling click with its number, and the
     // hidden separator below them.

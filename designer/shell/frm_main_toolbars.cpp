@@ -149,7 +149,7 @@ public:
     void mnuEffectsSet_Click() override { w_.mnuEffectsSet_Click(); }
     void mnuSaveImage_Click() override { w_.mnuSaveImage_Click(); }
     void SaveEffectsSettings(bool SaveAs) override { w_.SaveEffectsSettings(SaveAs); }
-    void mnuFilePrint_Click() override {}  // disabled until printing exists
+    void mnuFilePrint_Click() override { w_.mnuFilePrint_Click(); }
     void mnuEditCut_Click() override { w_.mnuEditCut_Click(); }
     void mnuEditCopy_Click() override { w_.mnuEditCopy_Click(); }
     void mnuEditPaste_Click() override { w_.mnuEditPaste_Click(); }
