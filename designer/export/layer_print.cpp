@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace imageout {
 
@@ -29,6 +30,19 @@ QPointF centredLayerPlace(QSizeF page, QSize layer, double twipsPerPixel) {
     return {(page.width() - twipsPerPixel * layer.width()) / 2, (page.height() - twipsPerPixel * layer.height()) / 2};
 }
 
+double fitAboutPageCentre(QSizeF page, const QRectF& drawn) {
+    const QPointF centre(page.width() / 2, page.height() / 2);
+    double scale = 1;
+    const auto keep = [&scale](double half, double reach) {
+        if (reach > half && reach > 0) scale = std::min(scale, half / reach);
+    };
+    keep(centre.x(), centre.x() - drawn.left());
+    keep(page.width() - centre.x(), drawn.right() - centre.x());
+    keep(centre.y(), centre.y() - drawn.top());
+    keep(page.height() - centre.y(), drawn.bottom() - centre.y());
+    return scale;
+}
+
 PagePainted paintLayersPage(QPagedPaintDevice& device, const std::array<QImage, 4>& layers, int selectedLayer,
                             double twipsPerPixel) {
     QPainter painter;
@@ -39,16 +53,33 @@ PagePainted paintLayersPage(QPagedPaintDevice& device, const std::array<QImage, 
     const double perTwipX = device.logicalDpiX() / 1440.0, perTwipY = device.logicalDpiY() / 1440.0;
     painter.scale(perTwipX, perTwipY);
     const QSizeF page(device.width() / perTwipX, device.height() / perTwipY);
+    const auto placeOf = [&](int index, QPointF at) {
+        return QRectF(at, QSizeF(layers[static_cast<std::size_t>(index)].size()) * twipsPerPixel);
+    };
     const auto paintLayer = [&](int index, QPointF at) {
-        const QImage& picture = layers[static_cast<std::size_t>(index)];
-        painter.drawImage(QRectF(at, QSizeF(picture.size()) * twipsPerPixel), picture);
+        painter.drawImage(placeOf(index, at), layers[static_cast<std::size_t>(index)]);
+    };
+    // Shrinks what is about to be drawn within `drawn` about the page's centre when it is
+    // larger than the page, keeping a margin of six layer pixels on the page.
+    const auto fitOnPage = [&](const QRectF& drawn) {
+        const double margin = 6 * twipsPerPixel;
+        const double scale = fitAboutPageCentre(page, drawn.adjusted(-margin, -margin, margin, margin));
+        if (scale >= 1) return;
+        painter.translate(page.width() / 2, page.height() / 2);
+        painter.scale(scale, scale);
+        painter.translate(-page.width() / 2, -page.height() / 2);
     };
     if (selectedLayer >= 1 && selectedLayer <= 3) {
-        paintLayer(selectedLayer, centredLayerPlace(page, layers[static_cast<std::size_t>(selectedLayer)].size(),
-                                                    twipsPerPixel));
+        const QPointF at =
+            centredLayerPlace(page, layers[static_cast<std::size_t>(selectedLayer)].size(), twipsPerPixel);
+        fitOnPage(placeOf(selectedLayer, at));
+        paintLayer(selectedLayer, at);
     } else {
         const LayerSheet sheet =
             layerSheetLayout(page, {layers[1].size(), layers[2].size(), layers[3].size()}, twipsPerPixel);
+        QRectF drawn = sheet.frame;
+        for (int k = 1; k <= 3; ++k) drawn |= placeOf(k, sheet.pictures[static_cast<std::size_t>(k - 1)]);
+        fitOnPage(drawn);
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(sheet.frame);

@@ -25,12 +25,18 @@ LayerSheet layerSheetLayout(QSizeF page, const std::array<QSize, 3>& layers, dou
 // The top-left corner of a layer centred on the page.
 QPointF centredLayerPlace(QSizeF page, QSize layer, double twipsPerPixel);
 
+// The scale, at most 1, that keeps `drawn` on the page when the drawing is shrunk about the
+// page's centre: 1 when it already lies on the page.
+double fitAboutPageCentre(QSizeF page, const QRectF& drawn);
+
 // What went onto the page.
 enum class PagePainted { Done, NotStarted };
 
 // Paints one page on the device: the layer `selectedLayer` (1 to 3) of `layers` centred, or
 // with `selectedLayer` 0 the layer sheet of layers 1 to 3 (index 0 of `layers` is unused).
-// The page is the device's printable area; the painter ends when the page is done.
+// The page is the device's printable area; a drawing larger than the page is shrunk about the
+// page's centre until it fits with a margin of six layer pixels. The painter ends when the page
+// is done.
 PagePainted paintLayersPage(QPagedPaintDevice& device, const std::array<QImage, 4>& layers, int selectedLayer,
                             double twipsPerPixel);
 

@@ -37,5 +37,26 @@ TEST(CentredLayerPlace, LiesInTheMiddleOfThePageInFloatingPoint) {
     EXPECT_EQ(centredLayerPlace(QSizeF(1000, 1000), QSize(100, 100), T), QPointF(-250, -250));
 }
 
+// A drawing larger than the page shrinks about the page's centre just enough to lie on it; one
+// that fits keeps its natural size.
+TEST(FitAboutPageCentre, ShrinksOnlyWhatRunsOffThePage) {
+    struct Case {
+        QRectF drawn;
+        double scale;
+    };
+    const Case cases[] = {
+        {QRectF(3910, 3990, 3180, 7020), 1},      // the 200 x 150 sheet lies on the page
+        {QRectF(0, 0, 11000, 15000), 1},          // exactly the page
+        {QRectF(500, -7500, 10000, 30000), 0.5},  // twice the page's height, centred
+        {QRectF(-5500, 0, 22000, 15000), 0.5},    // twice its width
+        {QRectF(5500, 7500, 100, 15000), 0.5},    // off-centre: the lower half reaches 15000 below the centre
+        {QRectF(-11000, 7000, 11000, 10), 5500.0 / 16500.0},  // reaches 16500 left of the centre
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn.x());
+        EXPECT_DOUBLE_EQ(fitAboutPageCentre(kPage, c.drawn), c.scale);
+    }
+}
+
 }  // namespace
 }  // namespace imageout

@@ -53,7 +53,7 @@ bool blackNear(const QImage& page, double x, double y) {
     const int column = qRound(x * 4), row = qRound(y * 4);
     for (int r = row - 3; r <= row + 3; ++r)
         for (int c = column - 3; c <= column + 3; ++c)
-            if (page.pixel(c, r) == 0xff000000u) return true;
+            if (page.valid(c, r) && page.pixel(c, r) == 0xff000000u) return true;
     return false;
 }
 
@@ -95,6 +95,25 @@ TEST(PrintToPdf, TheLayerSheetHoldsTheThreeLayersAtTheirPlacesInAFrame) {
     EXPECT_TRUE(blackNear(pages[0], middle, sheet.rules[0].y1() / 15));
     EXPECT_TRUE(blackNear(pages[0], middle, sheet.rules[1].y1() / 15));
     EXPECT_FALSE(blackNear(pages[0], middle, frame.top() - 2));
+}
+
+// Three layers 400 pixels high make a sheet taller than the 1000-pixel page: it is shrunk about
+// the page's centre, so the frame's top and bottom both lie on the page, six pixels in.
+TEST(PrintToPdf, ASheetTallerThanThePageIsShrunkOntoIt) {
+    const QImage tall = testkit::solidImage(QSize(20, 400), QColor(0x00c000));
+    const QList<QImage> pages = printed({QImage(), tall, tall, tall}, 0);
+    ASSERT_EQ(pages.size(), 1);
+    const LayerSheet sheet = layerSheetLayout(QSizeF(12000, 15000), {tall.size(), tall.size(), tall.size()}, 15);
+    ASSERT_LT(sheet.frame.top(), 0);
+    const double scale = fitAboutPageCentre(QSizeF(12000, 15000), sheet.frame.adjusted(-90, -90, 90, 90));
+    ASSERT_LT(scale, 1);
+    const QPointF centre(400, 500);
+    const auto onPage = [&](QPointF twips) { return centre + (twips / 15 - centre) * scale; };
+    const QPointF top = onPage(QPointF(sheet.frame.center().x(), sheet.frame.top()));
+    const QPointF bottom = onPage(QPointF(sheet.frame.center().x(), sheet.frame.bottom()));
+    EXPECT_TRUE(blackNear(pages[0], top.x(), top.y()));
+    EXPECT_TRUE(blackNear(pages[0], bottom.x(), bottom.y()));
+    EXPECT_FALSE(blackNear(pages[0], top.x(), top.y() - 2));
 }
 
 TEST(PrintToPdf, AFileThatCannotBeWrittenDoesNotStart) {
