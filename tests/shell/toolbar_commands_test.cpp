@@ -100,15 +100,17 @@ TEST_F(ToolbarCommands, EveryEnabledMenuItemAndButtonDoesSomething) {
 
 TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersDisabledUntilTheyExist) {
     frmMain& w = start();
-    for (const char* name : {"mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse"}) {
+    for (const char* name : {"mnuEFXBrowse", "mnuBrowse"}) {
         auto* a = w.findChild<QAction*>(name);
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
     }
+    EXPECT_TRUE(w.findChild<QAction*>("mnuTexBrowse")->isEnabled());
     EXPECT_EQ(w.findChild<QAction*>("mnuEFXBrowse")->text(), "&Effects Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuTexBrowse")->text(), "Te&xture Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuBrowse")->text(), "Template &Browser");
-    for (const char* key : {"TemplateBrowse", "EFXBrowse", "TexBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
+    for (const char* key : {"TemplateBrowse", "EFXBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
+    EXPECT_TRUE(button(w, "TexBrowse")->isEnabled());
 }
 
 TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
