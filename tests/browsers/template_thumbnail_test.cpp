@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 
+#include "designer/browsers/template_render.h"
 #include "designer/browsers/template_thumbnail.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"
@@ -208,4 +210,41 @@ TEST(TemplateBrowserThumbnail, UnreadableTemplateFileGivesTheBareBackground) {
     const QImage thumb = templateThumbnail(folder.file(QStringLiteral("missing.tpl")), testSwatches(), kBack);
     ASSERT_EQ(thumb.size(), QSize(128, 128));
     EXPECT_EQ(countOf(thumb, kBack, thumb.rect()), 128 * 128);
+}
+
+TEST(TemplateBrowserRender, ThumbnailWrittenToTheCacheAndReadBackTheSame) {
+    testkit::TempFolder templates;
+    testkit::TempFolder thumbs;
+    QImage bitmap(2, 1, QImage::Format_RGB32);
+    bitmap.setPixel(0, 0, qRgb(255, 0, 0));
+    bitmap.setPixel(1, 0, qRgb(0, 0, 255));
+    ASSERT_TRUE(testkit::writeBitmap(templates.file(QStringLiteral("Pic.BMP")), bitmap));
+    templates.write(QStringLiteral("Pic.tpl"), templateLines(60, 100, {objectLine("+0010+001000200010" "00106220080000")})
+                                                   .join(QStringLiteral("\r\n"))
+                                                   .toLatin1());
+    thumbs.write(QStringLiteral("PIC.bmp"), "old");  // found whatever its case, and replaced
+
+    const TemplateItem bmp{QStringLiteral("Pic.BMP"), QStringLiteral("Pic"), QStringLiteral("bmp")};
+    const TemplateItem tpl{QStringLiteral("Pic.tpl"), QStringLiteral("Pic"), QStringLiteral("tpl")};
+    for (const TemplateItem& item : {tpl, bmp}) {
+        SCOPED_TRACE(item.fileName.toStdString());
+        const TemplateThumbnailResult r = renderTemplateItem(templates.path(), thumbs.path(), item, testSwatches(), kBack);
+        EXPECT_TRUE(r.saved);
+        EXPECT_EQ(r.path, thumbs.file(QStringLiteral("PIC.bmp")));
+        EXPECT_TRUE(testkit::imagesMatch(r.picture, QImage(r.path).convertToFormat(QImage::Format_RGB32)));
+    }
+    const QImage last(thumbs.file(QStringLiteral("PIC.bmp")));
+    EXPECT_EQ(last.pixel(0, 32), qRgb(255, 0, 0));  // the bitmap's, rendered last, overwrote the template's
+    EXPECT_EQ(QDir(thumbs.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(TemplateBrowserRender, UnreadableBitmapAndUnwritableCache) {
+    testkit::TempFolder templates;
+    templates.write(QStringLiteral("bad.bmp"), "BM broken");
+    const TemplateItem bad{QStringLiteral("bad.bmp"), QStringLiteral("bad"), QStringLiteral("bmp")};
+    const TemplateThumbnailResult r =
+        renderTemplateItem(templates.path(), templates.file(QStringLiteral("no/such/folder")), bad, testSwatches(), kBack);
+    EXPECT_FALSE(r.saved);
+    ASSERT_EQ(r.picture.size(), QSize(128, 128));
+    EXPECT_EQ(countOf(r.picture, kBack, r.picture.rect()), 128 * 128);
 }
