@@ -65,6 +65,24 @@ int removeOrphanThumbnails(const QString& thumbnailFolder, const std::vector<Tem
     return removed;
 }
 
+UpdateCounts runUpdate(const std::vector<TemplateItem>& items, std::vector<bool>& loaded, int current,
+                       const QString& templatesFolder, const QString& thumbnailFolder,
+                       const std::function<void(int)>& select) {
+    UpdateCounts counts;
+    loaded.resize(items.size(), false);
+    if (current >= 0 && static_cast<size_t>(current) < loaded.size()) loaded[static_cast<size_t>(current)] = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString file = platform::joinPath(templatesFolder, items[i].fileName);
+        if (updateNeed(loaded[i], file, thumbnailPath(thumbnailFolder, items[i])) != UpdateNeed::Render) continue;
+        loaded[i] = false;
+        ++counts.updated;
+        select(static_cast<int>(i));
+    }
+    if (current >= 0 && static_cast<size_t>(current) < items.size()) select(current);
+    counts.removed = removeOrphanThumbnails(thumbnailFolder, items);
+    return counts;
+}
+
 QString updateCompleteText(int updated, int removed) {
     return QStringLiteral("Update Complete.\n\n%1 updated.\n%2 removed.").arg(updated).arg(removed);
 }

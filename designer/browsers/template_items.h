@@ -4,6 +4,7 @@
 // No widgets.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace browsers {
@@ -40,6 +41,19 @@ UpdateNeed updateNeed(bool thumbnailLoaded, const QString& itemFile, const QStri
 // whose name, in lower case, is no item's thumbnail file name in lower case. Links, folders and
 // files that vanish meanwhile are passed by. Returns how many were removed.
 int removeOrphanThumbnails(const QString& thumbnailFolder, const std::vector<TemplateItem>& items);
+
+struct UpdateCounts {
+    int updated = 0;
+    int removed = 0;
+};
+
+// Update: the current item's thumbnail is always made again; every item whose updateNeed is
+// Render is marked not loaded, counted and selected through `select` (which renders it and
+// marks it loaded); then the current item is selected again, and the orphan thumbnails are
+// removed. `loaded` holds each item's "thumbnail loaded" mark.
+UpdateCounts runUpdate(const std::vector<TemplateItem>& items, std::vector<bool>& loaded, int current,
+                       const QString& templatesFolder, const QString& thumbnailFolder,
+                       const std::function<void(int)>& select);
 
 // "Update Complete.", a blank line, "<n> updated." and "<m> removed." on lines of their own.
 QString updateCompleteText(int updated, int removed);

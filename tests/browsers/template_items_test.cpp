@@ -119,3 +119,74 @@ TEST(TemplateBrowserFolders, ThumbnailFolderMadeWithItsParentsOrReported) {
     EXPECT_TRUE(report.contains(blocked)) << report.toStdString();
     EXPECT_TRUE(report.startsWith(QStringLiteral("Tintforge could not make the thumbnail folder")));
 }
+
+// A templates folder and its thumbnail folder, with thumbnails made by `select` as a click does.
+class TemplateUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(root.path()).mkpath(QStringLiteral("Templates"));
+        QDir(root.path()).mkpath(QStringLiteral("Previews/Templates"));
+        for (const char* name : {"a.tpl", "b.BMP", "c.tpl"}) root.write(QStringLiteral("Templates/") + QLatin1String(name), "x");
+    }
+    QString templates() const { return root.file(QStringLiteral("Templates")); }
+    QString thumbs() const { return root.file(QStringLiteral("Previews/Templates")); }
+    // Opens the browser: lists the items, marks those with a thumbnail file loaded.
+    void open() {
+        items = listTemplateItems(templates());
+        loaded.clear();
+        for (const TemplateItem& item : items) loaded.push_back(QFileInfo::exists(thumbnailPath(thumbs(), item)));
+    }
+    UpdateCounts update(int current) {
+        rendered.clear();
+        return runUpdate(items, loaded, current, templates(), thumbs(), [this](int i) {
+            rendered.push_back(i);
+            if (loaded[static_cast<size_t>(i)]) return;  // a click on a loaded thumbnail only selects it
+            QFile f(thumbnailPath(thumbs(), items[static_cast<size_t>(i)]));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            loaded[static_cast<size_t>(i)] = true;
+        });
+    }
+    testkit::TempFolder root;
+    std::vector<TemplateItem> items;
+    std::vector<bool> loaded;
+    std::vector<int> rendered;
+};
+
+TEST_F(TemplateUpdateTest, CountsInATemporaryFolder) {
+    open();
+    UpdateCounts counts = update(1);
+    EXPECT_EQ(counts.updated, 3);  // nothing had a thumbnail
+    EXPECT_EQ(counts.removed, 0);
+    EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 1}));
+
+    // Nothing changed: only the current item, then it is selected again.
+    counts = update(1);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.removed, 0);
+    EXPECT_EQ(rendered, (std::vector<int>{1, 1}));
+
+    // A template changed since its thumbnail: rendered again.
+    setAge(thumbnailPath(thumbs(), items[2]), 100);
+    counts = update(0);
+    EXPECT_EQ(counts.updated, 2);
+    EXPECT_EQ(rendered, (std::vector<int>{0, 2, 0}));
+
+    // A template deleted, the browser opened again: its thumbnail is removed and counted.
+    ASSERT_TRUE(QFile::remove(root.file(QStringLiteral("Templates/c.tpl"))));
+    open();
+    counts = update(0);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("Previews/Templates/c.bmp"))));
+}
+
+TEST_F(TemplateUpdateTest, GoesOnWhenFilesVanishedSinceTheWindowOpened) {
+    open();
+    update(0);
+    ASSERT_TRUE(QFile::remove(root.file(QStringLiteral("Templates/a.tpl"))));        // the item's own file
+    ASSERT_TRUE(QFile::remove(root.file(QStringLiteral("Previews/Templates/b.bmp"))));  // a thumbnail
+    const UpdateCounts counts = update(2);
+    EXPECT_EQ(counts.updated, 2);  // b made again, c the current item; a passed by
+    EXPECT_EQ(rendered, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(counts.removed, 0);
+}
