@@ -27,7 +27,9 @@ void BM_TemplateBrowserFillFromEmpty(benchmark::State& state) {
     for (auto _ : state) {
         for (const browsers::TemplateItem& item : browsers::listTemplateItems(templates.path()))
             benchmark::DoNotOptimize(
-                browsers::renderTemplateItem(templates.path(), thumbs.path(), item, swatches, qRgb(128, 128, 128)).saved);
+                browsers::renderTemplateItem(templates.path(), item, browsers::thumbnailPath(thumbs.path(), item), swatches,
+                                             qRgb(128, 128, 128))
+                    .writeError);
     }
     state.SetItemsProcessed(state.iterations() * (kTemplates + kBitmaps));
 }

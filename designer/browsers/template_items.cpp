@@ -6,7 +6,6 @@
 #include <QSet>
 #include <algorithm>
 
-#include "designer/program_info.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/plain_files.h"
@@ -85,12 +84,6 @@ UpdateCounts runUpdate(const std::vector<TemplateItem>& items, std::vector<bool>
 
 QString updateCompleteText(int updated, int removed) {
     return QStringLiteral("Update Complete.\n\n%1 updated.\n%2 removed.").arg(updated).arg(removed);
-}
-
-QString makeThumbnailFolder(const QString& folder) {
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) return {};
-    return tintforge::kProgramTitle + QStringLiteral(" could not make the thumbnail folder:\n") + folder +
-           QStringLiteral("\n\nThumbnails are shown but not kept.");
 }
 
 }  // namespace browsers

@@ -58,7 +58,4 @@ UpdateCounts runUpdate(const std::vector<TemplateItem>& items, std::vector<bool>
 // "Update Complete.", a blank line, "<n> updated." and "<m> removed." on lines of their own.
 QString updateCompleteText(int updated, int removed);
 
-// Makes `folder` and its missing parents. Empty on success, else the message that reports it.
-QString makeThumbnailFolder(const QString& folder);
-
 }  // namespace browsers

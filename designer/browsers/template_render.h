@@ -11,15 +11,14 @@
 namespace browsers {
 
 struct TemplateThumbnailResult {
-    QImage picture;  // always 128 x 128: a file that cannot be read gives the bare background
-    bool saved = false;
-    QString path;   // the thumbnail file written (or not)
+    QImage picture;      // always 128 x 128: a file that cannot be read gives the bare background
+    QString writeError;  // empty when the thumbnail file was written
 };
 
-// Renders `item` of the templates folder and writes it to its thumbnail file in the thumbnail
-// folder. A failed write leaves any old file as it was; the picture is returned all the same.
-TemplateThumbnailResult renderTemplateItem(const QString& templatesFolder, const QString& thumbnailFolder,
-                                           const TemplateItem& item, const documents::SwatchTable& swatches,
+// Renders `item` of the templates folder and writes it to `thumbnailFile` (thumbnailPath). A
+// failed write leaves any old file as it was; the picture is returned all the same.
+TemplateThumbnailResult renderTemplateItem(const QString& templatesFolder, const TemplateItem& item,
+                                           const QString& thumbnailFile, const documents::SwatchTable& swatches,
                                            QRgb background);
 
 }  // namespace browsers

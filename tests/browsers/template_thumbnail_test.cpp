@@ -228,10 +228,11 @@ TEST(TemplateBrowserRender, ThumbnailWrittenToTheCacheAndReadBackTheSame) {
     const TemplateItem tpl{QStringLiteral("Pic.tpl"), QStringLiteral("Pic"), QStringLiteral("tpl")};
     for (const TemplateItem& item : {tpl, bmp}) {
         SCOPED_TRACE(item.fileName.toStdString());
-        const TemplateThumbnailResult r = renderTemplateItem(templates.path(), thumbs.path(), item, testSwatches(), kBack);
-        EXPECT_TRUE(r.saved);
-        EXPECT_EQ(r.path, thumbs.file(QStringLiteral("PIC.bmp")));
-        EXPECT_TRUE(testkit::imagesMatch(r.picture, QImage(r.path).convertToFormat(QImage::Format_RGB32)));
+        const QString path = thumbnailPath(thumbs.path(), item);
+        EXPECT_EQ(path, thumbs.file(QStringLiteral("PIC.bmp")));
+        const TemplateThumbnailResult r = renderTemplateItem(templates.path(), item, path, testSwatches(), kBack);
+        EXPECT_TRUE(r.writeError.isEmpty()) << r.writeError.toStdString();
+        EXPECT_TRUE(testkit::imagesMatch(r.picture, QImage(path).convertToFormat(QImage::Format_RGB32)));
     }
     const QImage last(thumbs.file(QStringLiteral("PIC.bmp")));
     EXPECT_EQ(last.pixel(0, 32), qRgb(255, 0, 0));  // the bitmap's, rendered last, overwrote the template's
@@ -242,9 +243,9 @@ TEST(TemplateBrowserRender, UnreadableBitmapAndUnwritableCache) {
     testkit::TempFolder templates;
     templates.write(QStringLiteral("bad.bmp"), "BM broken");
     const TemplateItem bad{QStringLiteral("bad.bmp"), QStringLiteral("bad"), QStringLiteral("bmp")};
-    const TemplateThumbnailResult r =
-        renderTemplateItem(templates.path(), templates.file(QStringLiteral("no/such/folder")), bad, testSwatches(), kBack);
-    EXPECT_FALSE(r.saved);
+    const TemplateThumbnailResult r = renderTemplateItem(
+        templates.path(), bad, templates.file(QStringLiteral("no/such/folder/bad.bmp")), testSwatches(), kBack);
+    EXPECT_FALSE(r.writeError.isEmpty());
     ASSERT_EQ(r.picture.size(), QSize(128, 128));
     EXPECT_EQ(countOf(r.picture, kBack, r.picture.rect()), 128 * 128);
 }
