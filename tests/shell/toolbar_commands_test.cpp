@@ -103,12 +103,15 @@ TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersDisabledUntilTheyExist) {
     for (const char* name : {"mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse"}) {
         auto* a = w.findChild<QAction*>(name);
         ASSERT_TRUE(a) << name;
-        EXPECT_FALSE(a->isEnabled()) << name;
+        EXPECT_EQ(a->isEnabled(), w.commandBuilt(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(w.findChild<QAction*>("mnuEFXBrowse")->text(), "&Effects Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuTexBrowse")->text(), "Te&xture Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuBrowse")->text(), "Template &Browser");
-    for (const char* key : {"TemplateBrowse", "EFXBrowse", "TexBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
+    for (const char* key : {"TemplateBrowse", "EFXBrowse", "TexBrowse"})
+        EXPECT_EQ(button(w, key)->isEnabled(), w.commandBuilt(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(w.commandBuilt(QStringLiteral("mnuBrowse")));
+    EXPECT_TRUE(w.commandBuilt(QStringLiteral("TemplateBrowse")));
 }
 
 TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
