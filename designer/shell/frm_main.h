@@ -191,9 +191,10 @@ public:
     // True while a render or template tool works on a document: no other may start.
     bool renderRunning() const { return rendersRunning_ > 0; }
     void mnuTexStyle_Click(int Index);
-    // The generator of the style named `style` (DoTexStyle when none is given).
+    // The generator of the style named `style` (DoTexStyle when none is given); Post Modern draws
+    // around the active document's objects unless `documentObjects` is false.
     textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers,
-                                             const QString* style = nullptr);
+                                             const QString* style = nullptr, bool documentObjects = true);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);

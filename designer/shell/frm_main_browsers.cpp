@@ -182,7 +182,8 @@ TexturePreviewResult frmMain::DoPreviewTex(const raster::LayerSet& work, const Q
         raster::EffectSettings settings = currentEffects();
         settings.effectDensity = style.thumbnailDensity;
         const QString caption = QString::fromLatin1(style.caption);
-        GenerateTexture(settings, work, &caption);
+        // The browser's work pictures hold no objects to draw around.
+        GenerateTexture(settings, work, &caption, false);
     }
     raster::finishRender(job(), work);
     result.ran = true;

@@ -141,12 +141,13 @@ void frmMain::mnuTexStyle_Click(int Index) {
 }
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
-                                                  const raster::LayerSet& layers, const QString* style) {
+                                                  const raster::LayerSet& layers, const QString* style,
+                                                  bool documentObjects) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers, nullptr,
                                  &TexPat};
     ctx.formWidth = Slider17[1]->value();
     ctx.formHeight = Slider17[0]->value();
-    if (const frmDocument* doc = activeDocument())
+    if (const frmDocument* doc = documentObjects ? activeDocument() : nullptr)
         for (int i = 1; i <= doc->model.ObjCnt(); ++i)
             if (doc->model.isLive(i)) {
                 const auto& o = doc->model.object(i).imgObject;

@@ -1,18 +1,76 @@
 #include <QAction>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QSlider>
+#include <QTextItem>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "designer/browsers/thumbnail_browser.h"
+#include "designer/documents/frm_document.h"
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "platform/random_source.h"
+#include "support/qt_printers.h"
 
 namespace {
 
 using tintforge::frmMain;
+
+// A page device of 96 dots an inch that records, page by page, where pictures and texts land.
+class RecordedPages final : public QPagedPaintDevice {
+public:
+    struct Page {
+        std::vector<QRect> pictures;
+        std::vector<std::pair<QPoint, QString>> texts;  // baseline start, text
+    };
+    explicit RecordedPages(QSize size) : QPagedPaintDevice(nullptr), size_(size), engine_(*this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    bool newPage() override {
+        pages.emplace_back();
+        return true;
+    }
+    std::vector<Page> pages{1};
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 96;  // the dot counts, the colour count
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        explicit Engine(RecordedPages& d) : QPaintEngine(AllFeatures), d_(d) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { picture(r); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { picture(r); }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            d_.pages.back().texts.emplace_back(painter()->transform().map(at).toPoint(), item.text());
+        }
+
+    private:
+        void picture(const QRectF& r) { d_.pages.back().pictures.push_back(painter()->transform().mapRect(r).toRect()); }
+        RecordedPages& d_;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
 
 class BrowserCommands : public DesignerFixture {
 protected:
@@ -82,6 +140,81 @@ TEST_F(BrowserCommands, APreviewsFolderThatCannotBeMadeIsReportedAndTheBrowserSt
     EXPECT_NE(w.browser(QStringLiteral("frmTexBrowse")), nullptr);
     ASSERT_FALSE(scripted.ui.messageTexts().isEmpty());
     EXPECT_TRUE(scripted.ui.messageTexts().first().startsWith(QStringLiteral("The thumbnail folder could not be made")));
+}
+
+// The contact sheet of the Texture Browser on pages of 400 x 300 dots (at 96 dots an inch, one
+// dot a sheet unit): rows of three 64-dot thumbnails at x = 64, 192, 320, rows 72 apart (and a
+// text line more with descriptions), a new page when the next row would pass 300 - 64.
+TEST_F(BrowserCommands, TheContactSheetPlacesThumbnailsRowByRowAndStartsNewPages) {
+    frmMain& w = start();
+    scripted.ui.messageAnswers = {platform::MsgResult::No};
+    item(w, "mnuTexBrowse")->trigger();
+    auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+
+    // Descriptions off: 3 rows of 3 a page, so 9 + 9 + 9 + 4 thumbnails on 4 pages.
+    w.state.SkinShowDesc = 0;
+    RecordedPages plain(QSize(400, 300));
+    ASSERT_TRUE(browser->PrintMe(plain));
+    ASSERT_EQ(plain.pages.size(), 4u);
+    const std::vector<QRect> firstPage{QRect(64, 64, 64, 64),   QRect(192, 64, 64, 64),  QRect(320, 64, 64, 64),
+                                       QRect(64, 136, 64, 64),  QRect(192, 136, 64, 64), QRect(320, 136, 64, 64),
+                                       QRect(64, 208, 64, 64),  QRect(192, 208, 64, 64), QRect(320, 208, 64, 64)};
+    EXPECT_EQ(plain.pages[0].pictures, firstPage);
+    EXPECT_EQ(plain.pages[1].pictures, firstPage);
+    EXPECT_EQ(plain.pages[2].pictures, firstPage);
+    EXPECT_EQ(plain.pages[3].pictures, std::vector<QRect>(firstPage.begin(), firstPage.begin() + 4));
+    for (const auto& page : plain.pages) EXPECT_TRUE(page.texts.empty());
+
+    // Descriptions on: each caption starts under its thumbnail, rows lie one text line further apart.
+    w.state.SkinShowDesc = 1;
+    RecordedPages captioned(QSize(400, 300));
+    ASSERT_TRUE(browser->PrintMe(captioned));
+    const auto& first = captioned.pages.at(0);
+    ASSERT_GE(first.pictures.size(), 4u);
+    ASSERT_EQ(first.texts.size(), first.pictures.size());
+    EXPECT_EQ(first.texts[0].second, QStringLiteral("Brushed Steel"));
+    EXPECT_EQ(first.texts[1].second, QStringLiteral("Chaos Thread"));
+    for (std::size_t i = 0; i < first.pictures.size(); ++i) {
+        EXPECT_EQ(first.texts[i].first.x(), first.pictures[i].x()) << i;
+        EXPECT_GT(first.texts[i].first.y(), first.pictures[i].bottom()) << i;
+    }
+    EXPECT_GT(first.pictures[3].y(), 136);
+    EXPECT_EQ(first.pictures[3].x(), 64);
+    std::size_t printed = 0;
+    for (const auto& page : captioned.pages) printed += page.pictures.size();
+    EXPECT_EQ(printed, 31u);
+    EXPECT_GT(captioned.pages.size(), plain.pages.size());
+}
+
+// The texture thumbnail is made on the browser's own work pictures: Post Modern draws its
+// rectangles around no object, whatever objects the open document holds.
+TEST_F(BrowserCommands, APostModernThumbnailTakesNoRectanglesFromTheOpenDocument) {
+    frmMain& w = start();
+    tintforge::frmDocument* doc = w.activeDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GT(doc->model.ObjCnt(), 0) << "the shipped template has objects";
+    const QString thumbnail = w.userFolder(QStringLiteral("Previews")) + QStringLiteral("TEX016.bmp");
+    const auto renderPostModern = [&] {
+        scripted.ui.messageAnswers = {platform::MsgResult::No};
+        item(w, "mnuTexBrowse")->trigger();
+        auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+        if (!browser) return QImage();
+        platform::randomSource().seed(5);
+        scripted.ui.messageAnswers = {platform::MsgResult::Yes};
+        browser->Prevu_Click(16);  // "Post Modern"
+        const QImage made(thumbnail);
+        browser->close();
+        QFile::remove(thumbnail);
+        return made;
+    };
+    const QImage withDocument = renderPostModern();
+    ASSERT_FALSE(withDocument.isNull());
+    qobject_cast<QMdiSubWindow*>(doc->parentWidget())->close();
+    QApplication::processEvents();
+    ASSERT_EQ(w.activeDocument(), nullptr);
+    const QImage alone = renderPostModern();
+    EXPECT_EQ(withDocument, alone);
 }
 
 }  // namespace
