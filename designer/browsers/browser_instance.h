@@ -47,6 +47,10 @@ public:
     virtual void open(BrowserHost& host, ThumbnailBrowser& window, int i) = 0;
     // "Create Preview" (the Template Browser's "&Update" replaces it).
     virtual void command2(ThumbnailBrowser& window);
+    // The hourglass on the main window while the window loads (the Template Browser).
+    virtual bool hourglassOnLoad() const { return false; }
+    // A mouse button released over a cell, before the click it makes selects that cell.
+    virtual void mouseUp(ThumbnailBrowser&, Qt::MouseButton) {}
 };
 
 }  // namespace tintforge

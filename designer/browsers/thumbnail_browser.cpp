@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
@@ -116,6 +117,16 @@ bool ThumbnailBrowser::showDescriptions() const {
 
 void ThumbnailBrowser::Form_Load() {
     const Busy busy(*this);
+    const struct Hourglass {
+        BrowserHost* host;
+        ~Hourglass() {
+            if (host) host->setHourglass(false);
+        }
+    } hourglass{instance_->hourglassOnLoad() ? &host_ : nullptr};
+    if (hourglass.host) {
+        host_.setHourglass(true);
+        platform::pumpEvents();
+    }
     if (QWidget* main = host_.hostWindow()) setWindowIcon(main->windowIcon());
     const browsers::BrowserGeometry g = instance_->geometry();
     const QSize size = showDescriptions() ? g.sizeWithDescriptions : g.sizeWithoutDescriptions;
@@ -230,6 +241,12 @@ void ThumbnailBrowser::Prevu_Click(int i) {
     cells_.select(i);
 }
 
+void ThumbnailBrowser::Prevu_MouseUp(Qt::MouseButton button) {
+    if (busyDepth_ > 0 || cells_.busy() || closed_ || host_.renderRunning()) return;
+    const Busy busy(*this);
+    instance_->mouseUp(*this, button);
+}
+
 void ThumbnailBrowser::Prevu_DblClick(int i) {
     if (busyDepth_ > 0 || cells_.busy() || closed_ || host_.renderRunning()) return;
     if (i < 0 || i > cells_.lastIndex()) return;
@@ -317,6 +334,7 @@ bool ThumbnailBrowser::eventFilter(QObject* watched, QEvent* event) {
     const QVariant cell = watched->property("cell");
     if (cell.isValid()) {
         if (event->type() == QEvent::MouseButtonRelease) {
+            Prevu_MouseUp(static_cast<QMouseEvent*>(event)->button());
             Prevu_Click(cell.toInt());
             return true;
         }

@@ -46,6 +46,8 @@ public:
     // Clicks on cell i (thumbnail or caption).
     void Prevu_Click(int i);
     void Prevu_DblClick(int i);
+    // A button released over a cell, before its click.
+    void Prevu_MouseUp(Qt::MouseButton button);
     void Command1_Click();
     void Command2_Click();
     void Check1_Click();

@@ -2,6 +2,8 @@
 // What a thumbnail browser asks of the main window that holds it.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 
 #include "designer/raster/layers.h"
 #include "platform/basic_types.h"
@@ -43,6 +45,16 @@ public:
     // Generates style TexIndex with its preset density on the work pictures (the browser is the
     // active child window) and saves the texture to cacheFile.
     virtual TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile) = 0;
+
+    // The Template Browser.
+    // The templates folder, ending in '/'.
+    virtual QString templatesFolder() = 0;
+    // The 24 swatch colours as 00BBGGRR values.
+    virtual std::array<uint32_t, 24> swatches() const = 0;
+    // The hourglass pointer on the main window, or the normal one.
+    virtual void setHourglass(bool on) = 0;
+    // Opens a template or picture file in a new document; TPLDir becomes `folder` first.
+    virtual void openTemplateFile(const QString& folder, const QString& path) = 0;
 };
 
 }  // namespace tintforge

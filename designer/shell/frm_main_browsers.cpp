@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "designer/browsers/template_browser.h"
 #include "designer/browsers/texture_browser.h"
 #include "designer/browsers/thumbnail_browser.h"
 #include "designer/shell/frm_main.h"
@@ -29,6 +30,7 @@ struct BrowserEntry {
 const std::vector<BrowserEntry>& browserEntries() {
     static const std::vector<BrowserEntry> entries{
         {"frmTexBrowse", "mnuTexBrowse", "TexBrowse", true, [] { return std::make_unique<TextureBrowser>(); }},
+        {"frmTPLBrowse", "mnuBrowse", "TemplateBrowse", false, [] { return std::make_unique<TemplateBrowser>(); }},
     };
     return entries;
 }
@@ -74,6 +76,16 @@ public:
     void mnuTexStyle_Click(int Index) override { w_.mnuTexStyle_Click(Index); }
     TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile) override {
         return w_.DoPreviewTex(work, cacheFile);
+    }
+    QString templatesFolder() override { return w_.userFolder(QStringLiteral("Templates")); }
+    std::array<uint32_t, 24> swatches() const override { return w_.swatches(); }
+    void setHourglass(bool on) override {
+        if (on) w_.setCursor(Qt::WaitCursor);
+        else w_.unsetCursor();
+    }
+    void openTemplateFile(const QString& folder, const QString& path) override {
+        w_.state.TPLDir = folder;
+        w_.FNC_FileOpen(0, path);
     }
 
 private:

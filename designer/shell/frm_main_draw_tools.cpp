@@ -99,7 +99,8 @@ const std::set<QString>& builtCommands() {
         "KillShape", "Bold", "Italic", "Underline", "TextLeft", "TextCenter", "TextRight", "BringToFront", "SendToBack",
         "BringForward", "SendBackward", "ReTemplate",
         // Browsers.
-        "TexBrowse", "mnuTexBrowse"};
+        "TexBrowse", "mnuTexBrowse",
+        "TemplateBrowse", "mnuBrowse"};
     return names;
 }
 

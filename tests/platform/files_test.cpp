@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/medium.h"
 #include "platform/picture_read.h"
+#include "platform/plain_files.h"
 #include "platform/safe_file.h"
 #include "platform/testing/fakes.h"
 #include "support/temp_folder.h"
@@ -349,4 +350,28 @@ TEST(PictureRead, StoredPicturesKeepTheirTransparency) {
     EXPECT_EQ(qAlpha(stored.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(stored.pixel(1, 0)), 255);
     EXPECT_EQ(qAlpha(readPicture(path).pixel(0, 0)), 255);
+}
+
+TEST(PlainFiles, RemovesOnlyARegularFileByItsBareName) {
+    testkit::TempFolder folder;
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    const QString file = folder.write(QStringLiteral("a.bmp"), "x");
+    folder.write(QStringLiteral("sub/b.bmp"), "x");
+    ASSERT_TRUE(QFile::link(file, folder.file(QStringLiteral("link.bmp"))));
+    using platform::RemoveOutcome;
+    const struct {
+        const char* name;
+        RemoveOutcome outcome;
+    } cases[] = {
+        {"link.bmp", RemoveOutcome::NotRegular},  {"sub", RemoveOutcome::NotRegular},
+        {"sub/b.bmp", RemoveOutcome::NotRegular}, {"..", RemoveOutcome::NotRegular},
+        {"none.bmp", RemoveOutcome::Vanished},    {"a.bmp", RemoveOutcome::Removed},
+        {"a.bmp", RemoveOutcome::Vanished},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::removeRegularFile(folder.path(), QString::fromLatin1(c.name)), c.outcome) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("sub/b.bmp"))));
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("link.bmp"))).isSymLink());
+    EXPECT_EQ(platform::removeRegularFile(folder.file(QStringLiteral("missing")), QStringLiteral("a.bmp")),
+              RemoveOutcome::Failed);
 }

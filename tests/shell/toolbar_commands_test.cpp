@@ -98,19 +98,17 @@ TEST_F(ToolbarCommands, EveryEnabledMenuItemAndButtonDoesSomething) {
         }
 }
 
-TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersDisabledUntilTheyExist) {
+TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersEnabled) {
     frmMain& w = start();
-    for (const char* name : {"mnuEFXBrowse", "mnuBrowse"}) {
+    for (const char* name : {"mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse"}) {
         auto* a = w.findChild<QAction*>(name);
         ASSERT_TRUE(a) << name;
-        EXPECT_FALSE(a->isEnabled()) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
     }
-    EXPECT_TRUE(w.findChild<QAction*>("mnuTexBrowse")->isEnabled());
     EXPECT_EQ(w.findChild<QAction*>("mnuEFXBrowse")->text(), "&Effects Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuTexBrowse")->text(), "Te&xture Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuBrowse")->text(), "Template &Browser");
-    for (const char* key : {"TemplateBrowse", "EFXBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
-    EXPECT_TRUE(button(w, "TexBrowse")->isEnabled());
+    for (const char* key : {"TemplateBrowse", "EFXBrowse", "TexBrowse"}) EXPECT_TRUE(button(w, key)->isEnabled()) << key;
 }
 
 TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
