@@ -11,7 +11,7 @@ set(floors
   "menu_editor/document=2" "menu_player=2"
   "designer/render=3" "designer/render/testing=3" "designer/render/ui=3" "designer/documents=3"
   "menu_editor/windows=3"
-  "designer/shell/palettes=4"
+  "designer/shell/palettes=4" "designer/browsers=4"
   "designer/shell=5")
 
 foreach(entry IN LISTS floors)

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "designer/hosts/browser_host.h"
 #include "designer/hosts/document_host.h"
 #include "designer/hosts/palette_bar_host.h"
 #include "designer/shell/main_controls.h"
@@ -40,6 +41,7 @@ struct ClipSituation;
 namespace tintforge {
 
 class frmDocument;
+class ThumbnailBrowser;
 struct DesignerSettings;
 enum class PasteMode;
 
@@ -189,7 +191,9 @@ public:
     // True while a render or template tool works on a document: no other may start.
     bool renderRunning() const { return rendersRunning_ > 0; }
     void mnuTexStyle_Click(int Index);
-    textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers);
+    // The generator of the style named `style` (DoTexStyle when none is given).
+    textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers,
+                                             const QString* style = nullptr);
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);
@@ -300,6 +304,13 @@ public:
     // TexPat: that pattern; the built-in one until the user imports another.
     raster::PixelBuffer TexPat = textures::builtInPattern();
 
+    // The browsers (frm_main_browsers.cpp): View's toggles, the toolbar keys, and the Texture
+    // Browser's thumbnail render on the browser's work pictures.
+    void browserMenuClick(const QString& windowName);
+    void browserButtonClick(const QString& windowName);
+    ThumbnailBrowser* browser(const QString& windowName) const;
+    TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile);
+
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
     QList<int> fontSmoothCalls() const { return fontSmoothCalls_; }
@@ -315,6 +326,11 @@ protected:
 
 private:
     std::optional<platform::UserFolders> userFolders_;
+    class BrowserLink;
+    std::shared_ptr<BrowserLink> browserLink_;  // made on first use
+    std::map<QString, QPointer<ThumbnailBrowser>> browsers_;
+    void connectBrowserCommands();
+    void browserClosed(const QString& windowName);
     void buildMenus();
     // Clipboard commands (frm_main_clipboard.cpp).
     void addClipboardCommands(QMenu* edit, QAction* before);

@@ -95,7 +95,9 @@ const std::set<QString>& builtCommands() {
         "DrawBorderEntry6",
         // Deleting, text styles, alignment, stacking order, the template's reload.
         "KillShape", "Bold", "Italic", "Underline", "TextLeft", "TextCenter", "TextRight", "BringToFront", "SendToBack",
-        "BringForward", "SendBackward", "ReTemplate"};
+        "BringForward", "SendBackward", "ReTemplate",
+        // Browsers.
+        "TexBrowse", "mnuTexBrowse"};
     return names;
 }
 

@@ -145,6 +145,7 @@ void frmMain::buildViewMenu() {
     checkItem(view, QStringLiteral("&Effects Browser"), "mnuEFXBrowse", false);
     checkItem(view, QStringLiteral("Te&xture Browser"), "mnuTexBrowse", false);
     view->addAction(QStringLiteral("Template &Browser"))->setObjectName(QStringLiteral("mnuBrowse"));
+    connectBrowserCommands();
     view->addSeparator();
     mnuViewToolBar = checkItem(view, QStringLiteral("Standard &Toolbar"), "mnuViewToolBar", true);
     onClickSettingMark(mnuViewToolBar, this, [this] { mnuViewToolBar_Click(); });

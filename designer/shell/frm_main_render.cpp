@@ -141,7 +141,7 @@ void frmMain::mnuTexStyle_Click(int Index) {
 }
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
-                                                  const raster::LayerSet& layers) {
+                                                  const raster::LayerSet& layers, const QString* style) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers, nullptr,
                                  &TexPat};
     ctx.formWidth = Slider17[1]->value();
@@ -152,7 +152,7 @@ textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& 
                 const auto& o = doc->model.object(i).imgObject;
                 ctx.objects.emplace_back(o.left, o.top, o.width, o.height);
             }
-    return textures::generateTexture(ctx, state.DoTexStyle);
+    return textures::generateTexture(ctx, style ? *style : state.DoTexStyle);
 }
 
 void frmMain::mnuRender_Click(int Index) {

@@ -143,7 +143,7 @@ public:
     explicit ToolbarCommands(frmMain& w) : w_(w) {}
     void mnuFileNew_Click() override { w_.mnuFileNew_Click(); }
     void mnuFileOpen_Click() override { w_.mnuFileOpen_Click(); }
-    void showTemplateBrowser() override {}  // the button stays disabled until the browser exists
+    void showTemplateBrowser() override { w_.browserButtonClick(QStringLiteral("frmTPLBrowse")); }
     void mnuEffectsSet_Click() override { w_.mnuEffectsSet_Click(); }
     void mnuSaveImage_Click() override { w_.mnuSaveImage_Click(); }
     void SaveEffectsSettings(bool SaveAs) override { w_.SaveEffectsSettings(SaveAs); }
@@ -169,8 +169,8 @@ public:
         doc->model.GridBreed(spacing, platform::screen().sizePixels());
         doc->redrawTemplate();
     }
-    void mnuEFXBrowse_Click() override {}  // disabled until the browsers exist
-    void mnuTexBrowse_Click() override {}
+    void mnuEFXBrowse_Click() override { w_.browserButtonClick(QStringLiteral("frmSkinBrowse")); }
+    void mnuTexBrowse_Click() override { w_.browserButtonClick(QStringLiteral("frmTexBrowse")); }
     void mnuBrisvan_Click() override { w_.mnuBrisvan_Click(); }
 
 private:

@@ -31,6 +31,7 @@ struct RunState {
     platform::Integer SkinHideOnLoad = 0;
     platform::Integer TplShowDesc = 0;
     platform::Integer TplHideOnLoad = 0;
+    platform::Integer TexIndex = 0;        // the Texture Browser's current style, 0 to 30
     QString TempDir;                       // private temporary folder, ending in '/'
     QString DoTexStyle = QStringLiteral("Speckle");
     QString BMPDir;

@@ -1,0 +1,48 @@
+#pragma once
+// What a thumbnail browser asks of the main window that holds it.
+#include <QString>
+#include <QStringList>
+
+#include "designer/raster/layers.h"
+#include "platform/basic_types.h"
+
+class QWidget;
+
+namespace tintforge {
+
+// The browser switches of the settings file.
+enum class BrowserSwitch { SkinShowDesc, SkinHideOnLoad, TplShowDesc, TplHideOnLoad };
+
+// What a texture thumbnail render ended with.
+struct TexturePreviewResult {
+    bool ran = false;  // false: no render (another was running, or no such style)
+    QString writeError;
+};
+
+class BrowserHost {
+public:
+    virtual ~BrowserHost() = default;
+    virtual QWidget* hostWindow() = 0;
+    virtual void AssertDrawTools() = 0;
+    // The folder of the thumbnail cache, ending in '/'.
+    virtual QString previewsFolder() = 0;
+    virtual platform::Integer& browserSwitch(BrowserSwitch which) = 0;
+    // BrowseLoad: 1 while a browser renders a thumbnail.
+    virtual platform::Integer& BrowseLoad() = 0;
+    // A browser window closed: its toolbar key is released and its menu item unchecked.
+    virtual void browserClosed(const QString& windowName) = 0;
+    // True while a render works on the work pictures or a document.
+    virtual bool renderRunning() const = 0;
+
+    // The Texture Browser.
+    virtual platform::Integer& TexIndex() = 0;
+    // The texture styles' captions in menu order, and the last one carrying the check mark (-1: none).
+    virtual QStringList texStyleCaptions() const = 0;
+    virtual int checkedTexStyle() const = 0;
+    virtual void mnuTexStyle_Click(int Index) = 0;
+    // Generates style TexIndex with its preset density on the work pictures (the browser is the
+    // active child window) and saves the texture to cacheFile.
+    virtual TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile) = 0;
+};
+
+}  // namespace tintforge
