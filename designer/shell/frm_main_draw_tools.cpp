@@ -97,7 +97,8 @@ const std::set<QString>& builtCommands() {
         "KillShape", "Bold", "Italic", "Underline", "TextLeft", "TextCenter", "TextRight", "BringToFront", "SendToBack",
         "BringForward", "SendBackward", "ReTemplate",
         // Browsers.
-        "TexBrowse", "mnuTexBrowse"};
+        "TexBrowse", "mnuTexBrowse",
+        "EFXBrowse", "mnuEFXBrowse"};
     return names;
 }
 

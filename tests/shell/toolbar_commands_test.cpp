@@ -100,7 +100,7 @@ TEST_F(ToolbarCommands, EveryEnabledMenuItemAndButtonDoesSomething) {
 
 TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersDisabledUntilTheyExist) {
     frmMain& w = start();
-    for (const char* name : {"mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse"}) {
+    for (const char* name : {"mnuBrowse"}) {
         auto* a = w.findChild<QAction*>(name);
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isEnabled()) << name;
@@ -108,7 +108,9 @@ TEST_F(ToolbarCommands, ViewMenuListsTheThreeBrowsersDisabledUntilTheyExist) {
     EXPECT_EQ(w.findChild<QAction*>("mnuEFXBrowse")->text(), "&Effects Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuTexBrowse")->text(), "Te&xture Browser");
     EXPECT_EQ(w.findChild<QAction*>("mnuBrowse")->text(), "Template &Browser");
-    for (const char* key : {"TemplateBrowse", "EFXBrowse", "TexBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
+    for (const char* key : {"TemplateBrowse"}) EXPECT_FALSE(button(w, key)->isEnabled()) << key;
+    for (const char* name : {"mnuEFXBrowse", "mnuTexBrowse"}) EXPECT_TRUE(w.findChild<QAction*>(name)->isEnabled()) << name;
+    for (const char* key : {"EFXBrowse", "TexBrowse"}) EXPECT_TRUE(button(w, key)->isEnabled()) << key;
 }
 
 TEST_F(ToolbarCommands, RenderButtonsRendersSkinButtonsUpAndActive) {
