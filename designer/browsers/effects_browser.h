@@ -3,6 +3,7 @@
 // render of the built-in thumbnail template with that effect; opening an effect loads it into the
 // designer.
 #include <QStringList>
+#include <utility>
 
 #include "designer/browsers/browser_instance.h"
 

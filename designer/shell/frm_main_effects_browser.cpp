@@ -2,7 +2,6 @@
 // thumbnail render or an opening names, and DoPreview, the thumbnail render of an effect.
 #include <QAction>
 #include <QFileInfo>
-#include <QLabel>
 
 #include "designer/browsers/thumbnail_cache.h"
 #include "designer/render/edge_map.h"
