@@ -21,6 +21,13 @@ struct TexturePreviewResult {
     QString writeError;
 };
 
+// What an effect thumbnail render ended with.
+struct EffectPreviewResult {
+    bool ran = false;        // false: no render (another was running)
+    bool cancelled = false;  // a pass was stopped: nothing was written back or saved
+    QString writeError;
+};
+
 class BrowserHost {
 public:
     virtual ~BrowserHost() = default;
@@ -46,6 +53,18 @@ public:
     // active child window) and saves the texture to cacheFile.
     virtual TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile) = 0;
 
+    // The Effects Browser.
+    // The folders whose effects files it lists, the user's before the shipped one.
+    virtual QStringList effectsFolders() = 0;
+    virtual QString EFXFile() const = 0;
+    // EFXDir := folder, EFXFile := file, then pending events run: just before a thumbnail render.
+    virtual void setEffectsFile(const QString& folder, const QString& file) = 0;
+    // Renders EFXFile on the work pictures (the browser is the active child window) and saves the
+    // output to cacheFile.
+    virtual EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile) = 0;
+    // Loads an effects file as the Open Effects command does (BrowseLoad is 0); a file that is
+    // gone is reported.
+    virtual void openEffectsFile(const QString& folder, const QString& file) = 0;
     // The Template Browser.
     // The templates folder, ending in '/'.
     virtual QString templatesFolder() = 0;

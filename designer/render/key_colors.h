@@ -14,6 +14,8 @@ struct KeyColors {
     int32_t display = 0;  // PANEL_clr
     int32_t text = 0;     // TEXT_clr
     int32_t glow = 0;     // GLOW_clr, Glow-Text
+
+    bool operator==(const KeyColors&) const = default;
 };
 
 enum class Region { FormArea, FlatArea, Buttons, Display, Text, GlowText, Line };

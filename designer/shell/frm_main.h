@@ -312,6 +312,13 @@ public:
     void browserButtonClick(const QString& windowName);
     ThumbnailBrowser* browser(const QString& windowName) const;
     TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile);
+    // The Effects Browser (frm_main_effects_browser.cpp): its folders, the effects file a render
+    // or an opening names, and DoPreview.
+    QStringList effectsFolders();
+    void setEffectsFile(const QString& folder, const QString& file);
+    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile);
+    void openEffectsFile(const QString& folder, const QString& file);
+    platform::Integer& BrowseLoad() { return browseLoad_; }
 
     // Counters the tests read: how often the settings were written and font smoothing switched.
     int settingsWriteCount() const { return settingsWrites_; }
@@ -367,6 +374,7 @@ private:
     void buildRenderMenu();
     void buildPhotoRenderMenu(QMenu* render);
     class RenderSteps;
+    class EffectPreviewSteps;
     class MainRenderHost;
     // Marks a render command running for its whole length; a close asked for meanwhile
     // stops the render and goes on once the last command running has ended.

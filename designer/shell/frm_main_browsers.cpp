@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "designer/browsers/effects_browser.h"
 #include "designer/browsers/template_browser.h"
 #include "designer/browsers/texture_browser.h"
 #include "designer/browsers/thumbnail_browser.h"
@@ -24,13 +25,15 @@ struct BrowserEntry {
     const char* menuItem;
     const char* toolbarKey;
     bool toggles;
-    std::function<std::unique_ptr<BrowserInstance>()> make;
+    std::function<std::unique_ptr<BrowserInstance>(BrowserHost&)> make;
 };
 
 const std::vector<BrowserEntry>& browserEntries() {
     static const std::vector<BrowserEntry> entries{
-        {"frmTexBrowse", "mnuTexBrowse", "TexBrowse", true, [] { return std::make_unique<TextureBrowser>(); }},
-        {"frmTPLBrowse", "mnuBrowse", "TemplateBrowse", false, [] { return std::make_unique<TemplateBrowser>(); }},
+        {"frmTexBrowse", "mnuTexBrowse", "TexBrowse", true, [](BrowserHost&) { return std::make_unique<TextureBrowser>(); }},
+        {"frmSkinBrowse", "mnuEFXBrowse", "EFXBrowse", true,
+         [](BrowserHost& host) { return std::make_unique<EffectsBrowser>(host.previewsFolder()); }},
+        {"frmTPLBrowse", "mnuBrowse", "TemplateBrowse", false, [](BrowserHost&) { return std::make_unique<TemplateBrowser>(); }},
     };
     return entries;
 }
@@ -87,6 +90,13 @@ public:
         w_.state.TPLDir = folder;
         w_.FNC_FileOpen(0, path);
     }
+    QStringList effectsFolders() override { return w_.effectsFolders(); }
+    QString EFXFile() const override { return w_.state.EFXFile; }
+    void setEffectsFile(const QString& folder, const QString& file) override { w_.setEffectsFile(folder, file); }
+    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile) override {
+        return w_.DoPreview(work, cacheFile);
+    }
+    void openEffectsFile(const QString& folder, const QString& file) override { w_.openEffectsFile(folder, file); }
 
 private:
     frmMain& w_;
@@ -123,7 +133,7 @@ void frmMain::browserMenuClick(const QString& windowName) {
         return;
     }
     if (!browserLink_) browserLink_ = std::make_shared<BrowserLink>(*this);
-    auto* window = new ThumbnailBrowser(*browserLink_, e->make());
+    auto* window = new ThumbnailBrowser(*browserLink_, e->make(*browserLink_));
     QMdiSubWindow* sub = mdi->addSubWindow(window);
     // The window goes away by itself once it is closed and nothing of it runs.
     sub->setAttribute(Qt::WA_DeleteOnClose, false);

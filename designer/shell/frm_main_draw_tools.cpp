@@ -100,7 +100,8 @@ const std::set<QString>& builtCommands() {
         "BringForward", "SendBackward", "ReTemplate",
         // Browsers.
         "TexBrowse", "mnuTexBrowse",
-        "TemplateBrowse", "mnuBrowse"};
+        "TemplateBrowse", "mnuBrowse",
+        "EFXBrowse", "mnuEFXBrowse"};
     return names;
 }
 

@@ -92,8 +92,7 @@ void frmMain::buildEffectsMenu() {
 
 void frmMain::LoadEffectsMenu() {
     // The user's own effects, then those shipped in the program folder.
-    const auto listing = textures::effectsMenuListing(textures::effectsFolderFiles(
-        {userFolder(QStringLiteral("Effects")), textures::effectsFolderPath(platform::programFolder())}));
+    const auto listing = textures::effectsMenuListing(textures::effectsFolderFiles(effectsFolders()));
     mnueffectbar2->setVisible(listing.more);
     mnuLast30->setVisible(listing.more);
     for (qsizetype i = 0; i < listing.names.size(); ++i) {

@@ -56,6 +56,23 @@ std::vector<EffectsFileEntry> effectsFolderFiles(const QStringList& folders) {
     return out;
 }
 
+std::vector<EffectsBrowserItem> effectsBrowserItems(const QStringList& folders) {
+    std::vector<EffectsBrowserItem> items;
+    for (const EffectsFileEntry& e : effectsFolderFiles(folders))
+        items.push_back({e.fileName.left(e.fileName.size() - 4), e.path});
+    std::stable_sort(items.begin(), items.end(), [](const EffectsBrowserItem& a, const EffectsBrowserItem& b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+    return items;
+}
+
+int currentEffectsItem(const std::vector<EffectsBrowserItem>& items, const QString& efxFile) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].path == efxFile) return int(i);
+    return 0;
+}
+
 QString effectsMenuName(const QString& efxFile) {
     const QString name = platform::fileNameOf(efxFile);
     return name.left(name.size() - 4);

@@ -28,6 +28,19 @@ EffectsMenuListing effectsMenuListing(const std::vector<EffectsFileEntry>& files
 // folder hides the same name in the later ones (the user's folder before the shipped one).
 std::vector<EffectsFileEntry> effectsFolderFiles(const QStringList& folders);
 
+// An item of the Effects Browser: the file's name less its last four characters, and its path.
+struct EffectsBrowserItem {
+    QString name;
+    QString path;
+};
+
+// The effects files of the folders (their extension in any letter case), a name in an earlier
+// folder hiding the same name in a later one, in alphabetical order without regard to case.
+std::vector<EffectsBrowserItem> effectsBrowserItems(const QStringList& folders);
+
+// The index of the item whose path is efxFile exactly (letter case included); 0 when none is.
+int currentEffectsItem(const std::vector<EffectsBrowserItem>& items, const QString& efxFile);
+
 // The name an entry shows for a file path: the part after the last '/' or '\' without its
 // last four characters.
 QString effectsMenuName(const QString& efxFile);

@@ -58,3 +58,23 @@ TEST(EffectsMenuListing, TheUsersFolderAndTheShippedFolderAreListedTogether) {
     EXPECT_EQ(l.paths, (QStringList{mine.file("Cool.efx"), shipped.file("Plain.efx"), mine.file("Warm.efx")}));
     EXPECT_EQ(effectsFolderFiles({mine.path() + "/", mine.path() + "/"}).size(), 2u) << "one folder named twice";
 }
+
+TEST(EffectsBrowserItems, EveryEffectsFileAlphabeticallyWithoutRegardToCase) {
+    TempFolder mine, shipped;
+    mine.write("warm.efx", "x");
+    shipped.write("Cool.EFX", "x");  // written on another system
+    shipped.write("Plain.efx", "x");
+    shipped.write("apple.Efx", "x");
+    shipped.write("readme.txt", "x");
+    const std::vector<EffectsBrowserItem> items = effectsBrowserItems({mine.path() + "/", shipped.path() + "/"});
+    QStringList names, paths;
+    for (const EffectsBrowserItem& i : items) names << i.name, paths << i.path;
+    EXPECT_EQ(names, (QStringList{"apple", "Cool", "Plain", "warm"}));
+    EXPECT_EQ(paths, (QStringList{shipped.file("apple.Efx"), shipped.file("Cool.EFX"), shipped.file("Plain.efx"),
+                                  mine.file("warm.efx")}));
+    // The current item: the one whose path is the effects file exactly, else the first.
+    EXPECT_EQ(currentEffectsItem(items, shipped.file("Plain.efx")), 2);
+    EXPECT_EQ(currentEffectsItem(items, shipped.file("Plain.EFX")), 0);
+    EXPECT_EQ(currentEffectsItem({}, shipped.file("Plain.efx")), 0);
+    EXPECT_TRUE(effectsBrowserItems({shipped.file("missing") + "/"}).empty());
+}

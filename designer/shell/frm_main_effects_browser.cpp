@@ -1,0 +1,131 @@
+// The Effects Browser's side of the main window: the folders it lists, the effects file a
+// thumbnail render or an opening names, and DoPreview, the thumbnail render of an effect.
+#include <QAction>
+#include <QFileInfo>
+
+#include "designer/browsers/thumbnail_cache.h"
+#include "designer/render/edge_map.h"
+#include "designer/render/effect_preview.h"
+#include "designer/shell/frm_main.h"
+#include "designer/shell/frm_main_render_frame.h"
+#include "designer/shell/palettes/swatch_panel.h"
+#include "designer/textures/effects_file.h"
+#include "designer/textures/weathering.h"
+#include "platform/events.h"
+#include "platform/folders.h"
+#include "platform/random_source.h"
+
+namespace tintforge {
+
+// DoPreview's steps on the browser's work pictures, with the settings read once the effect is
+// loaded and the key colours set.
+class frmMain::EffectPreviewSteps final : public render::EffectPreviewSteps {
+public:
+    EffectPreviewSteps(frmMain& w, const raster::LayerSet& work, const QString& cacheFile)
+        : w_(w), work_(work), cacheFile_(cacheFile) {}
+
+    QString writeError;
+
+    void loadEffectsFile() override { w_.EffectsFileLoad(); }
+    render::KeyColors keyColors() const override {
+        const ColourFields& f = w_.swatchPanel->colourFields();
+        return {int32_t(f.BACK_clr), int32_t(f.FLAT_clr), int32_t(f.BTN_clr),
+                int32_t(f.PANEL_clr), int32_t(f.TEXT_clr), int32_t(f.GLOW_clr)};
+    }
+    void setKeyColors(const render::KeyColors& k) override {
+        ColourFields& f = w_.swatchPanel->colourFields();
+        f.BACK_clr = k.back, f.FLAT_clr = k.flat, f.BTN_clr = k.buttons;
+        f.PANEL_clr = k.display, f.TEXT_clr = k.text, f.GLOW_clr = k.glow;
+    }
+    void loadPixelArrays() override {
+        loaded_ = raster::loadPixelArrays(w_.job(), work_);
+        settings_ = {w_.currentEffects(), w_.renderColors(), w_.state.DomeDownDefault};
+    }
+    // The work pictures render out of sight: the cell shows the thumbnail once it is done.
+    void showWorkPicture(int, bool) override {}
+    bool saveThumbnail() override {
+        writeError = browsers::writeThumbnail(work_[3].image, cacheFile_);
+        return writeError.isEmpty();
+    }
+
+    bool autoTexture() const override { return true; }
+    bool autoWeather() const override { return settings_.effects.autoWeather; }
+    int buttonKind() const override {
+        // The last kind carrying the check mark; skin when none does.
+        int kind = 0;
+        for (std::size_t i = 0; i < w_.mnuUseButtons.size(); ++i)
+            if (w_.mnuUseButtons[i] && w_.mnuUseButtons[i]->isChecked()) kind = int(i);
+        return kind;
+    }
+    bool killIt() const override { return w_.job().killIt(); }
+    void clearKillIt() override { w_.job().clearKillIt(); }
+    void pushUndo(int) override {}
+    void selectLayerTab(int) override {}
+    void showBusyDialog() override { w_.showBusyDialog(); }
+    void setBusyButtonCaption(const QString& text) override { w_.job().view().setButtonCaption(text); }
+    void setStatusText(const QString& text) override { w_.setStatusText(text); }
+    void hideZoomImage() override {}
+    void showPreview() override {}
+    void pumpEvents() override { platform::pumpEvents(); }
+    void startClock() override {}
+    void finishRender() override { raster::finishRender(w_.job(), work_); }
+    void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
+    void showEdgeMap() override {}
+    void buildEdgeMap() override {
+        // The template counts as a picture: the map comes from its border.
+        if (!loaded_ || !render::buildEdgeMap(w_.job(), w_.renderBuffers.edgeMapPixels, {}, 1, settings_.effects))
+            w_.job().requestStop();
+    }
+    void runPass(render::Pass pass) override {
+        render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
+    }
+    void generateTexture() override { w_.GenerateTexture(settings_.effects, work_); }
+    void weatherTexture() override {
+        textures::weatherTexture(w_.renderBuffers.templatePixels, w_.renderBuffers.texturePixels,
+                                 work_[2].image.height(), textures::WeatherParameters::of(settings_.effects),
+                                 platform::randomSource(), w_.job());
+    }
+
+private:
+    frmMain& w_;
+    const raster::LayerSet& work_;
+    QString cacheFile_;
+    render::PassSettings settings_;
+    bool loaded_ = false;
+};
+
+QStringList frmMain::effectsFolders() {
+    return {userFolder(QStringLiteral("Effects")), textures::effectsFolderPath(platform::programFolder())};
+}
+
+void frmMain::setEffectsFile(const QString& folder, const QString& file) {
+    state.EFXDir = folder;
+    state.EFXFile = file;
+    platform::pumpEvents();
+}
+
+EffectPreviewResult frmMain::DoPreview(const raster::LayerSet& work, const QString& cacheFile) {
+    EffectPreviewResult result;
+    if (renderRunning()) return result;
+    const RenderRunning running(*this);
+    EffectPreviewSteps steps(*this, work, cacheFile);
+    const render::EffectPreviewOutcome outcome = render::runEffectPreview(steps);
+    // The busy dialog goes on every path: a stop in the edge map would otherwise leave it up.
+    job().view().closeBusyDialog();
+    result.ran = true;
+    result.cancelled = outcome == render::EffectPreviewOutcome::Cancelled;
+    result.writeError = steps.writeError;
+    return result;
+}
+
+void frmMain::openEffectsFile(const QString& folder, const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        reportMissingEffectsFile(file);
+        return;
+    }
+    state.EFXDir = folder;
+    state.EFXFile = file;
+    EffectsFileLoad();
+}
+
+}  // namespace tintforge
