@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libgl-dev
+  libgl-dev patchelf
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
