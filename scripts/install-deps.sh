@@ -8,6 +8,7 @@ packages=(
   libqt6printsupport6
   poppler-utils
   libgl-dev
+  patchelf
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

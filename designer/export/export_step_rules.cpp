@@ -73,7 +73,7 @@ std::array<int, 3> defaultTextColor(uint32_t displaySwatch) {
 QStringList presentPlayerFiles(const QString& kitFolder, const QStringList& entries) {
     QStringList present;
     for (const QString& e : entries)
-        if (QFileInfo(platform::joinPath(kitFolder, e)).isFile()) present << e;
+        if (QFileInfo::exists(platform::joinPath(kitFolder, e))) present << e;
     return present;
 }
 

@@ -29,7 +29,7 @@ StepClickEffect clickStepBox(ExportSteps& steps, int index);
 // rounded halves to even.
 std::array<int, 3> defaultTextColor(uint32_t displaySwatch);
 
-// The entries whose file is in the kit folder, in their order.
+// The entries whose file or folder is in the kit folder, in their order.
 QStringList presentPlayerFiles(const QString& kitFolder, const QStringList& entries);
 
 }  // namespace imageout

@@ -32,6 +32,7 @@ private:
     bool writeButtonImages(char state);
     bool writeMenuFile();
     bool copyPlayerFiles();
+    bool copyKitFolder(const QString& from, const QString& to);
     void openEditor();
     void undo(int times);
     bool write(const QString& name, const QByteArray& bytes);
@@ -194,10 +195,30 @@ bool Export::writeMenuFile() {
 
 bool Export::copyPlayerFiles() {
     for (const QString& entry : o_.playerFiles) {
+        const QString source = platform::joinPath(o_.kitFolder, entry);
         const QString target = folder_ + entry;
-        const platform::WriteResult copied = host_.copyFile(platform::joinPath(o_.kitFolder, entry), target);
+        if (QFileInfo(source).isDir()) {
+            if (!copyKitFolder(source, target)) return false;
+            continue;
+        }
+        const platform::WriteResult copied = host_.copyFile(source, target);
         if (!copied) return fail(target, copied.error);
         if (entry == kEditorProgram) editorCopied_ = true;
+    }
+    return true;
+}
+
+// A kit entry that is a folder (the runtime) is copied with everything below it.
+bool Export::copyKitFolder(const QString& from, const QString& to) {
+    if (const platform::WriteResult made = host_.makeFolder(to); !made) return fail(to, made.error);
+    const QDir source(from);
+    for (const QFileInfo& item : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString target = platform::joinPath(to, item.fileName());
+        if (item.isDir()) {
+            if (!copyKitFolder(item.filePath(), target)) return false;
+        } else if (const platform::WriteResult copied = host_.copyFile(item.filePath(), target); !copied) {
+            return fail(target, copied.error);
+        }
     }
     return true;
 }
@@ -229,8 +250,11 @@ bool Export::fail(const QString& path, const QString& reason) {
 }  // namespace
 
 QStringList playerFiles() {
-    return {QStringLiteral("change.wav"), QStringLiteral("click.wav"), QStringLiteral("exit.wav"), kEditorProgram,
-            QStringLiteral("Brisvan"),    QStringLiteral("select.wav"), QStringLiteral("start.wav")};
+    return {QStringLiteral("autorun.inf"),  QStringLiteral("autorun.sh"),   QStringLiteral("change.wav"),
+            QStringLiteral("click.wav"),    QStringLiteral("exit.wav"),     QStringLiteral("Gen_CD.ico"),
+            QStringLiteral(".xdg-volume-info"), kEditorProgram,             QStringLiteral("Brisvan"),
+            QStringLiteral("Brisvan.html"), QStringLiteral("select.wav"),   QStringLiteral("start.wav"),
+            QStringLiteral("ToolTips.ini"), QStringLiteral("qt.conf"),      QStringLiteral("runtime")};
 }
 
 ExportEnd runMenuExport(const MenuExportOptions& options, ExportHost& host) { return Export(options, host).run(); }

@@ -34,7 +34,8 @@ using ExportSteps = std::array<ExportStep, kExportStepCount>;
 
 // The editor program of the kit, started on the new menu.
 inline const QString kEditorProgram = QStringLiteral("Menuloom");
-// The kit's files, in the order they are copied.
+// The kit's files, in the order they are copied; "runtime" is the folder of the Qt runtime the
+// two programs load, copied with its sub-folders.
 QStringList playerFiles();
 
 struct MenuExportOptions {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "designer/export/export_step_rules.h"
 #include "designer/export/exported_menu_file.h"
 #include "designer/export/menu_export.h"
 #include "menu_editor/menu_file.h"
@@ -49,7 +50,7 @@ protected:
     }
     QString exportFolder() const { return root.file("menus/new") + "/"; }
     QString exported(const QString& name) const { return exportFolder() + name; }
-    QStringList exportedFiles() const { return QDir(exportFolder()).entryList(QDir::Files, QDir::Name); }
+    QStringList exportedFiles() const { return QDir(exportFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     ExportEnd run() { return runMenuExport(options, host); }
     void uncheck(std::initializer_list<int> boxes) {
         for (int k : boxes) options.steps[static_cast<std::size_t>(k)].checked = false;
@@ -379,4 +380,30 @@ TEST_F(MenuExport, WithoutADisplayAreaTheExportWarnsAndGoesOn) {
     ASSERT_EQ(run(), ExportEnd::Finished);
     ASSERT_GE(host.messages.size(), 2);
     EXPECT_TRUE(host.messages[1].startsWith("A display area could not be found on the current skin"));
+}
+
+TEST_F(MenuExport, AKitFolderIsCopiedWithItsSubFolders) {
+    QDir(root.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(root.file("kit/runtime/plugins/platforms")));
+    root.write("kit/Brisvan", "player");
+    root.write("kit/.xdg-volume-info", "icon");
+    root.write("kit/runtime/lib.so", "library");
+    root.write("kit/runtime/plugins/platforms/x.so", "plugin");
+    QFile::setPermissions(root.file("kit/runtime/plugins/platforms/x.so"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    options.playerFiles = {"Brisvan", ".xdg-volume-info", "runtime"};
+    ASSERT_EQ(run(), ExportEnd::Finished);
+    EXPECT_EQ(testkit::TempFolder::read(exported("Brisvan")), "player");
+    EXPECT_EQ(testkit::TempFolder::read(exported(".xdg-volume-info")), "icon");
+    EXPECT_EQ(testkit::TempFolder::read(exported("runtime/lib.so")), "library");
+    EXPECT_EQ(testkit::TempFolder::read(exported("runtime/plugins/platforms/x.so")), "plugin");
+    EXPECT_TRUE(QFileInfo(exported("runtime/plugins/platforms/x.so")).permissions() & QFile::ExeOwner);
+}
+
+TEST(MenuExportRules, TheKitCheckKeepsTheFilesAndFoldersThatAreThere) {
+    testkit::TempFolder kit;
+    kit.write("click.wav", "x");
+    ASSERT_TRUE(QDir(kit.path()).mkpath("runtime"));
+    EXPECT_EQ(presentPlayerFiles(kit.path(), {"autorun.inf", "click.wav", "runtime", "qt.conf"}),
+              (QStringList{"click.wav", "runtime"}));
 }

@@ -85,7 +85,7 @@ TEST_F(ExportCommand, ACompleteSkinBecomesAMenuFolderThePlayerReads) {
     ASSERT_GT(buttons, 0) << "the shipped template has buttons";
     expected << imageout::playerFiles();
     expected.sort();
-    EXPECT_EQ(QDir(target).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(QImage(target + "/brisvan.bmp").convertToFormat(QImage::Format_RGB32), smoothed);
 
     brisvan::PlayerReadContext context;
