@@ -11,6 +11,7 @@
 #include "menu_editor/windows/splash_art.h"
 #include "platform/folders.h"
 #include "platform/key_store.h"
+#include "platform/startup_mark.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ QString settingsPath(const QString& editorFolder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Menuloom"));
+    platform::markFirstWindowShown(&app);
     app.setWindowIcon(QIcon(QPixmap::fromImage(menuloom::drawEditorIcon())));
     const QString folder = QDir::cleanPath(platform::programFolder());
     menuloom::StandardMenuNameDialogs nameDialogs;
