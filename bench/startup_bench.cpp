@@ -2,7 +2,7 @@
 // program is started as a process under the offscreen platform with the start-up mark asked
 // for, timed until it writes the mark, and ended. Rounds run the programs in turn, so that
 // the machine's load falls on all alike; the medians and their ratios to the yardstick close
-// the report.
+// the report. The player starts from a menu folder laid out as an export leaves it.
 //
 //   startup_bench BUILD_DIR [ROUNDS]
 #include <QCoreApplication>
@@ -128,6 +128,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot lay out a menu folder for the player\n");
         return 1;
     }
+    // A runtime folder of the bench's own, emptied before each start, so that no program finds
+    // the single-instance lock its killed forerunner left.
+    QTemporaryDir runtime;
+    if (!runtime.isValid()) return 1;
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv(platform::kStartupMarkVariable, "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto at = [&](const QString& relative) { return (build + QLatin1Char('/') + relative).toStdString(); };
@@ -140,6 +145,8 @@ int main(int argc, char** argv) {
     // One round unmeasured, so that every program starts from a warm file cache.
     for (int round = 0; round <= rounds; ++round) {
         for (Program& p : programs) {
+            QDir folder(runtime.path());
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) folder.remove(name);
             const std::optional<double> ms = timeToMark(p);
             if (!ms) return 1;
             if (round > 0) p.ms.push_back(*ms);
