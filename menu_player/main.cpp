@@ -5,6 +5,7 @@
 #include "frm_menu.h"
 #include "platform/display.h"
 #include "platform/single_instance.h"
+#include "platform/startup_mark.h"
 #include "player_start.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Brisvan"));
+    platform::markFirstWindowShown(&app);
     const platform::SingleInstance instance(platform::currentDisplayLockName(QStringLiteral("brisvan")));
     brisvan::PlayerState state;
     QPointer<brisvan::frmMenu> window = brisvan::startPlayer(state, app.arguments(), instance.isFirst());

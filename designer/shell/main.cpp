@@ -5,6 +5,7 @@
 #include "designer/program_info.h"
 #include "designer/shell/startup.h"
 #include "platform/memory_reuse.h"
+#include "platform/startup_mark.h"
 
 int main(int argc, char** argv) {
     platform::keepFreedMemory();
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(tintforge::kProgramTitle);
     QApplication::setApplicationVersion(tintforge::versionText());
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::markFirstWindowShown(&app);
     tintforge::Designer designer = tintforge::Main(tintforge::commandTextFromArguments(QApplication::arguments()));
     return QApplication::exec();
 }

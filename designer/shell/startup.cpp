@@ -15,13 +15,14 @@ using platform::Integer;
 
 Designer Main(const QString& commandText, int startupTimerMs) {
     Designer d;
+    // The splash needs nothing of the main window: it shows before the main window is built.
+    d.splash = new frmSplash;
+    d.splash->show();
+    platform::pumpEvents();
     d.main = std::make_unique<frmMain>();
     RunState& state = d.main->state;
     state.TwipsPerPixel = static_cast<Integer>(platform::screen().twipsPerPixelX());
-    d.splash = new frmSplash;
     state.ShowTips = 1;
-    d.splash->show();
-    platform::pumpEvents();
     d.main->helpFile = platform::joinPath(platform::programFolder(), QStringLiteral("Tintforge.html"));
     d.splash->raise();
     d.main->splashWindow = d.splash.data();

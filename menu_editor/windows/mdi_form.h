@@ -91,8 +91,9 @@ public:
     QString helpFile() const;
     QString webPage(const char* path) const;
 
-    // The splash: shown before the main window, it closes itself the given time after arming.
-    void showStartupSplash();
+    // The splash: shown before the main window (the one given, already shown, or a new one), it
+    // closes itself the given time after arming.
+    void showStartupSplash(frmSplash* shown = nullptr);
     void armStartupSplash(int milliseconds);
     frmSplash* splash() const;
 

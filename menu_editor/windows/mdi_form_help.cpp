@@ -56,8 +56,8 @@ void MDIForm1::mnuAbout_Click() {
     about->showAsAbout();
 }
 
-void MDIForm1::showStartupSplash() {
-    splash_ = new frmSplash;
+void MDIForm1::showStartupSplash(frmSplash* shown) {
+    splash_ = shown ? shown : new frmSplash;
     splash_->show();
 }
 

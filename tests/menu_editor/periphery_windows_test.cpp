@@ -465,6 +465,25 @@ TEST_F(EditorPeripheryTest, SplashClosesOnItsTimer) {
     EXPECT_FALSE(splash);
 }
 
+// The program shows its splash before it builds the windows; the main window then takes that
+// splash over, arms it and lets it close, and makes no second one.
+TEST_F(EditorPeripheryTest, SplashShownBeforeTheWindowsIsTheOneArmedAndClosed) {
+    auto* shown = new frmSplash;
+    shown->show();
+    form->showStartupSplash(shown);
+    QPointer<frmSplash> splash = form->splash();
+    EXPECT_EQ(splash.data(), shown);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(shown), 1);
+    int splashes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) splashes += qobject_cast<frmSplash*>(w) != nullptr;
+    EXPECT_EQ(splashes, 1);
+    form->armStartupSplash(3000);
+    EXPECT_TRUE(splash->Timer1.isActive());
+    splash->Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_FALSE(splash);
+}
+
 TEST_F(EditorPeripheryTest, AboutWhileTheSplashShowsTurnsItIntoTheAboutBox) {
     form->showStartupSplash();
     form->armStartupSplash(3000);

@@ -49,3 +49,54 @@ TEST(PassTable, ButtonKindAndStateChooseTheirEntry) {
     for (const Row& r : rows)
         EXPECT_EQ(passEntry(buttonPass(r.kind, r.state)).name, passEntry(r.pass).name) << r.kind << "/" << r.state;
 }
+
+namespace {
+
+// A view that copies the shown buffer at every preview draw, as the busy dialog's view does.
+class CopyingView final : public fakes::RecordingRenderView {
+public:
+    struct Copy {
+        QImage image;
+        double previewX;
+    };
+    std::vector<Copy> copies;
+    void drawPreview(const PixelBuffer& buffer, double previewX, double previewY) override {
+        RecordingRenderView::drawPreview(buffer, previewX, previewY);
+        copies.push_back({previewImage(buffer, previewX), previewX});
+    }
+};
+
+}  // namespace
+
+// Every pass of the table on eight threads, the live preview drawn from the output while the
+// workers run: each picture holds exactly the columns the pass had finished, as they end up
+// (run under the thread sanitizer, a read of a column a worker still writes is reported).
+TEST(PassTable, LivePreviewShowsFinishedColumnsOnlyWhileWorkersRun) {
+    const QSize canvas(160, 60);
+    const documents::TemplateDocument doc = samples::sampleTemplate(canvas, 8);
+    EffectSettings effects;
+    effects.edgeWidth = 9;
+    const PassSettings settings{effects, samples::sampleColors()};
+    for (const PassEntry& entry : kPassTable) {
+        RenderBuffers b = samples::sampleBuffers(doc, canvas, 4);
+        CopyingView view;
+        RenderJob job(view, b);
+        job.setThreadCount(8);
+        ASSERT_TRUE(entry.run(b, settings, b.edgeMapPixels, job)) << entry.name;
+        const QImage finished = b.outputPixels.toImage();
+        int checked = 0;
+        for (const CopyingView::Copy& copy : view.copies) {
+            const int shown = std::clamp(int(copy.previewX), 0, canvas.width());
+            for (int y = 0; y < canvas.height(); ++y) {
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const QRgb want = x < shown ? finished.pixel(x, y) : qRgb(0, 0, 0);
+                    ASSERT_EQ(copy.image.pixel(x, y), want) << entry.name << " at " << x + 1 << "," << y + 1
+                                                            << ", preview after column " << copy.previewX;
+                }
+            }
+            checked += shown > 0;
+        }
+        // Line smoothing keeps its preview at column 0.
+        if (entry.pass != Pass::SmoothLines) EXPECT_GT(checked, 0) << entry.name << ": no preview showed a finished column";
+    }
+}

@@ -208,6 +208,30 @@ TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
     EXPECT_TRUE(w.fontSmoothCalls().isEmpty());
 }
 
+// The splash is the first window: it is shown before the main window is built, and the main
+// window's start-up work (tip, guide) still follows from the splash's timer.
+TEST_F(DesignerFixture, SplashShowsBeforeTheMainWindowIsBuilt) {
+    struct SplashShown : QObject {
+        bool shown = false;
+        bool mainWindowBuilt = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmSplash") && !shown) {
+                shown = true;
+                for (QWidget* w : QApplication::topLevelWidgets()) mainWindowBuilt |= qobject_cast<frmMain*>(w) != nullptr;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    frmMain& w = start();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.shown);
+    EXPECT_FALSE(watch.mainWindowBuilt);
+    designer.splash->Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.findChild<QWidget*>("frmTip"));
+}
+
 TEST_F(DesignerFixture, NoTipWhenSwitchedOffAndNoGuideAfterTheFirstStart) {
     frmMain& w = start();
     w.state.ShowTips = 0;
