@@ -97,6 +97,8 @@ TEST(PassTable, LivePreviewShowsFinishedColumnsOnlyWhileWorkersRun) {
             checked += shown > 0;
         }
         // Line smoothing keeps its preview at column 0.
-        if (entry.pass != Pass::SmoothLines) EXPECT_GT(checked, 0) << entry.name << ": no preview showed a finished column";
+        if (entry.pass != Pass::SmoothLines) {
+            EXPECT_GT(checked, 0) << entry.name << ": no preview showed a finished column";
+        }
     }
 }
