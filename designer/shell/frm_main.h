@@ -199,8 +199,8 @@ public:
     void repeatLastRender();
     // The main window active and the keyboard focus on the document, after a render.
     void focusDocument(frmDocument& doc);
-    // Whether the command a repeat with these codes runs has its passes built.
-    bool renderCommandBuilt(int lastRender, int lastRenderSub) const;
+    // Whether these repeat codes name a render command Repeat Last Render can run.
+    bool lastRenderRepeatable(int lastRender, int lastRenderSub) const;
     // A click on a standard toolbar button itself, by its key.
     void tbToolBar_ButtonClick(const QString& key);
     // An entry chosen from a render drop-down of the standard toolbar (SkinAll, SkinBtn, SkinTex).
@@ -277,10 +277,11 @@ public:
     int dropDownEntry(const QString& key) const;
     // A render drop-down's button shows the chosen entry's picture and names it in its tip.
     void setDropDownChoice(const QString& key, int entry, const QString& text);
-    // Enables each command whose work is built and that the tool synchronisation allows.
+    // Enables each command that the tool synchronisation allows.
     void applyCommandAvailability();
-    // Whether the toolbar button or menu item of this name has its command built.
-    bool commandBuilt(const QString& name) const;
+    // Whether the toolbar button or menu item of this name has what its command needs, the
+    // tool synchronisation aside.
+    bool commandAvailable(const QString& name) const;
     // Font boxes, caption box and margin slider: they edit the current object.
     void Combo1_Change();
     void Combo2_Click();

@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <map>
-#include <set>
 
 #include "designer/documents/frm_document.h"
 #include "designer/render/render_pipeline.h"
@@ -61,70 +60,18 @@ DrawToolInput readActiveChild(const RunState& state, const QComboBox& fontNames,
     return in;
 }
 
-// Commands whose work is built, by toolbar key or menu item name. Everything else that the
-// availability walk sees stays disabled.
-const std::set<QString>& builtCommands() {
-    static const std::set<QString> names{
-        // Standard toolbar.
-        "FileNew", "OpenTemplate", "SaveImage", "OpenEffects", "SaveEffects", "Undo", "Redo", "SkinAll", "SkinBtn",
-        "SkinTex", "SnapToGrid", "ShowGrid",
-        // Drop-down entries.
-        "SkinAllEntry1", "SkinAllEntry3", "SkinAllEntry4", "SkinAllEntry5", "SkinAllEntry6", "SkinTexEntry1",
-        "SkinTexEntry2",
-        // Render menu.
-        "mnuRenderTop", "mnuRender0", "mnuRender2", "mnuRender5", "mnuRender6", "mnuRender7", "mnuRender9",
-        "mnuRender10",
-        "mnuReTemplate", "mnuSaveImage", "mnuFileSaveImage",
-        // Accents, Photo Render and the toolbar's Smooth Edges (Plus Text).
-        "mnuAccentsMenu", "mnuAccents0", "mnuAccents1", "mnuAccents2", "mnuAccents4", "mnuAccents5", "mnuAccents7",
-        "mnuAccents8", "mnuAccents10", "mnuAccents11", "RSmooth", "mnuPpsRender0", "mnuPpsRender2", "mnuPpsRender4",
-        "mnuPpsRender5", "mnuPpsButtons0", "mnuPpsButtons1", "mnuPpsButtons2",
-        // Texture layer.
-        "mnuColorCopy", "ColrCopy",
-        // Template tools.
-        "mnuTextDown", "TextDown", "mnuKeyConvert", "mnuPatnCheck",
-        // Clipboard.
-        "Cut", "Copy", "Paste",
-        // Font boxes.
-        "Combo1", "Combo2",
-        // Printing.
-        "Print", "mnuFilePrint",
-        // Exports.
-        "BrisvanMenu", "mnuBrisvan", "mnuExportBtns",
-        // Canvas tools, shapes, border and fill of new shapes.
-        "Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel", "DrawRect", "DrawRndd", "DrawCirc", "DrawBorder",
-        "DrawFill", "DrawBorderEntry1", "DrawBorderEntry2", "DrawBorderEntry3", "DrawBorderEntry4", "DrawBorderEntry5",
-        "DrawBorderEntry6",
-        // Deleting, text styles, alignment, stacking order, the template's reload.
-        "KillShape", "Bold", "Italic", "Underline", "TextLeft", "TextCenter", "TextRight", "BringToFront", "SendToBack",
-        "BringForward", "SendBackward", "ReTemplate",
-        // Browsers.
-        "TexBrowse", "mnuTexBrowse",
-        "TemplateBrowse", "mnuBrowse",
-        "EFXBrowse", "mnuEFXBrowse"};
-    return names;
-}
-
-// Everything the availability walk switches: the toolbars' buttons, the render drop-down
-// entries, and the menu items that wait for their passes or windows.
-QStringList switchedMenuItems() {
-    QStringList names{"SkinAllEntry1", "SkinTexEntry1", "mnuEFXBrowse", "mnuTexBrowse", "mnuBrowse", "mnuFilePrint"};
-    for (int n = 1; n <= 6; ++n) names << QStringLiteral("DrawBorderEntry%1").arg(n);
-    return names;
-}
-
 }  // namespace
 
-bool frmMain::commandBuilt(const QString& name) const {
-    if (name == QLatin1String("Go")) return renderCommandBuilt(state.LastRender, state.LastRenderSub);
-    if (name == QLatin1String("mnuImportTex") || name == QLatin1String("mnuShowPhoto")) return true;
-    return builtCommands().count(name) > 0;
+bool frmMain::commandAvailable(const QString& name) const {
+    // Repeat Last Render needs a last render that names a command.
+    if (name == QLatin1String("Go")) return lastRenderRepeatable(state.LastRender, state.LastRenderSub);
+    return true;
 }
 
 void frmMain::applyCommandAvailability() {
     auto wanted = [this](const QString& name) {
         const auto it = syncEnabled_.find(name);
-        return (it == syncEnabled_.end() || it->second) && commandBuilt(name);
+        return (it == syncEnabled_.end() || it->second) && commandAvailable(name);
     };
     for (const QToolBar* bar : {tbToolBar, tbDrawing}) {
         if (!bar) continue;
@@ -134,8 +81,6 @@ void frmMain::applyCommandAvailability() {
             b->setEnabled(wanted(key));
         }
     }
-    for (const QString& name : switchedMenuItems())
-        if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
     for (const QString& name : documentMenuItems())
         if (auto* a = findChild<QAction*>(name)) a->setEnabled(wanted(name));
     if (Combo1) Combo1->setEnabled(wanted(QStringLiteral("Combo1")));

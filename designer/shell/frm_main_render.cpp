@@ -257,7 +257,7 @@ void frmMain::mnuButtons_Click(int Index) {
     setEnabled(true);
 }
 
-bool frmMain::renderCommandBuilt(int lastRender, int lastRenderSub) const {
+bool frmMain::lastRenderRepeatable(int lastRender, int lastRenderSub) const {
     const render::RepeatCommand c = render::repeatLastRender(lastRender, lastRenderSub);
     switch (c.target) {
     case render::RepeatTarget::RenderMenu: {
