@@ -1,6 +1,7 @@
 #include "thumbnail_browser.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,6 +18,8 @@
 #include "designer/program_info.h"
 #include "platform/events.h"
 #include "platform/ui.h"
+
+#include <algorithm>
 
 namespace tintforge {
 
@@ -69,6 +72,8 @@ ThumbnailBrowser::ThumbnailBrowser(BrowserHost& host, std::unique_ptr<BrowserIns
     picScroll_->setObjectName(QStringLiteral("picScroll"));
     picScroll_->setGeometry(0, 0, 449, 201);
     picScroll_->setFocusPolicy(Qt::StrongFocus);
+    picBox_->installEventFilter(this);
+    picScroll_->installEventFilter(this);
     Shape1_ = new QFrame(picScroll_);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
     Shape1_->setAutoFillBackground(true);
@@ -97,6 +102,11 @@ ThumbnailBrowser::ThumbnailBrowser(BrowserHost& host, std::unique_ptr<BrowserIns
     Check2_ = new QCheckBox(QStringLiteral("Hide on Load"), this);
     Check2_->setObjectName(QStringLiteral("Check2"));
     Check2_->setGeometry(352, 216, 89, 17);
+    // The designed widths hold their texts only in the designed font: a box grows to its text,
+    // and "Hide on Load" moves right of "Show Descriptions" when that one grew into it.
+    for (QCheckBox* box : {Check1_, Check2_})
+        box->resize(std::max(box->width(), box->sizeHint().width()), std::max(box->height(), box->sizeHint().height()));
+    Check2_->move(std::max(Check2_->x(), Check1_->geometry().right() + 8), Check2_->y());
     Check1_->setChecked(host_.browserSwitch(instance_->showDescriptionsSwitch()) == 1);
     Check2_->setChecked(host_.browserSwitch(instance_->hideOnLoadSwitch()) == 1);
     connect(Check1_, &QCheckBox::clicked, this, &ThumbnailBrowser::Check1_Click);
@@ -177,6 +187,10 @@ void ThumbnailBrowser::makeCells() {
         caption->setTextFormat(Qt::PlainText);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
+        // Two lines of a name fit the caption box.
+        QFont small = caption->font();
+        small.setPixelSize(10);
+        caption->setFont(small);
         QPalette text = caption->palette();
         text.setColor(QPalette::WindowText, palette().color(QPalette::Light));
         caption->setPalette(text);
@@ -331,6 +345,11 @@ void ThumbnailBrowser::changeEvent(QEvent* event) {
 }
 
 bool ThumbnailBrowser::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the grid scrolls it.
+    if (event->type() == QEvent::Wheel && (watched == picBox_ || watched == picScroll_ || watched->property("cell").isValid())) {
+        QCoreApplication::sendEvent(VScroll1_, event);
+        return true;
+    }
     const QVariant cell = watched->property("cell");
     if (cell.isValid()) {
         if (event->type() == QEvent::MouseButtonRelease) {

@@ -1,12 +1,16 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTextItem>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "designer/browsers/thumbnail_browser.h"
@@ -104,6 +108,30 @@ TEST_F(BrowserCommands, TheTextureBrowserFollowsItsMenuItemAndToolbarKeyBothWays
     menu->trigger();
     EXPECT_EQ(w.browser(QStringLiteral("frmTexBrowse")), nullptr);
     EXPECT_FALSE(key->isChecked());
+}
+
+// The wheel over the grid scrolls it; the check boxes show their whole texts.
+TEST_F(BrowserCommands, TheWheelScrollsTheGridAndTheCheckBoxesHoldTheirTexts) {
+    frmMain& w = start();
+    scripted.ui.messageAnswers = {platform::MsgResult::No};  // no batch
+    item(w, "mnuTexBrowse")->trigger();
+    auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    auto* bar = browser->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* grid = browser->findChild<QWidget*>(QStringLiteral("picScroll"));
+    ASSERT_TRUE(bar && grid);
+    bar->setValue(0);
+    ASSERT_GT(bar->maximum(), 0);
+    QWheelEvent down(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid, &down);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(grid->y(), -bar->value());
+    const auto* show = browser->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    const auto* hide = browser->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    ASSERT_TRUE(show && hide);
+    for (const QCheckBox* box : {show, hide}) EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    EXPECT_GT(hide->x(), show->geometry().right());
 }
 
 TEST_F(BrowserCommands, ATextureThumbnailUsesItsPresetAndLeavesTheDensitySliderAsItWas) {
