@@ -141,6 +141,14 @@ void ThumbnailBrowser::Form_Load() {
     const browsers::BrowserGeometry g = instance_->geometry();
     const QSize size = showDescriptions() ? g.sizeWithDescriptions : g.sizeWithoutDescriptions;
     subWindow()->resize(size);
+    // The window opens wholly inside the workspace where it fits.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (QMdiArea* area = sub ? sub->mdiArea() : nullptr) {
+        const QSize room = area->viewport()->size();
+        const QRect at = subWindow()->geometry();
+        subWindow()->move(std::clamp(at.x(), 0, std::max(0, room.width() - at.width())),
+                          std::clamp(at.y(), 0, std::max(0, room.height() - at.height())));
+    }
     const QString folder = instance_->thumbnailFolder(host_);
     bool cached = true;
     if (!browsers::ensureThumbnailFolder(folder)) {

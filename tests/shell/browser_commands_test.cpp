@@ -134,6 +134,30 @@ TEST_F(BrowserCommands, TheWheelScrollsTheGridAndTheCheckBoxesHoldTheirTexts) {
     EXPECT_GT(hide->x(), show->geometry().right());
 }
 
+// A browser opened beside a document still lies wholly inside the workspace.
+TEST_F(BrowserCommands, ABrowserOpensInsideTheWorkspace) {
+    frmMain& w = start();
+    ASSERT_NE(w.activeDocument(), nullptr);
+    auto* area = w.findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    // Room beside the document for part of the browser only.
+    const int wanted = w.activeDocument()->parentWidget()->geometry().right() + 300;
+    w.resize(1280, 1000);
+    QCoreApplication::processEvents();
+    w.resize(w.width() + wanted - area->viewport()->width(), 1000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area->viewport()->width(), wanted);
+    scripted.ui.messageAnswers = {platform::MsgResult::No};
+    item(w, "mnuTexBrowse")->trigger();
+    auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    const QRect room(QPoint(0, 0), area->viewport()->size());
+    ASSERT_GE(room.width(), browser->parentWidget()->width());
+    EXPECT_TRUE(room.contains(browser->parentWidget()->geometry()))
+        << browser->parentWidget()->x() << "," << browser->parentWidget()->y() << " in " << room.width() << "x"
+        << room.height();
+}
+
 TEST_F(BrowserCommands, ATextureThumbnailUsesItsPresetAndLeavesTheDensitySliderAsItWas) {
     frmMain& w = start();
     QSlider* density = mainui::effectPanel(w)->Slider(1);

@@ -276,6 +276,27 @@ TEST(EffectsFile, ShippedDefaultReads) {
     EXPECT_EQ(effectsFileLines(data, true), platform::readTextLines(DEFAULT_EFX_PATH).value());
 }
 
+// Every effects file the program ships reads whole: a texture style to tick, a button kind, its
+// notes, and written back line for line.
+TEST(EffectsFile, ShippedEffectsRead) {
+    const QStringList names = QDir(SHIPPED_EFFECTS_DIR).entryList({QStringLiteral("*.efx")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = QStringLiteral(SHIPPED_EFFECTS_DIR "/") + name;
+        EffectsFileData data;
+        ASSERT_TRUE(isEffectsSettingsFile(path));
+        const auto result = loadEffectsFile(path, data);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_TRUE(result->extended);
+        ASSERT_TRUE(result->tickedStyle.has_value());
+        EXPECT_FALSE(data.effects.notes.isEmpty());
+        // The designer ticks the style, which the file written back names.
+        data.texStyle = QString::fromLatin1(kTexStyleTable[std::size_t(*result->tickedStyle)].caption);
+        EXPECT_EQ(effectsFileLines(data, true), platform::readTextLines(path).value());
+    }
+}
+
 TEST(EffectsFile, HeaderCheckForTheCommandLine) {
     TempFolder dir;
     struct Case {
