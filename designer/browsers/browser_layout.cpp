@@ -6,7 +6,9 @@ namespace browsers {
 
 GridLayout arrangeIcons(const GridInput& in) {
     GridLayout out;
-    if (in.lastIndex < 1 || in.minimized || !in.visible) return out;
+    // One item, or none, is laid out too: the controls follow the window's size whatever the
+    // number of items.
+    if (in.minimized || !in.visible) return out;
     const BrowserGeometry& g = in.geometry;
     out.laidOut = true;
     const int m = kMargin;
@@ -24,6 +26,12 @@ GridLayout arrangeIcons(const GridInput& in) {
     out.viewport = QRect(m, m, aw, ah);
     out.scrollBar = QRect(in.inner.width() - kScrollBarWidth - 8, m, kScrollBarWidth, ah);
     const auto captionAt = [&](int cx, int cy) { return QPoint(cx, cy + ch - m - g.captionBox.height()); };
+    if (in.lastIndex < 0) {
+        // No items: no cells and no frame.
+        out.surfaceHeight = 0;
+        out.scrollMax = 0;
+        return out;
+    }
     out.thumbs.push_back(QPoint(x, y));
     out.captions.push_back(captionAt(x, y));
     for (int i = 1; i <= in.lastIndex; ++i) {

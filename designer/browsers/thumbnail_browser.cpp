@@ -233,6 +233,7 @@ void ThumbnailBrowser::ArrangeIcons() {
     if (!l.laidOut) return;
     picScroll_->setFocus();
     Shape1_->setGeometry(l.frame);
+    Shape1_->setVisible(!l.thumbs.empty());
     Command1_->move(Command1_->x(), l.buttonTop);
     Command2_->move(Command2_->x(), l.buttonTop);
     Check1_->move(Check1_->x(), l.checkTop);

@@ -7,6 +7,7 @@ namespace {
 using browsers::arrangeIcons;
 using browsers::BrowserGeometry;
 using browsers::GridInput;
+using browsers::GridLayout;
 
 BrowserGeometry textureGeometry() {
     BrowserGeometry g;
@@ -72,14 +73,33 @@ TEST(ArrangeIcons, ButtonsChecksViewportAndScrollBarFollowTheWindow) {
     EXPECT_EQ(l.scrollBar, QRect(477 - 17 - 8, 8, 17, ah));
 }
 
-TEST(ArrangeIcons, NothingIsLaidOutWithOneItemOrAHiddenOrMinimisedWindow) {
-    EXPECT_FALSE(arrangeIcons(effects(0, QSize(477, 261), true)).laidOut);
+TEST(ArrangeIcons, NothingIsLaidOutInAHiddenOrMinimisedWindow) {
     GridInput hidden = effects(5, QSize(477, 261), true);
     hidden.visible = false;
     EXPECT_FALSE(arrangeIcons(hidden).laidOut);
     GridInput minimised = effects(5, QSize(477, 261), true);
     minimised.minimized = true;
     EXPECT_FALSE(arrangeIcons(minimised).laidOut);
+}
+
+// One item, or none, still gets its controls laid out for the window's size: a window larger than
+// its design keeps no buttons in the middle of its grid.
+TEST(ArrangeIcons, OneItemOrNoneLaysOutTheControlsForTheWindowsSize) {
+    const GridLayout one = arrangeIcons(effects(0, QSize(584, 386), true));
+    ASSERT_TRUE(one.laidOut);
+    const int ah = 386 - 24 - 25;
+    EXPECT_EQ(one.viewport, QRect(8, 8, 584 - 17 - 16, ah));
+    EXPECT_EQ(one.buttonTop, ah + 16);
+    ASSERT_EQ(one.thumbs.size(), 1u);
+    EXPECT_EQ(one.thumbs[0], QPoint(8, 8));
+    EXPECT_EQ(one.frame.topLeft(), QPoint(2, 2));
+    const GridLayout none = arrangeIcons(effects(-1, QSize(584, 386), true));
+    ASSERT_TRUE(none.laidOut);
+    EXPECT_EQ(none.viewport, one.viewport);
+    EXPECT_EQ(none.buttonTop, one.buttonTop);
+    EXPECT_TRUE(none.thumbs.empty());
+    EXPECT_TRUE(none.frame.isNull());
+    EXPECT_EQ(none.scrollMax, 0);
 }
 
 TEST(ArrangeIcons, AWindowNarrowerThanTwoCellsStacksOneColumn) {
