@@ -186,8 +186,6 @@ void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectPreview : public ::testing::TestWithParam<PreviewCase> {};
 
-
-
 }  // namespace
 
 TEST_P(EffectPreview, StepsInOrderAndKeysPutBack) {
