@@ -3,6 +3,7 @@
 #include "platform/random_source.h"
 
 #include <random>
+#include <set>
 #include <vector>
 
 using namespace platform;
@@ -63,11 +64,15 @@ TEST(RandomSource, AFixedSeedReplacesTheClock) {
     EXPECT_EQ(a.next(), c.next());
 }
 
+// Sources seeded one right after the other, within one clock tick, still draw apart.
 TEST(RandomSource, ClockSeedsDiffer) {
-    RandomSource a, b;
-    a.seedFromClock();
-    b.seedFromClock();
-    EXPECT_NE(a.next(), b.next());
+    std::set<double> first;
+    for (int i = 0; i < 200; ++i) {
+        RandomSource r;
+        r.seedFromClock();
+        first.insert(r.next());
+    }
+    EXPECT_EQ(first.size(), 200u);
 }
 
 TEST(RandomSource, SeedTextIsDecimalOnly) {
