@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include "platform/cp1252.h"
 #include "platform/safe_file.h"
 
 namespace platform {
@@ -71,6 +72,14 @@ std::optional<KeyValue> KeyStore::value(int32_t root, const QString& key, const 
     const auto v = k->second.values.find(name.toLower());
     if (v == k->second.values.end()) return std::nullopt;
     return v->second;
+}
+
+std::optional<QString> KeyStore::text(int32_t root, const QString& key, const QString& name) const {
+    const auto v = value(root, key, name);
+    if (!v || (v->type != KeyValueType::String && v->type != KeyValueType::ExpandString)) return std::nullopt;
+    QByteArray data = v->data;
+    if (data.endsWith('\0')) data.chop(1);
+    return fromCp1252(data);
 }
 
 bool KeyStore::setValue(int32_t root, const QString& key, const QString& name, const KeyValue& value) {

@@ -33,6 +33,9 @@ public:
     // Creates the key and its parents; false when it cannot be kept.
     bool createKey(int32_t root, const QString& key);
     std::optional<KeyValue> value(int32_t root, const QString& key, const QString& name) const;
+    // A string value as text (Windows-1252, without its closing zero); none when the value is
+    // missing or holds no string.
+    std::optional<QString> text(int32_t root, const QString& key, const QString& name) const;
     bool setValue(int32_t root, const QString& key, const QString& name, const KeyValue& value);
     // Names in the order they were first written.
     QStringList valueNames(int32_t root, const QString& key) const;

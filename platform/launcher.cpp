@@ -56,6 +56,10 @@ QString openerAddress(const QString& target) {
     return target;
 }
 
+QString browserFailureText(const QString& address) {
+    return QStringLiteral("Could not launch Web Browser. Please start you web browser and point it to:\r\r") + address;
+}
+
 bool isForeignProgram(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("exe") || suffix == QLatin1String("bat") || suffix == QLatin1String("com");

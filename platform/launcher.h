@@ -49,6 +49,8 @@ Launcher* installLauncher(Launcher* l);
 bool isAddress(const QString& target);
 // The address as the opener takes it: "www…" gains "http://".
 QString openerAddress(const QString& target);
+// What a program says when no browser opens a web page: where to point one by hand.
+QString browserFailureText(const QString& address);
 // Programs of another system that cannot run here (".exe", ".bat", ".com").
 bool isForeignProgram(const QString& path);
 

@@ -2,7 +2,6 @@
 #include "designer/program_info.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/web_pages.h"
-#include "platform/cp1252.h"
 #include "platform/help.h"
 #include "platform/key_store.h"
 #include "platform/launcher.h"
@@ -16,15 +15,11 @@ constexpr int32_t kCurrentUser = static_cast<int32_t>(0x80000001u);
 
 // The host setting, or the default host when none (or an empty one) is set.
 QString webHostSetting() {
-    const auto value = platform::KeyStore::instance().value(kCurrentUser, QString::fromLatin1(kWebHostKey),
-                                                            QString::fromLatin1(kWebHostName));
-    if (value && (value->type == platform::KeyValueType::String || value->type == platform::KeyValueType::ExpandString)) {
-        QByteArray data = value->data;
-        if (data.endsWith('\0')) data.chop(1);
-        const QString host = platform::fromCp1252(data).trimmed();
-        if (!host.isEmpty()) return host;
-    }
-    return QString::fromLatin1(kDefaultWebHost);
+    const QString host = platform::KeyStore::instance()
+                             .text(kCurrentUser, QString::fromLatin1(kWebHostKey), QString::fromLatin1(kWebHostName))
+                             .value_or(QString())
+                             .trimmed();
+    return host.isEmpty() ? QString::fromLatin1(kDefaultWebHost) : host;
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ void frmMain::openWebPage(int page) {
     const platform::LaunchResult result = platform::launcher().launch({address, {}, {}, false});
     // Without a browser the user is told where to go; the designer carries on.
     if (result.status != platform::LaunchStatus::Started)
-        platform::ui().message(this, browserFailureText(address), platform::MsgButtons::Ok,
+        platform::ui().message(this, platform::browserFailureText(address), platform::MsgButtons::Ok,
                                platform::MsgIcon::Exclamation, kProgramTitle);
 }
 

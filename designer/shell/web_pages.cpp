@@ -25,10 +25,6 @@ std::optional<QUrl> webPageUrl(const QString& host, WebPage page) {
     return url;
 }
 
-QString browserFailureText(const QString& address) {
-    return QStringLiteral("Could not launch Web Browser. Please start you web browser and point it to:\r\r") + address;
-}
-
 QString badHostText(const QString& host) {
     return QStringLiteral("The web page cannot be opened: the web host setting \"") + host +
            QStringLiteral("\" is not a host name.");

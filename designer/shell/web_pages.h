@@ -22,8 +22,6 @@ bool isHostName(const QString& host);
 // The page's address on `host`; none when the host is not a host name.
 std::optional<QUrl> webPageUrl(const QString& host, WebPage page);
 
-// What the designer says when no browser opens the page.
-QString browserFailureText(const QString& address);
 // What it says when the host setting is not a host name.
 QString badHostText(const QString& host);
 

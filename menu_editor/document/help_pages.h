@@ -25,7 +25,4 @@ QString siteAddressSetting(const platform::KeyStore& store);
 // The site address followed by the path, without a doubled or missing slash between them.
 QString webPageAddress(const QString& site, const QString& path);
 
-// What the editor says when no browser opens the page.
-QString browserFailureMessage(const QString& address);
-
 }  // namespace menuloom

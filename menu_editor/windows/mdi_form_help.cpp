@@ -46,7 +46,7 @@ void MDIForm1::mnuFeedback_Click() { openWebPage(webPage(kFeedbackPagePath)); }
 void MDIForm1::openWebPage(const QString& address) {
     const platform::LaunchResult result = platform::launcher().launch({address, {}, {}, false});
     // Without a browser the user is told where to go; the editor and its menus carry on.
-    if (result.status != platform::LaunchStatus::Started) message(browserFailureMessage(address), true);
+    if (result.status != platform::LaunchStatus::Started) message(platform::browserFailureText(address), true);
 }
 
 void MDIForm1::mnuAbout_Click() {

@@ -174,7 +174,6 @@ TEST(ImageBrowserLayout, ScrollClamps) {
 TEST(HelpPages, AddressesJoinSiteAndPath) {
     EXPECT_EQ(webPageAddress("https://example.org", kProductPagePath), "https://example.org/autorun/brisvan.html");
     EXPECT_EQ(webPageAddress("https://example.org/ ", kFeedbackPagePath), "https://example.org/autorun/feedback.html");
-    EXPECT_TRUE(browserFailureMessage("http://x/y").endsWith(":\r\rhttp://x/y"));
 }
 
 TEST(HelpPages, SiteAddressIsASetting) {

@@ -26,6 +26,7 @@
 #include "menu_editor/windows/menu_canvas.h"
 #include "platform/help.h"
 #include "platform/help_window.h"
+#include "platform/launcher.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/help_recorder.h"
 #include "platform/testing/launch_recorder.h"
@@ -438,7 +439,7 @@ TEST_F(EditorPeripheryTest, NoBrowserIsReportedAndTheEditorCarriesOn) {
     menuItem(form, "mnuFeedback")->trigger();
     const auto msgs = ui.ui.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_EQ(msgs[0].text, browserFailureMessage("https://site.test/autorun/brisvan.html"));
+    EXPECT_EQ(msgs[0].text, platform::browserFailureText("https://site.test/autorun/brisvan.html"));
     EXPECT_EQ(msgs[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(msgs[0].title, "Dozudar Brisvan Menu Editor");
     EXPECT_TRUE(form->isVisible());

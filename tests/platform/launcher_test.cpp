@@ -180,6 +180,10 @@ TEST(Launcher, AddressesAndForeignProgramsAreToldApart) {
     for (const char* p : {"/x/setup.sh", "/x/exe", "a.comx"}) EXPECT_FALSE(isForeignProgram(p)) << p;
 }
 
+TEST(Launcher, TheBrowserFailureTextEndsWithTheAddress) {
+    EXPECT_TRUE(browserFailureText("http://x/y").endsWith(":\r\rhttp://x/y"));
+}
+
 TEST(Launcher, TheRecorderStandsInAndRestores) {
     Launcher* before = &launcher();
     {
