@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -83,6 +84,22 @@ void RatioReporter::Finalize() {
     for (const auto& [name, s] : seconds_) {
         std::printf("%-60s %10.3f %10.1f %10.2f\n", name.c_str(), s * 1e3,
                     memcpySeconds > 0 ? s / memcpySeconds : 0.0, boxSeconds > 0 ? s / boxSeconds : 0.0);
+    }
+    // A pass with an edge width read against itself at Edge Width 5, the same otherwise: how its
+    // cost grows with its reach.
+    bool header = false;
+    for (const auto& [name, s] : seconds_) {
+        const std::size_t at = name.find("/edge:");
+        if (at == std::string::npos) continue;
+        const std::size_t end = name.find('/', at + 1);
+        const std::string width = name.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+        if (width == "5") continue;
+        const std::string base = name.substr(0, at) + "/edge:5" + (end == std::string::npos ? "" : name.substr(end));
+        auto it = std::find_if(seconds_.begin(), seconds_.end(), [&](const auto& e) { return e.first == base; });
+        if (it == seconds_.end() || it->second <= 0) continue;
+        if (!header) std::printf("\n%-60s %10s\n", "benchmark", "x edge 5");
+        header = true;
+        std::printf("%-60s %10.2f\n", name.c_str(), s / it->second);
     }
 }
 
