@@ -2,8 +2,14 @@
 // The walk every column-scan generator shares: the opening (a fresh stop flag), then one
 // column after another with progress, live preview and the stop test after each, so that a
 // generator writes only its own arithmetic.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/vector_state.h"
 #include "texture_context.h"
@@ -27,6 +33,12 @@ public:
     }
     // Grey of row y (1-based) of the column begun last.
     void set(int y, uint8_t grey) { greys_[std::size_t(y - 1) * kColumns + std::size_t(column_)] = grey; }
+    // Greys of every row of the column begun last, greys[0] for row 1.
+    void setColumn(const uint8_t* greys) {
+        uint8_t* to = greys_.data() + column_;
+        const std::size_t h = std::size_t(texture_.height());
+        for (std::size_t y = 0; y < h; ++y) to[y * kColumns] = greys[y];
+    }
     bool empty() const { return count_ == 0; }
     bool full() const { return count_ == kColumns; }
 
@@ -36,12 +48,44 @@ public:
         for (int y = 1; y <= h; ++y) {
             const uint8_t* greys = &greys_[std::size_t(y - 1) * kColumns];
             uint8_t* p = texture_.row(y) + std::size_t(first_ - 1) * 4;
-            for (int c = 0; c < count_; ++c, p += 4) p[0] = p[1] = p[2] = greys[c];
+#if defined(__SSE2__)
+            if (count_ == kColumns) {
+                putRow(greys, p);
+                continue;
+            }
+#endif
+            for (int c = 0; c < count_; ++c, p += 4) {
+                uint32_t pixel;
+                std::memcpy(&pixel, p, 4);
+                pixel = (pixel & kFourth) | (uint32_t(greys[c]) * 0x010101u);
+                std::memcpy(p, &pixel, 4);
+            }
         }
         count_ = 0;
     }
 
 private:
+    // The fourth byte of a pixel read as a little-endian word.
+    static constexpr uint32_t kFourth = 0xFF000000u;
+    static_assert(std::endian::native == std::endian::little);
+
+#if defined(__SSE2__)
+    // Sixteen greys into sixteen pixels at p: each grey widened to a whole pixel, the fourth
+    // bytes kept.
+    static void putRow(const uint8_t* greys, uint8_t* p) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(greys));
+        const __m128i pairs[2] = {_mm_unpacklo_epi8(g, g), _mm_unpackhi_epi8(g, g)};
+        const __m128i fourth = _mm_set1_epi32(int(kFourth));
+        for (int i = 0; i < 4; ++i) {
+            const __m128i greyWords = (i & 1) ? _mm_unpackhi_epi16(pairs[i / 2], pairs[i / 2])
+                                              : _mm_unpacklo_epi16(pairs[i / 2], pairs[i / 2]);
+            __m128i* at = reinterpret_cast<__m128i*>(p) + i;
+            const __m128i old = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(old, fourth), _mm_andnot_si128(fourth, greyWords)));
+        }
+    }
+#endif
+
     raster::PixelBuffer& texture_;
     std::vector<uint8_t> greys_;
     int first_ = 1;
