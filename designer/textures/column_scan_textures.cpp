@@ -17,10 +17,6 @@ namespace {
 // A grey already clamped to 0..255, rounded halves to even.
 inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 
-// greyOf for v already in 0..255, as plain arithmetic a column loop can run on vectors: adding
-// and taking away 2^52 rounds halves to even, and the whole number converts exactly.
-inline uint8_t heldGrey(double v) { return uint8_t(int((v + 0x1.0p52) - 0x1.0p52)); }
-
 // std::clamp(v, 0.0, 255.0), in a form the compiler keeps free of branches.
 inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 
@@ -41,7 +37,8 @@ void TexSpeckle(TextureContext& ctx) {
     std::vector<uint8_t> greys(draws.size());
     walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
-        for (std::size_t i = 0; i < draws.size(); ++i) greys[i] = heldGrey(clamp255(255 * draws[i] - d + 128));
+        for (double& v : draws) v = 255 * v - d + 128;
+        holdGreys(draws.data(), greys.data(), draws.size());
         strip.setColumn(greys.data());
     });
 }
@@ -197,11 +194,9 @@ void TexWildWest(TextureContext& ctx) {
             for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = int(draws[r] * 255);  // 0..255: rounded down
             return;
         }
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const double f = clamp255(rows[r] + b * draws[r] - half);
-            rows[r] = int(f);  // rounded down: f is in 0..255
-            greys[r] = heldGrey(f);
-        }
+        for (std::size_t r = 0; r < rows.size(); ++r) draws[r] = rows[r] + b * draws[r] - half;
+        holdGreys(draws.data(), greys.data(), draws.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = int(draws[r]);  // rounded down: 0..255
         if (i > 0) strip.setColumn(greys.data());
     });
 }

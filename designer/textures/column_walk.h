@@ -2,6 +2,7 @@
 // The walk every column-scan generator shares: the opening (a fresh stop flag), then one
 // column after another with progress, live preview and the stop test after each, so that a
 // generator writes only its own arithmetic.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -11,10 +12,42 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/numeric.h"
+
 #include "platform/vector_state.h"
 #include "texture_context.h"
 
 namespace textures {
+
+// Each of the n values held to 0..255 in place (NaN to 0), and its grey, rounded halves to
+// even, into greys: platform::roundByte over a column, sixteen values at a time.
+inline void holdGreys(double* v, uint8_t* greys, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
+    for (; i + 16 <= n; i += 16) {
+        __m128i words[4];
+        for (int q = 0; q < 4; ++q) {
+            __m128i pair[2];
+            for (int k = 0; k < 2; ++k) {
+                double* at = v + i + std::size_t(q * 4 + k * 2);
+                // The maximum with 0 comes first so that it takes 0 for NaN.
+                const __m128d held = _mm_min_pd(_mm_max_pd(_mm_loadu_pd(at), zero), top);
+                _mm_storeu_pd(at, held);
+                pair[k] = _mm_cvtpd_epi32(held);  // rounds in the current mode, as roundByte
+            }
+            words[q] = _mm_unpacklo_epi64(pair[0], pair[1]);
+        }
+        const __m128i halves = _mm_packs_epi32(words[0], words[1]);
+        const __m128i halves2 = _mm_packs_epi32(words[2], words[3]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(greys + i), _mm_packus_epi16(halves, halves2));
+    }
+#endif
+    for (; i < n; ++i) {
+        v[i] = v[i] > 0 ? std::min(v[i], 255.0) : 0.0;
+        greys[i] = platform::roundByte(v[i]);
+    }
+}
 
 // The greys of a few neighbouring columns, kept row by row and written into the texture
 // together, so that a column scan writes the image along its rows. Red, green and blue take
