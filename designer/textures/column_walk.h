@@ -78,15 +78,24 @@ public:
     // Writes the columns begun into the texture and empties the strip.
     void flush() {
         const int h = texture_.height();
+#if defined(__SSE2__)
+        // Sixteen pixels at a time while they lie in the row: the pixels past the columns begun
+        // are stored back as they were.
+        if (first_ - 1 + kColumns <= texture_.width()) {
+            const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+            __m128i keep[4];
+            for (int i = 0; i < 4; ++i)
+                keep[i] = _mm_or_si128(_mm_set1_epi32(int(kFourth)),
+                                       _mm_cmpgt_epi32(_mm_add_epi32(lanes, _mm_set1_epi32(4 * i)), _mm_set1_epi32(count_ - 1)));
+            for (int y = 1; y <= h; ++y)
+                putRow(&greys_[std::size_t(y - 1) * kColumns], texture_.row(y) + std::size_t(first_ - 1) * 4, keep);
+            count_ = 0;
+            return;
+        }
+#endif
         for (int y = 1; y <= h; ++y) {
             const uint8_t* greys = &greys_[std::size_t(y - 1) * kColumns];
             uint8_t* p = texture_.row(y) + std::size_t(first_ - 1) * 4;
-#if defined(__SSE2__)
-            if (count_ == kColumns) {
-                putRow(greys, p);
-                continue;
-            }
-#endif
             for (int c = 0; c < count_; ++c, p += 4) {
                 uint32_t pixel;
                 std::memcpy(&pixel, p, 4);
@@ -103,18 +112,17 @@ private:
     static_assert(std::endian::native == std::endian::little);
 
 #if defined(__SSE2__)
-    // Sixteen greys into sixteen pixels at p: each grey widened to a whole pixel, the fourth
-    // bytes kept.
-    static void putRow(const uint8_t* greys, uint8_t* p) {
+    // Sixteen greys into sixteen pixels at p: each grey widened to a whole pixel, with the
+    // bytes that `keep` marks (four pixels a vector) kept.
+    static void putRow(const uint8_t* greys, uint8_t* p, const __m128i* keep) {
         const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(greys));
         const __m128i pairs[2] = {_mm_unpacklo_epi8(g, g), _mm_unpackhi_epi8(g, g)};
-        const __m128i fourth = _mm_set1_epi32(int(kFourth));
         for (int i = 0; i < 4; ++i) {
             const __m128i greyWords = (i & 1) ? _mm_unpackhi_epi16(pairs[i / 2], pairs[i / 2])
                                               : _mm_unpacklo_epi16(pairs[i / 2], pairs[i / 2]);
             __m128i* at = reinterpret_cast<__m128i*>(p) + i;
             const __m128i old = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(old, fourth), _mm_andnot_si128(fourth, greyWords)));
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(old, keep[i]), _mm_andnot_si128(keep[i], greyWords)));
         }
     }
 #endif
