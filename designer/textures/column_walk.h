@@ -3,9 +3,9 @@
 // column after another with progress, live preview and the stop test after each, so that a
 // generator writes only its own arithmetic.
 #include <algorithm>
-#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -49,6 +49,19 @@ inline void holdGreys(double* v, uint8_t* greys, std::size_t n) {
     }
 }
 
+// Writes the first `count` of the sixteen greys of each of h rows (greys[16 * r + c]) into
+// the pixels from `to` on, rows `rowBytes` apart: blue, green and red take the grey, the
+// fourth byte stays.
+using StripWriter = void (*)(const uint8_t* greys, uint8_t* to, std::size_t rowBytes, int h, int count);
+// Pixel by pixel (the reference), or sixteen pixels a vector where the strip is full. Tests run
+// each one. (Masked 512-bit stores of the grey bytes alone, which read nothing, were slower:
+// the pixels are rarely in the cache, and a store that reads its line first waits less.)
+enum class StripKernel { Portable, Sse2 };
+std::vector<StripKernel> stripKernelsHere();
+// Makes every strip use `kernel` (empty: the fastest here).
+void chooseStripKernel(std::optional<StripKernel> kernel);
+StripWriter stripWriter();
+
 // The greys of a few neighbouring columns, kept row by row and written into the texture
 // together, so that a column scan writes the image along its rows. Red, green and blue take
 // the grey; the fourth byte is left alone.
@@ -77,56 +90,13 @@ public:
 
     // Writes the columns begun into the texture and empties the strip.
     void flush() {
-        const int h = texture_.height();
-#if defined(__SSE2__)
-        // Sixteen pixels at a time while they lie in the row: the pixels past the columns begun
-        // are stored back as they were.
-        if (first_ - 1 + kColumns <= texture_.width()) {
-            const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-            __m128i keep[4];
-            for (int i = 0; i < 4; ++i)
-                keep[i] = _mm_or_si128(_mm_set1_epi32(int(kFourth)),
-                                       _mm_cmpgt_epi32(_mm_add_epi32(lanes, _mm_set1_epi32(4 * i)), _mm_set1_epi32(count_ - 1)));
-            for (int y = 1; y <= h; ++y)
-                putRow(&greys_[std::size_t(y - 1) * kColumns], texture_.row(y) + std::size_t(first_ - 1) * 4, keep);
-            count_ = 0;
-            return;
-        }
-#endif
-        for (int y = 1; y <= h; ++y) {
-            const uint8_t* greys = &greys_[std::size_t(y - 1) * kColumns];
-            uint8_t* p = texture_.row(y) + std::size_t(first_ - 1) * 4;
-            for (int c = 0; c < count_; ++c, p += 4) {
-                uint32_t pixel;
-                std::memcpy(&pixel, p, 4);
-                pixel = (pixel & kFourth) | (uint32_t(greys[c]) * 0x010101u);
-                std::memcpy(p, &pixel, 4);
-            }
-        }
+        if (count_ > 0 && texture_.height() > 0)
+            stripWriter()(greys_.data(), texture_.row(1) + std::size_t(first_ - 1) * 4, std::size_t(texture_.width()) * 4,
+                          texture_.height(), count_);
         count_ = 0;
     }
 
 private:
-    // The fourth byte of a pixel read as a little-endian word.
-    static constexpr uint32_t kFourth = 0xFF000000u;
-    static_assert(std::endian::native == std::endian::little);
-
-#if defined(__SSE2__)
-    // Sixteen greys into sixteen pixels at p: each grey widened to a whole pixel, with the
-    // bytes that `keep` marks (four pixels a vector) kept.
-    static void putRow(const uint8_t* greys, uint8_t* p, const __m128i* keep) {
-        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(greys));
-        const __m128i pairs[2] = {_mm_unpacklo_epi8(g, g), _mm_unpackhi_epi8(g, g)};
-        for (int i = 0; i < 4; ++i) {
-            const __m128i greyWords = (i & 1) ? _mm_unpackhi_epi16(pairs[i / 2], pairs[i / 2])
-                                              : _mm_unpacklo_epi16(pairs[i / 2], pairs[i / 2]);
-            __m128i* at = reinterpret_cast<__m128i*>(p) + i;
-            const __m128i old = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(old, keep[i]), _mm_andnot_si128(keep[i], greyWords)));
-        }
-    }
-#endif
-
     raster::PixelBuffer& texture_;
     std::vector<uint8_t> greys_;
     int first_ = 1;

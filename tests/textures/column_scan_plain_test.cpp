@@ -6,6 +6,7 @@
 #include <random>
 
 #include "designer/textures/column_scan_textures.h"
+#include "designer/textures/column_walk.h"
 #include "plain_column_scan.h"
 #include "texture_fixture.h"
 
@@ -43,9 +44,24 @@ const char* kernelName(platform::DrawKernel k) {
     return "?";
 }
 
+const char* kernelName(StripKernel k) {
+    switch (k) {
+    case StripKernel::Portable: return "portable";
+    case StripKernel::Sse2: return "sse2";
+    }
+    return "?";
+}
+
+// Uses one draw kernel and one strip kernel for as long as it lives.
 struct KernelChoice {
-    explicit KernelChoice(platform::DrawKernel kernel) { platform::chooseDrawKernel(kernel); }
-    ~KernelChoice() { platform::chooseDrawKernel(std::nullopt); }
+    KernelChoice(platform::DrawKernel draws, StripKernel strip) {
+        platform::chooseDrawKernel(draws);
+        chooseStripKernel(strip);
+    }
+    ~KernelChoice() {
+        platform::chooseDrawKernel(std::nullopt);
+        chooseStripKernel(std::nullopt);
+    }
 };
 
 class ColumnScanPlain : public texturetest::TextureFixture, public testing::WithParamInterface<PlainCase> {
@@ -78,15 +94,17 @@ TEST_P(ColumnScanPlain, GivesThePlainWalksBytesAndLeavesTheSourceAlike) {
         density = std::max(density, GetParam().lowestDensity);
         const uint64_t seed = pick();
         const auto [expected, nextDraw] = plainRun(w, h, density, seed);
-        for (const platform::DrawKernel kernel : platform::drawKernelsHere()) {
-            const KernelChoice choice(kernel);
-            make(w, h, density, seed);
-            auto c = ctx();
-            GetParam().generator(c);
-            ASSERT_EQ(0, std::memcmp(texture.data(), expected.data(), expected.byteCount()))
-                << w << " x " << h << " density " << density << " seed " << seed << " kernel " << kernelName(kernel);
-            ASSERT_EQ(random.next(), nextDraw) << w << " x " << h << " kernel " << kernelName(kernel);
-        }
+        for (const platform::DrawKernel draws : platform::drawKernelsHere())
+            for (const StripKernel strip : stripKernelsHere()) {
+                const KernelChoice choice(draws, strip);
+                make(w, h, density, seed);
+                auto c = ctx();
+                GetParam().generator(c);
+                ASSERT_EQ(0, std::memcmp(texture.data(), expected.data(), expected.byteCount()))
+                    << w << " x " << h << " density " << density << " seed " << seed << " kernels " << kernelName(draws)
+                    << " and " << kernelName(strip);
+                ASSERT_EQ(random.next(), nextDraw) << w << " x " << h << " kernel " << kernelName(draws);
+            }
     }
 }
 
@@ -96,6 +114,8 @@ TEST_P(ColumnScanStop, AStopLeavesTheColumnsAndTheSourceOfThePlainWalkUpToIt) {
     const int w = 400, h = 300, density = 90;
     const uint64_t seed = 31;
     const raster::PixelBuffer whole = plainRun(w, h, density, seed).first;
+    for (const StripKernel strip : stripKernelsHere()) {
+    const KernelChoice choice(platform::DrawKernel::Portable, strip);
     make(w, h, density, seed);
     job.previewX = 0;
     const int stopColumn = 200;  // the column where 50% is first reached
@@ -108,6 +128,7 @@ TEST_P(ColumnScanStop, AStopLeavesTheColumnsAndTheSourceOfThePlainWalkUpToIt) {
     plainRandom.seed(seed);
     for (long long n = GetParam().drawsUpTo(stopColumn, h); n > 0; --n) plainRandom.next();
     EXPECT_EQ(random.next(), plainRandom.next());
+    }
 }
 
 std::string caseName(const testing::TestParamInfo<PlainCase>& info) { return info.param.name; }
