@@ -48,8 +48,10 @@ void PixelBuffer::fillGrey(uint8_t value) {
     // Whole pixels as little-endian words: the grey in the low three bytes, the fourth kept.
     static_assert(std::endian::native == std::endian::little);
     const uint32_t grey = uint32_t(value) * 0x010101u;
+    // The end held apart from the vector, which the byte stores could otherwise change.
     uint8_t* p = bytes_.data();
-    for (std::size_t i = 0; i + 3 < bytes_.size(); i += 4) {
+    const std::size_t n = bytes_.size();
+    for (std::size_t i = 0; i + 3 < n; i += 4) {
         uint32_t pixel;
         std::memcpy(&pixel, p + i, 4);
         pixel = (pixel & 0xFF000000u) | grey;
