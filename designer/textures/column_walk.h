@@ -13,7 +13,6 @@
 #endif
 
 #include "platform/numeric.h"
-
 #include "platform/vector_state.h"
 #include "texture_context.h"
 
@@ -54,8 +53,8 @@ inline void holdGreys(double* v, uint8_t* greys, std::size_t n) {
 // fourth byte stays.
 using StripWriter = void (*)(const uint8_t* greys, uint8_t* to, std::size_t rowBytes, int h, int count);
 // Pixel by pixel (the reference), or sixteen pixels a vector where the strip is full. Tests run
-// each one. (Masked 512-bit stores of the grey bytes alone, which read nothing, were slower:
-// the pixels are rarely in the cache, and a store that reads its line first waits less.)
+// each one. (Masked 512-bit stores of the grey bytes alone, and vectors for strips that are not
+// full, measured slower.)
 enum class StripKernel { Portable, Sse2 };
 std::vector<StripKernel> stripKernelsHere();
 // Makes every strip use `kernel` (empty: the fastest here).
