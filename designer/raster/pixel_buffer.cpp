@@ -1,6 +1,7 @@
 #include "pixel_buffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace raster {
@@ -44,7 +45,18 @@ void PixelBuffer::writeInto(QImage& image) const {
 void PixelBuffer::fill(uint8_t value) { std::fill(bytes_.begin(), bytes_.end(), value); }
 
 void PixelBuffer::fillGrey(uint8_t value) {
-    for (std::size_t i = 0; i + 3 < bytes_.size(); i += 4) bytes_[i] = bytes_[i + 1] = bytes_[i + 2] = value;
+    // Whole pixels as little-endian words: the grey in the low three bytes, the fourth kept.
+    static_assert(std::endian::native == std::endian::little);
+    const uint32_t grey = uint32_t(value) * 0x010101u;
+    // The end held apart from the vector, which the byte stores could otherwise change.
+    uint8_t* p = bytes_.data();
+    const std::size_t n = bytes_.size();
+    for (std::size_t i = 0; i + 3 < n; i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, p + i, 4);
+        pixel = (pixel & 0xFF000000u) | grey;
+        std::memcpy(p + i, &pixel, 4);
+    }
 }
 
 }  // namespace raster

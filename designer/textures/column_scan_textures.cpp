@@ -1,7 +1,9 @@
 #include "column_scan_textures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "chain_segments.h"
@@ -18,12 +20,6 @@ inline uint8_t greyOf(double v) { return platform::roundByte(v); }
 // std::clamp(v, 0.0, 255.0), in a form the compiler keeps free of branches.
 inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 
-// v rounded down; for the 0..255 of the generators the truncation is the floor.
-inline int floorInt(double v) {
-    if (v >= 0 && v < 2147483648.0) return int(v);
-    return platform::floorTo<int>(v).value_or(0);
-}
-
 // One draw per row of a column, drawn in row order before the column is worked out.
 std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
 
@@ -38,9 +34,12 @@ void TexSpeckle(TextureContext& ctx) {
     const double d = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
     std::vector<double> draws = columnDraws(h);
+    std::vector<uint8_t> greys(draws.size());
     walkColumns(ctx, 1, WalkStyle::PumpFirst, [&](int, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
-        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(clamp255(255 * draws[std::size_t(y - 1)] - d + 128)));
+        for (double& v : draws) v = 255 * v - d + 128;
+        holdGreys(draws.data(), greys.data(), draws.size());
+        strip.setColumn(greys.data());
     });
 }
 
@@ -87,13 +86,13 @@ void TexCrazyPane(TextureContext& ctx) {
     // are worked out once, with the rows each pane reaches, and stored straight into the rows.
     const bool tabled = s >= 1 && s <= 1024 && s == std::floor(s);
     const int side = tabled ? int(s) + 1 : 0;
+    // Each kind's greys with the rows outermost: panes[t][n][m].
     std::vector<uint8_t> panes(std::size_t(2) * std::size_t(side) * std::size_t(side));
     for (int t = 0; t < 2 && tabled; ++t)
-        for (int m = 0; m < side; ++m)
-            for (int n = 0; n < side; ++n)
-                panes[(std::size_t(t) * std::size_t(side) + std::size_t(m)) * std::size_t(side) + std::size_t(n)] =
+        for (int n = 0; n < side; ++n)
+            for (int m = 0; m < side; ++m)
+                panes[(std::size_t(t) * std::size_t(side) + std::size_t(n)) * std::size_t(side) + std::size_t(m)] =
                     grey(t, float(m), float(n));
-    std::vector<uint8_t*> rows(static_cast<std::size_t>(side), nullptr);
     // The pixel a place of the pane is stored at: rounded and held inside the image.
     auto cursor = [&](float x0, float m, float y0, float n) {
         int xpos = platform::roundClamped<int>(x0 + m, -1, 1 << 30);
@@ -101,20 +100,39 @@ void TexCrazyPane(TextureContext& ctx) {
         raster::clampCursor(xpos, ypos, w, h);
         return std::pair(xpos, ypos);
     };
+    // A place's row depends only on the pane's top and its column only on the pane's left, each
+    // held inside the image on its own: the rows of every pane down a column of panes once, the
+    // columns once for each column of panes.
+    std::vector<uint8_t*> rows;
+    if (tabled)
+        for (float y0 = 1; y0 <= float(h); y0 += s)
+            for (int n = 0; n < side; ++n) rows.push_back(ctx.texture.row(cursor(1, 0, y0, float(n)).second));
+    std::vector<std::size_t> columns(static_cast<std::size_t>(side));
+    // Within a pane the places go row by row: two places that meet at one pixel come from
+    // columns held at the same edge and rows held at the same edge, and the last of them in
+    // either order is the one furthest right and down.
+    static_assert(std::endian::native == std::endian::little);
+    const uint32_t fourth = 0xFF000000u;
     int flag = 0;
     for (float x0 = 1; x0 <= float(w); x0 += s) {
+        if (tabled)
+            for (int m = 0; m < side; ++m) columns[std::size_t(m)] = std::size_t(cursor(x0, float(m), 1, 0).first - 1) * 4;
+        uint8_t* const* paneRows = rows.data();
         for (float y0 = 1; y0 <= float(h); y0 += s) {
             const int t = flag == 0 ? 1 : 0;
             if (tabled) {
-                for (int n = 0; n < side; ++n) rows[std::size_t(n)] = ctx.texture.row(cursor(x0, 0, y0, float(n)).second);
                 const uint8_t* pane = &panes[std::size_t(t) * std::size_t(side) * std::size_t(side)];
-                for (int m = 0; m < side; ++m, pane += side) {
-                    const std::size_t at = std::size_t(cursor(x0, float(m), y0, 0).first - 1) * 4;
-                    for (int n = 0; n < side; ++n) {
-                        uint8_t* p = rows[std::size_t(n)] + at;
-                        p[0] = p[1] = p[2] = pane[n];
+                for (int n = 0; n < side; ++n, pane += side) {
+                    uint8_t* const row = paneRows[n];
+                    for (int m = 0; m < side; ++m) {
+                        uint8_t* p = row + columns[std::size_t(m)];
+                        uint32_t pixel;
+                        std::memcpy(&pixel, p, 4);
+                        pixel = (pixel & fourth) | uint32_t(pane[m]) * 0x010101u;
+                        std::memcpy(p, &pixel, 4);
                     }
                 }
+                paneRows += side;
             } else {
                 for (float m = 0; m <= s; m += 1) {
                     for (float n = 0; n <= s; n += 1) {
@@ -140,41 +158,46 @@ void TexFabricWeave(TextureContext& ctx) {
     const int h = ctx.texture.height();
     std::vector<float> threads(std::size_t(h) + 1);
     for (float& thread : threads) thread = float(d + (255 - d) * ctx.random.next());
+    // The threads' greys, and for each of the two ways a column starts (the row count at 1 or
+    // at 3, going 1 to 4) all ones on the rows that show a thread (count 4).
+    std::vector<uint8_t> threadGreys(std::size_t(std::max(h, 0)));
+    std::vector<uint8_t> threadRows[2] = {threadGreys, threadGreys};
+    for (int y = 1; y <= h; ++y) {
+        threadGreys[std::size_t(y - 1)] = greyOf(threads[std::size_t(y)]);
+        threadRows[0][std::size_t(y - 1)] = (y - 1) % 4 == 3 ? 0xFF : 0;
+        threadRows[1][std::size_t(y - 1)] = (y + 1) % 4 == 3 ? 0xFF : 0;
+    }
+    std::vector<uint8_t> greys(threadGreys.size());
     int flag = 0;
     walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
-        int c;
-        if (flag == 0) {
-            c = 1;
-            flag = 1;
-        } else {
-            c = 3;
-            flag = 0;
-        }
-        const float m = float((255 - d) * ctx.random.next() + d);
-        for (int y = 1; y <= h; ++y) {
-            strip.set(y, greyOf(c == 4 ? threads[std::size_t(y)] : m));
-            c = c == 4 ? 1 : c + 1;
-        }
+        const uint8_t* threadRow = threadRows[flag].data();
+        flag = flag == 0 ? 1 : 0;
+        const uint8_t m = greyOf(float((255 - d) * ctx.random.next() + d));
+        for (std::size_t i = 0; i < greys.size(); ++i)
+            greys[i] = uint8_t((threadRow[i] & threadGreys[i]) | (~threadRow[i] & m));
+        strip.setColumn(greys.data());
     });
 }
 
 void TexWildWest(TextureContext& ctx) {
     const int b = ctx.settings.effectDensity;
+    const double half = b / 2.0;
     const int h = ctx.texture.height();
-    std::vector<int> rows(std::size_t(h) + 1, 0);
+    // Each row's value in the previous column, rounded down; a row goes on from its own value
+    // alone, so a column is worked out row by row in one loop.
+    std::vector<int> rows(std::size_t(std::max(h, 0)), 0);
     std::vector<double> draws = columnDraws(h);
+    std::vector<uint8_t> greys(draws.size());
     walkColumns(ctx, -10, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
-        for (int r = 1; r <= h; ++r) {
-            const double draw = draws[std::size_t(r - 1)];
-            double f;
-            if (i == -10)
-                f = draw * 255;
-            else
-                f = clamp255(rows[std::size_t(r)] + b * draw - b / 2.0);
-            rows[std::size_t(r)] = floorInt(f);
-            if (i > 0) strip.set(r, greyOf(f));
+        if (i == -10) {
+            for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = int(draws[r] * 255);  // 0..255: rounded down
+            return;
         }
+        for (std::size_t r = 0; r < rows.size(); ++r) draws[r] = rows[r] + b * draws[r] - half;
+        holdGreys(draws.data(), greys.data(), draws.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = int(draws[r]);  // rounded down: 0..255
+        if (i > 0) strip.setColumn(greys.data());
     });
 }
 

@@ -51,6 +51,50 @@ TEST(RandomSource, ColumnsOfAnyLengthKeepTheStream) {
     }
 }
 
+namespace {
+
+const char* kernelName(DrawKernel k) {
+    switch (k) {
+    case DrawKernel::Portable: return "portable";
+    case DrawKernel::Avx2: return "avx2";
+    case DrawKernel::Avx512: return "avx512";
+    }
+    return "?";
+}
+
+// Uses one draw kernel for as long as it lives.
+struct KernelChoice {
+    explicit KernelChoice(DrawKernel kernel) { chooseDrawKernel(kernel); }
+    ~KernelChoice() { chooseDrawKernel(std::nullopt); }
+};
+
+}  // namespace
+
+// Every kernel this machine has gives the standard stream across the ends of state blocks:
+// fills of odd lengths that start and stop anywhere in a block, single draws between them.
+TEST(RandomSource, EveryDrawKernelGivesTheStandardStream) {
+    for (const DrawKernel kernel : drawKernelsHere()) {
+        const KernelChoice choice(kernel);
+        for (const uint64_t seed : {uint64_t(0), uint64_t(77), UINT64_MAX}) {
+            RandomSource source;
+            source.seed(seed);
+            std::mt19937_64 reference(seed);
+            std::mt19937 lengths(unsigned(seed) + 5);
+            std::vector<double> column(1000);
+            for (int round = 0; round < 300; ++round) {
+                const std::size_t n = round % 7 == 0 ? std::size_t(312 * (round % 3) + 1) : std::size_t(lengths() % 1000);
+                source.fill(column.data(), n);
+                for (std::size_t i = 0; i < n; ++i)
+                    ASSERT_EQ(column[i], double(reference() >> 11) * 0x1.0p-53)
+                        << kernelName(kernel) << " seed " << seed << " round " << round << " draw " << i << " of " << n;
+                for (unsigned k = lengths() % 3; k > 0; --k)
+                    ASSERT_EQ(source.next(), double(reference() >> 11) * 0x1.0p-53)
+                        << kernelName(kernel) << " seed " << seed << " single draw in round " << round;
+            }
+        }
+    }
+}
+
 TEST(RandomSource, AFixedSeedReplacesTheClock) {
     RandomSource a, b;
     a.setFixedSeed(7);

@@ -78,3 +78,18 @@ TEST(PixelBuffer, SetGreyLeavesTheFourthByte) {
     EXPECT_EQ(buffer(3, 1, 1), 128);
     EXPECT_EQ(buffer(4, 1, 1), 9);
 }
+
+// Over runs long enough for whole vectors and an odd pixel count left over.
+TEST(PixelBuffer, FillGreyLeavesEveryFourthByte) {
+    PixelBuffer buffer(37, 3);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 37; ++x) buffer(4, x, y) = uint8_t(x * 7 + y);
+    buffer.fillGrey(200);
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 37; ++x) {
+            ASSERT_EQ(buffer(1, x, y), 200) << x << "," << y;
+            ASSERT_EQ(buffer(2, x, y), 200) << x << "," << y;
+            ASSERT_EQ(buffer(3, x, y), 200) << x << "," << y;
+            ASSERT_EQ(buffer(4, x, y), uint8_t(x * 7 + y)) << x << "," << y;
+        }
+}
