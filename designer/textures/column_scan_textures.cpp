@@ -27,10 +27,8 @@ inline int floorInt(double v) {
 // One draw per row of a column, drawn in row order before the column is worked out.
 std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
 
-// Segments of a column worked out at once (see chain_segments.h): Storm Cloud's runs meet within
-// a few rows, Wood Grain's only once the grain has touched a limit.
-constexpr int kStormSegments = 8;
-constexpr int kWoodSegments = 4;
+// Steps of the grain worked out at once: a block of columns long enough for every lane.
+constexpr int kGrainBlockSteps = kGrainLanes * 768;
 
 }  // namespace
 
@@ -55,21 +53,35 @@ void TexWoodGrain(TextureContext& ctx) {
     const int d = ctx.settings.effectDensity;
     float v = 195.0f;
     ctx.random.seedFromClock();
+    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
-    std::vector<double> draws = columnDraws(h);
-    std::vector<double> greys = columnDraws(h);
-    // Each row takes the grey of the row before (the last row's for the next column's first).
-    auto row = [&](int i, float before, double& grey) {
-        float after = float((draws[std::size_t(i)] * d + before) - d / 2.0);
-        after = std::min(std::max(after, 64.0f), 255.0f);  // std::clamp without branches
-        grey = after;
-        return after;
-    };
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
-        ctx.random.fill(draws.data(), draws.size());
-        v = runChainSegments<kWoodSegments>(h, v, 64.0f, 255.0f, greys.data(), row);
-        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(greys[std::size_t(y - 1)]));
+    // The grain runs on from the bottom of a column to the top of the next, so a block of
+    // columns is drawn and worked out at once (chain_segments.h), then written column by column.
+    const int block = std::clamp(kGrainBlockSteps / std::max(h, 1), 1, std::max(w, 1));
+    std::vector<double> draws(std::size_t(block) * std::size_t(std::max(h, 0)));
+    std::vector<float> grains;
+    std::vector<double> scaled;
+    ChainShape shape;
+    platform::RandomSource blockStart = ctx.random;  // where the block's draws begin
+    int first = 1, last = 0, reached = 0;
+    const bool done = walkColumns(ctx, 1, WalkStyle::Plain, [&](int x, GreyStrip& strip) {
+        if (x > last) {
+            blockStart = ctx.random;
+            first = x;
+            last = std::min(w, x + block - 1);
+            shape = grainShape((last - first + 1) * h);
+            ctx.random.fill(draws.data(), std::size_t(shape.steps));
+            v = grainChain(shape, draws.data(), d, v, grains, scaled);
+        }
+        reached = x;
+        const int top = (x - first) * h;  // the step of row 1
+        shape.forSteps(top, h, [&](int i, std::size_t slot) { strip.set(i - top + 1, greyOf(grains[slot])); });
     });
+    // Stopped inside a block: the source goes back to where the walk is after the last column.
+    if (!done && reached < last) {
+        ctx.random = blockStart;
+        ctx.random.fill(draws.data(), std::size_t(reached - first + 1) * std::size_t(h));
+    }
 }
 
 void TexCrazyPane(TextureContext& ctx) {
@@ -185,34 +197,30 @@ void TexStormCloud(TextureContext& ctx) {
     // last row has no entry of its own: the last row uses its own value of the previous column.
     std::vector<int> rows(std::size_t(h) + 1, 0);
     std::vector<double> draws = columnDraws(h);
-    std::vector<double> values = columnDraws(h);
+    // A column's rows as the chain's steps (chain_segments.h), each value kept at its slot.
+    const ChainShape shape = cloudShape(h);
+    std::vector<double> values(shape.slotCount());
     // What a row takes from the previous column and its draw, added up in the row's order.
-    std::vector<double> fromLeft = columnDraws(h);
-    std::vector<double> drawn = columnDraws(h);
-    // Row i + 1 from the value of the row above it in this column.
-    auto row = [&](int i, int above, double& value) {
-        double v = fromLeft[std::size_t(i)] + above / 4.0 + drawn[std::size_t(i)] - b / 2.0;
-        v = clamp255(v * 1.0042);
-        value = v;
-        return int(v);  // rounded down: v is in 0..255
-    };
+    std::vector<double> fromLeft(shape.slotCount());
+    std::vector<double> drawn(shape.slotCount());
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
         if (i == -40) {
-            for (int r = 1; r <= h; ++r) values[std::size_t(r - 1)] = draws[std::size_t(r - 1)] * 255;
+            shape.forSteps(0, h, [&](int r, std::size_t slot) { values[slot] = draws[std::size_t(r)] * 255; });
         } else {
-            for (int r = 1; r <= h; ++r) {
+            shape.forSteps(0, h, [&](int r0, std::size_t slot) {
+                const int r = r0 + 1;
                 const int below = rows[std::size_t(r < h ? r + 1 : r)];
-                fromLeft[std::size_t(r - 1)] = rows[std::size_t(r)] / 2.0 + below / 4.0;
-                drawn[std::size_t(r - 1)] = b * draws[std::size_t(r - 1)];
-            }
-            runChainSegments<kStormSegments>(h, 0, 0, 255, values.data(), row);
+                fromLeft[slot] = rows[std::size_t(r)] / 2.0 + below / 4.0;
+                drawn[slot] = b * draws[std::size_t(r0)];
+            });
+            cloudChain(shape, fromLeft.data(), drawn.data(), b / 2.0, values.data());
         }
-        for (int r = 1; r <= h; ++r) {
-            const double v = values[std::size_t(r - 1)];
-            rows[std::size_t(r)] = int(v);  // rounded down: v is in 0..255
-            if (i > 0) strip.set(r, greyOf(v));
-        }
+        shape.forSteps(0, h, [&](int r0, std::size_t slot) {
+            const double v = values[slot];
+            rows[std::size_t(r0) + 1] = int(v);  // rounded down: v is in 0..255
+            if (i > 0) strip.set(r0 + 1, greyOf(v));
+        });
     });
 }
 
