@@ -2,9 +2,12 @@
 
 #include <array>
 #include <atomic>
+#include <type_traits>
 
 #if defined(__x86_64__)
+#include <immintrin.h>
 #define CHAIN_LANES_X86 1
+#define CHAIN_AVX512 __attribute__((target("avx512f,avx512vl,avx512dq,avx512bw")))
 #endif
 
 namespace textures {
@@ -103,11 +106,74 @@ __attribute__((target("avx2"))) void lanesAvx2(const Chain& chain, int length, c
     runLanesEither<Chain, Lanes, std::min(Lanes, 32)>(chain, length, from, ends, values, again);
 }
 
-template <class Chain, int Lanes>
-__attribute__((target("avx512f,avx512vl,avx512dq,avx512bw"))) void lanesAvx512(
-    const Chain& chain, int length, const typename Chain::State* from, const int* ends, typename Chain::Value* values,
-    bool again) {
-    runLanesEither<Chain, Lanes, std::min(Lanes, 64)>(chain, length, from, ends, values, again);
+// Eight lanes to a vector, the state of each held as a double. The same operations on each lane
+// as the step of one, in the same order.
+struct GrainAvx512 {
+    using Chain = Grain;
+    CHAIN_AVX512 static __m512d state(const float* from) { return _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(from)); }
+    CHAIN_AVX512 static __m512d step(const Grain& c, std::size_t slot, __m512d v) {
+        const __m512d sum = _mm512_sub_pd(_mm512_add_pd(_mm512_loadu_pd(c.scaled + slot), v), _mm512_set1_pd(c.half));
+        // max(64, x) is x < 64 ? 64 : x, and min(255, x) is 255 < x ? 255 : x, as the step's.
+        const __m256 after = _mm256_min_ps(_mm256_set1_ps(255.0f), _mm256_max_ps(_mm256_set1_ps(64.0f), _mm512_maskz_cvtpd_ps(0xFF, sum)));
+        return _mm512_maskz_cvtps_pd(0xFF, after);
+    }
+    CHAIN_AVX512 static __m512d stateOf(__m512d v) { return v; }
+    CHAIN_AVX512 static __m512d load(const float* at) { return _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(at)); }
+    CHAIN_AVX512 static void store(float* at, __mmask8 lanes, __m512d v) { _mm256_mask_storeu_ps(at, lanes, _mm512_maskz_cvtpd_ps(0xFF, v)); }
+};
+
+struct CloudAvx512 {
+    using Chain = Cloud;
+    CHAIN_AVX512 static __m512d state(const int* from) {
+        return _mm512_maskz_cvtepi32_pd(0xFF, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+    }
+    CHAIN_AVX512 static __m512d step(const Cloud& c, std::size_t slot, __m512d above) {
+        // above / 4.0 is exact, and so is above * 0.25: the same number.
+        __m512d v = _mm512_add_pd(_mm512_loadu_pd(c.fromLeft + slot), _mm512_mul_pd(above, _mm512_set1_pd(0.25)));
+        v = _mm512_sub_pd(_mm512_add_pd(v, _mm512_loadu_pd(c.drawn + slot)), _mm512_set1_pd(c.half));
+        v = _mm512_mul_pd(v, _mm512_set1_pd(1.0042));
+        return _mm512_maskz_min_pd(0xFF, _mm512_set1_pd(255.0), _mm512_maskz_max_pd(0xFF, _mm512_setzero_pd(), v));
+    }
+    // The whole part, as int() takes it.
+    CHAIN_AVX512 static __m512d stateOf(__m512d v) { return _mm512_maskz_roundscale_pd(0xFF, v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC); }
+    CHAIN_AVX512 static __m512d load(const double* at) { return _mm512_loadu_pd(at); }
+    CHAIN_AVX512 static void store(double* at, __mmask8 lanes, __m512d v) { _mm512_mask_storeu_pd(at, lanes, v); }
+};
+
+// runLanes on the vectors of Policy.
+template <class Policy, int Lanes>
+CHAIN_AVX512 void lanesAvx512(const typename Policy::Chain& chain, int length, const typename Policy::Chain::State* from,
+                              const int* ends, typename Policy::Chain::Value* values, bool again) {
+    constexpr int kVectors = Lanes / 8;
+    __m512d s[kVectors];
+    __mmask8 live[kVectors];
+#pragma GCC unroll 8
+    for (int v = 0; v < kVectors; ++v) {
+        s[v] = Policy::state(from + 8 * v);
+        live[v] = 0xFF;
+    }
+    for (int j = 0; j < length; ++j) {
+        const std::size_t base = std::size_t(j) * Lanes;
+        const __m256i step = _mm256_set1_epi32(j);
+        __mmask8 any = 0;
+#pragma GCC unroll 8
+        for (int v = 0; v < kVectors; ++v) {
+            const std::size_t at = base + std::size_t(8 * v);
+            const __m512d u = Policy::step(chain, at, s[v]);
+            s[v] = Policy::stateOf(u);
+            if (!again) {
+                Policy::store(values + at, 0xFF, u);
+                continue;
+            }
+            const __m512d old = Policy::load(values + at);
+            const __mmask8 on =
+                live[v] & _mm256_cmpgt_epi32_mask(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ends + 8 * v)), step);
+            Policy::store(values + at, on, u);
+            live[v] = on & _mm512_cmp_pd_mask(s[v], Policy::stateOf(old), _CMP_NEQ_UQ);
+            any |= live[v];
+        }
+        if (again && !any) break;
+    }
 }
 
 bool cpuHas(bool avx512) {
@@ -138,7 +204,11 @@ LanesRun<Chain> lanesRun() {
     const int chosen = chosenKernelIndex.load();
     switch (chosen < 0 ? fastestHere() : ChainKernel(chosen)) {
 #if CHAIN_LANES_X86
-    case ChainKernel::Avx512: return &lanesAvx512<Chain, Lanes>;
+    case ChainKernel::Avx512:
+        if constexpr (std::is_same_v<Chain, Grain>)
+            return &lanesAvx512<GrainAvx512, Lanes>;
+        else
+            return &lanesAvx512<CloudAvx512, Lanes>;
     case ChainKernel::Avx2: return &lanesAvx2<Chain, Lanes>;
 #endif
     default: return &lanesPortable<Chain, Lanes>;
@@ -211,18 +281,23 @@ float grainChain(const ChainShape& shape, const double* draws, int d, float star
                  std::vector<double>& scaled) {
     grains.resize(shape.slotCount());
     scaled.resize(shape.slotCount());
-    // The draws scaled into slot order, a tile of eight segments by eight steps at a time; the
-    // slots past a segment's end get 0.
-    const int lanes = shape.lanes;
-    const int length = shape.length;
-    for (int k0 = 0; k0 < lanes; k0 += 8)
-        for (int j0 = 0; j0 < length; j0 += 8)
-            for (int k = k0; k < std::min(k0 + 8, lanes); ++k) {
-                const int end = shape.segmentLength(k);
-                const double* in = draws + std::size_t(k) * std::size_t(length);
-                for (int j = j0; j < std::min(j0 + 8, length); ++j)
-                    scaled[std::size_t(j) * std::size_t(lanes) + std::size_t(k)] = j < end ? in[j] * d : 0.0;
+    // The draws scaled into slot order, eight steps of eight segments at a time (a segment's
+    // draws lie a whole number of cache lines apart).
+    const std::size_t lanes = std::size_t(shape.lanes);
+    const std::size_t length = std::size_t(shape.length);
+    std::size_t j0 = 0;
+    if (lanes % 8 == 0) {
+        for (; j0 + 8 <= length; j0 += 8)
+            for (std::size_t k0 = 0; k0 < lanes; k0 += 8) {
+                double tile[8][8];
+                for (std::size_t k = 0; k < 8; ++k)
+                    for (std::size_t t = 0; t < 8; ++t) tile[t][k] = draws[(k0 + k) * length + j0 + t];
+                for (std::size_t t = 0; t < 8; ++t)
+                    for (std::size_t k = 0; k < 8; ++k) scaled[(j0 + t) * lanes + k0 + k] = tile[t][k] * d;
             }
+    }
+    for (; j0 < length; ++j0)
+        for (std::size_t k = 0; k < lanes; ++k) scaled[j0 * lanes + k] = draws[k * length + j0] * d;
     return runChain<Grain, kGrainLanes>(shape, Grain{scaled.data(), d / 2.0}, start, grains.data());
 }
 

@@ -53,9 +53,9 @@ struct ChainShape {
 // Wood grain: step i takes the grain v to float((draw_i * d + v) - d / 2.0), held in 64 to 255.
 inline constexpr int kGrainLanes = 64;
 inline ChainShape grainShape(int steps) { return ChainShape(steps, kGrainLanes, 64); }
-// draws[0 .. shape.steps - 1] in order; grains[slot] gets the grain after each step, sized to
-// the shape's slots; scaled is room for the draws in slot order. Returns the grain after the
-// last step (start for none).
+// draws[0 .. shape.steps - 1] in order, then 0 up to shape.slotCount(); grains[slot] gets the
+// grain after each step, sized to the shape's slots; scaled is room for the draws in slot order.
+// Returns the grain after the last step (start for none).
 float grainChain(const ChainShape& shape, const double* draws, int d, float start, std::vector<float>& grains,
                  std::vector<double>& scaled);
 

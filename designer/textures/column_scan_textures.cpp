@@ -58,7 +58,7 @@ void TexWoodGrain(TextureContext& ctx) {
     // The grain runs on from the bottom of a column to the top of the next, so a block of
     // columns is drawn and worked out at once (chain_segments.h), then written column by column.
     const int block = std::clamp(kGrainBlockSteps / std::max(h, 1), 1, std::max(w, 1));
-    std::vector<double> draws(std::size_t(block) * std::size_t(std::max(h, 0)));
+    std::vector<double> draws(std::size_t(block) * std::size_t(std::max(h, 0)) + kGrainLanes);
     std::vector<float> grains;
     std::vector<double> scaled;
     ChainShape shape;
@@ -71,6 +71,7 @@ void TexWoodGrain(TextureContext& ctx) {
             last = std::min(w, x + block - 1);
             shape = grainShape((last - first + 1) * h);
             ctx.random.fill(draws.data(), std::size_t(shape.steps));
+            std::fill(draws.begin() + shape.steps, draws.begin() + std::ptrdiff_t(shape.slotCount()), 0.0);
             v = grainChain(shape, draws.data(), d, v, grains, scaled);
         }
         reached = x;
@@ -193,34 +194,34 @@ void TexWildWest(TextureContext& ctx) {
 void TexStormCloud(TextureContext& ctx) {
     const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
-    // The previous column's values; entry 0, above the top row, stays 0. The row below the
-    // last row has no entry of its own: the last row uses its own value of the previous column.
-    std::vector<int> rows(std::size_t(h) + 1, 0);
     std::vector<double> draws = columnDraws(h);
-    // A column's rows as the chain's steps (chain_segments.h), each value kept at its slot.
+    // A column's rows are the chain's steps (chain_segments.h), each kept at its slot.
     const ChainShape shape = cloudShape(h);
-    std::vector<double> values(shape.slotCount());
+    const std::size_t room = shape.slotCount();  // the slots
+    const std::size_t lanes = std::size_t(shape.lanes);
+    std::vector<double> values(room);
+    // The previous column's values rounded down, at their room; the slot after a row's holds
+    // the row below it: one more step for the row below each segment's last, and the last row
+    // stands for the row below it. Before the first column, all 0.
+    std::vector<int> whole(room + lanes, 0);
     // What a row takes from the previous column and its draw, added up in the row's order.
-    std::vector<double> fromLeft(shape.slotCount());
-    std::vector<double> drawn(shape.slotCount());
+    std::vector<double> fromLeft(room);
+    std::vector<double> drawn(room);
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
         if (i == -40) {
             shape.forSteps(0, h, [&](int r, std::size_t slot) { values[slot] = draws[std::size_t(r)] * 255; });
         } else {
-            shape.forSteps(0, h, [&](int r0, std::size_t slot) {
-                const int r = r0 + 1;
-                const int below = rows[std::size_t(r < h ? r + 1 : r)];
-                fromLeft[slot] = rows[std::size_t(r)] / 2.0 + below / 4.0;
-                drawn[slot] = b * draws[std::size_t(r0)];
-            });
+            shape.forSteps(0, h, [&](int r, std::size_t slot) { drawn[slot] = b * draws[std::size_t(r)]; });
+            for (std::size_t at = 0; at < room; ++at) fromLeft[at] = whole[at] / 2.0 + whole[at + lanes] / 4.0;
             cloudChain(shape, fromLeft.data(), drawn.data(), b / 2.0, values.data());
         }
-        shape.forSteps(0, h, [&](int r0, std::size_t slot) {
-            const double v = values[slot];
-            rows[std::size_t(r0) + 1] = int(v);  // rounded down: v is in 0..255
-            if (i > 0) strip.set(r0 + 1, greyOf(v));
-        });
+        if (h == 0) return;
+        for (std::size_t at = 0; at < room; ++at) whole[at] = int(values[at]);  // rounded down: in 0..255
+        for (std::size_t k = 0; k + 1 < lanes; ++k) whole[room + k] = whole[k + 1];
+        const std::size_t last = shape.slot(h - 1);
+        whole[last + lanes] = whole[last];
+        if (i > 0) shape.forSteps(0, h, [&](int r, std::size_t slot) { strip.set(r + 1, greyOf(values[slot])); });
     });
 }
 

@@ -63,9 +63,11 @@ TEST_P(GrainChain, GivesTheValuesAndLastGrainOfOneStepAfterAnother) {
     for (int i = 0; i < n(); ++i)
         serial[std::size_t(i)] = s = std::clamp(float((draws[std::size_t(i)] * d + s) - d / 2.0), 64.0f, 255.0f);
     const ChainShape shape = textures::grainShape(n());
+    std::vector<double> padded = draws;
+    padded.resize(shape.slotCount(), 0.0);
     std::vector<float> grains{-1.0f};
     std::vector<double> scaled{-1.0};
-    EXPECT_EQ(textures::grainChain(shape, draws.data(), d, 195.0f, grains, scaled), s);
+    EXPECT_EQ(textures::grainChain(shape, padded.data(), d, 195.0f, grains, scaled), s);
     for (int i = 0; i < n(); ++i) ASSERT_EQ(grains[shape.slot(i)], serial[std::size_t(i)]) << "step " << i;
 }
 
