@@ -18,6 +18,7 @@ struct Grain {
     using State = float;
     using Value = float;
     static constexpr State kGuess = 160.0f;
+    static constexpr bool kGuessFromValues = false;
     const double* scaled;  // draw * d, in slot order
     double half;
     State step(std::size_t slot, State v) const {
@@ -32,6 +33,8 @@ struct Cloud {
     using State = int;
     using Value = double;
     static constexpr State kGuess = 128;
+    // A column's values at the start are the previous column's, most alike this one's.
+    static constexpr bool kGuessFromValues = true;
     const double* fromLeft;
     const double* drawn;
     double half;
@@ -238,6 +241,8 @@ typename Chain::State runChain(const ChainShape& shape, const Chain& chain, type
     std::array<State, Lanes> from;
     std::array<int, Lanes> ends;
     from.fill(Chain::kGuess);
+    if constexpr (Chain::kGuessFromValues)
+        for (int k = 1; k < segments; ++k) from[k] = Chain::stateOf(values[std::size_t(length - 1) * Lanes + std::size_t(k - 1)]);
     from[0] = start;
     ends.fill(length);
     const LanesRun<Chain> run = lanesRun<Chain, Lanes>();

@@ -62,7 +62,8 @@ float grainChain(const ChainShape& shape, const double* draws, int d, float star
 // Storm cloud: step i takes the value above (a whole number, 0 before the first step) to
 // v = (((fromLeft_i + above / 4.0) + drawn_i) - half) * 1.0042 held in 0 to 255; the next step
 // takes its whole part. fromLeft, drawn and values are in slot order, each shape.slotCount() long
-// (slots past the last step hold finite numbers).
+// (slots past the last step hold finite numbers); the values there at the start, a column's
+// before, are taken as guesses.
 inline constexpr int kCloudLanes = 32;
 inline ChainShape cloudShape(int steps) { return ChainShape(steps, kCloudLanes, 8); }
 void cloudChain(const ChainShape& shape, const double* fromLeft, const double* drawn, double half, double* values);

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "designer/textures/chain_segments.h"
+#include "designer/textures/column_scan_textures.h"
+#include "plain_column_scan.h"
 #include "platform/random_source.h"
+#include "texture_fixture.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ struct ChainCase {
     int n;
     int density;
 };
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.n << " steps, density " << c.density; }
 using ChainParam = std::tuple<ChainCase, ChainKernel>;
 
 std::string caseName(const testing::TestParamInfo<ChainParam>& info) {
@@ -115,6 +119,38 @@ INSTANTIATE_TEST_SUITE_P(LengthsAndDensities, CloudChain,
                                                           ChainCase{3001, 300}),
                                           testing::ValuesIn(textures::chainKernelsHere())),
                          caseName);
+
+// The two generators on each kernel, against their plain walks: bytes and the draw after.
+class ChainGenerators : public texturetest::TextureFixture, public testing::WithParamInterface<ChainKernel> {
+protected:
+    void SetUp() override { textures::chooseChainKernel(GetParam()); }
+    void TearDown() override { textures::chooseChainKernel(std::nullopt); }
+};
+
+TEST_P(ChainGenerators, WoodGrainAndStormCloudGiveThePlainWalksBytes) {
+    struct Generator {
+        textures::TextureGenerator generator;
+        void (*plain)(raster::PixelBuffer&, int, platform::RandomSource&);
+    };
+    for (const Generator& g : {Generator{&textures::TexWoodGrain, &plainscan::woodGrain},
+                               Generator{&textures::TexStormCloud, &plainscan::stormCloud}})
+        for (const auto& [w, h, density] : {std::tuple{130, 700, 64}, std::tuple{70, 257, 144}, std::tuple{3, 5000, 30}}) {
+            raster::PixelBuffer expected(w, h);
+            expected.fill(7);
+            platform::RandomSource plainRandom;
+            plainRandom.setFixedSeed(77);
+            plainRandom.seed(77);
+            g.plain(expected, density, plainRandom);
+            make(w, h, density, 77);
+            auto c = ctx();
+            g.generator(c);
+            ASSERT_EQ(texture, expected) << w << " x " << h << " density " << density;
+            EXPECT_EQ(random.next(), plainRandom.next()) << w << " x " << h << " density " << density;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, ChainGenerators, testing::ValuesIn(textures::chainKernelsHere()),
+                         [](const testing::TestParamInfo<ChainKernel>& info) { return std::string(kernelName(info.param)); });
 
 // Slots: every step has its own, the steps of a segment follow each other across the lanes,
 // and walking the steps from anywhere gives the same slots.
