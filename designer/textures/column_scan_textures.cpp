@@ -197,28 +197,28 @@ void TexStormCloud(TextureContext& ctx) {
     std::vector<double> draws = columnDraws(h);
     // A column's rows are the chain's steps (chain_segments.h), each kept at its slot.
     const ChainShape shape = cloudShape(h);
-    const std::size_t room = shape.slotCount();  // the slots
+    const std::size_t size = shape.slotCount();
     const std::size_t lanes = std::size_t(shape.lanes);
-    std::vector<double> values(room);
-    // The previous column's values rounded down, at their room; the slot after a row's holds
+    std::vector<double> values(size);
+    // The previous column's values rounded down, at their slots; the slot after a row's holds
     // the row below it: one more step for the row below each segment's last, and the last row
     // stands for the row below it. Before the first column, all 0.
-    std::vector<int> whole(room + lanes, 0);
+    std::vector<int> whole(size + lanes, 0);
     // What a row takes from the previous column and its draw, added up in the row's order.
-    std::vector<double> fromLeft(room);
-    std::vector<double> drawn(room);
+    std::vector<double> fromLeft(size);
+    std::vector<double> drawn(size);
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
         if (i == -40) {
             shape.forSteps(0, h, [&](int r, std::size_t slot) { values[slot] = draws[std::size_t(r)] * 255; });
         } else {
             shape.forSteps(0, h, [&](int r, std::size_t slot) { drawn[slot] = b * draws[std::size_t(r)]; });
-            for (std::size_t at = 0; at < room; ++at) fromLeft[at] = whole[at] / 2.0 + whole[at + lanes] / 4.0;
+            for (std::size_t at = 0; at < size; ++at) fromLeft[at] = whole[at] / 2.0 + whole[at + lanes] / 4.0;
             cloudChain(shape, fromLeft.data(), drawn.data(), b / 2.0, values.data());
         }
         if (h == 0) return;
-        for (std::size_t at = 0; at < room; ++at) whole[at] = int(values[at]);  // rounded down: in 0..255
-        for (std::size_t k = 0; k + 1 < lanes; ++k) whole[room + k] = whole[k + 1];
+        for (std::size_t at = 0; at < size; ++at) whole[at] = int(values[at]);  // rounded down: in 0..255
+        for (std::size_t k = 0; k + 1 < lanes; ++k) whole[size + k] = whole[k + 1];
         const std::size_t last = shape.slot(h - 1);
         whole[last + lanes] = whole[last];
         if (i > 0) shape.forSteps(0, h, [&](int r, std::size_t slot) { strip.set(r + 1, greyOf(values[slot])); });
