@@ -1,88 +1,71 @@
 #pragma once
-// A long chain of steps, each taking the state the one before left, worked out in several
-// segments at once so that the processor overlaps their latencies, with the same results as one
-// step after another.
+// Long chains of steps, each taking the state the step before left, worked out as many segments
+// side by side in vector lanes, with the same results as one step after another.
 //
-// A segment's first state is not known until the segment before it ends. Every step is monotone
-// in its state (a larger state never gives a smaller one) and every state lies in [lo, hi], so a
-// segment runs twice from lo and hi: the true run lies between the two, and once they meet it is
-// theirs. Only the steps before the meeting are worked out again once the true state is known.
+// The first segment starts from the true state; every other one from a guess, and all run to
+// their ends at once. Then each segment runs again from the state the segment before really
+// ended in, until its state equals the guessed run's: from there on the two runs are one. The
+// chains here forget where they started within some tens of steps, so the second runs are short.
+// A segment whose second run never meets its first gives the next one a different start, and
+// that one runs again from it.
 #include <algorithm>
-#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace textures {
 
-// step(i, state, value) returns the state after step i (0 <= i < n) from the state before it,
-// and sets value, which the chain stores into values[i]. Returns the state after the last step.
-template <int Segments, class State, class Step>
-State runChainSegments(int n, State start, State lo, State hi, double* values, Step step) {
-    auto serial = [&](int from, int to, State s) {
-        for (int i = from; i < to; ++i) s = step(i, s, values[i]);
-        return s;
-    };
-    const int length = (n + Segments - 1) / Segments;
-    if (Segments < 2 || length < 32) return serial(0, n, start);
+// The lane kernels; a test can choose any of those this machine runs, else the fastest is used.
+enum class ChainKernel { Portable, Avx2, Avx512 };
+std::vector<ChainKernel> chainKernelsHere();
+void chooseChainKernel(std::optional<ChainKernel> kernel);
 
-    std::array<int, Segments> begin{}, end{}, met{};
-    std::array<State, Segments> low{}, high{};
-    for (int k = 0; k < Segments; ++k) {
-        begin[k] = std::min(n, k * length);
-        end[k] = std::min(n, begin[k] + length);
-        low[k] = lo;
-        high[k] = hi;
-        met[k] = end[k] + 1;  // not yet
-    }
-    low[0] = high[0] = start;
-    met[0] = 0;
-    // All segments together; the first one's run is the true one.
-    double unused;
-    for (int j = 0; j < length; ++j) {
-#pragma GCC unroll 16
-        for (int k = 0; k < Segments; ++k) {
-            const int i = begin[k] + j;
-            if (i >= end[k]) continue;
-            low[k] = step(i, low[k], values[i]);
-            if (k > 0 && met[k] > end[k]) {
-                high[k] = step(i, high[k], unused);
-                if (low[k] == high[k]) met[k] = i + 1;
-            }
+// A chain of `steps` steps cut into `lanes` segments of `length` steps (the last ones shorter or
+// empty), stored step by step across the segments: step i at slot (i % length) * lanes + i / length.
+// A chain too short for `shortest` steps per segment stays one segment.
+struct ChainShape {
+    ChainShape() = default;
+    ChainShape(int steps, int lanes, int shortest)
+        : steps(std::max(steps, 0)), lanes(this->steps >= lanes * shortest ? lanes : 1),
+          length((this->steps + this->lanes - 1) / this->lanes) {}
+
+    std::size_t slotCount() const { return std::size_t(lanes) * std::size_t(length); }
+    std::size_t slot(int i) const { return std::size_t(i % length) * std::size_t(lanes) + std::size_t(i / length); }
+    int segmentLength(int k) const { return std::clamp(steps - k * length, 0, length); }
+    // Calls f(i, slot(i)) for i = from .. from + count - 1.
+    template <class F>
+    void forSteps(int from, int count, F&& f) const {
+        const int end = from + std::max(count, 0);
+        int j = length > 0 ? from % length : 0;
+        std::size_t k = length > 0 ? std::size_t(from / length) : 0;
+        for (int i = from; i < end; j = 0, ++k) {
+            const int stop = std::min(end, i + (length - j));
+            std::size_t at = std::size_t(j) * std::size_t(lanes) + k;
+            for (; i < stop; ++i, at += std::size_t(lanes)) f(i, at);
         }
     }
-    // Each segment's steps before its runs met, again from the true state; while the one
-    // before has met, all of them at once.
-    std::array<State, Segments> from{}, last{};
-    std::array<bool, Segments> known{};
-    for (int k = 0; k < Segments; ++k) {
-        known[k] = met[k] <= end[k];
-        last[k] = low[k];
-    }
-    std::array<int, Segments> upTo{};
-    std::array<bool, Segments> redo{};
-    int longest = 0;
-    for (int k = 1; k < Segments; ++k) {
-        redo[k] = known[k - 1];
-        if (!redo[k]) continue;
-        from[k] = last[k - 1];
-        upTo[k] = std::min(met[k], end[k]);
-        longest = std::max(longest, upTo[k] - begin[k]);
-    }
-    for (int j = 0; j < longest; ++j) {
-#pragma GCC unroll 16
-        for (int k = 1; k < Segments; ++k) {
-            const int i = begin[k] + j;
-            if (redo[k] && i < upTo[k]) from[k] = step(i, from[k], values[i]);
-        }
-    }
-    for (int k = 1; k < Segments; ++k) {
-        if (redo[k]) {
-            if (!known[k]) last[k] = from[k];
-            continue;
-        }
-        // The segment before met only on its second pass: this one follows alone.
-        const State s = serial(begin[k], std::min(met[k], end[k]), last[k - 1]);
-        if (!known[k]) last[k] = s;
-    }
-    return last[Segments - 1];
-}
+
+    int steps = 0;
+    int lanes = 1;
+    int length = 0;
+};
+
+// Wood grain: step i takes the grain v to float((draw_i * d + v) - d / 2.0), held in 64 to 255.
+inline constexpr int kGrainLanes = 64;
+inline ChainShape grainShape(int steps) { return ChainShape(steps, kGrainLanes, 64); }
+// draws[0 .. shape.steps - 1] in order, then 0 up to shape.slotCount(); grains[slot] gets the
+// grain after each step, sized to the shape's slots; scaled is room for the draws in slot order.
+// Returns the grain after the last step (start for none).
+float grainChain(const ChainShape& shape, const double* draws, int d, float start, std::vector<float>& grains,
+                 std::vector<double>& scaled);
+
+// Storm cloud: step i takes the value above (a whole number, 0 before the first step) to
+// v = (((fromLeft_i + above / 4.0) + drawn_i) - half) * 1.0042 held in 0 to 255; the next step
+// takes its whole part. fromLeft, drawn and values are in slot order, each shape.slotCount() long
+// (slots past the last step hold finite numbers); the values there at the start, a column's
+// before, are taken as guesses.
+inline constexpr int kCloudLanes = 32;
+inline ChainShape cloudShape(int steps) { return ChainShape(steps, kCloudLanes, 8); }
+void cloudChain(const ChainShape& shape, const double* fromLeft, const double* drawn, double half, double* values);
 
 }  // namespace textures

@@ -23,10 +23,8 @@ inline double clamp255(double v) { return std::min(std::max(v, 0.0), 255.0); }
 // One draw per row of a column, drawn in row order before the column is worked out.
 std::vector<double> columnDraws(int h) { return std::vector<double>(std::size_t(std::max(h, 0))); }
 
-// Segments of a column worked out at once (see chain_segments.h): Storm Cloud's runs meet within
-// a few rows, Wood Grain's only once the grain has touched a limit.
-constexpr int kStormSegments = 8;
-constexpr int kWoodSegments = 4;
+// Steps of the grain worked out at once: a block of columns long enough for every lane.
+constexpr int kGrainBlockSteps = kGrainLanes * 768;
 
 }  // namespace
 
@@ -54,21 +52,36 @@ void TexWoodGrain(TextureContext& ctx) {
     const int d = ctx.settings.effectDensity;
     float v = 195.0f;
     ctx.random.seedFromClock();
+    const int w = ctx.texture.width();
     const int h = ctx.texture.height();
-    std::vector<double> draws = columnDraws(h);
-    std::vector<double> greys = columnDraws(h);
-    // Each row takes the grey of the row before (the last row's for the next column's first).
-    auto row = [&](int i, float before, double& grey) {
-        float after = float((draws[std::size_t(i)] * d + before) - d / 2.0);
-        after = std::min(std::max(after, 64.0f), 255.0f);  // std::clamp without branches
-        grey = after;
-        return after;
-    };
-    walkColumns(ctx, 1, WalkStyle::Plain, [&](int, GreyStrip& strip) {
-        ctx.random.fill(draws.data(), draws.size());
-        v = runChainSegments<kWoodSegments>(h, v, 64.0f, 255.0f, greys.data(), row);
-        for (int y = 1; y <= h; ++y) strip.set(y, greyOf(greys[std::size_t(y - 1)]));
+    // The grain runs on from the bottom of a column to the top of the next, so a block of
+    // columns is drawn and worked out at once (chain_segments.h), then written column by column.
+    const int block = std::clamp(kGrainBlockSteps / std::max(h, 1), 1, std::max(w, 1));
+    std::vector<double> draws(std::size_t(block) * std::size_t(std::max(h, 0)) + kGrainLanes);
+    std::vector<float> grains;
+    std::vector<double> scaled;
+    ChainShape shape;
+    platform::RandomSource blockStart = ctx.random;  // where the block's draws begin
+    int first = 1, last = 0, reached = 0;
+    const bool done = walkColumns(ctx, 1, WalkStyle::Plain, [&](int x, GreyStrip& strip) {
+        if (x > last) {
+            blockStart = ctx.random;
+            first = x;
+            last = std::min(w, x + block - 1);
+            shape = grainShape((last - first + 1) * h);
+            ctx.random.fill(draws.data(), std::size_t(shape.steps));
+            std::fill(draws.begin() + shape.steps, draws.begin() + std::ptrdiff_t(shape.slotCount()), 0.0);
+            v = grainChain(shape, draws.data(), d, v, grains, scaled);
+        }
+        reached = x;
+        const int top = (x - first) * h;  // the step of row 1
+        shape.forSteps(top, h, [&](int i, std::size_t slot) { strip.set(i - top + 1, greyOf(grains[slot])); });
     });
+    // Stopped inside a block: the source goes back to where the walk is after the last column.
+    if (!done && reached < last) {
+        ctx.random = blockStart;
+        ctx.random.fill(draws.data(), std::size_t(reached - first + 1) * std::size_t(h));
+    }
 }
 
 void TexCrazyPane(TextureContext& ctx) {
@@ -204,38 +217,34 @@ void TexWildWest(TextureContext& ctx) {
 void TexStormCloud(TextureContext& ctx) {
     const int b = ctx.settings.effectDensity;
     const int h = ctx.texture.height();
-    // The previous column's values; entry 0, above the top row, stays 0. The row below the
-    // last row has no entry of its own: the last row uses its own value of the previous column.
-    std::vector<int> rows(std::size_t(h) + 1, 0);
     std::vector<double> draws = columnDraws(h);
-    std::vector<double> values = columnDraws(h);
+    // A column's rows are the chain's steps (chain_segments.h), each kept at its slot.
+    const ChainShape shape = cloudShape(h);
+    const std::size_t size = shape.slotCount();
+    const std::size_t lanes = std::size_t(shape.lanes);
+    std::vector<double> values(size);
+    // The previous column's values rounded down, at their slots; the slot after a row's holds
+    // the row below it: one more step for the row below each segment's last, and the last row
+    // stands for the row below it. Before the first column, all 0.
+    std::vector<int> whole(size + lanes, 0);
     // What a row takes from the previous column and its draw, added up in the row's order.
-    std::vector<double> fromLeft = columnDraws(h);
-    std::vector<double> drawn = columnDraws(h);
-    // Row i + 1 from the value of the row above it in this column.
-    auto row = [&](int i, int above, double& value) {
-        double v = fromLeft[std::size_t(i)] + above / 4.0 + drawn[std::size_t(i)] - b / 2.0;
-        v = clamp255(v * 1.0042);
-        value = v;
-        return int(v);  // rounded down: v is in 0..255
-    };
+    std::vector<double> fromLeft(size);
+    std::vector<double> drawn(size);
     walkColumns(ctx, -40, WalkStyle::RunIn, [&](int i, GreyStrip& strip) {
         ctx.random.fill(draws.data(), draws.size());
         if (i == -40) {
-            for (int r = 1; r <= h; ++r) values[std::size_t(r - 1)] = draws[std::size_t(r - 1)] * 255;
+            shape.forSteps(0, h, [&](int r, std::size_t slot) { values[slot] = draws[std::size_t(r)] * 255; });
         } else {
-            for (int r = 1; r <= h; ++r) {
-                const int below = rows[std::size_t(r < h ? r + 1 : r)];
-                fromLeft[std::size_t(r - 1)] = rows[std::size_t(r)] / 2.0 + below / 4.0;
-                drawn[std::size_t(r - 1)] = b * draws[std::size_t(r - 1)];
-            }
-            runChainSegments<kStormSegments>(h, 0, 0, 255, values.data(), row);
+            shape.forSteps(0, h, [&](int r, std::size_t slot) { drawn[slot] = b * draws[std::size_t(r)]; });
+            for (std::size_t at = 0; at < size; ++at) fromLeft[at] = whole[at] / 2.0 + whole[at + lanes] / 4.0;
+            cloudChain(shape, fromLeft.data(), drawn.data(), b / 2.0, values.data());
         }
-        for (int r = 1; r <= h; ++r) {
-            const double v = values[std::size_t(r - 1)];
-            rows[std::size_t(r)] = int(v);  // rounded down: v is in 0..255
-            if (i > 0) strip.set(r, greyOf(v));
-        }
+        if (h == 0) return;
+        for (std::size_t at = 0; at < size; ++at) whole[at] = int(values[at]);  // rounded down: in 0..255
+        for (std::size_t k = 0; k + 1 < lanes; ++k) whole[size + k] = whole[k + 1];
+        const std::size_t last = shape.slot(h - 1);
+        whole[last + lanes] = whole[last];
+        if (i > 0) shape.forSteps(0, h, [&](int r, std::size_t slot) { strip.set(r + 1, greyOf(values[slot])); });
     });
 }
 
