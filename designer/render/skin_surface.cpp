@@ -68,8 +68,16 @@ ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask,
         plan.bevel.push_back(o.bevel);
         plan.weight.push_back(o.glow);
         plan.steps.push_back(mask.step(o.dx, o.dy));
-        if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k});
+        if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
         plan.groups.back().end = k + 1;
+    }
+    // Each group's offsets come in order of dy.
+    for (ScanPlan::Group& group : plan.groups) {
+        std::size_t k = group.begin;
+        for (int dy = -plan.reach; dy <= plan.reach + 1; ++dy) {
+            while (k < group.end && offsets[k].dy < dy) ++k;
+            group.from.push_back(uint32_t(k));
+        }
     }
     return plan;
 }
@@ -148,82 +156,81 @@ public:
                 raster::PixelBuffer& out, int w, int h, int mode, const NeighbourMask& mask, const ScanPlan& plan,
                 const ShadeTables& tables)
         : tpl_(tpl), tex_(tex), map_(map), out_(out), w_(w), h_(h), mode_(mode),
-          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables), scan_(laneScan()) {}
+          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables),
+          scan_(laneScan()) {}
 
-    // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
+    // A band in blocks of kScanRows rows, each block in runs of lanes, so that the buffers are read
+    // along their rows.
     void band(int first, int last, int* top) const {
         if (first > w_) return;
         const int right = std::min(last, w_);
-        ReachCounts near(mask_, right - first + 1);
-        near.start(first);
-        // The rows a few ahead are fetched early: each row of a band lies on pages of its own.
-        constexpr int kAhead = 4;
+        std::vector<TapSpan> spans(plan_.groups.size());
+        MarkedRows marked(mask_, right - first + 1);
+        const bool scans = !plan_.groups.empty();
+        if (scans) marked.start(first);
+        const bool mapsSkips = mode_ < 2 && mapped_;
+        // The rows a block ahead are fetched early: each row of a band lies on pages of its own.
         const std::size_t from = std::size_t(first - 1) * 4;
         const std::size_t bytes = std::size_t(right - first + 1) * 4;
-        for (int y = 1; y <= h_; ++y) {
-            if (y + kAhead <= h_) {
+        for (int y = 1; y <= h_; y += kScanRows) {
+            for (int r = y + kScanRows; r < y + 2 * kScanRows && r <= h_; ++r) {
                 for (std::size_t i = 0; i < bytes; i += 64) {
-                    __builtin_prefetch(tex_.row(y + kAhead) + from + i);
-                    __builtin_prefetch(out_.row(y + kAhead) + from + i, 1);
+                    __builtin_prefetch(tex_.row(r) + from + i);
+                    __builtin_prefetch(out_.row(r) + from + i, 1);
+                    if (mapsSkips) __builtin_prefetch(map_.row(r) + from + i);
                 }
             }
-            if (y > 1) near.next(y);
+            if (scans && y > 1) marked.next(y);
+            const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
-                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near, near.counts() + (x0 - first), top);
+                runOfBlock(x0, std::min(kScanLanes, right - x0 + 1), y, rows, marked, spans.data(), top);
         }
     }
 
 private:
-    // One run of lanes of one row: its line pixels, then which of its region pixels scan, their
-    // edge scan when any does and a marked pixel is within reach, then each region pixel.
-    void runOfRow(int x0, int lanes, int y, const ReachCounts& near, const uint16_t* counts, int* top) const {
-        // Locals, not members: the byte stores below could otherwise alias them.
-        const int md = mode_;
-        const ShadeTables& tables = tables_;
-        const uint8_t* const at = mask_.at(x0, y);
-        const uint32_t inRegion = laneBits(at, kMaskRegion, lanes);
-        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
-        // Line pixels keep the template's colour on the form area.
-        if (md == 0) {
-            const uint8_t* t = tpl_.row(y) + std::size_t(x0 - 1) * 4;
-            for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
-                const std::size_t lane = std::size_t(std::countr_zero(lines));
-                std::memcpy(o + lane * 4, t + lane * 4, 3);
+    // One run of lanes over the rows of a block: their line pixels, then which of their region
+    // pixels scan, the block's edge scan when any does and a marked pixel is within reach, then
+    // each region pixel.
+    void runOfBlock(int x0, int lanes, int y, int rows, const MarkedRows& marked, TapSpan* spans, int* top) const {
+        uint32_t inRegion[kScanRows] = {};
+        uint32_t wanted[kScanRows] = {};
+        uint32_t anyRegion = 0, anyWanted = 0;
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* at = mask_.at(x0, y + r);
+            // Line pixels keep the template's colour on the form area.
+            if (mode_ == 0) {
+                uint8_t* o = out_.row(y + r) + std::size_t(x0 - 1) * 4;
+                const uint8_t* t = tpl_.row(y + r) + std::size_t(x0 - 1) * 4;
+                for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
+                    const std::size_t lane = std::size_t(std::countr_zero(lines));
+                    std::memcpy(o + lane * 4, t + lane * 4, 3);
+                }
+            }
+            inRegion[r] = laneBits(at, kMaskRegion, lanes);
+            anyRegion |= inRegion[r];
+        }
+        if (!anyRegion) return;
+
+        float scannedI[kScanRows * kScanLanes];
+        float scannedG[kScanRows * kScanLanes];
+        const int count = plan_.groups.empty() ? 0 : marked.spans(plan_, x0, spans);
+        if (count > 0) {
+            for (int r = 0; r < rows; ++r) {
+                wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
+                anyWanted |= wanted[r];
             }
         }
-        if (!inRegion) return;
-
-        float scannedI[kScanLanes];
-        float scannedG[kScanLanes];
-        const uint32_t wanted = near.anyNear(counts) ? scannedLanes(x0, y, at, inRegion, counts, scannedI, scannedG) : 0;
-
-        const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
-        // Mode 3 shades from the pixel one left and up, held inside the image.
-        const uint8_t* shadeRow = tex_.row(md == 3 ? std::max(1, y - 1) : y);
-        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-            const int lane = std::countr_zero(bits);
-            const int x = x0 + lane;
-            if (y < top[x]) top[x] = y;
-            const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
-            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            const int levels = tables.levels(level + std::size_t(lane) * 4);
-            const uint8_t* bytes = tables.unscanned(sum, levels);
-            uint8_t own[3];
-            if (wanted >> lane & 1) {
-                tables.shadePixel(scannedI[lane], scannedG[lane], sum, levels, own);
-                bytes = own;
-            }
-            uint8_t* px = o + std::size_t(lane) * 4;
-            px[2] = bytes[0];
-            px[1] = bytes[1];
-            px[0] = bytes[2];
-        }
+        const bool scanned = anyWanted != 0;
+        if (scanned) scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, scannedI, scannedG);
+        for (int r = 0; r < rows; ++r)
+            if (inRegion[r])
+                shadeRow(x0, y + r, inRegion[r], scanned ? wanted[r] : 0, scannedI + r * kScanLanes,
+                         scannedG + r * kScanLanes, top);
     }
 
-    // The region lanes that scan (with an edge map in modes 0 and 1, those it does not skip),
-    // with their edge sums; none when the scan finds no edge.
-    uint32_t scannedLanes(int x0, int y, const uint8_t* at, uint32_t inRegion, const uint16_t* counts, float* I,
-                          float* g) const {
+    // The region lanes of a row that scan: with an edge map in modes 0 and 1, those it does not
+    // skip.
+    uint32_t wantedLanes(int x0, int y, uint32_t inRegion) const {
         uint32_t wanted = inRegion;
         if (mode_ < 2 && mapped_) {
             const uint8_t* m = map_.row(y) + std::size_t(x0 - 1) * 4;
@@ -232,8 +239,38 @@ private:
                 if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
             }
         }
-        if (wanted && !scan_(at, plan_, counts, I, g)) wanted = 0;
         return wanted;
+    }
+
+    // The region pixels of one row of a run: the scanned lanes from their sums, the others as
+    // without an edge scan.
+    void shadeRow(int x0, int y, uint32_t inRegion, uint32_t scanned, const float* scannedI, const float* scannedG,
+                  int* top) const {
+        // Locals, not members: the byte stores below could otherwise alias them.
+        const int md = mode_;
+        const ShadeTables& tables = tables_;
+        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
+        const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
+        // Mode 3 shades from the pixel one left and up, held inside the image.
+        const uint8_t* shadeFrom = tex_.row(md == 3 ? std::max(1, y - 1) : y);
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = std::countr_zero(bits);
+            const int x = x0 + lane;
+            if (y < top[x]) top[x] = y;
+            const uint8_t* sp = shadeFrom + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
+            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
+            const int levels = tables.levels(level + std::size_t(lane) * 4);
+            const uint8_t* bytes = tables.unscanned(sum, levels);
+            uint8_t own[3];
+            if (scanned >> lane & 1) {
+                tables.shadePixel(scannedI[lane], scannedG[lane], sum, levels, own);
+                bytes = own;
+            }
+            uint8_t* px = o + std::size_t(lane) * 4;
+            px[2] = bytes[0];
+            px[1] = bytes[1];
+            px[0] = bytes[2];
+        }
     }
 
     const raster::PixelBuffer& tpl_;
