@@ -118,34 +118,44 @@ void orAhead(const uint8_t* __restrict a, uint8_t* __restrict to, std::size_t n,
 }  // namespace
 
 MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
-    : mask_(mask), reach_(mask.reach()), fits_(window() <= int(sizeof(Bits) * 8)),
-      rows_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes - kScanLanes + 1 + 2 * reach_)) {
-    runs_.resize(rows_.size() + kScanLanes);
+    : mask_(mask), reach_(mask.reach()), fits_(window() <= 128),
+      low_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes - kScanLanes + 1 + 2 * reach_)),
+      high_(low_.size()) {
+    runs_.resize(low_.size() + kScanLanes);
     half_.resize(runs_.size());
 }
 
 void MarkedRows::addRow(int r, int bit) {
     // Whether the run from each column holds a marked pixel, by doubling the runs of columns
     // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked at the end).
-    const std::size_t n = rows_.size();
+    const std::size_t n = low_.size();
     const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
     orAhead(m, runs_.data(), n + 14, 1);
     orAhead(runs_.data(), half_.data(), n + 12, 2);
     orAhead(half_.data(), runs_.data(), n + 8, 4);
     orAhead(runs_.data(), half_.data(), n, 8);
-    for (std::size_t c = 0; c < n; ++c) rows_[c] |= Bits((half_[c] & kMaskMarked) != 0) << bit;
+    uint64_t* __restrict word = bit < 64 ? low_.data() : high_.data();
+    const uint8_t* __restrict runs = half_.data();
+    const int shift = bit % 64;
+    for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
 }
 
 void MarkedRows::start(int x0) {
     x0_ = x0;
     if (!fits_) return;
-    std::fill(rows_.begin(), rows_.end(), Bits(0));
+    std::fill(low_.begin(), low_.end(), uint64_t(0));
+    std::fill(high_.begin(), high_.end(), uint64_t(0));
     for (int r = 0; r < window(); ++r) addRow(r, r);
 }
 
 void MarkedRows::next(int y) {
     if (!fits_) return;
-    for (Bits& b : rows_) b >>= kScanRows;
+    uint64_t* __restrict low = low_.data();
+    uint64_t* __restrict high = high_.data();
+    for (std::size_t c = 0; c < low_.size(); ++c) {
+        low[c] = (low[c] >> kScanRows) | (high[c] << (64 - kScanRows));
+        high[c] >>= kScanRows;
+    }
     // The block's window starts at padded row y - 1.
     for (int bit = window() - kScanRows; bit < window(); ++bit) addRow(y - 1 + bit, bit);
 }
@@ -158,9 +168,9 @@ int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {
         if (fits_) {
             // Bit j: row j - R of the block (from its first row) holds a marked pixel in the run
             // of the group's columns; row r of the block meets it at dy = j - R - r.
-            const Bits b = rows_[std::size_t(x - x0_ + R + group.dx)];
-            if (b == 0) continue;
-            const uint64_t lo = uint64_t(b), hi = uint64_t(b >> 64);
+            const std::size_t c = std::size_t(x - x0_ + R + group.dx);
+            const uint64_t lo = low_[c], hi = high_[c];
+            if ((lo | hi) == 0) continue;
             const int first = lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
             const int last = hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(lo);
             low = std::max(-R, first - R - (kScanRows - 1));
@@ -270,6 +280,9 @@ void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, c
 
 // Sixteen lanes in one register per row, the block's rows side by side so that their chains of
 // dependent sums overlap; a masked lane keeps its sum. Each lane's terms come in plan order.
+// Along a run of offsets one row apart in the same column, row r of the block at one offset
+// reads the mask row that row r + 1 read at the offset before: each mask row is loaded and
+// tested once.
 template <bool Glow>
 __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
 scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
@@ -282,27 +295,61 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
     const float* bevel = plan.bevel.data();
     const float* weight = plan.weight.data();
     const std::ptrdiff_t* steps = plan.steps.data();
-    const uint8_t* at1 = at + rowStep;
-    const uint8_t* at2 = at1 + rowStep;
-    const uint8_t* at3 = at2 + rowStep;
+    auto load = [](const uint8_t* m) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m)); };
     for (const TapSpan* span = spans; span != spans + count; ++span) {
-        for (std::size_t k = span->begin; k < span->end; ++k) {
-            const std::ptrdiff_t s = steps[k];
-            const __m128i m0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + s));
-            const __m128i m1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at1 + s));
-            const __m128i m2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at2 + s));
-            const __m128i m3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at3 + s));
-            const __m512 b = _mm512_set1_ps(bevel[k]);
-            i0 = _mm512_mask_sub_ps(i0, _mm_test_epi8_mask(m0, outsideBit), i0, b);
-            i1 = _mm512_mask_sub_ps(i1, _mm_test_epi8_mask(m1, outsideBit), i1, b);
-            i2 = _mm512_mask_sub_ps(i2, _mm_test_epi8_mask(m2, outsideBit), i2, b);
-            i3 = _mm512_mask_sub_ps(i3, _mm_test_epi8_mask(m3, outsideBit), i3, b);
+        for (std::size_t k = span->begin; k < span->end;) {
+            const std::size_t runEnd = std::min<std::size_t>(plan.runEnd[k], span->end);
+            const uint8_t* m = at + steps[k];
             if constexpr (Glow) {
-                const __m512 v = _mm512_set1_ps(weight[k]);
-                g0 = _mm512_mask_add_ps(g0, _mm_test_epi8_mask(m0, glowBit), g0, v);
-                g1 = _mm512_mask_add_ps(g1, _mm_test_epi8_mask(m1, glowBit), g1, v);
-                g2 = _mm512_mask_add_ps(g2, _mm_test_epi8_mask(m2, glowBit), g2, v);
-                g3 = _mm512_mask_add_ps(g3, _mm_test_epi8_mask(m3, glowBit), g3, v);
+                __m128i m0 = load(m), m1 = load(m + rowStep), m2 = load(m + 2 * rowStep);
+                for (m += 3 * rowStep; k < runEnd; ++k, m += rowStep) {
+                    const __m128i m3 = load(m);
+                    const __m512 b = _mm512_set1_ps(bevel[k]);
+                    i0 = _mm512_mask_sub_ps(i0, _mm_test_epi8_mask(m0, outsideBit), i0, b);
+                    i1 = _mm512_mask_sub_ps(i1, _mm_test_epi8_mask(m1, outsideBit), i1, b);
+                    i2 = _mm512_mask_sub_ps(i2, _mm_test_epi8_mask(m2, outsideBit), i2, b);
+                    i3 = _mm512_mask_sub_ps(i3, _mm_test_epi8_mask(m3, outsideBit), i3, b);
+                    const __m512 v = _mm512_set1_ps(weight[k]);
+                    g0 = _mm512_mask_add_ps(g0, _mm_test_epi8_mask(m0, glowBit), g0, v);
+                    g1 = _mm512_mask_add_ps(g1, _mm_test_epi8_mask(m1, glowBit), g1, v);
+                    g2 = _mm512_mask_add_ps(g2, _mm_test_epi8_mask(m2, glowBit), g2, v);
+                    g3 = _mm512_mask_add_ps(g3, _mm_test_epi8_mask(m3, glowBit), g3, v);
+                    m0 = m1;
+                    m1 = m2;
+                    m2 = m3;
+                }
+            } else {
+#define EDGE_SCAN_TEST(row) _mm_test_epi8_mask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)), outsideBit)
+#define EDGE_SCAN_TAKE(tap, r0, r1, r2, r3)                                                                      \
+    do {                                                                                                          \
+        const __m512 b = _mm512_set1_ps(bevel[tap]);                                                              \
+        i0 = _mm512_mask_sub_ps(i0, r0, i0, b);                                                                   \
+        i1 = _mm512_mask_sub_ps(i1, r1, i1, b);                                                                   \
+        i2 = _mm512_mask_sub_ps(i2, r2, i2, b);                                                                   \
+        i3 = _mm512_mask_sub_ps(i3, r3, i3, b);                                                                   \
+    } while (false)
+                __mmask16 t0 = EDGE_SCAN_TEST(m), t1 = EDGE_SCAN_TEST(m + rowStep), t2 = EDGE_SCAN_TEST(m + 2 * rowStep), t3;
+                m += 3 * rowStep;
+                // Four offsets at a time, so that the tests stay in their registers.
+                for (; k + 4 <= runEnd; k += 4, m += 4 * rowStep) {
+                    t3 = EDGE_SCAN_TEST(m);
+                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
+                    t0 = EDGE_SCAN_TEST(m + rowStep);
+                    EDGE_SCAN_TAKE(k + 1, t1, t2, t3, t0);
+                    t1 = EDGE_SCAN_TEST(m + 2 * rowStep);
+                    EDGE_SCAN_TAKE(k + 2, t2, t3, t0, t1);
+                    t2 = EDGE_SCAN_TEST(m + 3 * rowStep);
+                    EDGE_SCAN_TAKE(k + 3, t3, t0, t1, t2);
+                }
+                for (; k < runEnd; ++k, m += rowStep) {
+                    t3 = EDGE_SCAN_TEST(m);
+                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
+                    t0 = t1;
+                    t1 = t2;
+                    t2 = t3;
+                }
+#undef EDGE_SCAN_TEST
+#undef EDGE_SCAN_TAKE
             }
         }
     }

@@ -98,6 +98,9 @@ struct ScanPlan {
     std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
     std::vector<float> weight;  // what a glow-text neighbour adds to the glow
     std::vector<std::ptrdiff_t> steps;
+    // For each offset, the end of the run of offsets from it each one row below the one before,
+    // in its column.
+    std::vector<uint32_t> runEnd;
     struct Group {
         int dx;
         std::size_t begin, end;
@@ -129,7 +132,6 @@ public:
     int spans(const ScanPlan& plan, int x, TapSpan* spans) const;
 
 private:
-    using Bits = unsigned __int128;
     // Rows of the window: from the reach above the block's first row to the reach below its last.
     int window() const { return 2 * reach_ + kScanRows; }
     // Adds padded row r as bit `bit` of each column's window.
@@ -137,10 +139,12 @@ private:
 
     const NeighbourMask& mask_;
     int reach_;
-    bool fits_;  // the window fits the bits; else every group is taken whole
+    bool fits_;  // the window fits two words of bits; else every group is taken whole
     int x0_ = 1;
     std::vector<uint8_t> runs_, half_;
-    std::vector<Bits> rows_;  // per column from padded column x0 - 1
+    // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_)
+    // from the reach above the block's first row.
+    std::vector<uint64_t> low_, high_;
 };
 
 // Marked pixels (kMaskMarked) per column over the rows within reach of one row, for the columns

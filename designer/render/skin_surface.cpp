@@ -71,6 +71,11 @@ ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask,
         if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
         plan.groups.back().end = k + 1;
     }
+    plan.runEnd.resize(offsets.size());
+    for (std::size_t k = offsets.size(); k-- > 0;) {
+        const bool below = k + 1 < offsets.size() && offsets[k + 1].dx == offsets[k].dx && offsets[k + 1].dy == offsets[k].dy + 1;
+        plan.runEnd[k] = below ? plan.runEnd[k + 1] : uint32_t(k + 1);
+    }
     // Each group's offsets come in order of dy.
     for (ScanPlan::Group& group : plan.groups) {
         std::size_t k = group.begin;
