@@ -410,6 +410,8 @@ ScanKernel chosenKernel() {
 
 }  // namespace
 
+ScanKernel scanKernel() { return chosenKernel(); }
+
 LaneScan laneScan() {
     switch (chosenKernel()) {
 #if EDGE_SCAN_X86

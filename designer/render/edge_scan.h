@@ -177,6 +177,8 @@ private:
 enum class ScanKernel { Portable, Sse2, Avx512 };
 std::vector<ScanKernel> scanKernelsHere();
 void chooseScanKernel(std::optional<ScanKernel> kernel);
+// The kernel in use: the chosen one, else the fastest.
+ScanKernel scanKernel();
 
 // Scans a block of kScanRows rows of kScanLanes pixels from the mask byte `at` (row after row
 // in I and g) over the offsets of `spans` (count of them, as MarkedRows gives them): each

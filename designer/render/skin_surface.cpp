@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designer/render/edge_scan.h"
+#include "designer/render/surface_shade.h"
 #include "platform/numeric.h"
 
 namespace render {
@@ -55,9 +56,6 @@ std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
     return offsets;
 }
 
-// Below 0 or not a number: 0; above 255: 255; else rounded halves to even.
-uint8_t storeByte(double v) { return platform::roundByte(v); }
-
 // The plan of the edge scan over a mask: the offsets' weights and steps, grouped by dx.
 ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask, bool glow) {
     ScanPlan plan;
@@ -94,7 +92,19 @@ class ShadeTables {
 public:
     ShadeTables(const SkinSurfaceParams& p, const raster::EffectSettings& settings, const SkinColor& skin,
                 const SkinColor& text, bool glowing)
-        : p_(p), skin_(skin), text_(text), glowing_(glowing), shade_(766), unscanned_(766 * 8 * 3) {
+        : shade_(766), unscanned_(766 * 8 * 3) {
+        constants_.damping = p.colourDamping;
+        constants_.brightness = p.brightness;
+        constants_.skin[0] = skin.red;
+        constants_.skin[1] = skin.green;
+        constants_.skin[2] = skin.blue;
+        constants_.text[0] = text.red;
+        constants_.text[1] = text.green;
+        constants_.text[2] = text.blue;
+        constants_.level[0] = p.redLevel;
+        constants_.level[1] = p.greenLevel;
+        constants_.level[2] = p.blueLevel;
+        constants_.glowing = glowing;
         for (int sum = 0; sum <= 765; ++sum) {
             float t = float(sum / 3.0);
             if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
@@ -109,7 +119,7 @@ public:
             levelBits_[2][std::size_t(v)] = uint8_t((below && settings.adjustBlue == 1) << 2);
         }
         for (int sum = 0; sum <= 765; ++sum)
-            for (int levels = 0; levels < 8; ++levels) shadePixel(1, 0, sum, levels, unscannedBytes(sum, levels));
+            for (int levels = 0; levels < 8; ++levels) shadeOne(constants_, 1, 0, shade(sum), levels, unscannedBytes(sum, levels));
     }
 
     // The level flags of a texture pixel (B, G, R bytes).
@@ -120,34 +130,14 @@ public:
         return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
     }
 
-    // Red, green and blue of a region pixel from its edge sums I and g, its texture sum and level flags.
-    void shadePixel(float I, float g, int sum, int levels, uint8_t* rgb) const {
-        const float S = shade_[std::size_t(sum)];
-        I = float(double(I * S) * p_.colourDamping);
-        I = I * p_.brightness;
-        double r = double(I * skin_.red);
-        double gr = double(I * skin_.green);
-        double b = double(I * skin_.blue);
-        if (levels & 1) r = double(p_.redLevel) * r;
-        if (levels & 2) gr = double(p_.greenLevel) * gr;
-        if (levels & 4) b = double(p_.blueLevel) * b;
-        if (glowing_ && g > 0) {
-            r += double(g * text_.red);
-            gr += double(g * text_.green);
-            b += double(g * text_.blue);
-        }
-        rgb[0] = storeByte(r);
-        rgb[1] = storeByte(gr);
-        rgb[2] = storeByte(b);
-    }
+    // The shade S of a texture pixel from the sum of its channels.
+    float shade(int sum) const { return shade_[std::size_t(sum)]; }
+    const ShadeConstants& constants() const { return constants_; }
 
 private:
     uint8_t* unscannedBytes(int sum, int levels) { return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3; }
 
-    const SkinSurfaceParams& p_;
-    const SkinColor& skin_;
-    const SkinColor& text_;
-    bool glowing_;
+    ShadeConstants constants_;
     std::vector<float> shade_;
     std::vector<uint8_t> unscanned_;
     std::array<std::array<uint8_t, 256>, 3> levelBits_{};
@@ -162,7 +152,7 @@ public:
                 const ShadeTables& tables)
         : tpl_(tpl), tex_(tex), map_(map), out_(out), w_(w), h_(h), mode_(mode),
           mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables),
-          scan_(laneScan()) {}
+          scan_(laneScan()), shade_(laneShade()) {}
 
     // A band in blocks of kScanRows rows, each block in runs of lanes, so that the buffers are read
     // along their rows.
@@ -258,23 +248,33 @@ private:
         const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
         // Mode 3 shades from the pixel one left and up, held inside the image.
         const uint8_t* shadeFrom = tex_.row(md == 3 ? std::max(1, y - 1) : y);
+        float S[kScanLanes] = {};
+        uint8_t levels[kScanLanes] = {};
+        const uint8_t* bytes[kScanLanes];
         for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
             const int lane = std::countr_zero(bits);
             const int x = x0 + lane;
             if (y < top[x]) top[x] = y;
             const uint8_t* sp = shadeFrom + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
             const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            const int levels = tables.levels(level + std::size_t(lane) * 4);
-            const uint8_t* bytes = tables.unscanned(sum, levels);
-            uint8_t own[3];
-            if (scanned >> lane & 1) {
-                tables.shadePixel(scannedI[lane], scannedG[lane], sum, levels, own);
-                bytes = own;
+            levels[lane] = uint8_t(tables.levels(level + std::size_t(lane) * 4));
+            S[lane] = tables.shade(sum);
+            bytes[lane] = tables.unscanned(sum, levels[lane]);
+        }
+        uint8_t own[kScanLanes * 3];
+        if (scanned) {
+            shade_(tables.constants(), scanned, scannedI, scannedG, S, levels, own);
+            for (uint32_t bits = scanned; bits; bits &= bits - 1) {
+                const int lane = std::countr_zero(bits);
+                bytes[lane] = own + lane * 3;
             }
+        }
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = std::countr_zero(bits);
             uint8_t* px = o + std::size_t(lane) * 4;
-            px[2] = bytes[0];
-            px[1] = bytes[1];
-            px[0] = bytes[2];
+            px[2] = bytes[lane][0];
+            px[1] = bytes[lane][1];
+            px[0] = bytes[lane][2];
         }
     }
 
@@ -290,6 +290,7 @@ private:
     const ScanPlan& plan_;
     const ShadeTables& tables_;
     LaneScan scan_;
+    LaneShade shade_;
 };
 
 }  // namespace

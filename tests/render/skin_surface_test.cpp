@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
@@ -10,6 +11,7 @@
 #include "designer/render/edge_map.h"
 #include "designer/render/edge_scan.h"
 #include "designer/render/skin_surface.h"
+#include "designer/render/surface_shade.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 #include "support/golden_bytes.h"
@@ -836,3 +838,123 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceGolden, ::testing::ValuesIn(kGoldenCa
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return std::string(info.param.settings.name);
                          });
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Every lane of a run shaded by the chosen kernel against shadeOne, lane by lane.
+void expectLanesAsShadeOne(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
+                           const uint8_t* levels, const std::string& where) {
+    uint8_t got[kScanLanes * 3];
+    laneShade()(c, lanes, I, g, S, levels, got);
+    for (int lane = 0; lane < kScanLanes; ++lane) {
+        if (!(lanes >> lane & 1)) continue;
+        uint8_t want[3];
+        shadeOne(c, I[lane], g[lane], S[lane], levels[lane], want);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(int(got[lane * 3 + k]), int(want[k]))
+                << where << " lane " << lane << " channel " << k << " I " << I[lane] << " g " << g[lane] << " S "
+                << S[lane] << " levels " << int(levels[lane]);
+    }
+}
+
+}  // namespace
+
+// With unit factors a channel is I itself: halves go to even, below 0 or not a number to 0,
+// above 255 to 255; the glow adds only where g is above 0, and a level multiplies before it.
+TEST(SurfaceShade, EveryKernelStoresTheEdgeCasesOfTheByteAsTheSingleLane) {
+    struct Case {
+        float I, g;
+        int levels;
+        uint8_t red, green, blue;
+    };
+    const Case cases[] = {
+        {2.5f, 0, 0, 2, 2, 2},          {3.5f, 0, 0, 4, 4, 4},          {0.5f, 0, 0, 0, 0, 0},
+        {-0.5f, 0, 0, 0, 0, 0},         {-0.0f, 0, 0, 0, 0, 0},         {254.5f, 0, 0, 254, 254, 254},
+        {255.5f, 0, 0, 255, 255, 255},  {1e30f, 0, 0, 255, 255, 255},   {kInf, 0, 0, 255, 255, 255},
+        {-kInf, 0, 0, 0, 0, 0},         {kNaN, 0, 0, 0, 0, 0},          {10, 0, 1, 20, 10, 10},
+        {10, 0, 6, 10, 20, 20},         {10, 1.5f, 0, 12, 12, 12},      {10, -1.5f, 0, 10, 10, 10},
+        {10, kNaN, 0, 10, 10, 10},      {10, kInf, 0, 255, 255, 255},   {10, 0.25f, 7, 20, 20, 20},
+        {kInf, -kInf, 0, 255, 255, 255},
+    };
+    ShadeConstants c;
+    c.brightness = 1;
+    c.glowing = true;
+    std::fill_n(c.skin, 3, 1.0f);
+    std::fill_n(c.text, 3, 1.0f);
+    std::fill_n(c.level, 3, 2.0f);
+    for (ScanKernel kernel : scanKernelsHere()) {
+        KernelChoice choice(kernel);
+        // The cases in every lane position, a run of lanes at a time.
+        const int n = int(std::size(cases));
+        for (int start = 0; start < n; ++start) {
+            float I[kScanLanes], g[kScanLanes], S[kScanLanes];
+            uint8_t levels[kScanLanes];
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                const Case& k = cases[(start + lane) % n];
+                I[lane] = k.I;
+                g[lane] = k.g;
+                S[lane] = 1;
+                levels[lane] = uint8_t(k.levels);
+            }
+            uint8_t got[kScanLanes * 3];
+            laneShade()(c, 0xFFFFu, I, g, S, levels, got);
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                const Case& k = cases[(start + lane) % n];
+                uint8_t one[3];
+                shadeOne(c, k.I, k.g, 1, k.levels, one);
+                const uint8_t want[3] = {k.red, k.green, k.blue};
+                for (int ch = 0; ch < 3; ++ch) {
+                    EXPECT_EQ(int(one[ch]), int(want[ch])) << "I " << k.I << " g " << k.g << " channel " << ch;
+                    EXPECT_EQ(int(got[lane * 3 + ch]), int(want[ch]))
+                        << kernelName(kernel) << " I " << k.I << " g " << k.g << " channel " << ch;
+                }
+            }
+        }
+    }
+}
+
+// Random factors and sums, some not numbers, infinite or negative, glowing or not, and random
+// runs of wanted lanes: every kernel gives each wanted lane the bytes of shadeOne.
+TEST(SurfaceShade, EveryKernelShadesRandomRunsAsTheSingleLane) {
+    std::mt19937 rng(20261215);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto value = [&](float scale) {
+        switch (rng() % 16) {
+        case 0: return kNaN;
+        case 1: return kInf;
+        case 2: return -kInf;
+        case 3: return -unit(rng) * scale;
+        case 4: return std::round(unit(rng) * scale * 2) / 2;
+        default: return unit(rng) * scale;
+        }
+    };
+    for (ScanKernel kernel : scanKernelsHere()) {
+        KernelChoice choice(kernel);
+        for (int trial = 0; trial < 4000; ++trial) {
+            ShadeConstants c;
+            c.damping = (rng() % 4 == 0) ? 1.0 : double(unit(rng) * 3.0f);
+            c.brightness = unit(rng) * 2.0f;
+            c.glowing = rng() % 2 == 0;
+            for (int k = 0; k < 3; ++k) {
+                c.skin[k] = unit(rng) * 255.0f;
+                c.text[k] = unit(rng) * 255.0f;
+                c.level[k] = unit(rng) * 2.0f;
+            }
+            float I[kScanLanes], g[kScanLanes], S[kScanLanes];
+            uint8_t levels[kScanLanes];
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                I[lane] = value(2.0f);
+                g[lane] = value(1.5f);
+                S[lane] = value(2.0f);
+                levels[lane] = uint8_t(rng() % 8);
+            }
+            const uint32_t lanes = trial % 3 == 0 ? 0xFFFFu : uint32_t(rng()) & 0xFFFFu;
+            expectLanesAsShadeOne(c, lanes, I, g, S, levels,
+                                  std::string(kernelName(kernel)) + " trial " + std::to_string(trial));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
