@@ -12,7 +12,6 @@
 
 #include "designer/render/edge_scan.h"
 #include "designer/render/surface_shade.h"
-#include "platform/numeric.h"
 
 namespace render {
 namespace {
@@ -27,32 +26,42 @@ struct Offset {
     float glow;   // what a glow-text neighbour adds to the glow (modes 2 and 3)
 };
 
-// The neighbours of the edge scan in scan order (dx outer, dy inner), with the weights the scan
-// computes for each; neighbours beyond the reach are left out, as the scan skips them.
-std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
-    std::vector<Offset> offsets;
+// The neighbours of the edge scan at one dx, in order of dy, with the weights the scan computes
+// for each; neighbours beyond the reach are left out, as the scan skips them.
+void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Offset>& offsets) {
     const int D = p.reach;
-    for (int dx = -D; dx <= D; ++dx) {
-        for (int dy = -D; dy <= D; ++dy) {
-            float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
-            if (dy < 0) theta = float(double(theta) + kPi);
-            else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
-            const float w = float(std::cos(double(p.lightAngle - theta)));
-            const double ax = 10.0 * std::abs(dx);
-            const double ay = 10.0 * std::abs(dy);
-            float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
-            if (!(d > 0 && d <= 1)) continue;
-            d = 1.0f - d;
-            float v = float(double(d * w) * p.bevelDepth);
-            if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
-            float glow = 0;
-            if (mode == 2) glow = p.activeGlow * d;
-            else if (mode == 3) glow = p.downGlow * d;
-            // A neighbour that adds nothing to either sum changes nothing.
-            if (v == 0 && glow == 0) continue;
-            offsets.push_back({dx, dy, v, glow});
-        }
+    for (int dy = -D; dy <= D; ++dy) {
+        float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
+        if (dy < 0) theta = float(double(theta) + kPi);
+        else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
+        const float w = float(std::cos(double(p.lightAngle - theta)));
+        const double ax = 10.0 * std::abs(dx);
+        const double ay = 10.0 * std::abs(dy);
+        float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
+        if (!(d > 0 && d <= 1)) continue;
+        d = 1.0f - d;
+        float v = float(double(d * w) * p.bevelDepth);
+        if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
+        float glow = 0;
+        if (mode == 2) glow = p.activeGlow * d;
+        else if (mode == 3) glow = p.downGlow * d;
+        // A neighbour that adds nothing to either sum changes nothing.
+        if (v == 0 && glow == 0) continue;
+        offsets.push_back({dx, dy, v, glow});
     }
+}
+
+// The neighbours of the edge scan in scan order (dx outer, dy inner). A wide reach works its
+// columns out on the pass's threads; a narrow one costs less than waking them.
+std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode, int threads) {
+    const int D = p.reach;
+    const int columns = 2 * D + 1;
+    auto byColumn = std::vector<std::vector<Offset>>(std::size_t(columns));
+    raster::forEachPiece(columns * columns >= 1024 ? threads : 1, columns, [&](int first, int last) {
+        for (int c = first; c <= last; ++c) scanOffsetsAt(p, mode, c - 1 - D, byColumn[std::size_t(c - 1)]);
+    });
+    std::vector<Offset> offsets;
+    for (const std::vector<Offset>& column : byColumn) offsets.insert(offsets.end(), column.begin(), column.end());
     return offsets;
 }
 
@@ -371,7 +380,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                                            p.indentedText,
                                            glowing};
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
-        plan = scanPlan(scanOffsets(p, mode), *mask, glowing);
+        plan = scanPlan(scanOffsets(p, mode, job.threadCount()), *mask, glowing);
     }
     const ShadeTables tables(p, settings, skin, colors.text, glowing);
     std::unique_ptr<SurfaceWalk> walk;
