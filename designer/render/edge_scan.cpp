@@ -162,22 +162,26 @@ void MarkedRows::next(int y) {
 
 int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {
     const int R = reach_;
+    // Locals, not members: the stores to spans could otherwise alias them.
+    const bool fits = fits_;
+    const uint64_t* low = low_.data() + (x - x0_ + R);
+    const uint64_t* high = high_.data() + (x - x0_ + R);
     int count = 0;
     for (const ScanPlan::Group& group : plan.groups) {
-        int low = -R, high = R;
-        if (fits_) {
+        int top = -R, bottom = R;
+        if (fits) {
             // Bit j: row j - R of the block (from its first row) holds a marked pixel in the run
             // of the group's columns; row r of the block meets it at dy = j - R - r.
-            const std::size_t c = std::size_t(x - x0_ + R + group.dx);
-            const uint64_t lo = low_[c], hi = high_[c];
+            const uint64_t lo = low[group.dx], hi = high[group.dx];
             if ((lo | hi) == 0) continue;
             const int first = lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
             const int last = hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(lo);
-            low = std::max(-R, first - R - (kScanRows - 1));
-            high = std::min(R, last - R);
+            top = std::max(-R, first - R - (kScanRows - 1));
+            bottom = std::min(R, last - R);
         }
-        const uint32_t begin = group.from[std::size_t(low + R)];
-        const uint32_t end = group.from[std::size_t(high + R + 1)];
+        const uint32_t* from = group.from.data();
+        const uint32_t begin = from[top + R];
+        const uint32_t end = from[bottom + R + 1];
         if (begin < end) spans[count++] = {begin, end};
     }
     return count;
