@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__SSE2__)
@@ -62,7 +63,7 @@ MaskRow maskRowFor(ScanKernel kernel) {
 
 NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads)
     : pad_(reach), rowBytes_(std::ptrdiff_t(w) + 2 * reach + kScanLanes) {
-    const int paddedRows = h + 2 * reach;
+    const int paddedRows = h + 2 * reach + kScanRows - 1;
     bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
     static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
     const MaskRow maskRow = maskRowFor(chosenKernel());
@@ -80,10 +81,9 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
     // The rows above and below repeat the first and last rows.
     const uint8_t* top = paddedRow(pad_);
     const uint8_t* bottom = paddedRow(pad_ + h - 1);
-    for (int r = 0; r < pad_; ++r) {
-        std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
-        std::memcpy(bytes_.data() + std::ptrdiff_t(pad_ + h + r) * rowBytes_, bottom, std::size_t(rowBytes_));
-    }
+    for (int r = 0; r < pad_; ++r) std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
+    for (int r = pad_ + h; r < paddedRows; ++r)
+        std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, bottom, std::size_t(rowBytes_));
 }
 
 ReachCounts::ReachCounts(const NeighbourMask& mask, int columns)
@@ -110,26 +110,95 @@ void ReachCounts::next(int y) {
 
 namespace {
 
-// True when none of the kScanLanes columns from c holds a marked pixel within reach.
-inline bool columnsClear(const uint16_t* c) {
-    uint64_t q[4];
-    std::memcpy(q, c, sizeof q);
-    static_assert(sizeof q == kScanLanes * sizeof(uint16_t));
-    return (q[0] | q[1] | q[2] | q[3]) == 0;
+// to[c] = a[c] | a[c + width]; kept apart so that the loop runs on vectors.
+void orAhead(const uint8_t* __restrict a, uint8_t* __restrict to, std::size_t n, std::size_t width) {
+    for (std::size_t c = 0; c < n; ++c) to[c] = uint8_t(a[c] | a[c + width]);
 }
 
-bool scanPortable(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
+}  // namespace
+
+MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
+    : mask_(mask), reach_(mask.reach()), fits_(window() <= 128),
+      low_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes - kScanLanes + 1 + 2 * reach_)),
+      high_(low_.size()) {
+    runs_.resize(low_.size() + kScanLanes);
+    half_.resize(runs_.size());
+}
+
+void MarkedRows::addRow(int r, int bit) {
+    // Whether the run from each column holds a marked pixel, by doubling the runs of columns
+    // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked at the end).
+    const std::size_t n = low_.size();
+    const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
+    orAhead(m, runs_.data(), n + 14, 1);
+    orAhead(runs_.data(), half_.data(), n + 12, 2);
+    orAhead(half_.data(), runs_.data(), n + 8, 4);
+    orAhead(runs_.data(), half_.data(), n, 8);
+    uint64_t* __restrict word = bit < 64 ? low_.data() : high_.data();
+    const uint8_t* __restrict runs = half_.data();
+    const int shift = bit % 64;
+    for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
+}
+
+void MarkedRows::start(int x0) {
+    x0_ = x0;
+    if (!fits_) return;
+    std::fill(low_.begin(), low_.end(), uint64_t(0));
+    std::fill(high_.begin(), high_.end(), uint64_t(0));
+    for (int r = 0; r < window(); ++r) addRow(r, r);
+}
+
+void MarkedRows::next(int y) {
+    if (!fits_) return;
+    uint64_t* __restrict low = low_.data();
+    uint64_t* __restrict high = high_.data();
+    for (std::size_t c = 0; c < low_.size(); ++c) {
+        low[c] = (low[c] >> kScanRows) | (high[c] << (64 - kScanRows));
+        high[c] >>= kScanRows;
+    }
+    // The block's window starts at padded row y - 1.
+    for (int bit = window() - kScanRows; bit < window(); ++bit) addRow(y - 1 + bit, bit);
+}
+
+int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {
+    const int R = reach_;
+    // Locals, not members: the stores to spans could otherwise alias them.
+    const bool fits = fits_;
+    const uint64_t* low = low_.data() + (x - x0_ + R);
+    const uint64_t* high = high_.data() + (x - x0_ + R);
+    int count = 0;
+    for (const ScanPlan::Group& group : plan.groups) {
+        int top = -R, bottom = R;
+        if (fits) {
+            // Bit j: row j - R of the block (from its first row) holds a marked pixel in the run
+            // of the group's columns; row r of the block meets it at dy = j - R - r.
+            const uint64_t lo = low[group.dx], hi = high[group.dx];
+            if ((lo | hi) == 0) continue;
+            const int first = lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
+            const int last = hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(lo);
+            top = std::max(-R, first - R - (kScanRows - 1));
+            bottom = std::min(R, last - R);
+        }
+        const uint32_t* from = group.from.data();
+        const uint32_t begin = from[top + R];
+        const uint32_t end = from[bottom + R + 1];
+        if (begin < end) spans[count++] = {begin, end};
+    }
+    return count;
+}
+
+namespace {
+
+// One row of the block.
+void scanRowPortable(const uint8_t* at, const ScanPlan& plan, const TapSpan* spans, int count, float* I, float* g) {
     float i[kScanLanes];
     float gl[kScanLanes];
     std::fill_n(i, kScanLanes, 1.0f);
     std::fill_n(gl, kScanLanes, 0.0f);
-    bool any = false;
-    for (const ScanPlan::Group& group : plan.groups) {
-        if (columnsClear(counts + group.dx + plan.reach)) continue;
-        any = true;
+    for (const TapSpan* span = spans; span != spans + count; ++span) {
         // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
         // sum as it is (I never is -0).
-        for (std::size_t k = group.begin; k < group.end; ++k) {
+        for (std::size_t k = span->begin; k < span->end; ++k) {
             const uint8_t* m = at + plan.steps[k];
             // A run with no marked byte adds only zeros.
             uint64_t halves[2];
@@ -142,10 +211,14 @@ bool scanPortable(const uint8_t* at, const ScanPlan& plan, const uint16_t* count
             for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? weight : 0.0f);
         }
     }
-    if (!any) return false;
     std::copy_n(i, kScanLanes, I);
     std::copy_n(gl, kScanLanes, g);
-    return true;
+}
+
+void scanPortable(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
+                  float* I, float* g) {
+    for (int row = 0; row < kScanRows; ++row)
+        scanRowPortable(at + row * rowStep, plan, spans, count, I + row * kScanLanes, g + row * kScanLanes);
 }
 
 #if EDGE_SCAN_X86
@@ -179,8 +252,9 @@ inline void storeSums(const Sums& s, float* to) {
     _mm_storeu_ps(to + 12, s.d);
 }
 
-// An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0).
-bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g) {
+// An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0). One row
+// of the block: its four registers of sums already hide the latency of the subtractions.
+void scanRowSse2(const uint8_t* at, const ScanPlan& plan, const TapSpan* spans, int count, float* I, float* g) {
     const __m128i markedBits = _mm_set1_epi8(char(kMaskMarked));
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
@@ -190,54 +264,114 @@ bool scanSse2(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, f
     Sums gl{zero, zero, zero, zero};
     auto subtract = [](__m128 x, __m128 y) { return _mm_sub_ps(x, y); };
     auto add = [](__m128 x, __m128 y) { return _mm_add_ps(x, y); };
-    bool any = false;
-    for (const ScanPlan::Group& group : plan.groups) {
-        if (columnsClear(counts + group.dx + plan.reach)) continue;
-        any = true;
-        for (std::size_t k = group.begin; k < group.end; ++k) {
+    for (const TapSpan* span = spans; span != spans + count; ++span) {
+        for (std::size_t k = span->begin; k < span->end; ++k) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + plan.steps[k]));
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, markedBits), _mm_setzero_si128())) == 0xFFFF) continue;
             takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(plan.bevel[k]), subtract);
             if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(plan.weight[k]), add);
         }
     }
-    if (!any) return false;
     storeSums(i, I);
     storeSums(gl, g);
-    return true;
 }
 
-// Sixteen lanes in one register; a masked lane keeps its sum.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) bool scanAvx512(const uint8_t* at, const ScanPlan& plan,
-                                                                       const uint16_t* counts, float* I, float* g) {
+void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
+              float* I, float* g) {
+    for (int row = 0; row < kScanRows; ++row)
+        scanRowSse2(at + row * rowStep, plan, spans, count, I + row * kScanLanes, g + row * kScanLanes);
+}
+
+// Sixteen lanes in one register per row, the block's rows side by side so that their chains of
+// dependent sums overlap; a masked lane keeps its sum. Each lane's terms come in plan order.
+// Along a run of offsets one row apart in the same column, row r of the block at one offset
+// reads the mask row that row r + 1 read at the offset before: each mask row is loaded and
+// tested once.
+template <bool Glow>
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
+scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
+                float* I, float* g) {
+    static_assert(kScanRows == 4);
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
-    __m512 i = _mm512_set1_ps(1.0f);
-    __m512 gl = _mm512_setzero_ps();
-    bool any = false;
+    __m512 i0 = _mm512_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
+    __m512 g0 = _mm512_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
     const float* bevel = plan.bevel.data();
     const float* weight = plan.weight.data();
     const std::ptrdiff_t* steps = plan.steps.data();
-    for (const ScanPlan::Group& group : plan.groups) {
-        if (columnsClear(counts + group.dx + plan.reach)) continue;
-        any = true;
-        if (plan.glow) {
-            for (std::size_t k = group.begin; k < group.end; ++k) {
-                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + steps[k]));
-                i = _mm512_mask_sub_ps(i, _mm_test_epi8_mask(m, outsideBit), i, _mm512_set1_ps(bevel[k]));
-                gl = _mm512_mask_add_ps(gl, _mm_test_epi8_mask(m, glowBit), gl, _mm512_set1_ps(weight[k]));
-            }
-        } else {
-            for (std::size_t k = group.begin; k < group.end; ++k) {
-                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + steps[k]));
-                i = _mm512_mask_sub_ps(i, _mm_test_epi8_mask(m, outsideBit), i, _mm512_set1_ps(bevel[k]));
+    auto load = [](const uint8_t* m) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m)); };
+    for (const TapSpan* span = spans; span != spans + count; ++span) {
+        for (std::size_t k = span->begin; k < span->end;) {
+            const std::size_t runEnd = std::min<std::size_t>(plan.runEnd[k], span->end);
+            const uint8_t* m = at + steps[k];
+            if constexpr (Glow) {
+                __m128i m0 = load(m), m1 = load(m + rowStep), m2 = load(m + 2 * rowStep);
+                for (m += 3 * rowStep; k < runEnd; ++k, m += rowStep) {
+                    const __m128i m3 = load(m);
+                    const __m512 b = _mm512_set1_ps(bevel[k]);
+                    i0 = _mm512_mask_sub_ps(i0, _mm_test_epi8_mask(m0, outsideBit), i0, b);
+                    i1 = _mm512_mask_sub_ps(i1, _mm_test_epi8_mask(m1, outsideBit), i1, b);
+                    i2 = _mm512_mask_sub_ps(i2, _mm_test_epi8_mask(m2, outsideBit), i2, b);
+                    i3 = _mm512_mask_sub_ps(i3, _mm_test_epi8_mask(m3, outsideBit), i3, b);
+                    const __m512 v = _mm512_set1_ps(weight[k]);
+                    g0 = _mm512_mask_add_ps(g0, _mm_test_epi8_mask(m0, glowBit), g0, v);
+                    g1 = _mm512_mask_add_ps(g1, _mm_test_epi8_mask(m1, glowBit), g1, v);
+                    g2 = _mm512_mask_add_ps(g2, _mm_test_epi8_mask(m2, glowBit), g2, v);
+                    g3 = _mm512_mask_add_ps(g3, _mm_test_epi8_mask(m3, glowBit), g3, v);
+                    m0 = m1;
+                    m1 = m2;
+                    m2 = m3;
+                }
+            } else {
+#define EDGE_SCAN_TEST(row) _mm_test_epi8_mask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)), outsideBit)
+#define EDGE_SCAN_TAKE(tap, r0, r1, r2, r3)                                                                      \
+    do {                                                                                                          \
+        const __m512 b = _mm512_set1_ps(bevel[tap]);                                                              \
+        i0 = _mm512_mask_sub_ps(i0, r0, i0, b);                                                                   \
+        i1 = _mm512_mask_sub_ps(i1, r1, i1, b);                                                                   \
+        i2 = _mm512_mask_sub_ps(i2, r2, i2, b);                                                                   \
+        i3 = _mm512_mask_sub_ps(i3, r3, i3, b);                                                                   \
+    } while (false)
+                __mmask16 t0 = EDGE_SCAN_TEST(m), t1 = EDGE_SCAN_TEST(m + rowStep), t2 = EDGE_SCAN_TEST(m + 2 * rowStep), t3;
+                m += 3 * rowStep;
+                // Four offsets at a time, so that the tests stay in their registers.
+                for (; k + 4 <= runEnd; k += 4, m += 4 * rowStep) {
+                    t3 = EDGE_SCAN_TEST(m);
+                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
+                    t0 = EDGE_SCAN_TEST(m + rowStep);
+                    EDGE_SCAN_TAKE(k + 1, t1, t2, t3, t0);
+                    t1 = EDGE_SCAN_TEST(m + 2 * rowStep);
+                    EDGE_SCAN_TAKE(k + 2, t2, t3, t0, t1);
+                    t2 = EDGE_SCAN_TEST(m + 3 * rowStep);
+                    EDGE_SCAN_TAKE(k + 3, t3, t0, t1, t2);
+                }
+                for (; k < runEnd; ++k, m += rowStep) {
+                    t3 = EDGE_SCAN_TEST(m);
+                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
+                    t0 = t1;
+                    t1 = t2;
+                    t2 = t3;
+                }
+#undef EDGE_SCAN_TEST
+#undef EDGE_SCAN_TAKE
             }
         }
     }
-    if (!any) return false;
-    _mm512_storeu_ps(I, i);
-    _mm512_storeu_ps(g, gl);
-    return true;
+    _mm512_storeu_ps(I, i0);
+    _mm512_storeu_ps(I + kScanLanes, i1);
+    _mm512_storeu_ps(I + 2 * kScanLanes, i2);
+    _mm512_storeu_ps(I + 3 * kScanLanes, i3);
+    _mm512_storeu_ps(g, g0);
+    _mm512_storeu_ps(g + kScanLanes, g1);
+    _mm512_storeu_ps(g + 2 * kScanLanes, g2);
+    _mm512_storeu_ps(g + 3 * kScanLanes, g3);
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8_t* at, std::ptrdiff_t rowStep,
+                                                                       const ScanPlan& plan, const TapSpan* spans,
+                                                                       int count, float* I, float* g) {
+    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, spans, count, I, g);
+    else scanBlockAvx512<false>(at, rowStep, plan, spans, count, I, g);
 }
 
 bool avx512Here() {
@@ -279,6 +413,8 @@ ScanKernel chosenKernel() {
 }
 
 }  // namespace
+
+ScanKernel scanKernel() { return chosenKernel(); }
 
 LaneScan laneScan() {
     switch (chosenKernel()) {

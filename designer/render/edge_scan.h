@@ -17,6 +17,9 @@ namespace render {
 
 // Pixels of a row scanned together.
 constexpr int kScanLanes = 16;
+// Rows of lanes scanned together: their sums are independent, so a kernel can run them side by
+// side over the same neighbour terms.
+constexpr int kScanRows = 4;
 
 // Mask bits of a template pixel: as a neighbour (the marks the scan sums), then as a pixel of
 // its own.
@@ -37,9 +40,10 @@ inline uint32_t pixelWordAt(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
 }
 
-// The template's pixels: a byte of mask bits per pixel, row by row, padded by the reach on every side with the border pixels repeated (a neighbour outside
-// the image reads the nearest border pixel), with room on the right for a run of lanes that
-// starts at the last column.
+// The template's pixels: a byte of mask bits per pixel, row by row, padded by the reach on every
+// side with the border pixels repeated (a neighbour outside the image reads the nearest border
+// pixel), with room on the right for a run of lanes that starts at the last column and below for
+// a block of kScanRows rows that starts at the last row.
 class NeighbourMask {
 public:
     // Colours as pixelWordOf.
@@ -58,8 +62,13 @@ public:
     }
     // From a pixel's byte to its neighbour (dx, dy)'s.
     std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dy) * rowBytes_ + dx; }
-    // Padded row r (0 to height + 2 * reach - 1) from padded column 0.
+    // Padded row r (0 to height + 2 * reach + kScanRows - 2) from padded column 0.
     const uint8_t* paddedRow(int r) const { return bytes_.data() + std::ptrdiff_t(r) * rowBytes_; }
+    // From a pixel's byte to that of the pixel below.
+    std::ptrdiff_t rowStep() const { return rowBytes_; }
+    // Padded rows and padded columns (the bytes of a row).
+    int paddedRows() const { return int(bytes_.size() / std::size_t(rowBytes_)); }
+    int paddedColumns() const { return int(rowBytes_); }
 
 private:
     int pad_;
@@ -89,11 +98,53 @@ struct ScanPlan {
     std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
     std::vector<float> weight;  // what a glow-text neighbour adds to the glow
     std::vector<std::ptrdiff_t> steps;
+    // For each offset, the end of the run of offsets from it each one row below the one before,
+    // in its column.
+    std::vector<uint32_t> runEnd;
     struct Group {
         int dx;
         std::size_t begin, end;
+        // from[j]: the first offset of the group with dy at least j - reach (j = 0 to 2 * reach + 1).
+        std::vector<uint32_t> from;
     };
     std::vector<Group> groups;
+};
+
+// Offsets begin to end of a plan, in plan order.
+struct TapSpan {
+    uint32_t begin, end;
+};
+
+// Where the marked pixels (kMaskMarked) lie around a block of kScanRows rows, for runs of lanes
+// over `columns` columns from column x0: for the run of kScanLanes columns from each column the
+// block's offsets reach, which rows within reach hold one. A block's scan then takes, of each
+// group of equal dx, only the offsets from the first to the last that meet a marked pixel in
+// some lane of some row; the offsets left out add only zero terms.
+class MarkedRows {
+public:
+    MarkedRows(const NeighbourMask& mask, int columns);
+    // The block at row 1 of the runs from column x0.
+    void start(int x0);
+    // From the block at row y - kScanRows to the block at row y.
+    void next(int y);
+    // The spans of `plan` that the block takes for the run from column x, in plan order, into
+    // `spans` (room for plan.groups.size()); returns their number.
+    int spans(const ScanPlan& plan, int x, TapSpan* spans) const;
+
+private:
+    // Rows of the window: from the reach above the block's first row to the reach below its last.
+    int window() const { return 2 * reach_ + kScanRows; }
+    // Adds padded row r as bit `bit` of each column's window.
+    void addRow(int r, int bit);
+
+    const NeighbourMask& mask_;
+    int reach_;
+    bool fits_;  // the window fits two words of bits; else every group is taken whole
+    int x0_ = 1;
+    std::vector<uint8_t> runs_, half_;
+    // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_)
+    // from the reach above the block's first row.
+    std::vector<uint64_t> low_, high_;
 };
 
 // Marked pixels (kMaskMarked) per column over the rows within reach of one row, for the columns
@@ -126,13 +177,15 @@ private:
 enum class ScanKernel { Portable, Sse2, Avx512 };
 std::vector<ScanKernel> scanKernelsHere();
 void chooseScanKernel(std::optional<ScanKernel> kernel);
+// The kernel in use: the chosen one, else the fastest.
+ScanKernel scanKernel();
 
-// Scans kScanLanes pixels along a row from the mask byte `at`, with `counts` started for their
-// first column and moved to their row: each lane's I starts at 1 and loses the bevel of every
-// outside neighbour, its g starts at 0 and gains the weight of every glow neighbour, in plan
-// order. Groups whose columns hold no marked pixel within reach add only zero terms and are
-// skipped. Returns false, leaving I and g alone, when every group is skipped.
-using LaneScan = bool (*)(const uint8_t* at, const ScanPlan& plan, const uint16_t* counts, float* I, float* g);
+// Scans a block of kScanRows rows of kScanLanes pixels from the mask byte `at` (row after row
+// in I and g) over the offsets of `spans` (count of them, as MarkedRows gives them): each
+// lane's I starts at 1 and loses the bevel of every outside neighbour, its g starts at 0 and
+// gains the weight of every glow neighbour, in plan order.
+using LaneScan = void (*)(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans,
+                          int count, float* I, float* g);
 LaneScan laneScan();
 
 }  // namespace render

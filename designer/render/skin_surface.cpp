@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "designer/render/edge_scan.h"
-#include "platform/numeric.h"
+#include "designer/render/surface_shade.h"
 
 namespace render {
 namespace {
@@ -26,37 +26,44 @@ struct Offset {
     float glow;   // what a glow-text neighbour adds to the glow (modes 2 and 3)
 };
 
-// The neighbours of the edge scan in scan order (dx outer, dy inner), with the weights the scan
-// computes for each; neighbours beyond the reach are left out, as the scan skips them.
-std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
-    std::vector<Offset> offsets;
+// The neighbours of the edge scan at one dx, in order of dy, with the weights the scan computes
+// for each; neighbours beyond the reach are left out, as the scan skips them.
+void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Offset>& offsets) {
     const int D = p.reach;
-    for (int dx = -D; dx <= D; ++dx) {
-        for (int dy = -D; dy <= D; ++dy) {
-            float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
-            if (dy < 0) theta = float(double(theta) + kPi);
-            else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
-            const float w = float(std::cos(double(p.lightAngle - theta)));
-            const double ax = 10.0 * std::abs(dx);
-            const double ay = 10.0 * std::abs(dy);
-            float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
-            if (!(d > 0 && d <= 1)) continue;
-            d = 1.0f - d;
-            float v = float(double(d * w) * p.bevelDepth);
-            if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
-            float glow = 0;
-            if (mode == 2) glow = p.activeGlow * d;
-            else if (mode == 3) glow = p.downGlow * d;
-            // A neighbour that adds nothing to either sum changes nothing.
-            if (v == 0 && glow == 0) continue;
-            offsets.push_back({dx, dy, v, glow});
-        }
+    for (int dy = -D; dy <= D; ++dy) {
+        float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
+        if (dy < 0) theta = float(double(theta) + kPi);
+        else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
+        const float w = float(std::cos(double(p.lightAngle - theta)));
+        const double ax = 10.0 * std::abs(dx);
+        const double ay = 10.0 * std::abs(dy);
+        float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
+        if (!(d > 0 && d <= 1)) continue;
+        d = 1.0f - d;
+        float v = float(double(d * w) * p.bevelDepth);
+        if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
+        float glow = 0;
+        if (mode == 2) glow = p.activeGlow * d;
+        else if (mode == 3) glow = p.downGlow * d;
+        // A neighbour that adds nothing to either sum changes nothing.
+        if (v == 0 && glow == 0) continue;
+        offsets.push_back({dx, dy, v, glow});
     }
-    return offsets;
 }
 
-// Below 0 or not a number: 0; above 255: 255; else rounded halves to even.
-uint8_t storeByte(double v) { return platform::roundByte(v); }
+// The neighbours of the edge scan in scan order (dx outer, dy inner). A wide reach works its
+// columns out on the pass's threads; a narrow one costs less than waking them.
+std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode, int threads) {
+    const int D = p.reach;
+    const int columns = 2 * D + 1;
+    auto byColumn = std::vector<std::vector<Offset>>(std::size_t(columns));
+    raster::forEachPiece(columns * columns >= 1024 ? threads : 1, columns, [&](int first, int last) {
+        for (int c = first; c <= last; ++c) scanOffsetsAt(p, mode, c - 1 - D, byColumn[std::size_t(c - 1)]);
+    });
+    std::vector<Offset> offsets;
+    for (const std::vector<Offset>& column : byColumn) offsets.insert(offsets.end(), column.begin(), column.end());
+    return offsets;
+}
 
 // The plan of the edge scan over a mask: the offsets' weights and steps, grouped by dx.
 ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask, bool glow) {
@@ -68,8 +75,21 @@ ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask,
         plan.bevel.push_back(o.bevel);
         plan.weight.push_back(o.glow);
         plan.steps.push_back(mask.step(o.dx, o.dy));
-        if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k});
+        if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
         plan.groups.back().end = k + 1;
+    }
+    plan.runEnd.resize(offsets.size());
+    for (std::size_t k = offsets.size(); k-- > 0;) {
+        const bool below = k + 1 < offsets.size() && offsets[k + 1].dx == offsets[k].dx && offsets[k + 1].dy == offsets[k].dy + 1;
+        plan.runEnd[k] = below ? plan.runEnd[k + 1] : uint32_t(k + 1);
+    }
+    // Each group's offsets come in order of dy.
+    for (ScanPlan::Group& group : plan.groups) {
+        std::size_t k = group.begin;
+        for (int dy = -plan.reach; dy <= plan.reach + 1; ++dy) {
+            while (k < group.end && offsets[k].dy < dy) ++k;
+            group.from.push_back(uint32_t(k));
+        }
     }
     return plan;
 }
@@ -81,7 +101,19 @@ class ShadeTables {
 public:
     ShadeTables(const SkinSurfaceParams& p, const raster::EffectSettings& settings, const SkinColor& skin,
                 const SkinColor& text, bool glowing)
-        : p_(p), skin_(skin), text_(text), glowing_(glowing), shade_(766), unscanned_(766 * 8 * 3) {
+        : shade_(766), unscanned_(766 * 8 * 3) {
+        constants_.damping = p.colourDamping;
+        constants_.brightness = p.brightness;
+        constants_.skin[0] = skin.red;
+        constants_.skin[1] = skin.green;
+        constants_.skin[2] = skin.blue;
+        constants_.text[0] = text.red;
+        constants_.text[1] = text.green;
+        constants_.text[2] = text.blue;
+        constants_.level[0] = p.redLevel;
+        constants_.level[1] = p.greenLevel;
+        constants_.level[2] = p.blueLevel;
+        constants_.glowing = glowing;
         for (int sum = 0; sum <= 765; ++sum) {
             float t = float(sum / 3.0);
             if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
@@ -96,7 +128,7 @@ public:
             levelBits_[2][std::size_t(v)] = uint8_t((below && settings.adjustBlue == 1) << 2);
         }
         for (int sum = 0; sum <= 765; ++sum)
-            for (int levels = 0; levels < 8; ++levels) shadePixel(1, 0, sum, levels, unscannedBytes(sum, levels));
+            for (int levels = 0; levels < 8; ++levels) shadeOne(constants_, 1, 0, shade(sum), levels, unscannedBytes(sum, levels));
     }
 
     // The level flags of a texture pixel (B, G, R bytes).
@@ -107,34 +139,14 @@ public:
         return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3;
     }
 
-    // Red, green and blue of a region pixel from its edge sums I and g, its texture sum and level flags.
-    void shadePixel(float I, float g, int sum, int levels, uint8_t* rgb) const {
-        const float S = shade_[std::size_t(sum)];
-        I = float(double(I * S) * p_.colourDamping);
-        I = I * p_.brightness;
-        double r = double(I * skin_.red);
-        double gr = double(I * skin_.green);
-        double b = double(I * skin_.blue);
-        if (levels & 1) r = double(p_.redLevel) * r;
-        if (levels & 2) gr = double(p_.greenLevel) * gr;
-        if (levels & 4) b = double(p_.blueLevel) * b;
-        if (glowing_ && g > 0) {
-            r += double(g * text_.red);
-            gr += double(g * text_.green);
-            b += double(g * text_.blue);
-        }
-        rgb[0] = storeByte(r);
-        rgb[1] = storeByte(gr);
-        rgb[2] = storeByte(b);
-    }
+    // The shade S of a texture pixel from the sum of its channels.
+    float shade(int sum) const { return shade_[std::size_t(sum)]; }
+    const ShadeConstants& constants() const { return constants_; }
 
 private:
     uint8_t* unscannedBytes(int sum, int levels) { return unscanned_.data() + (std::size_t(sum) * 8 + std::size_t(levels)) * 3; }
 
-    const SkinSurfaceParams& p_;
-    const SkinColor& skin_;
-    const SkinColor& text_;
-    bool glowing_;
+    ShadeConstants constants_;
     std::vector<float> shade_;
     std::vector<uint8_t> unscanned_;
     std::array<std::array<uint8_t, 256>, 3> levelBits_{};
@@ -148,82 +160,81 @@ public:
                 raster::PixelBuffer& out, int w, int h, int mode, const NeighbourMask& mask, const ScanPlan& plan,
                 const ShadeTables& tables)
         : tpl_(tpl), tex_(tex), map_(map), out_(out), w_(w), h_(h), mode_(mode),
-          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables), scan_(laneScan()) {}
+          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables),
+          scan_(laneScan()), shade_(laneShade()) {}
 
-    // A band row by row, each row in runs of lanes, so that the buffers are read along their rows.
+    // A band in blocks of kScanRows rows, each block in runs of lanes, so that the buffers are read
+    // along their rows.
     void band(int first, int last, int* top) const {
         if (first > w_) return;
         const int right = std::min(last, w_);
-        ReachCounts near(mask_, right - first + 1);
-        near.start(first);
-        // The rows a few ahead are fetched early: each row of a band lies on pages of its own.
-        constexpr int kAhead = 4;
+        std::vector<TapSpan> spans(plan_.groups.size());
+        MarkedRows marked(mask_, right - first + 1);
+        const bool scans = !plan_.groups.empty();
+        if (scans) marked.start(first);
+        const bool mapsSkips = mode_ < 2 && mapped_;
+        // The rows a block ahead are fetched early: each row of a band lies on pages of its own.
         const std::size_t from = std::size_t(first - 1) * 4;
         const std::size_t bytes = std::size_t(right - first + 1) * 4;
-        for (int y = 1; y <= h_; ++y) {
-            if (y + kAhead <= h_) {
+        for (int y = 1; y <= h_; y += kScanRows) {
+            for (int r = y + kScanRows; r < y + 2 * kScanRows && r <= h_; ++r) {
                 for (std::size_t i = 0; i < bytes; i += 64) {
-                    __builtin_prefetch(tex_.row(y + kAhead) + from + i);
-                    __builtin_prefetch(out_.row(y + kAhead) + from + i, 1);
+                    __builtin_prefetch(tex_.row(r) + from + i);
+                    __builtin_prefetch(out_.row(r) + from + i, 1);
+                    if (mapsSkips) __builtin_prefetch(map_.row(r) + from + i);
                 }
             }
-            if (y > 1) near.next(y);
+            if (scans && y > 1) marked.next(y);
+            const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
-                runOfRow(x0, std::min(kScanLanes, right - x0 + 1), y, near, near.counts() + (x0 - first), top);
+                runOfBlock(x0, std::min(kScanLanes, right - x0 + 1), y, rows, marked, spans.data(), top);
         }
     }
 
 private:
-    // One run of lanes of one row: its line pixels, then which of its region pixels scan, their
-    // edge scan when any does and a marked pixel is within reach, then each region pixel.
-    void runOfRow(int x0, int lanes, int y, const ReachCounts& near, const uint16_t* counts, int* top) const {
-        // Locals, not members: the byte stores below could otherwise alias them.
-        const int md = mode_;
-        const ShadeTables& tables = tables_;
-        const uint8_t* const at = mask_.at(x0, y);
-        const uint32_t inRegion = laneBits(at, kMaskRegion, lanes);
-        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
-        // Line pixels keep the template's colour on the form area.
-        if (md == 0) {
-            const uint8_t* t = tpl_.row(y) + std::size_t(x0 - 1) * 4;
-            for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
-                const std::size_t lane = std::size_t(std::countr_zero(lines));
-                std::memcpy(o + lane * 4, t + lane * 4, 3);
+    // One run of lanes over the rows of a block: their line pixels, then which of their region
+    // pixels scan, the block's edge scan when any does and a marked pixel is within reach, then
+    // each region pixel.
+    void runOfBlock(int x0, int lanes, int y, int rows, const MarkedRows& marked, TapSpan* spans, int* top) const {
+        uint32_t inRegion[kScanRows] = {};
+        uint32_t wanted[kScanRows] = {};
+        uint32_t anyRegion = 0, anyWanted = 0;
+        for (int r = 0; r < rows; ++r) {
+            const uint8_t* at = mask_.at(x0, y + r);
+            // Line pixels keep the template's colour on the form area.
+            if (mode_ == 0) {
+                uint8_t* o = out_.row(y + r) + std::size_t(x0 - 1) * 4;
+                const uint8_t* t = tpl_.row(y + r) + std::size_t(x0 - 1) * 4;
+                for (uint32_t lines = laneBits(at, kMaskLine, lanes); lines; lines &= lines - 1) {
+                    const std::size_t lane = std::size_t(std::countr_zero(lines));
+                    std::memcpy(o + lane * 4, t + lane * 4, 3);
+                }
+            }
+            inRegion[r] = laneBits(at, kMaskRegion, lanes);
+            anyRegion |= inRegion[r];
+        }
+        if (!anyRegion) return;
+
+        float scannedI[kScanRows * kScanLanes];
+        float scannedG[kScanRows * kScanLanes];
+        const int count = plan_.groups.empty() ? 0 : marked.spans(plan_, x0, spans);
+        if (count > 0) {
+            for (int r = 0; r < rows; ++r) {
+                wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
+                anyWanted |= wanted[r];
             }
         }
-        if (!inRegion) return;
-
-        float scannedI[kScanLanes];
-        float scannedG[kScanLanes];
-        const uint32_t wanted = near.anyNear(counts) ? scannedLanes(x0, y, at, inRegion, counts, scannedI, scannedG) : 0;
-
-        const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
-        // Mode 3 shades from the pixel one left and up, held inside the image.
-        const uint8_t* shadeRow = tex_.row(md == 3 ? std::max(1, y - 1) : y);
-        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-            const int lane = std::countr_zero(bits);
-            const int x = x0 + lane;
-            if (y < top[x]) top[x] = y;
-            const uint8_t* sp = shadeRow + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
-            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            const int levels = tables.levels(level + std::size_t(lane) * 4);
-            const uint8_t* bytes = tables.unscanned(sum, levels);
-            uint8_t own[3];
-            if (wanted >> lane & 1) {
-                tables.shadePixel(scannedI[lane], scannedG[lane], sum, levels, own);
-                bytes = own;
-            }
-            uint8_t* px = o + std::size_t(lane) * 4;
-            px[2] = bytes[0];
-            px[1] = bytes[1];
-            px[0] = bytes[2];
-        }
+        const bool scanned = anyWanted != 0;
+        if (scanned) scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, scannedI, scannedG);
+        for (int r = 0; r < rows; ++r)
+            if (inRegion[r])
+                shadeRow(x0, y + r, inRegion[r], scanned ? wanted[r] : 0, scannedI + r * kScanLanes,
+                         scannedG + r * kScanLanes, top);
     }
 
-    // The region lanes that scan (with an edge map in modes 0 and 1, those it does not skip),
-    // with their edge sums; none when the scan finds no edge.
-    uint32_t scannedLanes(int x0, int y, const uint8_t* at, uint32_t inRegion, const uint16_t* counts, float* I,
-                          float* g) const {
+    // The region lanes of a row that scan: with an edge map in modes 0 and 1, those it does not
+    // skip.
+    uint32_t wantedLanes(int x0, int y, uint32_t inRegion) const {
         uint32_t wanted = inRegion;
         if (mode_ < 2 && mapped_) {
             const uint8_t* m = map_.row(y) + std::size_t(x0 - 1) * 4;
@@ -232,8 +243,48 @@ private:
                 if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
             }
         }
-        if (wanted && !scan_(at, plan_, counts, I, g)) wanted = 0;
         return wanted;
+    }
+
+    // The region pixels of one row of a run: the scanned lanes from their sums, the others as
+    // without an edge scan.
+    void shadeRow(int x0, int y, uint32_t inRegion, uint32_t scanned, const float* scannedI, const float* scannedG,
+                  int* top) const {
+        // Locals, not members: the byte stores below could otherwise alias them.
+        const int md = mode_;
+        const ShadeTables& tables = tables_;
+        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
+        const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
+        // Mode 3 shades from the pixel one left and up, held inside the image.
+        const uint8_t* shadeFrom = tex_.row(md == 3 ? std::max(1, y - 1) : y);
+        float S[kScanLanes] = {};
+        uint8_t levels[kScanLanes] = {};
+        const uint8_t* bytes[kScanLanes];
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = std::countr_zero(bits);
+            const int x = x0 + lane;
+            if (y < top[x]) top[x] = y;
+            const uint8_t* sp = shadeFrom + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
+            const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
+            levels[lane] = uint8_t(tables.levels(level + std::size_t(lane) * 4));
+            S[lane] = tables.shade(sum);
+            bytes[lane] = tables.unscanned(sum, levels[lane]);
+        }
+        uint8_t own[kScanLanes * 3];
+        if (scanned) {
+            shade_(tables.constants(), scanned, scannedI, scannedG, S, levels, own);
+            for (uint32_t bits = scanned; bits; bits &= bits - 1) {
+                const int lane = std::countr_zero(bits);
+                bytes[lane] = own + lane * 3;
+            }
+        }
+        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+            const int lane = std::countr_zero(bits);
+            uint8_t* px = o + std::size_t(lane) * 4;
+            px[2] = bytes[lane][0];
+            px[1] = bytes[lane][1];
+            px[0] = bytes[lane][2];
+        }
     }
 
     const raster::PixelBuffer& tpl_;
@@ -248,6 +299,7 @@ private:
     const ScanPlan& plan_;
     const ShadeTables& tables_;
     LaneScan scan_;
+    LaneShade shade_;
 };
 
 }  // namespace
@@ -328,7 +380,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                                            p.indentedText,
                                            glowing};
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
-        plan = scanPlan(scanOffsets(p, mode), *mask, glowing);
+        plan = scanPlan(scanOffsets(p, mode, job.threadCount()), *mask, glowing);
     }
     const ShadeTables tables(p, settings, skin, colors.text, glowing);
     std::unique_ptr<SurfaceWalk> walk;

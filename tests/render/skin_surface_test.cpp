@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
+#include <random>
+#include <sstream>
 
 #include "designer/render/edge_map.h"
 #include "designer/render/edge_scan.h"
 #include "designer/render/skin_surface.h"
+#include "designer/render/surface_shade.h"
 #include "designer/raster/testing/recording_render_view.h"
 #include "designer/render/testing/sample_skin.h"
 #include "support/golden_bytes.h"
@@ -393,6 +397,8 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
     const SkinColor& skin = mode == 0 ? col.formArea : col.buttons;
     const int W = b.imgWidth;
     const int H = b.imgHeight;
+    // An edge map that does not cover the picture is none.
+    const bool mapped = b.edgeMapPixels.width() >= W && b.edgeMapPixels.height() >= H;
     auto store = [](double v) { return uint8_t(!(v > 0) ? 0 : v > 255 ? 255 : std::nearbyint(v)); };
     for (int x = 1; x <= W; ++x) {
         for (int y = 1; y <= H; ++y) {
@@ -414,7 +420,7 @@ void literalSkinSurface(RenderBuffers& b, const raster::EffectSettings& s, const
             float t = float((tex(1, sx, sy) + tex(2, sx, sy) + tex(3, sx, sy)) / 3.0);
             if (p.autolevel != 0 && t < p.threshold) t = p.autolevel;
             const float S = (t / 128 - 1) * p.textureContrast + (1 - p.textureContrast);
-            if (mode >= 2 || b.edgeMapPixels(3, x, y) <= 1) {
+            if (mode >= 2 || !mapped || b.edgeMapPixels(3, x, y) <= 1) {
                 for (int dx = -p.reach; dx <= p.reach; ++dx) {
                     for (int dy = -p.reach; dy <= p.reach; ++dy) {
                         float th = float(std::atan(dx / (dy + 1E-22)));
@@ -567,6 +573,154 @@ TEST(SkinSurface, SmallPicturesUnderAWideReachMatchTheLiteralScan) {
     }
 }
 
+namespace {
+
+// A random template: the form area with blobs of the other key colours (buttons, flat areas,
+// displays, text, glow text, form area again inside them) and line pixels, of a random size
+// (narrow, odd and wider than a block of lanes); a random texture; an edge map of random
+// values, or none.
+struct RandomTemplate {
+    RenderBuffers buffers;
+    raster::EffectSettings settings;
+};
+
+RandomTemplate randomTemplate(std::mt19937& random, int reach) {
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Narrow or low pictures; pictures large enough to run in bands on several threads (bands of
+    // one column up to whole runs of lanes); others up to a side that keeps the walk written out
+    // quick.
+    int w = 0, h = 0;
+    switch (uniform(0, 3)) {
+    case 0:
+        w = uniform(1, 5);
+        h = uniform(1, 40);
+        if (uniform(0, 1)) std::swap(w, h);
+        break;
+    case 1:
+        w = uniform(2, 110);
+        h = (4096 + w - 1) / w + uniform(0, 9);
+        break;
+    default: {
+        const int side = reach <= 6 ? 110 : reach <= 16 ? 72 : 48;
+        w = uniform(1, side);
+        h = uniform(1, side);
+    }
+    }
+    const int32_t colours[] = {kKeys.buttons, kKeys.buttons, kKeys.flat, kKeys.display, kKeys.text,
+                               kKeys.glow,    kKeys.back,    0x102030,   0};
+    RandomTemplate t;
+    RenderBuffers& b = t.buffers;
+    b.imgWidth = w;
+    b.imgHeight = h;
+    b.templatePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
+    const int blobs = uniform(0, 8);
+    for (int i = 0; i < blobs; ++i) {
+        const int32_t colour = colours[uniform(0, 8)];
+        const int x0 = uniform(1, w), y0 = uniform(1, h);
+        const int rx = uniform(0, std::max(1, w / 2)), ry = uniform(0, std::max(1, h / 2));
+        const bool round = uniform(0, 1) == 1;
+        for (int y = std::max(1, y0 - ry); y <= std::min(h, y0 + ry); ++y) {
+            for (int x = std::max(1, x0 - rx); x <= std::min(w, x0 + rx); ++x) {
+                const double u = rx ? double(x - x0) / rx : 0, v = ry ? double(y - y0) / ry : 0;
+                if (!round || u * u + v * v <= 1) setPixel(b.templatePixels, x, y, colour);
+            }
+        }
+    }
+    // Lines and single pixels of text, glow text and line colours.
+    const int lines = uniform(0, 3);
+    for (int i = 0; i < lines; ++i) {
+        const int32_t colour = colours[uniform(4, 8)];
+        if (uniform(0, 1)) {
+            const int y = uniform(1, h);
+            for (int x = uniform(1, w); x <= w && uniform(0, 15); ++x) setPixel(b.templatePixels, x, y, colour);
+        } else {
+            const int x = uniform(1, w);
+            for (int y = uniform(1, h); y <= h && uniform(0, 15); ++y) setPixel(b.templatePixels, x, y, colour);
+        }
+    }
+    const int dots = uniform(0, 24);
+    for (int i = 0; i < dots; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), colours[uniform(0, 8)]);
+
+    b.texturePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x)
+            for (int ch = 1; ch <= 4; ++ch) b.texturePixels(ch, x, y) = uint8_t(uniform(0, 255));
+    b.outputPixels = PixelBuffer(w, h);
+    b.outputPixels.fill(kUntouched);
+    // No edge map, or one with values around the threshold of 1.
+    if (uniform(0, 1) == 1) {
+        b.edgeMapPixels = PixelBuffer(w, h);
+        const uint8_t values[] = {0, 1, 2, 255};
+        for (int y = 1; y <= b.edgeMapPixels.height(); ++y)
+            for (int x = 1; x <= b.edgeMapPixels.width(); ++x) b.edgeMapPixels.setGrey(x, y, values[uniform(0, 3)]);
+    }
+
+    raster::EffectSettings& s = t.settings;
+    s.edgeWidth = reach;
+    s.edgeDepth = uniform(0, 20);
+    s.textureContrast = uniform(0, 100);
+    s.textureThreshold = uniform(1, 100);
+    s.activeButton = uniform(0, 100);
+    s.mouseDown = uniform(0, 100);
+    s.skinBrightness = uniform(0, 100);
+    s.autolevelOut = uniform(0, 1);
+    s.adjustRed = uniform(0, 1);
+    s.adjustGreen = uniform(0, 1);
+    s.adjustBlue = uniform(0, 1);
+    s.redLevel = uniform(0, 200);
+    s.greenLevel = uniform(0, 200);
+    s.blueLevel = uniform(0, 200);
+    s.indentedText = uniform(0, 1) == 1;
+    s.autoTone = uniform(0, 1) == 1;
+    s.lightAngleText = QString::number(uniform(0, 3599) / 10.0);
+    return t;
+}
+
+// Where two outputs first differ, for the failure message.
+std::string firstDifference(const RenderBuffers& b, const PixelBuffer& got, const PixelBuffer& want) {
+    for (int y = 1; y <= want.height(); ++y)
+        for (int x = 1; x <= want.width(); ++x)
+            if (pixel(got, x, y) != pixel(want, x, y) || got(4, x, y) != want(4, x, y)) {
+                std::ostringstream os;
+                os << "at " << x << "," << y << " (template " << std::hex << b.templatePixels.colorAt(x, y) << std::dec
+                   << "): " << pixel(got, x, y) << " where the scan written out gives " << pixel(want, x, y);
+                return os.str();
+            }
+    return "no pixel differs";
+}
+
+}  // namespace
+
+// Random templates, reaches and settings, every mode, with and without an edge map: every lane
+// kernel on 1, 2, 3 and 8 threads gives the bytes of the scan written out pixel by pixel.
+TEST(SkinSurface, RandomTemplatesMatchTheLiteralScanWithEveryKernelAndThreadCount) {
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 64; ++round) {
+        const int reach = round < 32 ? round + 1 : std::uniform_int_distribution<int>(1, 32)(random);
+        const RandomTemplate t = randomTemplate(random, reach);
+        const RenderBuffers& start = t.buffers;
+        for (int mode = 0; mode <= 3; ++mode) {
+            RenderBuffers literal = start;
+            literalSkinSurface(literal, t.settings, colours(), mode);
+            for (ScanKernel kernel : scanKernelsHere()) {
+                KernelChoice choice(kernel);
+                for (int threads : {1, 2, 3, 8}) {
+                    RenderBuffers fast = start;
+                    fakes::NullRenderView view;
+                    RenderJob job(view, fast);
+                    job.setThreadCount(threads);
+                    ASSERT_TRUE(renderSkinSurface(fast, {t.settings, colours()}, fast.edgeMapPixels, job, mode));
+                    ASSERT_TRUE(fast.outputPixels == literal.outputPixels)
+                        << firstDifference(start, fast.outputPixels, literal.outputPixels) << "; round " << round << ": " << start.imgWidth << " x " << start.imgHeight << ", reach "
+                        << reach << ", mode " << mode << ", " << kernelName(kernel) << ", " << threads << " threads";
+                }
+            }
+        }
+    }
+}
+
 // With optimisations on, the edge map lets the pass skip its scan where no edge is near: the
 // skin must come out byte for byte as without them.
 TEST_P(SkinSurfaceSettings, DrawnTemplateRendersTheSameWithAndWithoutRenderOptimizations) {
@@ -684,3 +838,123 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinSurfaceGolden, ::testing::ValuesIn(kGoldenCa
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return std::string(info.param.settings.name);
                          });
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Every lane of a run shaded by the chosen kernel against shadeOne, lane by lane.
+void expectLanesAsShadeOne(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
+                           const uint8_t* levels, const std::string& where) {
+    uint8_t got[kScanLanes * 3];
+    laneShade()(c, lanes, I, g, S, levels, got);
+    for (int lane = 0; lane < kScanLanes; ++lane) {
+        if (!(lanes >> lane & 1)) continue;
+        uint8_t want[3];
+        shadeOne(c, I[lane], g[lane], S[lane], levels[lane], want);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(int(got[lane * 3 + k]), int(want[k]))
+                << where << " lane " << lane << " channel " << k << " I " << I[lane] << " g " << g[lane] << " S "
+                << S[lane] << " levels " << int(levels[lane]);
+    }
+}
+
+}  // namespace
+
+// With unit factors a channel is I itself: halves go to even, below 0 or not a number to 0,
+// above 255 to 255; the glow adds only where g is above 0, and a level multiplies before it.
+TEST(SurfaceShade, EveryKernelStoresTheEdgeCasesOfTheByteAsTheSingleLane) {
+    struct Case {
+        float I, g;
+        int levels;
+        uint8_t red, green, blue;
+    };
+    const Case cases[] = {
+        {2.5f, 0, 0, 2, 2, 2},          {3.5f, 0, 0, 4, 4, 4},          {0.5f, 0, 0, 0, 0, 0},
+        {-0.5f, 0, 0, 0, 0, 0},         {-0.0f, 0, 0, 0, 0, 0},         {254.5f, 0, 0, 254, 254, 254},
+        {255.5f, 0, 0, 255, 255, 255},  {1e30f, 0, 0, 255, 255, 255},   {kInf, 0, 0, 255, 255, 255},
+        {-kInf, 0, 0, 0, 0, 0},         {kNaN, 0, 0, 0, 0, 0},          {10, 0, 1, 20, 10, 10},
+        {10, 0, 6, 10, 20, 20},         {10, 1.5f, 0, 12, 12, 12},      {10, -1.5f, 0, 10, 10, 10},
+        {10, kNaN, 0, 10, 10, 10},      {10, kInf, 0, 255, 255, 255},   {10, 0.25f, 7, 20, 20, 20},
+        {kInf, -kInf, 0, 255, 255, 255},
+    };
+    ShadeConstants c;
+    c.brightness = 1;
+    c.glowing = true;
+    std::fill_n(c.skin, 3, 1.0f);
+    std::fill_n(c.text, 3, 1.0f);
+    std::fill_n(c.level, 3, 2.0f);
+    for (ScanKernel kernel : scanKernelsHere()) {
+        KernelChoice choice(kernel);
+        // The cases in every lane position, a run of lanes at a time.
+        const int n = int(std::size(cases));
+        for (int start = 0; start < n; ++start) {
+            float I[kScanLanes], g[kScanLanes], S[kScanLanes];
+            uint8_t levels[kScanLanes];
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                const Case& k = cases[(start + lane) % n];
+                I[lane] = k.I;
+                g[lane] = k.g;
+                S[lane] = 1;
+                levels[lane] = uint8_t(k.levels);
+            }
+            uint8_t got[kScanLanes * 3];
+            laneShade()(c, 0xFFFFu, I, g, S, levels, got);
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                const Case& k = cases[(start + lane) % n];
+                uint8_t one[3];
+                shadeOne(c, k.I, k.g, 1, k.levels, one);
+                const uint8_t want[3] = {k.red, k.green, k.blue};
+                for (int ch = 0; ch < 3; ++ch) {
+                    EXPECT_EQ(int(one[ch]), int(want[ch])) << "I " << k.I << " g " << k.g << " channel " << ch;
+                    EXPECT_EQ(int(got[lane * 3 + ch]), int(want[ch]))
+                        << kernelName(kernel) << " I " << k.I << " g " << k.g << " channel " << ch;
+                }
+            }
+        }
+    }
+}
+
+// Random factors and sums, some not numbers, infinite or negative, glowing or not, and random
+// runs of wanted lanes: every kernel gives each wanted lane the bytes of shadeOne.
+TEST(SurfaceShade, EveryKernelShadesRandomRunsAsTheSingleLane) {
+    std::mt19937 rng(20261215);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto value = [&](float scale) {
+        switch (rng() % 16) {
+        case 0: return kNaN;
+        case 1: return kInf;
+        case 2: return -kInf;
+        case 3: return -unit(rng) * scale;
+        case 4: return std::round(unit(rng) * scale * 2) / 2;
+        default: return unit(rng) * scale;
+        }
+    };
+    for (ScanKernel kernel : scanKernelsHere()) {
+        KernelChoice choice(kernel);
+        for (int trial = 0; trial < 4000; ++trial) {
+            ShadeConstants c;
+            c.damping = (rng() % 4 == 0) ? 1.0 : double(unit(rng) * 3.0f);
+            c.brightness = unit(rng) * 2.0f;
+            c.glowing = rng() % 2 == 0;
+            for (int k = 0; k < 3; ++k) {
+                c.skin[k] = unit(rng) * 255.0f;
+                c.text[k] = unit(rng) * 255.0f;
+                c.level[k] = unit(rng) * 2.0f;
+            }
+            float I[kScanLanes], g[kScanLanes], S[kScanLanes];
+            uint8_t levels[kScanLanes];
+            for (int lane = 0; lane < kScanLanes; ++lane) {
+                I[lane] = value(2.0f);
+                g[lane] = value(1.5f);
+                S[lane] = value(2.0f);
+                levels[lane] = uint8_t(rng() % 8);
+            }
+            const uint32_t lanes = trial % 3 == 0 ? 0xFFFFu : uint32_t(rng()) & 0xFFFFu;
+            expectLanesAsShadeOne(c, lanes, I, g, S, levels,
+                                  std::string(kernelName(kernel)) + " trial " + std::to_string(trial));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
