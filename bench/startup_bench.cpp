@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +28,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/startup_mark.h"
 
 extern char** environ;
@@ -85,11 +88,22 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A menu folder as an export leaves it: the player beside a menu of one button over a
-// background, with its three pictures.
+// A menu folder as an export leaves it: the player and its sound module beside a menu of one
+// button over a background, with its three pictures, and the kit's start sound (50 ms of
+// silence), which the player plays once its menu is shown.
 bool writeMenuFolder(const QString& folder, const QString& player) {
     const QString copy = folder + QStringLiteral("/Brisvan");
     if (!QFile::copy(player, copy)) return false;
+    const QString module = QFileInfo(player).dir().filePath(QString::fromLatin1(platform::kSoundModuleName));
+    if (!QFile::copy(module, folder + QLatin1Char('/') + QString::fromLatin1(platform::kSoundModuleName))) return false;
+    const quint32 samples = 400;  // 8 kHz, 8-bit mono
+    auto le32 = [](quint32 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QFile start(folder + QStringLiteral("/start.wav"));
+    if (!start.open(QIODevice::WriteOnly) ||
+        start.write("RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) +
+                    le16(1) + le16(8) + "data" + le32(samples) + QByteArray(samples, char(0x80))) < 0)
+        return false;
     QImage back(400, 300, QImage::Format_RGB32);
     back.fill(Qt::darkBlue);
     QImage button(120, 40, QImage::Format_RGB32);
