@@ -1,12 +1,11 @@
 #include "sound.h"
 
-#include "folders.h"
+#include "modules.h"
 #include "service.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLibrary>
 
 namespace platform {
 namespace {
@@ -22,7 +21,8 @@ public:
             tried_ = true;
             // A window just shown paints before the back end is loaded; input still waits.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            loaded_ = loadSoundModule(findSoundModule(QCoreApplication::applicationDirPath()));
+            loaded_ = loadSoundModule(
+                findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(kSoundModuleName)));
         }
         if (loaded_) loaded_->play(path, mode);
     }
@@ -43,20 +43,8 @@ Sound& sound() { return slot().get(); }
 
 Sound* installSound(Sound* s) { return slot().install(s); }
 
-QString findSoundModule(const QString& programFolder) {
-    const QString name = QString::fromLatin1(kSoundModuleName);
-    for (const QString& folder : {joinPath(programFolder, QStringLiteral("runtime/lib")), programFolder}) {
-        const QString file = joinPath(folder, name);
-        if (QFileInfo(file).isFile()) return file;
-    }
-    return {};
-}
-
 std::unique_ptr<Sound> loadSoundModule(const QString& file) {
-    if (file.isEmpty()) return nullptr;
-    // The module stays loaded: the service it made lives until the program ends.
-    QLibrary module(file);
-    const auto create = reinterpret_cast<CreateSound>(module.resolve("platform_sound_create"));
+    const auto create = reinterpret_cast<CreateSound>(moduleEntry(file, "platform_sound_create"));
     if (!create) return nullptr;
     return std::unique_ptr<Sound>(create());
 }

@@ -24,11 +24,8 @@ Sound& sound();
 // Installs a sound service (nullptr restores the desktop one); returns the one it replaces.
 Sound* installSound(Sound* s);
 
-// The file name of the sound module.
+// The file name of the sound module (found by findModule in modules.h).
 inline constexpr char kSoundModuleName[] = "libplatform_sound.so";
-// The sound module that belongs to a program in programFolder: in its runtime/lib folder (as
-// the player kit lays it out) or beside it; empty when neither holds one.
-QString findSoundModule(const QString& programFolder);
 // The sound service of the module file; nullptr when it cannot be loaded.
 std::unique_ptr<Sound> loadSoundModule(const QString& file);
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "platform/modules.h"
 #include "platform/sound.h"
 #include "support/temp_folder.h"
 
@@ -122,6 +123,6 @@ TEST(SoundService, TheModuleIsFoundInRuntimeLibThenBesideTheProgram) {
             ASSERT_TRUE(QDir().mkpath(dir.file("libplatform_sound.so")));
         }
         const QString expected = *c.found ? dir.file(QString::fromLatin1(c.found)) : QString();
-        EXPECT_EQ(platform::findSoundModule(dir.path()), expected);
+        EXPECT_EQ(platform::findModule(dir.path(), QString::fromLatin1(platform::kSoundModuleName)), expected);
     }
 }
