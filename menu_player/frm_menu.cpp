@@ -14,6 +14,7 @@
 #include "menu_editor/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
+#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -151,8 +152,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     }
 
     if (!read.backgroundPath.isEmpty()) {
-        QImage img(read.backgroundPath);
-        if (!img.isNull()) background_ = img.convertToFormat(QImage::Format_RGB32);
+        const QImage img = platform::readPicture(read.backgroundPath);
+        if (!img.isNull()) background_ = img;
     }
     menu_ = std::move(read);
     setWindowTitle(menu_.caption);
