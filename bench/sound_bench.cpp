@@ -1,4 +1,4 @@
-// How long the desktop sound service holds its caller, to the end and in the background: a
+// How long the sound module's service holds its caller, to the end and in the background: a
 // missing file, a file that is no sound, and 50 ms of silence (none of these should hold it long).
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,10 @@ void BM_Play(benchmark::State& state) {
     const QString paths[] = {dir.filePath("missing.wav"), junk, wave};
     const QString& path = paths[state.range(0)];
     const auto mode = state.range(1) ? platform::SoundMode::Async : platform::SoundMode::Sync;
-    for (auto _ : state) platform::sound().play(path, mode);
+    const std::unique_ptr<platform::Sound> sound = platform::loadSoundModule(QStringLiteral(SOUND_MODULE));
+    if (!sound) state.SkipWithError("the sound module does not load");
+    for (auto _ : state)
+        if (sound) sound->play(path, mode);
 }
 BENCHMARK(BM_Play)->ArgNames({"file", "async"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 

@@ -2,15 +2,18 @@
 // program is started as a process under the offscreen platform with the start-up mark asked
 // for, timed until it writes the mark, and ended. Rounds run the programs in turn, so that
 // the machine's load falls on all alike; the medians and their ratios to the yardstick close
-// the report. The player starts from a menu folder laid out as an export leaves it.
+// the report, with the bare window showing one line of text for comparison. The player starts
+// from a menu folder laid out as an export leaves it.
 //
 //   startup_bench BUILD_DIR [ROUNDS]
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/startup_mark.h"
 
 extern char** environ;
@@ -37,6 +41,7 @@ struct Program {
     std::string path;
     std::string folder;  // its working folder
     std::vector<double> ms;
+    std::string argument = {};  // one, or none when empty
 };
 
 // Milliseconds from the start of the process to its mark; nothing when it ended or stayed
@@ -50,7 +55,9 @@ std::optional<double> timeToMark(const Program& p) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, p.folder.c_str());
-    std::vector<char*> argv{const_cast<char*>(p.path.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(p.path.c_str())};
+    if (!p.argument.empty()) argv.push_back(const_cast<char*>(p.argument.c_str()));
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, p.path.c_str(), &actions, nullptr, argv.data(), environ);
@@ -85,11 +92,24 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A menu folder as an export leaves it: the player beside a menu of one button over a
-// background, with its three pictures.
+// A menu folder as an export leaves it: the player and its sound module beside a menu of one
+// button over a background, with its three pictures, and the kit's start sound (50 ms of
+// silence), which the player plays once its menu is shown.
 bool writeMenuFolder(const QString& folder, const QString& player) {
     const QString copy = folder + QStringLiteral("/Brisvan");
     if (!QFile::copy(player, copy)) return false;
+    const QString module = QFileInfo(player).dir().filePath(QString::fromLatin1(platform::kSoundModuleName));
+    if (QFileInfo::exists(module) &&
+        !QFile::copy(module, folder + QLatin1Char('/') + QString::fromLatin1(platform::kSoundModuleName)))
+        return false;
+    const quint32 samples = 400;  // 8 kHz, 8-bit mono
+    auto le32 = [](quint32 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { v = qToLittleEndian(v); return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QFile start(folder + QStringLiteral("/start.wav"));
+    if (!start.open(QIODevice::WriteOnly) ||
+        start.write("RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) +
+                    le16(1) + le16(8) + "data" + le32(samples) + QByteArray(samples, char(0x80))) < 0)
+        return false;
     QImage back(400, 300, QImage::Format_RGB32);
     back.fill(Qt::darkBlue);
     QImage button(120, 40, QImage::Format_RGB32);
@@ -141,6 +161,8 @@ int main(int argc, char** argv) {
         {"Brisvan, an exported menu", menuFolder.path().toStdString() + "/Brisvan", menuFolder.path().toStdString(), {}},
         {"Menuloom, first window", at(QStringLiteral("Menuloom/Menuloom")), at(QStringLiteral("Menuloom")), {}},
         {"Tintforge, first window", at(QStringLiteral("Tintforge/Tintforge")), at(QStringLiteral("Tintforge")), {}},
+        // For comparison: what one line of text in the first window costs on its own.
+        {"bare Qt window with text", at(QStringLiteral("bench/bare_window")), at(QStringLiteral("bench")), {}, "text"},
     };
     // One round unmeasured, so that every program starts from a warm file cache.
     for (int round = 0; round <= rounds; ++round) {

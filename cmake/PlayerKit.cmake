@@ -1,7 +1,8 @@
 # The player kit in the designer's program folder, copied by the menu export into every menu
 # folder so that the folder plays on its own: release builds of the player and the editor, the
 # player's sounds, the editor's help and tooltips, the medium's icon and autorun files, and the
-# Qt runtime both programs load, in runtime/, found through their run path and qt.conf.
+# Qt runtime both programs load, in runtime/, found through their run path and qt.conf; the
+# player's sound module lies in runtime/lib, where the player looks for it.
 include(ExternalProject)
 
 set(PLAYER_KIT_DIR ${TINTFORGE_DIR}/brisvan)
@@ -13,10 +14,11 @@ ExternalProject_Add(player_kit_programs
   BINARY_DIR ${PLAYER_KIT_BUILD}
   CMAKE_GENERATOR ${CMAKE_GENERATOR}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DTINTFORGE_KIT_PROGRAMS=ON -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${PLAYER_KIT_BUILD} --target Brisvan Menuloom
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${PLAYER_KIT_BUILD} --target Brisvan Menuloom platform_sound
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${PLAYER_KIT_BUILD}/Brisvan/Brisvan ${PLAYER_KIT_BUILD}/Menuloom/Menuloom)
+  BUILD_BYPRODUCTS ${PLAYER_KIT_BUILD}/Brisvan/Brisvan ${PLAYER_KIT_BUILD}/Menuloom/Menuloom
+                   ${PLAYER_KIT_BUILD}/Brisvan/libplatform_sound.so)
 
 find_program(PATCHELF_PROGRAM patchelf REQUIRED)
 
@@ -42,6 +44,7 @@ add_custom_command(OUTPUT ${PLAYER_KIT_STAMP}
   COMMAND ${CMAKE_COMMAND}
     -DKIT=${PLAYER_KIT_DIR}
     -DPROGRAMS=${PLAYER_KIT_BUILD}/Brisvan/Brisvan$<SEMICOLON>${PLAYER_KIT_BUILD}/Menuloom/Menuloom
+    -DSOUND_MODULE=${PLAYER_KIT_BUILD}/Brisvan/libplatform_sound.so
     -DKIT_DATA=${PROJECT_SOURCE_DIR}/data/brisvan
     -DEDITOR_DATA=${PROJECT_SOURCE_DIR}/data/Menuloom
     "-DPLUGINS=$<JOIN:${PLAYER_KIT_PLUGINS},$<SEMICOLON>>"
@@ -50,6 +53,7 @@ add_custom_command(OUTPUT ${PLAYER_KIT_STAMP}
     -P ${PROJECT_SOURCE_DIR}/cmake/lay_out_player_kit.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${PLAYER_KIT_STAMP}
   DEPENDS player_kit_programs ${PLAYER_KIT_BUILD}/Brisvan/Brisvan ${PLAYER_KIT_BUILD}/Menuloom/Menuloom
+          ${PLAYER_KIT_BUILD}/Brisvan/libplatform_sound.so
           ${PLAYER_KIT_DATA} ${PROJECT_SOURCE_DIR}/data/Menuloom/ToolTips.ini
           ${PROJECT_SOURCE_DIR}/data/Menuloom/Brisvan.html ${PROJECT_SOURCE_DIR}/cmake/lay_out_player_kit.cmake
   COMMENT "Laying out the player kit"

@@ -1,9 +1,9 @@
-# cmake -DKIT=... -DPROGRAMS=a;b -DKIT_DATA=... -DEDITOR_DATA=... -DPLUGINS=a;b -DQT_LIBRARIES=...
+# cmake -DKIT=... -DPROGRAMS=a;b -DSOUND_MODULE=... -DKIT_DATA=... -DEDITOR_DATA=... -DPLUGINS=a;b -DQT_LIBRARIES=...
 #       -DPATCHELF=... -P lay_out_player_kit.cmake
 # Lays out the player kit in KIT: the programs, the kit's data, the editor's help and tooltips,
-# and runtime/ with the Qt libraries, the plugins and every library they pull in that is not one
-# of the system's (below), each found by its neighbours through an $ORIGIN run path, and the
-# licence texts of what it ships.
+# and runtime/ with the player's sound module, the Qt libraries, the plugins and every library
+# the programs, the module and the plugins pull in that is not one of the system's (below), each
+# found by its neighbours through an $ORIGIN run path, and the licence texts of what it ships.
 cmake_minimum_required(VERSION 3.25)
 
 # What every Linux desktop that plays the kit provides: the C library, the C++ runtime, X11 and
@@ -19,7 +19,7 @@ set(system_libraries
   "^libglib-2\\.0\\.so" "^libgobject-2\\.0\\.so" "^libgio-2\\.0\\.so" "^libgmodule-2\\.0\\.so" "^libdbus-1\\.so"
   "^libsystemd\\.so" "^libbrotli" "^libpulse" "^libgssapi_krb5\\.so" "^libkrb5" "^libk5crypto\\.so" "^libcom_err\\.so")
 
-foreach(v KIT PROGRAMS KIT_DATA EDITOR_DATA PLUGINS QT_LIBRARIES PATCHELF)
+foreach(v KIT PROGRAMS SOUND_MODULE KIT_DATA EDITOR_DATA PLUGINS QT_LIBRARIES PATCHELF)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "lay_out_player_kit: ${v} is not set")
   endif()
@@ -51,9 +51,14 @@ foreach(plugin IN LISTS PLUGINS)
   list(APPEND shipped ${plugin})
 endforeach()
 
+# The sound module the player loads on its first sound, found by the player in runtime/lib.
+get_filename_component(name ${SOUND_MODULE} NAME)
+file(COPY_FILE ${SOUND_MODULE} ${runtime}/lib/${name})
+set_run_path(${runtime}/lib/${name} "$ORIGIN")
+
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${PROGRAMS}
-  MODULES ${PLUGINS}
+  MODULES ${PLUGINS} ${SOUND_MODULE}
   DIRECTORIES ${QT_LIBRARIES}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR unresolved

@@ -14,6 +14,7 @@
 #include "menu_editor/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
+#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -151,8 +152,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     }
 
     if (!read.backgroundPath.isEmpty()) {
-        QImage img(read.backgroundPath);
-        if (!img.isNull()) background_ = img.convertToFormat(QImage::Format_RGB32);
+        const QImage img = platform::readPicture(read.backgroundPath);
+        if (!img.isNull()) background_ = img;
     }
     menu_ = std::move(read);
     setWindowTitle(menu_.caption);
@@ -230,6 +231,13 @@ void frmMenu::clearButtons() {
     btnArray.clear();
 }
 
+namespace {
+
+// The shortcut buttons' box; they lie outside the window, where no one sees them.
+constexpr QSize kShortcutButtonSize{40, 24};
+
+}  // namespace
+
 void frmMenu::addButton(int n, const PlayerButton& b) {
     auto* box = new QLabel(this);
     box->setObjectName(QStringLiteral("picButton%1").arg(n));
@@ -252,7 +260,8 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     auto* key = new QPushButton(menufile::shortcutCaption(b.Shortcut), this);
     key->setObjectName(QStringLiteral("btnArray%1").arg(n));
     key->setFocusPolicy(Qt::NoFocus);
-    key->move(-(key->sizeHint().width() + 10), 0);
+    // A fixed box: measuring the caption would look up fonts before the menu first shows.
+    key->setGeometry(QRect(QPoint(-kShortcutButtonSize.width() - 10, 0), kShortcutButtonSize));
     key->show();
     connect(key, &QPushButton::clicked, this, [this, n] { shortcutClicked(n); });
     btnArray.append(key);
@@ -269,8 +278,9 @@ void frmMenu::refreshClock() {
     const QDateTime now = QDateTime::currentDateTime();
     lblTime[0]->setText(menufile::timeText(now.time()));
     lblTime[1]->setText(menufile::dateText(now.date()));
-    lblTime[0]->adjustSize();
-    lblTime[1]->adjustSize();
+    // A hidden clock is not measured: measuring looks up fonts, and showing it measures it.
+    for (QLabel* l : lblTime)
+        if (!l->isHidden()) l->adjustSize();
 }
 
 void frmMenu::captionTick() {

@@ -63,6 +63,23 @@ bool bitmapDataFits(const QByteArray& head, qint64 size) {
     return stride == 0 || std::abs(height) <= available / stride;
 }
 
+// Points the reader at the file's format by its first bytes: a bitmap or a PNG file goes to the
+// decoder built into Qt by name, so no image plugin is loaded to be asked about it; any other
+// file is left to every decoder to recognise.
+void decideFormatByContent(QImageReader& reader, const QString& path) {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+    const QByteArray format = head.startsWith("BM")                              ? QByteArrayLiteral("bmp")
+                              : head.startsWith(QByteArray(kPngSignature, 8)) ? QByteArrayLiteral("png")
+                                                                              : QByteArray();
+    if (format.isEmpty()) {
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+
 }  // namespace
 
 bool pictureFileIsWhole(const QString& path) {
@@ -77,7 +94,7 @@ bool pictureFileIsWhole(const QString& path) {
 QImage readStoredPicture(const QString& path) {
     if (!pictureFileIsWhole(path)) return {};
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    decideFormatByContent(reader, path);
     return reader.read();
 }
 
@@ -89,10 +106,10 @@ QImage readPicture(const QString& path) {
 bool isReadablePicture(const QString& path) {
     if (!pictureFileIsWhole(path)) return false;
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    decideFormatByContent(reader, path);
     return reader.canRead();
 }
 
-QPixmap readPixmap(const QString& path) { return pictureFileIsWhole(path) ? QPixmap(path) : QPixmap(); }
+QPixmap readPixmap(const QString& path) { return QPixmap::fromImage(readStoredPicture(path)); }
 
 }  // namespace platform

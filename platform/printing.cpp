@@ -1,51 +1,33 @@
 #include "platform/printing.h"
 
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QCoreApplication>
 
+#include "platform/modules.h"
 #include "platform/service.h"
 
 namespace platform {
 namespace {
 
-class PrinterJob final : public PrintJob {
-public:
-    PrinterJob() : printer_(QPrinter::HighResolution) {}
-    QPrinter& printer() { return printer_; }
-    QPagedPaintDevice& device() override { return printer_; }
-    bool selectionChosen() const override { return printer_.printRange() == QPrinter::Selection; }
-    QString failure() const override {
-        switch (printer_.printerState()) {
-        case QPrinter::Error:
-            return printer_.outputFileName().isEmpty()
-                       ? QStringLiteral("The printer \"%1\" did not take the document.").arg(printer_.printerName())
-                       : QStringLiteral("The file \"%1\" could not be written.").arg(printer_.outputFileName());
-        case QPrinter::Aborted: return QStringLiteral("Printing was stopped.");
-        default: return {};
-        }
-    }
+using CreatePrinting = Printing* (*)();
 
-private:
-    QPrinter printer_;
-};
-
+// Loads the printing library on the first print and asks through it.
 class DesktopPrinting final : public Printing {
 public:
     PrintChoice choose(QWidget* parent, const PrintRequest& request) override {
-        auto job = std::make_unique<PrinterJob>();
-        QPrinter& printer = job->printer();
-        printer.setPrintRange(request.selectionRange ? QPrinter::Selection : QPrinter::AllPages);
-        QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(request.title);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selectionRange);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        if (dialog.exec() != QDialog::Accepted) return {};
-        if (!printer.isValid())
-            return {nullptr, QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName())};
-        return {std::move(job), {}};
+        if (!tried_) {
+            tried_ = true;
+            const QString file =
+                findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(kPrintModuleName));
+            if (const auto create = reinterpret_cast<CreatePrinting>(moduleEntry(file, "platform_print_create")))
+                loaded_.reset(create());
+        }
+        if (!loaded_) return {nullptr, QStringLiteral("Printing is not available: %1 is missing.").arg(kPrintModuleName)};
+        return loaded_->choose(parent, request);
     }
+
+private:
+    bool tried_ = false;
+    std::unique_ptr<Printing> loaded_;
 };
 
 ServiceSlot<Printing, DesktopPrinting>& slot() {
@@ -57,15 +39,5 @@ ServiceSlot<Printing, DesktopPrinting>& slot() {
 
 Printing& printing() { return slot().get(); }
 Printing* installPrinting(Printing* service) { return slot().install(service); }
-
-std::unique_ptr<PrintJob> pdfPrintJob(const QString& path, const QPageLayout& page, bool selectionChosen) {
-    auto job = std::make_unique<PrinterJob>();
-    QPrinter& printer = job->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(page);
-    printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
-    return job;
-}
 
 }  // namespace platform

@@ -44,7 +44,12 @@ Printing& printing();
 // Installs a print service (nullptr restores the desktop one); returns the one it replaces.
 Printing* installPrinting(Printing* service);
 
-// A job that writes a PDF file with the given page, without a dialog.
+// The desktop service loads the printer dialog from this library, beside the program, on the
+// first print (found by findModule in modules.h); without it, printing reports an error.
+inline constexpr char kPrintModuleName[] = "libplatform_print.so";
+
+// A job that writes a PDF file with the given page, without a dialog. Defined in that library:
+// a program that calls it links the library (target platform_printer).
 std::unique_ptr<PrintJob> pdfPrintJob(const QString& path, const QPageLayout& page, bool selectionChosen = false);
 
 }  // namespace platform

@@ -1,71 +1,35 @@
 #include "sound.h"
 
+#include "modules.h"
 #include "service.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
 
 namespace platform {
 namespace {
 
-// Longest a synchronous sound may hold the program, in case the device never reports the end.
-constexpr int kSyncLimitMs = 60'000;
+using CreateSound = Sound* (*)();
 
-// While the audio devices are listed, the backend's notices about a sound server it cannot reach
-// are dropped: no server means no device, and no device means silence. Everything else passes on.
-QtMessageHandler passOn = nullptr;
-
-void dropSoundServerNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
-    if (passOn) passOn(type, context, message);
-}
-
-bool audioOutputExists() {
-    passOn = qInstallMessageHandler(dropSoundServerNotices);
-    const bool any = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(passOn);
-    return any;
-}
-
+// Loads the module on the first sound and plays through it; silent when it is missing.
 class DesktopSound final : public Sound {
 public:
     void play(const QString& path, SoundMode mode) override {
         if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-        if (!audioOutputExists()) return;
-        auto* effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        if (mode == SoundMode::Async) {
-            QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-                if (!effect->isPlaying()) effect->deleteLater();
-            });
-            QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-                if (effect->status() == QSoundEffect::Error) effect->deleteLater();
-            });
-            effect->play();
-            return;
+        if (!tried_) {
+            tried_ = true;
+            // A window just shown paints before the back end is loaded; input still waits.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            loaded_ = loadSoundModule(
+                findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(kSoundModuleName)));
         }
-        QEventLoop loop;
-        bool started = false;
-        QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-            if (effect->isPlaying())
-                started = true;
-            else if (started)
-                loop.quit();
-        });
-        QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
-            if (effect->status() == QSoundEffect::Error) loop.quit();
-        });
-        QTimer::singleShot(kSyncLimitMs, &loop, &QEventLoop::quit);
-        effect->play();
-        if (effect->status() != QSoundEffect::Error) loop.exec(QEventLoop::ExcludeUserInputEvents);
-        effect->stop();
-        delete effect;
+        if (loaded_) loaded_->play(path, mode);
     }
+
+private:
+    bool tried_ = false;
+    std::unique_ptr<Sound> loaded_;
 };
 
 ServiceSlot<Sound, DesktopSound>& slot() {
@@ -78,5 +42,11 @@ ServiceSlot<Sound, DesktopSound>& slot() {
 Sound& sound() { return slot().get(); }
 
 Sound* installSound(Sound* s) { return slot().install(s); }
+
+std::unique_ptr<Sound> loadSoundModule(const QString& file) {
+    const auto create = reinterpret_cast<CreateSound>(moduleEntry(file, "platform_sound_create"));
+    if (!create) return nullptr;
+    return std::unique_ptr<Sound>(create());
+}
 
 }  // namespace platform

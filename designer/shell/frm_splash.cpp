@@ -42,8 +42,7 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, const QFont& font, cons
 }  // namespace
 
 frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(drawSplashArtwork()) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(kProgramTitle);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -91,6 +90,11 @@ frmSplash::frmSplash(QWidget* parent)
     Timer2.start(10);
 }
 
+const QImage& frmSplash::picture() const {
+    if (picture_.isNull()) picture_ = drawSplashArtwork();
+    return picture_;
+}
+
 void frmSplash::centre() { move(centredOrigin(platform::screen().sizePixels(), size())); }
 
 void frmSplash::armStartupTimer(frmMain* main, int milliseconds) {
@@ -126,9 +130,9 @@ void frmSplash::Timer2_Timer() {
 void frmSplash::RunStarburst() {
     platform::pumpEvents();
     stop_ = false;
-    background_ = picture_.pixel(16, 16);
+    background_ = picture().pixel(16, 16);
     // The rays are tested against the picture as it stands now, not against what they paint.
-    snapshot_ = picture_.copy();
+    snapshot_ = picture().copy();
     starburstTimer.start(1);
 }
 
@@ -168,7 +172,7 @@ void frmSplash::Form_MouseUp(int x, int y) {
 
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture());
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event) {

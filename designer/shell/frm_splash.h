@@ -36,7 +36,9 @@ public:
     // One round of the animation: rays until one runs its full length; stops once the stop flag is set.
     void starburstTick();
 
-    const QImage& picture() const { return picture_; }
+    // The artwork, with the rays painted so far; drawn on first use (its text needs fonts, which the
+    // splash does not look up before it first paints).
+    const QImage& picture() const;
     bool stopFlag() const { return stop_; }
     bool colourMode() const { return colourMode_; }
 
@@ -59,7 +61,7 @@ private:
     void centre();
 
     frmMain* main_ = nullptr;
-    QImage picture_;
+    mutable QImage picture_;
     QImage snapshot_;
     QRgb background_ = 0;
     bool stop_ = false;

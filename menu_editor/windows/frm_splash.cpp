@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include "menu_editor/menu_file.h"
 #include "platform/screen.h"
@@ -19,9 +20,24 @@ const QString kFullNotice = QStringLiteral(
     "distributing it, or any part of it, without permission may lead to civil and criminal "
     "penalties and will be prosecuted to the fullest extent the law allows.");
 
-QLabel* label(QWidget* parent, const QString& text, const QFont& font, QColor colour) {
-    auto* l = new QLabel(text, parent);
+// A label whose text, painted, sits as it would in a box fitted to it at the label's corner:
+// its own box can be set without measuring the text.
+class TitleLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        style()->drawItemText(&painter, QRect(QPoint(0, 0), sizeHint()), int(alignment()) | Qt::TextForceLeftToRight,
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
+QLabel* label(QWidget* parent, const QString& text, const QFont& font, QColor colour, QLabel* made = nullptr) {
+    QLabel* l = made ? made : new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setFont(font);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -47,12 +63,12 @@ frmSplash::frmSplash(QWidget* parent)
     setFixedSize(kEditorSplashSize);
     const QColor white = Qt::white;
 
-    Label1[2] = label(this, QStringLiteral("Dozudar"), arial(9.75, true, false), white);
-    Label1[2]->adjustSize();
-    Label1[2]->move(102, 28);
-    Label1[0] = label(this, QStringLiteral("Brisvan"), arial(24, false, true), white);
-    Label1[0]->adjustSize();
-    Label1[0]->move(72, 32);
+    // The two titles take a box to spare rather than their text's measure, so that no font is
+    // looked up before the splash first paints.
+    Label1[2] = label(this, QStringLiteral("Dozudar"), arial(9.75, true, false), white, new TitleLabel(this));
+    Label1[2]->setGeometry(102, 28, 120, 24);
+    Label1[0] = label(this, QStringLiteral("Brisvan"), arial(24, false, true), white, new TitleLabel(this));
+    Label1[0]->setGeometry(72, 32, 180, 48);
     Label1[1] = label(this, QStringLiteral("Menu Editor"), arial(9.75, true, true), white);
     Label1[1]->setAlignment(Qt::AlignRight);
     Label1[1]->setGeometry(192, 52, 91, 17);

@@ -67,7 +67,8 @@ TEST(PlayerKit, TheBuildLaysOutEveryPlayerFileAndTheRuntime) {
         EXPECT_FALSE(hasDebugInformation(platform::joinPath(kKit, program))) << program;
     const QStringList files = filesBelow(kKit);
     for (const char* f : {"runtime/lib/libQt6Core.so.6", "runtime/lib/libQt6Widgets.so.6",
-                          "runtime/lib/libQt6Multimedia.so.6", "runtime/lib/libQt6XcbQpa.so.6",
+                          "runtime/lib/libQt6Multimedia.so.6", "runtime/lib/libplatform_sound.so",
+                          "runtime/lib/libQt6XcbQpa.so.6",
                           "runtime/lib/libicuuc.so.72", "runtime/lib/libdouble-conversion.so.3", "runtime/lib/libmd4c.so.0",
                           "runtime/plugins/platforms/libqxcb.so", "runtime/plugins/platforms/libqoffscreen.so",
                           "runtime/plugins/imageformats/libqico.so", "runtime/licenses/LGPL-3",
@@ -95,8 +96,10 @@ protected:
     }
     QString disc() const { return copy.file("disc"); }
 
-    // The files the program has mapped once it shows its first window (platform plugin loaded).
-    QStringList mappedFiles(const QString& program, const QStringList& arguments) {
+    // The files the program has mapped once it has mapped one whose name ends in `until` (by
+    // default the platform plugin, loaded for its first window).
+    QStringList mappedFiles(const QString& program, const QStringList& arguments,
+                            const QString& until = QStringLiteral("libqoffscreen.so")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_LIBRARY_PATH", "LD_PRELOAD"})
             env.remove(QString::fromLatin1(name));
@@ -119,7 +122,7 @@ protected:
                 if (slash >= 0 && !files.contains(line.mid(slash))) files << line.mid(slash);
             }
             return process.state() != QProcess::Running ||
-                   std::any_of(files.begin(), files.end(), [](const QString& f) { return f.endsWith("libqoffscreen.so"); });
+                   std::any_of(files.begin(), files.end(), [&](const QString& f) { return f.endsWith(until); });
         });
         EXPECT_TRUE(loaded);
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
@@ -159,6 +162,16 @@ TEST_F(ExportedFolder, ThePlayerLoadsItsRuntimeFromTheFolderAndWritesNothingTher
     const QStringList before = filesBelow(disc());
     expectRuntimeFromTheCopy(mappedFiles("Brisvan", {}));
     EXPECT_EQ(filesBelow(disc()), before);
+}
+
+// The kit's start.wav makes the player load its sound module once the menu is shown; the module
+// and the Qt Multimedia it pulls in come from the folder too.
+TEST_F(ExportedFolder, ThePlayersSoundModuleLoadsItsRuntimeFromTheFolder) {
+    const QStringList files = mappedFiles("Brisvan", {}, QStringLiteral("libQt6Multimedia.so.6"));
+    const QString inside = platform::withTrailingSlash(disc());
+    EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
+    EXPECT_TRUE(files.contains(inside + "runtime/lib/libQt6Multimedia.so.6"));
+    expectRuntimeFromTheCopy(files);
 }
 
 TEST_F(ExportedFolder, TheEditorLoadsItsRuntimeFromTheFolder) {

@@ -1,11 +1,13 @@
 // Layers printed to a PDF file through the print service's PDF job, rasterised and read back at
 // 96 dpi, where one layer pixel is one page pixel.
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include "designer/export/layer_print.h"
+#include "platform/modules.h"
 #include "platform/printing.h"
 #include "support/pdf_pages.h"
 #include "support/pixel_kit.h"
@@ -120,6 +122,17 @@ TEST(PrintToPdf, AFileThatCannotBeWrittenDoesNotStart) {
     testkit::TempFolder folder;
     auto job = platform::pdfPrintJob(folder.file(QStringLiteral("missing/page.pdf")), pixelPage());
     EXPECT_EQ(paintLayersPage(job->device(), threeLayers(), 1, 15), PagePainted::NotStarted);
+}
+
+// The printer dialog comes from the printing library, loaded on the first print from beside the
+// program; a program without it (this test program) reports that printing is not available.
+TEST(PrintService, TheDialogComesFromTheLibraryBesideTheProgram) {
+    EXPECT_NE(platform::moduleEntry(QStringLiteral(PRINT_LIBRARY), "platform_print_create"), nullptr);
+    ASSERT_EQ(platform::findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(platform::kPrintModuleName)),
+              QString());
+    const platform::PrintChoice choice = platform::printing().choose(nullptr, {QStringLiteral("Print"), false});
+    EXPECT_EQ(choice.job, nullptr);
+    EXPECT_EQ(choice.error, QStringLiteral("Printing is not available: libplatform_print.so is missing."));
 }
 
 }  // namespace

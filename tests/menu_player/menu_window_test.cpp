@@ -88,6 +88,31 @@ TEST_F(MenuWindowTest, AnotherCopyOnTheDisplayEndsTheStartWithANoteOnStandardErr
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
 }
 
+// The clock is sized to its text when shown, in the first menu and in a later one.
+TEST_F(MenuWindowTest, AClockTakesItsTextsSizeInTheMenuThatShowsIt) {
+    Layout hidden;
+    hidden.clocks = "00";
+    folder.menu("brisvan.mnu", Layout().line(), {Block()});
+    folder.menu("plain.mnu", hidden.line(), {Block()});
+    WindowPtr w(startPlayer(state, {"Brisvan"}, true));
+    ASSERT_TRUE(w);
+    auto expectClocks = [&](bool shown, const char* menu) {
+        for (const char* name : {"lblTime0", "lblTime1"}) {
+            const QLabel& clock = control(*w, name);
+            EXPECT_EQ(clock.isHidden(), !shown) << menu << " " << name;
+            if (shown) {
+                EXPECT_FALSE(clock.text().isEmpty()) << menu << " " << name;
+                EXPECT_EQ(clock.size(), clock.sizeHint()) << menu << " " << name;
+            }
+        }
+    };
+    expectClocks(true, "brisvan.mnu");
+    ASSERT_EQ(w->LoadMenuFile("plain.mnu"), frmMenu::LoadOutcome::Shown);
+    expectClocks(false, "plain.mnu");
+    ASSERT_EQ(w->LoadMenuFile("brisvan.mnu"), frmMenu::LoadOutcome::Shown);
+    expectClocks(true, "brisvan.mnu, again");
+}
+
 TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
     greenCornerBackground("back.bmp");
     folder.dir.write("start.wav", "RIFF");

@@ -46,8 +46,9 @@ struct Layout {
     QString trans = "00";
     QString aniRate = "0100";
     QString captionAni = "0";
+    QString clocks = "11";  // time, date
     QString line() const {
-        return pos.left(1) + "12" + "100" + "010020030" + "0010" + "0020" + "0150" + "0040" + "2" + "11" +
+        return pos.left(1) + "12" + "100" + "010020030" + "0010" + "0020" + "0150" + "0040" + "2" + clocks +
                "040050060" + "0001" + "0002" + "0003" + "0004" + defBtn + trans + pos.mid(1, 1) + "0005" + "0006" +
                aniRate + captionAni;
     }
