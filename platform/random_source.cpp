@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "vector_state.h"
+
 #if defined(__x86_64__) && defined(__SSE2__)
 #include <immintrin.h>
 #define RANDOM_SOURCE_X86 1
@@ -135,11 +137,6 @@ __attribute__((target("avx512f,avx512dq"))) void unitsAvx512(const uint64_t* x, 
 #undef AVX2
 #undef AVX512
 
-DrawKernel fastestOnCpu() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")) return DrawKernel::Avx512;
-    return __builtin_cpu_supports("avx2") ? DrawKernel::Avx2 : DrawKernel::Portable;
-}
 #endif
 
 struct Kernel {
@@ -159,20 +156,16 @@ Kernel kernelOf(DrawKernel kernel) {
 
 DrawKernel fastestHere() {
 #if RANDOM_SOURCE_X86
-    static const DrawKernel fastest = fastestOnCpu();
-    return fastest;
+    const VectorUnits units = vectorUnitsHere();
+    return units.avx512 ? DrawKernel::Avx512 : units.avx2 ? DrawKernel::Avx2 : DrawKernel::Portable;
 #else
     return DrawKernel::Portable;
 #endif
 }
 
-// -1 while none is chosen.
-std::atomic<int> chosenKernelIndex{-1};
+KernelChoice<DrawKernel> drawKernelChoice;
 
-Kernel chosenKernel() {
-    const int chosen = chosenKernelIndex.load(std::memory_order_relaxed);
-    return kernelOf(chosen < 0 ? fastestHere() : DrawKernel(chosen));
-}
+Kernel chosenKernel() { return kernelOf(drawKernelChoice.chosenOr(fastestHere())); }
 
 }  // namespace
 
@@ -184,9 +177,7 @@ std::vector<DrawKernel> drawKernelsHere() {
     return kernels;
 }
 
-void chooseDrawKernel(std::optional<DrawKernel> kernel) {
-    chosenKernelIndex.store(kernel ? int(*kernel) : -1, std::memory_order_relaxed);
-}
+void chooseDrawKernel(std::optional<DrawKernel> kernel) { drawKernelChoice.choose(kernel); }
 
 void MersenneTwister64::regenerate() {
     chosenKernel().regenerate(x_);

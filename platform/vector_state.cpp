@@ -11,6 +11,15 @@ namespace {
 
 __attribute__((target("avx"))) void zeroUpper() { _mm256_zeroupper(); }
 
+VectorUnits unitsOnCpu() {
+    __builtin_cpu_init();
+    VectorUnits units;
+    units.avx2 = __builtin_cpu_supports("avx2");
+    units.avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+    return units;
+}
+
 bool hasAvx() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx");
@@ -22,8 +31,15 @@ void clearUpperVectorState() {
     static const bool avx = hasAvx();
     if (avx) zeroUpper();
 }
+
+VectorUnits vectorUnitsHere() {
+    static const VectorUnits units = unitsOnCpu();
+    return units;
+}
 #else
 void clearUpperVectorState() {}
+
+VectorUnits vectorUnitsHere() { return {}; }
 #endif
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
-// Code built for the wider vector units (the toolkit's painting, for one) may leave the upper
-// halves of the vector registers in use when it returns. Plain SSE code, which the pixel loops
-// are built as, then runs several times slower on such a thread until they are cleared.
+// The wider vector units of the machine. Code built for them (the toolkit's painting, for one)
+// may leave the upper halves of the vector registers in use when it returns. Plain SSE code,
+// which the pixel loops are built as, then runs several times slower on such a thread until
+// they are cleared.
+#include <atomic>
+#include <optional>
 
 namespace platform {
 
@@ -9,5 +12,26 @@ namespace platform {
 // machine without them. Cheap: call it whenever control comes back from the toolkit into a
 // pixel loop.
 void clearUpperVectorState();
+
+// What the processor offers beyond plain x86-64 (SSE2); all false elsewhere.
+struct VectorUnits {
+    bool avx2 = false;
+    bool avx512 = false;  // F, BW, VL and DQ: what every 512-bit kernel of the programs may use
+};
+VectorUnits vectorUnitsHere();
+
+// The kernel a vectorised loop runs: the fastest the machine has, unless a test chose one.
+template <class Kernel>
+class KernelChoice {
+public:
+    void choose(std::optional<Kernel> kernel) { index_.store(kernel ? int(*kernel) : -1, std::memory_order_relaxed); }
+    Kernel chosenOr(Kernel fastest) const {
+        const int chosen = index_.load(std::memory_order_relaxed);
+        return chosen < 0 ? fastest : Kernel(chosen);
+    }
+
+private:
+    std::atomic<int> index_{-1};  // -1 while none is chosen
+};
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "chain_segments.h"
 
 #include <array>
-#include <atomic>
 #include <type_traits>
+
+#include "platform/vector_state.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -179,33 +180,22 @@ CHAIN_AVX512 void lanesAvx512(const typename Policy::Chain& chain, int length, c
     }
 }
 
-bool cpuHas(bool avx512) {
-    __builtin_cpu_init();
-    if (avx512)
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-               __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 ChainKernel fastestHere() {
 #if CHAIN_LANES_X86
-    static const ChainKernel fastest = cpuHas(true)    ? ChainKernel::Avx512
-                                       : cpuHas(false) ? ChainKernel::Avx2
-                                                       : ChainKernel::Portable;
-    return fastest;
+    const platform::VectorUnits units = platform::vectorUnitsHere();
+    return units.avx512 ? ChainKernel::Avx512 : units.avx2 ? ChainKernel::Avx2 : ChainKernel::Portable;
 #else
     return ChainKernel::Portable;
 #endif
 }
 
-// -1 while none is chosen.
-std::atomic<int> chosenKernelIndex{-1};
+platform::KernelChoice<ChainKernel> chainKernelChoice;
 
 template <class Chain, int Lanes>
 LanesRun<Chain> lanesRun() {
-    const int chosen = chosenKernelIndex.load();
-    switch (chosen < 0 ? fastestHere() : ChainKernel(chosen)) {
+    switch (chainKernelChoice.chosenOr(fastestHere())) {
 #if CHAIN_LANES_X86
     case ChainKernel::Avx512:
         if constexpr (std::is_same_v<Chain, Grain>)
@@ -274,13 +264,14 @@ typename Chain::State runChain(const ChainShape& shape, const Chain& chain, type
 std::vector<ChainKernel> chainKernelsHere() {
     std::vector<ChainKernel> kernels{ChainKernel::Portable};
 #if CHAIN_LANES_X86
-    if (cpuHas(false)) kernels.push_back(ChainKernel::Avx2);
-    if (cpuHas(true)) kernels.push_back(ChainKernel::Avx512);
+    const platform::VectorUnits units = platform::vectorUnitsHere();
+    if (units.avx2) kernels.push_back(ChainKernel::Avx2);
+    if (units.avx512) kernels.push_back(ChainKernel::Avx512);
 #endif
     return kernels;
 }
 
-void chooseChainKernel(std::optional<ChainKernel> kernel) { chosenKernelIndex = kernel ? int(*kernel) : -1; }
+void chooseChainKernel(std::optional<ChainKernel> kernel) { chainKernelChoice.choose(kernel); }
 
 float grainChain(const ChainShape& shape, const double* draws, int d, float start, std::vector<float>& grains,
                  std::vector<double>& scaled) {

@@ -1,6 +1,5 @@
 #include "column_walk.h"
 
-#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -61,8 +60,7 @@ StripKernel fastestHere() {
 #endif
 }
 
-// -1 while none is chosen.
-std::atomic<int> chosenKernelIndex{-1};
+platform::KernelChoice<StripKernel> stripKernelChoice;
 
 }  // namespace
 
@@ -74,13 +72,10 @@ std::vector<StripKernel> stripKernelsHere() {
     return kernels;
 }
 
-void chooseStripKernel(std::optional<StripKernel> kernel) {
-    chosenKernelIndex.store(kernel ? int(*kernel) : -1, std::memory_order_relaxed);
-}
+void chooseStripKernel(std::optional<StripKernel> kernel) { stripKernelChoice.choose(kernel); }
 
 StripWriter stripWriter() {
-    const int chosen = chosenKernelIndex.load(std::memory_order_relaxed);
-    switch (chosen < 0 ? fastestHere() : StripKernel(chosen)) {
+    switch (stripKernelChoice.chosenOr(fastestHere())) {
 #if COLUMN_WALK_X86
     case StripKernel::Sse2: return writeSse2;
 #endif
