@@ -72,6 +72,8 @@ frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::Framel
         l->setObjectName(QStringLiteral("lblTime%1").arg(i));
         l->installEventFilter(this);
         l->hide();
+        // An empty box until the window first paints, where the clock is fitted to its text.
+        l->resize(0, 0);
     }
     const std::pair<QTimer*, const char*> timers[] = {
         {&Timer1, "Timer1"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}, {&Timer5, "Timer5"}};
@@ -278,6 +280,10 @@ void frmMenu::refreshClock() {
     const QDateTime now = QDateTime::currentDateTime();
     lblTime[0]->setText(menufile::timeText(now.time()));
     lblTime[1]->setText(menufile::dateText(now.date()));
+    if (painted_) fitClock();
+}
+
+void frmMenu::fitClock() {
     // A hidden clock is not measured: measuring looks up fonts, and showing it measures it.
     for (QLabel* l : lblTime)
         if (!l->isHidden()) l->adjustSize();
@@ -289,6 +295,11 @@ void frmMenu::captionTick() {
 }
 
 void frmMenu::paintEvent(QPaintEvent*) {
+    // The clock is measured once the window is exposed, and drawn with the window's first frame.
+    if (!painted_) {
+        painted_ = true;
+        fitClock();
+    }
     if (background_.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, background_);

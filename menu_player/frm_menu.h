@@ -97,6 +97,7 @@ private:
     void clearButtons();
     void addButton(int n, const PlayerButton& b);
     void refreshClock();
+    void fitClock();
     void captionTick();
     void pointerMoved(QPoint pos);
     void enableOpener();
@@ -123,6 +124,7 @@ private:
     QString CurMenu;
     bool IsReady = false;
     bool RgnApplied = false;
+    bool painted_ = false;  // the window has painted once; the clock is measured from then on
     bool handlingMove_ = false;
     bool ending_ = false;
     CaptionScroller captionScroller_;

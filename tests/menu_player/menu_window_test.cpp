@@ -1,11 +1,13 @@
 // The player's start and its menu window, under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextStream>
+#include <QWindow>
 #include <memory>
 
 #include "menu_player/frm_menu.h"
@@ -111,6 +113,42 @@ TEST_F(MenuWindowTest, AClockTakesItsTextsSizeInTheMenuThatShowsIt) {
     expectClocks(false, "plain.mnu");
     ASSERT_EQ(w->LoadMenuFile("brisvan.mnu"), frmMenu::LoadOutcome::Shown);
     expectClocks(true, "brisvan.mnu, again");
+}
+
+// A shown clock is not measured before its window is first exposed (measuring looks up fonts):
+// until then its box is empty, so it covers nothing; it is fitted and painted in the first frame.
+TEST_F(MenuWindowTest, AShownClockIsMeasuredOnlyOnceItsWindowIsExposedAndPaintsInTheFirstFrame) {
+    folder.menu("brisvan.mnu", Layout().line(), {Block()});
+    struct Watch : QObject {
+        QList<QSize> clockAtExpose;
+        int windowPaints = 0;
+        int windowPaintsBeforeClockPaint = -1;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (event->type() == QEvent::Expose && window && window->isExposed() && clockAtExpose.isEmpty()) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (qobject_cast<frmMenu*>(w) && w->windowHandle() == window)
+                        for (const char* name : {"lblTime0", "lblTime1"})
+                            clockAtExpose.append(w->findChild<QLabel*>(QLatin1String(name))->size());
+            }
+            if (event->type() == QEvent::Paint) {
+                if (qobject_cast<frmMenu*>(watched)) ++windowPaints;
+                if (watched->objectName() == QLatin1String("lblTime0") && windowPaintsBeforeClockPaint < 0)
+                    windowPaintsBeforeClockPaint = windowPaints;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    WindowPtr w(startPlayer(state, {"Brisvan"}, true));
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(watch.clockAtExpose, (QList<QSize>{QSize(0, 0), QSize(0, 0)}));
+    EXPECT_EQ(watch.windowPaintsBeforeClockPaint, 1);
+    for (const char* name : {"lblTime0", "lblTime1"}) {
+        const QLabel& clock = control(*w, name);
+        EXPECT_EQ(clock.size(), clock.sizeHint()) << name;
+    }
 }
 
 TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
