@@ -1,7 +1,6 @@
 #include "edge_scan.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -11,6 +10,7 @@
 #endif
 
 #include "designer/raster/render_job.h"
+#include "platform/vector_state.h"
 
 namespace render {
 namespace {
@@ -40,11 +40,6 @@ using MaskRow = void (*)(const uint8_t*, uint8_t*, int, const NeighbourMask::Key
 __attribute__((target("avx2"))) void maskRowAvx2(const uint8_t* p, uint8_t* m, int w, const NeighbourMask::Keys& k) {
     maskRowOf(p, m, w, k);
 }
-
-bool avx2Here() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 ScanKernel chosenKernel();
@@ -52,8 +47,7 @@ ScanKernel chosenKernel();
 // Mask rows go as wide as the lane kernel: the wider loop with the AVX-512 kernel.
 MaskRow maskRowFor(ScanKernel kernel) {
 #if EDGE_SCAN_X86
-    static const bool avx2 = avx2Here();
-    if (kernel == ScanKernel::Avx512 && avx2) return maskRowAvx2;
+    if (kernel == ScanKernel::Avx512 && platform::vectorUnitsHere().avx2) return maskRowAvx2;
 #endif
     (void)kernel;
     return maskRowPlain;
@@ -373,24 +367,17 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8
     if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, spans, count, I, g);
     else scanBlockAvx512<false>(at, rowStep, plan, spans, count, I, g);
 }
-
-bool avx512Here() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-}
 #endif
 
 ScanKernel fastestHere() {
 #if EDGE_SCAN_X86
-    static const bool avx512 = avx512Here();
-    return avx512 ? ScanKernel::Avx512 : ScanKernel::Sse2;
+    return platform::vectorUnitsHere().avx512 ? ScanKernel::Avx512 : ScanKernel::Sse2;
 #else
     return ScanKernel::Portable;
 #endif
 }
 
-// -1 while none is chosen.
-std::atomic<int> chosenKernelIndex{-1};
+platform::KernelChoice<ScanKernel> scanKernelChoice;
 
 }  // namespace
 
@@ -403,13 +390,12 @@ std::vector<ScanKernel> scanKernelsHere() {
     return kernels;
 }
 
-void chooseScanKernel(std::optional<ScanKernel> kernel) { chosenKernelIndex = kernel ? int(*kernel) : -1; }
+void chooseScanKernel(std::optional<ScanKernel> kernel) { scanKernelChoice.choose(kernel); }
 
 namespace {
 
 ScanKernel chosenKernel() {
-    const int chosen = chosenKernelIndex.load();
-    return chosen < 0 ? fastestHere() : ScanKernel(chosen);
+    return scanKernelChoice.chosenOr(fastestHere());
 }
 
 }  // namespace
