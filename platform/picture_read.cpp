@@ -63,15 +63,23 @@ bool bitmapDataFits(const QByteArray& head, qint64 size) {
     return stride == 0 || std::abs(height) <= available / stride;
 }
 
-// Points the reader at the file's format by its first bytes: a bitmap or a PNG file goes to the
-// decoder built into Qt by name, so no image plugin is loaded to be asked about it; any other
-// file is left to every decoder to recognise.
-void decideFormatByContent(QImageReader& reader, const QString& path) {
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
-    const QByteArray format = head.startsWith("BM")                              ? QByteArrayLiteral("bmp")
-                              : head.startsWith(QByteArray(kPngSignature, 8)) ? QByteArrayLiteral("png")
-                                                                              : QByteArray();
+// What the first bytes of an open file say: whether its data fits, and the decoder built into Qt
+// for a bitmap or a PNG file (empty for any other file).
+struct FileHead {
+    bool whole = true;
+    QByteArray format;
+};
+FileHead readHead(QFile& file) {
+    const QByteArray head = file.read(kBitmapHeadBytes);
+    if (head.startsWith("BM")) return {bitmapDataFits(head, file.size()), QByteArrayLiteral("bmp")};
+    if (head.startsWith(QByteArray(kPngSignature, 8))) return {pngChunksFit(file), QByteArrayLiteral("png")};
+    return {};
+}
+
+// Points the reader at the file's decoder: a bitmap or a PNG file goes to the one built into Qt
+// by name, so no image plugin is loaded to be asked about it; any other file is left to every
+// decoder to recognise.
+void pointAtFormat(QImageReader& reader, const QByteArray& format) {
     if (format.isEmpty()) {
         reader.setDecideFormatFromContent(true);
     } else {
@@ -80,22 +88,31 @@ void decideFormatByContent(QImageReader& reader, const QString& path) {
     }
 }
 
+// Calls use(reader) with a reader over the file when its data fits; false otherwise. The file is
+// opened once for both.
+template <class Use>
+bool withWholeFile(const QString& path, Use&& use) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const FileHead head = readHead(file);
+    if (!head.whole || !file.seek(0)) return false;
+    QImageReader reader(&file);
+    pointAtFormat(reader, head.format);
+    return use(reader);
+}
+
 }  // namespace
 
 bool pictureFileIsWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return true;
-    const QByteArray head = file.read(kBitmapHeadBytes);
-    if (head.startsWith("BM")) return bitmapDataFits(head, file.size());
-    if (!head.startsWith(QByteArray(kPngSignature, 8))) return true;
-    return pngChunksFit(file);
+    return readHead(file).whole;
 }
 
 QImage readStoredPicture(const QString& path) {
-    if (!pictureFileIsWhole(path)) return {};
-    QImageReader reader(path);
-    decideFormatByContent(reader, path);
-    return reader.read();
+    QImage image;
+    withWholeFile(path, [&](QImageReader& reader) { return reader.read(&image); });
+    return image;
 }
 
 QImage readPicture(const QString& path) {
@@ -104,10 +121,7 @@ QImage readPicture(const QString& path) {
 }
 
 bool isReadablePicture(const QString& path) {
-    if (!pictureFileIsWhole(path)) return false;
-    QImageReader reader(path);
-    decideFormatByContent(reader, path);
-    return reader.canRead();
+    return withWholeFile(path, [](QImageReader& reader) { return reader.canRead(); });
 }
 
 QPixmap readPixmap(const QString& path) { return QPixmap::fromImage(readStoredPicture(path)); }
