@@ -1,10 +1,14 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "display.h"
 
@@ -39,11 +43,20 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder) {
     QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
     if (dir.isEmpty()) dir = QDir::tempPath();
     QDir().mkpath(dir);
-    lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(name + QStringLiteral(".lock")));
-    lock_->setStaleLockTime(0);  // stale only when its process is gone
-    first_ = lock_->tryLock(0);
+    const QByteArray path = QFile::encodeName(QDir(dir).filePath(name + QStringLiteral(".lock")));
+    // Not inherited by the programs the player starts: they must not hold the lock after it ends.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    // A lock of this open file alone: a second open, in this process or another, is refused.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 }  // namespace platform

@@ -1,9 +1,7 @@
 #pragma once
-// One running copy of a program per user and display: a lock file in the user's runtime folder.
+// One running copy of a program per user and display: a lock held on a file in the user's runtime
+// folder while the program runs. The system lets the lock go when the process ends, however it ends.
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace platform {
 
@@ -22,13 +20,12 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // False when another running process holds the lock. A lock left by a process that has
-    // ended is taken over.
-    bool isFirst() const { return first_; }
+    // False when another running process (or another instance in this one) holds the lock. A
+    // lock file left by a process that has ended is taken over.
+    bool isFirst() const { return fd_ >= 0; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
-    bool first_ = false;
+    int fd_ = -1;  // the open lock file while the lock is held
 };
 
 }  // namespace platform

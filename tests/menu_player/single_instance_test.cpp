@@ -1,8 +1,12 @@
 // One running copy of the player: a lock file held while it runs.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSysInfo>
+#include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/single_instance.h"
 #include "support/temp_folder.h"
@@ -58,4 +62,42 @@ TEST(SingleInstanceLock, OneCopyPerDisplay) {
     EXPECT_TRUE(first.isFirst());
     EXPECT_TRUE(platform::SingleInstance(one, dir.path()).isFirst());
     EXPECT_FALSE(platform::SingleInstance(platform::displayLockName("brisvan", "xcb", ":0.0"), dir.path()).isFirst());
+}
+
+// A program the player starts runs on after it: it must not keep the player's lock.
+TEST(SingleInstanceLock, AProgramStartedWhileTheLockIsHeldDoesNotKeepIt) {
+    testkit::TempFolder dir;
+    auto first = std::make_unique<platform::SingleInstance>("brisvan", dir.path());
+    ASSERT_TRUE(first->isFirst());
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(child.waitForStarted());
+    first.reset();
+    EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
+    child.kill();
+    child.waitForFinished();
+}
+
+// A copy that ends without letting go (killed) leaves the lock free.
+TEST(SingleInstanceLock, ALockHeldByAKilledProcessIsFree) {
+    testkit::TempFolder dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const platform::SingleInstance held("brisvan", dir.path());
+        const char c = held.isFirst() ? '1' : '0';
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, '1');
+    EXPECT_FALSE(platform::SingleInstance("brisvan", dir.path()).isFirst());
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
 }
