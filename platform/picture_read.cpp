@@ -76,6 +76,30 @@ FileHead readHead(QFile& file) {
     return {};
 }
 
+// The offset of a plain bitmap's pixels: right after its two headers.
+constexpr qint64 kPlainBitmapPixels = 14 + 40;
+
+// The bytes, headers and pixels, that a head of kBitmapHeadBytes declares when it is a plain
+// bitmap's; 0 for any other head, and for pictures the decoder would refuse for their size.
+qint64 plainBitmapBytes(const char* at) {
+    if (at[0] != 'B' || at[1] != 'M' || qFromLittleEndian<quint32>(at + 10) != kPlainBitmapPixels ||
+        qFromLittleEndian<quint32>(at + 14) != 40 || qFromLittleEndian<quint16>(at + 26) != 1 ||
+        qFromLittleEndian<quint16>(at + 28) != 24 || qFromLittleEndian<quint32>(at + 30) != 0)
+        return 0;
+    const qint64 width = qFromLittleEndian<qint32>(at + 18);
+    const qint64 rows = std::abs(qint64(qFromLittleEndian<qint32>(at + 22)));
+    if (width <= 0 || rows == 0 || width > 0x7FFF || rows > 0x7FFF) return 0;
+    if (width * rows * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) return 0;
+    return kPlainBitmapPixels + (width * 3 + 3) / 4 * 4 * rows;
+}
+
+// The bytes of the plain bitmap an open file holds, read or not; 0 when it holds none whole.
+qint64 plainBitmapIn(QFile& file) {
+    const QByteArray head = file.peek(kBitmapHeadBytes);
+    const qint64 size = head.size() == kBitmapHeadBytes ? plainBitmapBytes(head.constData()) : 0;
+    return size <= file.size() ? size : 0;
+}
+
 // Points the reader at the file's decoder: a bitmap or a PNG file goes to the one built into Qt
 // by name, so no image plugin is loaded to be asked about it; any other file is left to every
 // decoder to recognise.
@@ -88,12 +112,9 @@ void pointAtFormat(QImageReader& reader, const QByteArray& format) {
     }
 }
 
-// Calls use(reader) with a reader over the file when its data fits; false otherwise. The file is
-// opened once for both.
+// Calls use(reader) with a reader over the open file when its data fits; false otherwise.
 template <class Use>
-bool withWholeFile(const QString& path, Use&& use) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+bool withWholeFile(QFile& file, Use&& use) {
     const FileHead head = readHead(file);
     if (!head.whole || !file.seek(0)) return false;
     QImageReader reader(&file);
@@ -103,6 +124,28 @@ bool withWholeFile(const QString& path, Use&& use) {
 
 }  // namespace
 
+std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
+    if (bytes.size() < kBitmapHeadBytes) return std::nullopt;
+    const char* at = bytes.constData();
+    const qint64 size = plainBitmapBytes(at);
+    if (size == 0 || size > bytes.size()) return std::nullopt;
+    const qint64 width = qFromLittleEndian<qint32>(at + 18);
+    const qint32 height = qFromLittleEndian<qint32>(at + 22);
+    const qint64 rows = std::abs(qint64(height));
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    QImage image(int(width), int(rows), QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    const auto* data = reinterpret_cast<const uchar*>(at + kPlainBitmapPixels);
+    for (qint64 r = 0; r < rows; ++r) {
+        const uchar* p = data + r * stride;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(height < 0 ? r : rows - 1 - r)));
+        for (qint64 x = 0; x < width; ++x, p += 3) line[x] = 0xFF000000u | QRgb(p[2]) << 16 | QRgb(p[1]) << 8 | p[0];
+    }
+    image.setDotsPerMeterX(qFromLittleEndian<qint32>(at + 38));
+    image.setDotsPerMeterY(qFromLittleEndian<qint32>(at + 42));
+    return image;
+}
+
 bool pictureFileIsWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return true;
@@ -110,8 +153,15 @@ bool pictureFileIsWhole(const QString& path) {
 }
 
 QImage readStoredPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // A plain bitmap is read in one go, with no decoder to look up.
+    if (const qint64 size = plainBitmapIn(file); size > 0) {
+        if (const std::optional<QImage> plain = decodePlainBitmap(file.read(size))) return *plain;
+        if (!file.seek(0)) return {};
+    }
     QImage image;
-    withWholeFile(path, [&](QImageReader& reader) { return reader.read(&image); });
+    withWholeFile(file, [&](QImageReader& reader) { return reader.read(&image); });
     return image;
 }
 
@@ -121,7 +171,10 @@ QImage readPicture(const QString& path) {
 }
 
 bool isReadablePicture(const QString& path) {
-    return withWholeFile(path, [](QImageReader& reader) { return reader.canRead(); });
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (plainBitmapIn(file) > 0) return true;
+    return withWholeFile(file, [](QImageReader& reader) { return reader.canRead(); });
 }
 
 QPixmap readPixmap(const QString& path) { return QPixmap::fromImage(readStoredPicture(path)); }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -22,6 +23,12 @@ QImage readStoredPicture(const QString& path);
 
 // Whether the file is whole and its header names a picture this system can decode.
 bool isReadablePicture(const QString& path);
+
+// The bytes of a bitmap file of 24-bit pixels, uncompressed, with a 40-byte info header and its
+// pixels right after it (the kind the programs write), decoded as Qt's decoder does: Format_RGB32,
+// rows bottom-up unless the height is negative, the resolution from the header. Nothing for any
+// other file, or one whose pixels do not fit it.
+std::optional<QImage> decodePlainBitmap(const QByteArray& bytes);
 
 // The picture as a pixmap to show, as the file holds it; a null pixmap when it does not decode
 // or is not whole.

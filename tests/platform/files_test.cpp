@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QtEndian>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "platform/desktop_registration.h"
@@ -350,6 +352,76 @@ TEST(PictureRead, StoredPicturesKeepTheirTransparency) {
     EXPECT_EQ(qAlpha(stored.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(stored.pixel(1, 0)), 255);
     EXPECT_EQ(qAlpha(readPicture(path).pixel(0, 0)), 255);
+}
+
+namespace {
+
+// A bitmap of 24-bit pixels with the given resolution: each byte of the pixel rows (padding
+// included) from a running number.
+QByteArray plainBitmap(qint32 width, qint32 height, qint32 dotsPerMeter, uint32_t seed) {
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    QByteArray pixels(int(stride * std::abs(height)), '\0');
+    for (char& b : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        b = char(seed >> 24);
+    }
+    QByteArray file = bitmap(width, height, 24, 0, 0, pixels);
+    qToLittleEndian(dotsPerMeter, file.data() + 38);
+    qToLittleEndian(dotsPerMeter / 2, file.data() + 42);
+    return file;
+}
+
+QImage decodedByQt(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
+void expectSameImage(const QImage& read, const QImage& qt) {
+    ASSERT_FALSE(qt.isNull());
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.format(), qt.format());
+    ASSERT_EQ(read.size(), qt.size());
+    EXPECT_EQ(read.dotsPerMeterX(), qt.dotsPerMeterX());
+    EXPECT_EQ(read.dotsPerMeterY(), qt.dotsPerMeterY());
+    const qsizetype bytes = qsizetype(read.width()) * 4;
+    for (int y = 0; y < read.height(); ++y) ASSERT_EQ(std::memcmp(read.constScanLine(y), qt.constScanLine(y), std::size_t(bytes)), 0) << "row " << y;
+}
+
+}  // namespace
+
+// The bitmaps the programs write are read without the toolkit's decoder, pixel for pixel as it
+// reads them: every row padding, both row orders, resolution or none.
+TEST(PictureRead, PlainBitmapsReadAsTheDecoderReadsThem) {
+    testkit::TempFolder dir;
+    uint32_t seed = 1;
+    for (const qint32 width : {1, 2, 3, 4, 5, 7, 64}) {
+        for (const qint32 height : {1, 3, -1, -4}) {
+            for (const qint32 dotsPerMeter : {0, 2835}) {
+                SCOPED_TRACE(QStringLiteral("%1 x %2, %3 dots a metre").arg(width).arg(height).arg(dotsPerMeter).toStdString());
+                const QByteArray bytes = plainBitmap(width, height, dotsPerMeter, ++seed);
+                const std::optional<QImage> plain = platform::decodePlainBitmap(bytes);
+                ASSERT_TRUE(plain.has_value());
+                expectSameImage(*plain, decodedByQt(bytes));
+                expectSameImage(readStoredPicture(dir.write(QStringLiteral("plain.bmp"), bytes)), decodedByQt(bytes));
+            }
+        }
+    }
+    // Any other bitmap is the decoder's; a plain one cut short is no picture.
+    const QByteArray plain = plainBitmap(5, 3, 0, 9);
+    QByteArray paletted = plainBitmap(5, 3, 0, 9);
+    qToLittleEndian<quint16>(8, paletted.data() + 28);
+    QByteArray offset = plain;
+    qToLittleEndian<quint32>(58, offset.data() + 10);
+    offset.insert(54, QByteArray(4, '\0'));
+    for (const QByteArray& other : {paletted, offset, coreBitmap(5, 3, 24, pixelRows(5, 3)), plain.chopped(1)})
+        EXPECT_FALSE(platform::decodePlainBitmap(other).has_value());
+    expectSameImage(readStoredPicture(dir.write(QStringLiteral("offset.bmp"), offset)), decodedByQt(offset));
+    EXPECT_TRUE(readStoredPicture(dir.write(QStringLiteral("short.bmp"), plain.chopped(1))).isNull());
+    // A plain bitmap in a longer file reads its own bytes only.
+    expectSameImage(readStoredPicture(dir.write(QStringLiteral("long.bmp"), plain + "trailing")), decodedByQt(plain));
 }
 
 TEST(PlainFiles, RemovesOnlyARegularFileByItsBareName) {
