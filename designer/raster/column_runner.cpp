@@ -21,6 +21,11 @@ constexpr long long kParallelPixels = 4096;
 // Widest band of columns a worker takes at once: 64 pixels of a row fill four cache lines, which
 // a row-by-row walk of the band reads together.
 constexpr int kBandColumns = 64;
+// Bands on several threads are whole multiples of this many columns (a cache line of a row)
+// where the picture is wide enough.
+constexpr int kLineColumns = 16;
+// A band on several threads takes about 1 / (threads * kBandShare) of the columns left.
+constexpr int kBandShare = 2;
 
 // Worker threads kept for the life of the program, growing to the most any pass asked for; one
 // batch runs at a time.
@@ -122,6 +127,22 @@ bool reportColumn(RenderJob& job, int x, int w, int top) {
     return job.columnDone(columnPercent(x, w), x);
 }
 
+// The first column of each band, in column order, and w + 1 after the last. On several threads
+// the bands narrow towards the right, each a share of the columns still to hand out, so that the
+// threads take their last bands at about the same time and finish close together.
+std::vector<int> bandStarts(int w, int threads) {
+    std::vector<int> starts;
+    const int unit = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kLineColumns);
+    const int shares = std::max(threads, 1) * kBandShare;
+    for (int first = 1; first <= w;) {
+        starts.push_back(first);
+        const int share = (w - first + shares) / shares;
+        first += std::clamp((share + unit - 1) / unit * unit, unit, kBandColumns);
+    }
+    starts.push_back(w + 1);
+    return starts;
+}
+
 }  // namespace
 
 void forEachPiece(int threads, int count, const std::function<void(int first, int last)>& work) {
@@ -157,23 +178,23 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
 
     // Several bands for each thread, so that a slow band does not hold up the others.
     const int threads = job.threadCount();
-    const int bandWidth = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kBandColumns);
-    const int bands = (w + bandWidth - 1) / bandWidth;
+    const std::vector<int> starts = bandStarts(w, threads);
+    const int bands = int(starts.size()) - 1;
     // Each band keeps the bytes it is about to write until its columns are reported; one thread
     // runs one band at a time and needs one slot.
     std::vector<SavedColumns> saved(std::size_t(threads <= 1 ? 1 : bands));
     auto slot = [&](int b) { return threads <= 1 ? std::size_t(0) : std::size_t(b); };
     auto bandOf = [&](int b) {
-        const int first = b * bandWidth + 1;
-        const int last = std::min(w, first + bandWidth - 1);
+        const int first = starts[std::size_t(b)];
+        const int last = starts[std::size_t(b) + 1] - 1;
         if (written) saved[slot(b)].take(*written, first, last);
         band(first, last, top.data());
     };
     // Reports the columns of band b; on a stop, `stopping` runs (the workers leave) and the
     // columns after the stop get their bytes back.
     auto report = [&](int b, auto&& stopping) {
-        const int first = b * bandWidth + 1;
-        const int last = std::min(w, first + bandWidth - 1);
+        const int first = starts[std::size_t(b)];
+        const int last = starts[std::size_t(b) + 1] - 1;
         for (int x = first; x <= last; ++x) {
             if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
             stopping();

@@ -55,29 +55,41 @@ MaskRow maskRowFor(ScanKernel kernel) {
 
 }  // namespace
 
-NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads)
-    : pad_(reach), rowBytes_(std::ptrdiff_t(w) + 2 * reach + kScanLanes) {
-    const int paddedRows = h + 2 * reach + kScanRows - 1;
-    bytes_.resize(std::size_t(rowBytes_) * std::size_t(paddedRows));
+NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads,
+                             const std::function<void()>& alongside)
+    : pad_(reach), rowBytes_(rowStepFor(w, reach)), paddedRows_(h + 2 * reach + kScanRows - 1),
+      bytes_(std::make_unique_for_overwrite<uint8_t[]>(std::size_t(rowBytes_) * std::size_t(paddedRows_))) {
     static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
     const MaskRow maskRow = maskRowFor(chosenKernel());
-    // The image's rows, each with its ends repeated into the padding.
-    raster::forEachPiece(threads, h, [&](int first, int last) {
-        for (int y = first; y <= last; ++y) {
-            const uint8_t* p = tpl.row(y);
-            uint8_t* row = bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_;
-            uint8_t* m = row + pad_;
-            maskRow(p, m, w, keys);
-            std::fill(row, m, m[0]);
-            std::fill(m + w, row + rowBytes_, m[w - 1]);
+    // The image's rows in pieces, each row with its ends repeated into the padding; the work
+    // alongside as one piece more, the first.
+    const int pieces = std::min(h, std::max(threads, 1) * 4);
+    const int extra = alongside ? 1 : 0;
+    raster::forEachPiece(threads, pieces + extra, [&](int firstPiece, int lastPiece) {
+        for (int item = firstPiece; item <= lastPiece; ++item) {
+            const int piece = item - 1 - extra;
+            if (piece < 0) {
+                alongside();
+                continue;
+            }
+            const int first = int((long long)h * piece / pieces) + 1;
+            const int last = int((long long)h * (piece + 1) / pieces);
+            for (int y = first; y <= last; ++y) {
+                const uint8_t* p = tpl.row(y);
+                uint8_t* row = bytes_.get() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_;
+                uint8_t* m = row + pad_;
+                maskRow(p, m, w, keys);
+                std::fill(row, m, m[0]);
+                std::fill(m + w, row + rowBytes_, m[w - 1]);
+            }
         }
     });
     // The rows above and below repeat the first and last rows.
     const uint8_t* top = paddedRow(pad_);
     const uint8_t* bottom = paddedRow(pad_ + h - 1);
-    for (int r = 0; r < pad_; ++r) std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
-    for (int r = pad_ + h; r < paddedRows; ++r)
-        std::memcpy(bytes_.data() + std::ptrdiff_t(r) * rowBytes_, bottom, std::size_t(rowBytes_));
+    for (int r = 0; r < pad_; ++r) std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
+    for (int r = pad_ + h; r < paddedRows_; ++r)
+        std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, bottom, std::size_t(rowBytes_));
 }
 
 ReachCounts::ReachCounts(const NeighbourMask& mask, int columns)

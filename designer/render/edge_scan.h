@@ -4,6 +4,8 @@
 // terms in scan order, so that every pixel gets exactly the sums of a scan of its own.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,27 +55,34 @@ public:
         bool indentedText;  // text and glow text stay outside the region
         bool wantGlow;      // mark glow text
     };
-    NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads);
+    // `alongside`, when given, runs on one of the threads while the others build the rows.
+    NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads,
+                  const std::function<void()>& alongside = {});
+
+    // The row step of the mask of a w pixels wide template at this reach.
+    static std::ptrdiff_t rowStepFor(int w, int reach) { return std::ptrdiff_t(w) + 2 * reach + kScanLanes; }
 
     int reach() const { return pad_; }
     // The mask byte of pixel (x, y), 1-based, inside the image.
     const uint8_t* at(int x, int y) const {
-        return bytes_.data() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_ + std::ptrdiff_t(x - 1 + pad_);
+        return bytes_.get() + std::ptrdiff_t(y - 1 + pad_) * rowBytes_ + std::ptrdiff_t(x - 1 + pad_);
     }
     // From a pixel's byte to its neighbour (dx, dy)'s.
     std::ptrdiff_t step(int dx, int dy) const { return std::ptrdiff_t(dy) * rowBytes_ + dx; }
     // Padded row r (0 to height + 2 * reach + kScanRows - 2) from padded column 0.
-    const uint8_t* paddedRow(int r) const { return bytes_.data() + std::ptrdiff_t(r) * rowBytes_; }
+    const uint8_t* paddedRow(int r) const { return bytes_.get() + std::ptrdiff_t(r) * rowBytes_; }
     // From a pixel's byte to that of the pixel below.
     std::ptrdiff_t rowStep() const { return rowBytes_; }
     // Padded rows and padded columns (the bytes of a row).
-    int paddedRows() const { return int(bytes_.size() / std::size_t(rowBytes_)); }
+    int paddedRows() const { return paddedRows_; }
     int paddedColumns() const { return int(rowBytes_); }
 
 private:
     int pad_;
     std::ptrdiff_t rowBytes_;
-    std::vector<uint8_t> bytes_;
+    int paddedRows_;
+    // Every byte is written by the constructor: none is cleared first.
+    std::unique_ptr<uint8_t[]> bytes_;
 };
 
 // Bit k set when lane k of the run at m (k below lanes) has any of `bits`; reads all kScanLanes

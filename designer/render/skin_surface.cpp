@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "designer/render/edge_scan.h"
@@ -31,15 +32,16 @@ struct Offset {
 void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Offset>& offsets) {
     const int D = p.reach;
     for (int dy = -D; dy <= D; ++dy) {
-        float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
-        if (dy < 0) theta = float(double(theta) + kPi);
-        else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
-        const float w = float(std::cos(double(p.lightAngle - theta)));
+        // The distance first: the angle of a neighbour beyond the reach is never used.
         const double ax = 10.0 * std::abs(dx);
         const double ay = 10.0 * std::abs(dy);
         float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
         if (!(d > 0 && d <= 1)) continue;
         d = 1.0f - d;
+        float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
+        if (dy < 0) theta = float(double(theta) + kPi);
+        else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
+        const float w = float(std::cos(double(p.lightAngle - theta)));
         float v = float(double(d * w) * p.bevelDepth);
         if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
         float glow = 0;
@@ -51,30 +53,27 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
     }
 }
 
-// The neighbours of the edge scan in scan order (dx outer, dy inner). A wide reach works its
-// columns out on the pass's threads; a narrow one costs less than waking them.
-std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode, int threads) {
-    const int D = p.reach;
-    const int columns = 2 * D + 1;
-    auto byColumn = std::vector<std::vector<Offset>>(std::size_t(columns));
-    raster::forEachPiece(columns * columns >= 1024 ? threads : 1, columns, [&](int first, int last) {
-        for (int c = first; c <= last; ++c) scanOffsetsAt(p, mode, c - 1 - D, byColumn[std::size_t(c - 1)]);
-    });
+// The neighbours of the edge scan in scan order (dx outer, dy inner).
+std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
     std::vector<Offset> offsets;
-    for (const std::vector<Offset>& column : byColumn) offsets.insert(offsets.end(), column.begin(), column.end());
+    for (int dx = -p.reach; dx <= p.reach; ++dx) scanOffsetsAt(p, mode, dx, offsets);
     return offsets;
 }
 
-// The plan of the edge scan over a mask: the offsets' weights and steps, grouped by dx.
-ScanPlan scanPlan(const std::vector<Offset>& offsets, const NeighbourMask& mask, bool glow) {
+// The plan of the edge scan over a mask of the given reach and row step: the offsets' weights
+// and steps, grouped by dx.
+ScanPlan scanPlan(const std::vector<Offset>& offsets, int reach, std::ptrdiff_t rowStep, bool glow) {
     ScanPlan plan;
-    plan.reach = mask.reach();
+    plan.reach = reach;
     plan.glow = glow;
+    plan.bevel.reserve(offsets.size());
+    plan.weight.reserve(offsets.size());
+    plan.steps.reserve(offsets.size());
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         const Offset& o = offsets[k];
         plan.bevel.push_back(o.bevel);
         plan.weight.push_back(o.glow);
-        plan.steps.push_back(mask.step(o.dx, o.dy));
+        plan.steps.push_back(std::ptrdiff_t(o.dy) * rowStep + o.dx);
         if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
         plan.groups.back().end = k + 1;
     }
@@ -369,6 +368,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     const bool glowing = mode >= 2;
     std::unique_ptr<NeighbourMask> mask;
     ScanPlan plan;
+    std::optional<ShadeTables> tables;
     if (w >= 1 && h >= 1) {
         const NeighbourMask::Keys maskKeys{pixelWordOf(mode == 0 ? keys.back : keys.buttons),
                                            pixelWordOf(keys.back),
@@ -379,12 +379,14 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                                            pixelWordOf(keys.glow),
                                            p.indentedText,
                                            glowing};
-        mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount());
-        plan = scanPlan(scanOffsets(p, mode, job.threadCount()), *mask, glowing);
+        // The plan and the tables are worked out on one thread while the others build the mask.
+        mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), [&] {
+            plan = scanPlan(scanOffsets(p, mode), p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
+            tables.emplace(p, settings, skin, colors.text, glowing);
+        });
     }
-    const ShadeTables tables(p, settings, skin, colors.text, glowing);
     std::unique_ptr<SurfaceWalk> walk;
-    if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, tables);
+    if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
     auto band = [&](int first, int last, int* top) {
         if (walk) walk->band(first, last, top);
     };
