@@ -1,6 +1,8 @@
 #pragma once
 // One running copy of a program per user and display: a lock held on a file in the user's runtime
-// folder while the program runs. The system lets the lock go when the process ends, however it ends.
+// folder while the program runs. The system lets the lock go when the process ends, however it
+// ends; the file names the process that holds it, for copies of the player that read it instead.
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -25,6 +27,7 @@ public:
     bool isFirst() const { return fd_ >= 0; }
 
 private:
+    QByteArray path_;
     int fd_ = -1;  // the open lock file while the lock is held
 };
 

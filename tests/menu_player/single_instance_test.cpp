@@ -1,6 +1,8 @@
 // One running copy of the player: a lock file held while it runs.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <csignal>
@@ -100,4 +102,46 @@ TEST(SingleInstanceLock, ALockHeldByAKilledProcessIsFree) {
     close(ready[0]);
     close(ready[1]);
     EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
+}
+
+// Copies of the player built before read the lock file for the process that holds it: they run
+// only once no copy holds it, and take over a file left by a copy that was killed.
+TEST(SingleInstanceLock, CopiesThatReadTheLockFileSeeWhoHoldsIt) {
+    testkit::TempFolder dir;
+    const QString path = dir.file("brisvan.lock");
+    auto earlierCopyRuns = [&] {
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        return lock.tryLock(0);
+    };
+    {
+        const platform::SingleInstance held("brisvan", dir.path());
+        ASSERT_TRUE(held.isFirst());
+        EXPECT_FALSE(earlierCopyRuns());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(earlierCopyRuns());
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    // Killed while it held the lock: the file stays, naming a process that is gone.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const platform::SingleInstance killed("brisvan", dir.path());
+        const char c = killed.isFirst() ? '1' : '0';
+        if (write(ready[1], &c, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, '1');
+    EXPECT_FALSE(earlierCopyRuns());
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(earlierCopyRuns());
 }
