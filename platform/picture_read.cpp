@@ -1,10 +1,12 @@
 #include "picture_read.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -93,6 +95,29 @@ qint64 plainBitmapBytes(const char* at) {
     return kPlainBitmapPixels + (width * 3 + 3) / 4 * 4 * rows;
 }
 
+// The pixels of a plain bitmap whose head is `head`, row by row from `in`, which stands at the
+// first; nothing when the head is not a plain bitmap's or a row is missing. The rows pass through
+// one row's room, not a copy of the file.
+std::optional<QImage> readPlainRows(QIODevice& in, const char* head) {
+    if (plainBitmapBytes(head) == 0) return std::nullopt;
+    const int width = qFromLittleEndian<qint32>(head + 18);
+    const qint32 height = qFromLittleEndian<qint32>(head + 22);
+    const int rows = int(std::abs(qint64(height)));
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    std::vector<uchar> row(static_cast<std::size_t>(stride));
+    for (int r = 0; r < rows; ++r) {
+        if (in.read(reinterpret_cast<char*>(row.data()), stride) != stride) return std::nullopt;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(height < 0 ? r : rows - 1 - r));
+        const uchar* p = row.data();
+        for (int x = 0; x < width; ++x, p += 3) line[x] = 0xFF000000u | QRgb(p[2]) << 16 | QRgb(p[1]) << 8 | p[0];
+    }
+    image.setDotsPerMeterX(qFromLittleEndian<qint32>(head + 38));
+    image.setDotsPerMeterY(qFromLittleEndian<qint32>(head + 42));
+    return image;
+}
+
 // The bytes of the plain bitmap an open file holds, read or not; 0 when it holds none whole.
 qint64 plainBitmapIn(QFile& file) {
     const QByteArray head = file.peek(kBitmapHeadBytes);
@@ -126,24 +151,10 @@ bool withWholeFile(QFile& file, Use&& use) {
 
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
     if (bytes.size() < kBitmapHeadBytes) return std::nullopt;
-    const char* at = bytes.constData();
-    const qint64 size = plainBitmapBytes(at);
-    if (size == 0 || size > bytes.size()) return std::nullopt;
-    const qint64 width = qFromLittleEndian<qint32>(at + 18);
-    const qint32 height = qFromLittleEndian<qint32>(at + 22);
-    const qint64 rows = std::abs(qint64(height));
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
-    QImage image(int(width), int(rows), QImage::Format_RGB32);
-    if (image.isNull()) return std::nullopt;
-    const auto* data = reinterpret_cast<const uchar*>(at + kPlainBitmapPixels);
-    for (qint64 r = 0; r < rows; ++r) {
-        const uchar* p = data + r * stride;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(height < 0 ? r : rows - 1 - r)));
-        for (qint64 x = 0; x < width; ++x, p += 3) line[x] = 0xFF000000u | QRgb(p[2]) << 16 | QRgb(p[1]) << 8 | p[0];
-    }
-    image.setDotsPerMeterX(qFromLittleEndian<qint32>(at + 38));
-    image.setDotsPerMeterY(qFromLittleEndian<qint32>(at + 42));
-    return image;
+    QBuffer in;
+    in.setData(bytes);
+    if (!in.open(QIODevice::ReadOnly) || !in.seek(kPlainBitmapPixels)) return std::nullopt;
+    return readPlainRows(in, bytes.constData());
 }
 
 bool pictureFileIsWhole(const QString& path) {
@@ -156,8 +167,9 @@ QImage readStoredPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     // A plain bitmap is read in one go, with no decoder to look up.
-    if (const qint64 size = plainBitmapIn(file); size > 0) {
-        if (const std::optional<QImage> plain = decodePlainBitmap(file.read(size))) return *plain;
+    if (plainBitmapIn(file) > 0) {
+        const QByteArray head = file.read(kBitmapHeadBytes);
+        if (const std::optional<QImage> plain = readPlainRows(file, head.constData())) return *plain;
         if (!file.seek(0)) return {};
     }
     QImage image;
