@@ -80,27 +80,48 @@ TEST(SingleInstanceLock, AProgramStartedWhileTheLockIsHeldDoesNotKeepIt) {
     child.waitForFinished();
 }
 
+// A copy of the player in a child process that holds the lock "brisvan" in `folder` until it is
+// killed.
+class LockingChild {
+public:
+    explicit LockingChild(const QString& folder) {
+        if (pipe(ready_) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const platform::SingleInstance held("brisvan", folder);
+            const char c = held.isFirst() ? '1' : '0';
+            if (write(ready_[1], &c, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        char c = 0;
+        holds_ = pid_ > 0 && read(ready_[0], &c, 1) == 1 && c == '1';
+    }
+    ~LockingChild() {
+        kill();
+        close(ready_[0]);
+        close(ready_[1]);
+    }
+    bool holdsTheLock() const { return holds_; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    int ready_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holds_ = false;
+};
+
 // A copy that ends without letting go (killed) leaves the lock free.
 TEST(SingleInstanceLock, ALockHeldByAKilledProcessIsFree) {
     testkit::TempFolder dir;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const platform::SingleInstance held("brisvan", dir.path());
-        const char c = held.isFirst() ? '1' : '0';
-        if (write(ready[1], &c, 1) != 1) _exit(1);
-        for (;;) pause();
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    EXPECT_EQ(c, '1');
+    LockingChild child(dir.path());
+    ASSERT_TRUE(child.holdsTheLock());
     EXPECT_FALSE(platform::SingleInstance("brisvan", dir.path()).isFirst());
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    child.kill();
     EXPECT_TRUE(platform::SingleInstance("brisvan", dir.path()).isFirst());
 }
 
@@ -124,24 +145,10 @@ TEST(SingleInstanceLock, CopiesThatReadTheLockFileSeeWhoHoldsIt) {
     EXPECT_FALSE(QFileInfo::exists(path));
 
     // Killed while it held the lock: the file stays, naming a process that is gone.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const platform::SingleInstance killed("brisvan", dir.path());
-        const char c = killed.isFirst() ? '1' : '0';
-        if (write(ready[1], &c, 1) != 1) _exit(1);
-        for (;;) pause();
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    EXPECT_EQ(c, '1');
+    LockingChild child(dir.path());
+    ASSERT_TRUE(child.holdsTheLock());
     EXPECT_FALSE(earlierCopyRuns());
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    child.kill();
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(earlierCopyRuns());
 }
