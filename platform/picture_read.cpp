@@ -166,7 +166,7 @@ bool pictureFileIsWhole(const QString& path) {
 QImage readStoredPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    // A plain bitmap is read in one go, with no decoder to look up.
+    // A plain bitmap is read here, row by row, with no decoder to look up.
     if (plainBitmapIn(file) > 0) {
         const QByteArray head = file.read(kBitmapHeadBytes);
         if (const std::optional<QImage> plain = readPlainRows(file, head.constData())) return *plain;
