@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designer/render/edge_scan.h"
+#include "designer/render/repeated_blocks.h"
 #include "designer/render/surface_shade.h"
 
 namespace render {
@@ -169,6 +170,7 @@ public:
         const int right = std::min(last, w_);
         std::vector<TapSpan> spans(plan_.groups.size());
         MarkedRows marked(mask_, right - first + 1);
+        RepeatedBlocks repeated(mask_, first, right - first + 1);
         const bool scans = !plan_.groups.empty();
         if (scans) marked.start(first);
         const bool mapsSkips = mode_ < 2 && mapped_;
@@ -186,15 +188,17 @@ public:
             if (scans && y > 1) marked.next(y);
             const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
-                runOfBlock(x0, std::min(kScanLanes, right - x0 + 1), y, rows, marked, spans.data(), top);
+                runOfBlock(x0, (x0 - first) / kScanLanes, std::min(kScanLanes, right - x0 + 1), y, rows, marked, repeated,
+                           spans.data(), top);
         }
     }
 
 private:
     // One run of lanes over the rows of a block: their line pixels, then which of their region
-    // pixels scan, the block's edge scan when any does and a marked pixel is within reach, then
-    // each region pixel.
-    void runOfBlock(int x0, int lanes, int y, int rows, const MarkedRows& marked, TapSpan* spans, int* top) const {
+    // pixels scan, their sums when any does and a marked pixel is within reach, then each region
+    // pixel.
+    void runOfBlock(int x0, int run, int lanes, int y, int rows, const MarkedRows& marked, RepeatedBlocks& repeated,
+                    TapSpan* spans, int* top) const {
         uint32_t inRegion[kScanRows] = {};
         uint32_t wanted[kScanRows] = {};
         uint32_t anyRegion = 0, anyWanted = 0;
@@ -214,21 +218,30 @@ private:
         }
         if (!anyRegion) return;
 
-        float scannedI[kScanRows * kScanLanes];
-        float scannedG[kScanRows * kScanLanes];
-        const int count = plan_.groups.empty() ? 0 : marked.spans(plan_, x0, spans);
-        if (count > 0) {
+        if (!plan_.groups.empty()) {
             for (int r = 0; r < rows; ++r) {
                 wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
                 anyWanted |= wanted[r];
             }
         }
-        const bool scanned = anyWanted != 0;
-        if (scanned) scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, scannedI, scannedG);
+        // The sums of a block this one repeats, else those of its scan when a marked pixel is
+        // within reach.
+        const BlockSums* sums = nullptr;
+        if (anyWanted) {
+            sums = repeated.repeat(run, y);
+            if (!sums) {
+                const int count = marked.spans(plan_, x0, spans);
+                if (count > 0) {
+                    BlockSums& kept = repeated.keep(run, y);
+                    scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, kept.I, kept.g);
+                    sums = &kept;
+                }
+            }
+        }
         for (int r = 0; r < rows; ++r)
             if (inRegion[r])
-                shadeRow(x0, y + r, inRegion[r], scanned ? wanted[r] : 0, scannedI + r * kScanLanes,
-                         scannedG + r * kScanLanes, top);
+                shadeRow(x0, y + r, inRegion[r], sums ? wanted[r] : 0, sums ? sums->I + r * kScanLanes : nullptr,
+                         sums ? sums->g + r * kScanLanes : nullptr, top);
     }
 
     // The region lanes of a row that scan: with an edge map in modes 0 and 1, those it does not

@@ -584,6 +584,12 @@ struct RandomTemplate {
     raster::EffectSettings settings;
 };
 
+// The colours templates are drawn in: key colours (buttons twice), a line colour and black.
+const int32_t kDrawnColours[] = {kKeys.buttons, kKeys.buttons, kKeys.flat, kKeys.display, kKeys.text,
+                                 kKeys.glow,    kKeys.back,    0x102030,   0};
+
+void drawTheRest(std::mt19937& random, int reach, RandomTemplate& t);
+
 RandomTemplate randomTemplate(std::mt19937& random, int reach) {
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     // Narrow or low pictures; pictures large enough to run in bands on several threads (bands of
@@ -606,8 +612,6 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         h = uniform(1, side);
     }
     }
-    const int32_t colours[] = {kKeys.buttons, kKeys.buttons, kKeys.flat, kKeys.display, kKeys.text,
-                               kKeys.glow,    kKeys.back,    0x102030,   0};
     RandomTemplate t;
     RenderBuffers& b = t.buffers;
     b.imgWidth = w;
@@ -617,7 +621,7 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
     const int blobs = uniform(0, 8);
     for (int i = 0; i < blobs; ++i) {
-        const int32_t colour = colours[uniform(0, 8)];
+        const int32_t colour = kDrawnColours[uniform(0, 8)];
         const int x0 = uniform(1, w), y0 = uniform(1, h);
         const int rx = uniform(0, std::max(1, w / 2)), ry = uniform(0, std::max(1, h / 2));
         const bool round = uniform(0, 1) == 1;
@@ -631,7 +635,7 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
     // Lines and single pixels of text, glow text and line colours.
     const int lines = uniform(0, 3);
     for (int i = 0; i < lines; ++i) {
-        const int32_t colour = colours[uniform(4, 8)];
+        const int32_t colour = kDrawnColours[uniform(4, 8)];
         if (uniform(0, 1)) {
             const int y = uniform(1, h);
             for (int x = uniform(1, w); x <= w && uniform(0, 15); ++x) setPixel(b.templatePixels, x, y, colour);
@@ -641,8 +645,48 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         }
     }
     const int dots = uniform(0, 24);
-    for (int i = 0; i < dots; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), colours[uniform(0, 8)]);
+    for (int i = 0; i < dots; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
+    drawTheRest(random, reach, t);
+    return t;
+}
 
+// Straight-edged boxes, some filled with a tile 16, 8, 4, 2 or 1 pixels wide and 4, 2 or 1 high
+// repeated, so that neighbourhoods repeat across and down, with a few pixels changed, so that
+// some only nearly do; texture and settings at random.
+RandomTemplate repeatingTemplate(std::mt19937& random, int reach) {
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int side = reach <= 6 ? 110 : reach <= 16 ? 90 : 72;
+    const int w = uniform(1, side), h = uniform(1, side);
+    RandomTemplate t;
+    RenderBuffers& b = t.buffers;
+    b.imgWidth = w;
+    b.imgHeight = h;
+    b.templatePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
+    const int boxes = uniform(1, 4);
+    for (int i = 0; i < boxes; ++i) {
+        const int x0 = uniform(1, w), y0 = uniform(1, h);
+        const int x1 = uniform(x0, w), y1 = uniform(y0, h);
+        const int tileW = 1 << uniform(0, 4), tileH = 1 << uniform(0, 2);
+        std::vector<int32_t> tile(std::size_t(tileW * tileH));
+        const bool plain = uniform(0, 1) == 1;
+        const int32_t fill = kDrawnColours[uniform(0, 8)];
+        for (int32_t& c : tile) c = plain ? fill : uniform(0, 1) ? kKeys.back : kDrawnColours[uniform(0, 8)];
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) setPixel(b.templatePixels, x, y, tile[std::size_t((y % tileH) * tileW + x % tileW)]);
+    }
+    const int changed = uniform(0, 3);
+    for (int i = 0; i < changed; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
+    drawTheRest(random, reach, t);
+    return t;
+}
+
+// A template's texture, edge map and settings at random.
+void drawTheRest(std::mt19937& random, int reach, RandomTemplate& t) {
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    RenderBuffers& b = t.buffers;
+    const int w = b.imgWidth, h = b.imgHeight;
     b.texturePixels = PixelBuffer(w, h);
     for (int y = 1; y <= h; ++y)
         for (int x = 1; x <= w; ++x)
@@ -675,7 +719,6 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
     s.indentedText = uniform(0, 1) == 1;
     s.autoTone = uniform(0, 1) == 1;
     s.lightAngleText = QString::number(uniform(0, 3599) / 10.0);
-    return t;
 }
 
 // Where two outputs first differ, for the failure message.
@@ -691,6 +734,30 @@ std::string firstDifference(const RenderBuffers& b, const PixelBuffer& got, cons
     return "no pixel differs";
 }
 
+// Every mode of the pass on a template, with every lane kernel on 1, 2, 3 and 8 threads, against
+// the scan written out pixel by pixel.
+void expectTheLiteralScan(const RandomTemplate& t, const std::string& which) {
+    const RenderBuffers& start = t.buffers;
+    for (int mode = 0; mode <= 3; ++mode) {
+        RenderBuffers literal = start;
+        literalSkinSurface(literal, t.settings, colours(), mode);
+        for (ScanKernel kernel : scanKernelsHere()) {
+            KernelChoice choice(kernel);
+            for (int threads : {1, 2, 3, 8}) {
+                RenderBuffers fast = start;
+                fakes::NullRenderView view;
+                RenderJob job(view, fast);
+                job.setThreadCount(threads);
+                ASSERT_TRUE(renderSkinSurface(fast, {t.settings, colours()}, fast.edgeMapPixels, job, mode));
+                ASSERT_TRUE(fast.outputPixels == literal.outputPixels)
+                    << firstDifference(start, fast.outputPixels, literal.outputPixels) << "; " << which << ": "
+                    << start.imgWidth << " x " << start.imgHeight << ", reach " << t.settings.edgeWidth << ", mode "
+                    << mode << ", " << kernelName(kernel) << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // Random templates, reaches and settings, every mode, with and without an edge map: every lane
@@ -699,25 +766,19 @@ TEST(SkinSurface, RandomTemplatesMatchTheLiteralScanWithEveryKernelAndThreadCoun
     std::mt19937 random(20261215);
     for (int round = 0; round < 64; ++round) {
         const int reach = round < 32 ? round + 1 : std::uniform_int_distribution<int>(1, 32)(random);
-        const RandomTemplate t = randomTemplate(random, reach);
-        const RenderBuffers& start = t.buffers;
-        for (int mode = 0; mode <= 3; ++mode) {
-            RenderBuffers literal = start;
-            literalSkinSurface(literal, t.settings, colours(), mode);
-            for (ScanKernel kernel : scanKernelsHere()) {
-                KernelChoice choice(kernel);
-                for (int threads : {1, 2, 3, 8}) {
-                    RenderBuffers fast = start;
-                    fakes::NullRenderView view;
-                    RenderJob job(view, fast);
-                    job.setThreadCount(threads);
-                    ASSERT_TRUE(renderSkinSurface(fast, {t.settings, colours()}, fast.edgeMapPixels, job, mode));
-                    ASSERT_TRUE(fast.outputPixels == literal.outputPixels)
-                        << firstDifference(start, fast.outputPixels, literal.outputPixels) << "; round " << round << ": " << start.imgWidth << " x " << start.imgHeight << ", reach "
-                        << reach << ", mode " << mode << ", " << kernelName(kernel) << ", " << threads << " threads";
-                }
-            }
-        }
+        expectTheLiteralScan(randomTemplate(random, reach), "round " + std::to_string(round));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Where blocks of pixels see the same neighbourhood as the block above or to the left, and where
+// they nearly do, the pass still gives the bytes of the scan written out.
+TEST(SkinSurface, RepeatingTemplatesMatchTheLiteralScan) {
+    std::mt19937 random(1215);
+    for (int round = 0; round < 48; ++round) {
+        const int reach = std::uniform_int_distribution<int>(1, 32)(random);
+        expectTheLiteralScan(repeatingTemplate(random, reach), "round " + std::to_string(round));
+        if (HasFatalFailure()) return;
     }
 }
 
