@@ -56,20 +56,20 @@ MaskRow maskRowFor(ScanKernel kernel) {
 }  // namespace
 
 NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads,
-                             const std::function<void()>& alongside)
+                             const std::vector<std::function<void()>>& alongside)
     : pad_(reach), rowBytes_(rowStepFor(w, reach)), paddedRows_(h + 2 * reach + kScanRows - 1),
       bytes_(std::make_unique_for_overwrite<uint8_t[]>(std::size_t(rowBytes_) * std::size_t(paddedRows_))) {
     static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
     const MaskRow maskRow = maskRowFor(chosenKernel());
-    // The image's rows in pieces, each row with its ends repeated into the padding; the work
-    // alongside as one piece more, the first.
+    // The image's rows in pieces, each row with its ends repeated into the padding; each piece of
+    // work alongside as one more, before them.
     const int pieces = std::min(h, std::max(threads, 1) * 4);
-    const int extra = alongside ? 1 : 0;
+    const int extra = int(alongside.size());
     raster::forEachPiece(threads, pieces + extra, [&](int firstPiece, int lastPiece) {
         for (int item = firstPiece; item <= lastPiece; ++item) {
             const int piece = item - 1 - extra;
             if (piece < 0) {
-                alongside();
+                alongside[std::size_t(item - 1)]();
                 continue;
             }
             const int first = int((long long)h * piece / pieces) + 1;

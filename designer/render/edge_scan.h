@@ -55,9 +55,9 @@ public:
         bool indentedText;  // text and glow text stay outside the region
         bool wantGlow;      // mark glow text
     };
-    // `alongside`, when given, runs on one of the threads while the others build the rows.
+    // Each of `alongside` runs on one of the threads while the others build the rows.
     NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int reach, const Keys& keys, int threads,
-                  const std::function<void()>& alongside = {});
+                  const std::vector<std::function<void()>>& alongside = {});
 
     // The row step of the mask of a w pixels wide template at this reach.
     static std::ptrdiff_t rowStepFor(int w, int reach) { return std::ptrdiff_t(w) + 2 * reach + kScanLanes; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -52,13 +53,6 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
         if (v == 0 && glow == 0) continue;
         offsets.push_back({dx, dy, v, glow});
     }
-}
-
-// The neighbours of the edge scan in scan order (dx outer, dy inner).
-std::vector<Offset> scanOffsets(const SkinSurfaceParams& p, int mode) {
-    std::vector<Offset> offsets;
-    for (int dx = -p.reach; dx <= p.reach; ++dx) scanOffsetsAt(p, mode, dx, offsets);
-    return offsets;
 }
 
 // The plan of the edge scan over a mask of the given reach and row step: the offsets' weights
@@ -392,11 +386,24 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                                            pixelWordOf(keys.glow),
                                            p.indentedText,
                                            glowing};
-        // The plan and the tables are worked out on one thread while the others build the mask.
-        mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), [&] {
-            plan = scanPlan(scanOffsets(p, mode), p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
-            tables.emplace(p, settings, skin, colors.text, glowing);
-        });
+        // The neighbours' weights, in pieces of columns (scan order: dx outer, dy inner), and the
+        // tables are worked out while other threads build the mask.
+        const int columns = 2 * p.reach + 1;
+        const int pieces = std::min(columns, 2 * std::max(job.threadCount(), 1) - 1);
+        std::vector<std::vector<Offset>> offsets(static_cast<std::size_t>(pieces));
+        std::vector<std::function<void()>> alongside;
+        alongside.push_back([&] { tables.emplace(p, settings, skin, colors.text, glowing); });
+        for (int piece = 0; piece < pieces; ++piece) {
+            alongside.push_back([&, piece] {
+                const int first = -p.reach + columns * piece / pieces;
+                const int last = -p.reach + columns * (piece + 1) / pieces - 1;
+                for (int dx = first; dx <= last; ++dx) scanOffsetsAt(p, mode, dx, offsets[std::size_t(piece)]);
+            });
+        }
+        mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), alongside);
+        std::vector<Offset> inOrder;
+        for (const std::vector<Offset>& piece : offsets) inOrder.insert(inOrder.end(), piece.begin(), piece.end());
+        plan = scanPlan(inOrder, p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
     }
     std::unique_ptr<SurfaceWalk> walk;
     if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
