@@ -129,19 +129,25 @@ MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
       high_(low_.size()) {
     runs_.resize(low_.size() + kScanLanes);
     half_.resize(runs_.size());
+    added_.resize(low_.size());
 }
 
-void MarkedRows::addRow(int r, int bit) {
+const uint8_t* MarkedRows::runsOfRow(int r) {
     // Whether the run from each column holds a marked pixel, by doubling the runs of columns
-    // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked at the end).
+    // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked later).
     const std::size_t n = low_.size();
     const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
     orAhead(m, runs_.data(), n + 14, 1);
     orAhead(runs_.data(), half_.data(), n + 12, 2);
     orAhead(half_.data(), runs_.data(), n + 8, 4);
     orAhead(runs_.data(), half_.data(), n, 8);
+    return half_.data();
+}
+
+void MarkedRows::addRow(int r, int bit) {
+    const std::size_t n = low_.size();
+    const uint8_t* __restrict runs = runsOfRow(r);
     uint64_t* __restrict word = bit < 64 ? low_.data() : high_.data();
-    const uint8_t* __restrict runs = half_.data();
     const int shift = bit % 64;
     for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
 }
@@ -154,16 +160,65 @@ void MarkedRows::start(int x0) {
     for (int r = 0; r < window(); ++r) addRow(r, r);
 }
 
+namespace {
+
+// Bit `bit` of to[c] set where runs[c] holds a mark.
+void addBit(const uint8_t* __restrict runs, uint8_t* __restrict to, std::size_t n, int bit) {
+    for (std::size_t c = 0; c < n; ++c) to[c] = uint8_t(to[c] | (((runs[c] & kMaskMarked) != 0) << bit));
+}
+
+// Each column's two words of window moved down by kScanRows rows, and the new rows' bits
+// (added[c], the first row in bit 0) put in from bit `at`. Every column shifts by the same
+// amounts, each below 64, so that the loop runs on vectors.
+template <int Rows>
+__attribute__((always_inline)) inline void pushRowsOf(uint64_t* __restrict low, uint64_t* __restrict high,
+                                                      const uint8_t* __restrict added, std::size_t n, int at) {
+    const uint64_t lowKeep = at < 64 ? ~uint64_t(0) : 0;
+    const int lowShift = at < 64 ? at : 0;
+    const uint64_t highKeep = at + Rows > 64 ? ~uint64_t(0) : 0;
+    const int highLeft = at >= 64 ? at - 64 : 0;
+    const int highRight = at >= 64 ? 0 : 64 - at;
+    for (std::size_t c = 0; c < n; ++c) {
+        const uint64_t v = added[c];
+        const uint64_t l = low[c], h = high[c];
+        low[c] = (l >> Rows) | (h << (64 - Rows)) | ((v << lowShift) & lowKeep);
+        high[c] = (h >> Rows) | (((v << highLeft) >> highRight) & highKeep);
+    }
+}
+
+void pushRowsPlain(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n, int at) {
+    pushRowsOf<kScanRows>(low, high, added, n, at);
+}
+
+#if EDGE_SCAN_X86
+__attribute__((target("avx2"))) void pushRowsAvx2(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n,
+                                                  int at) {
+    pushRowsOf<kScanRows>(low, high, added, n, at);
+}
+#endif
+
+}  // namespace
+
 void MarkedRows::next(int y) {
     if (!fits_) return;
-    uint64_t* __restrict low = low_.data();
-    uint64_t* __restrict high = high_.data();
-    for (std::size_t c = 0; c < low_.size(); ++c) {
-        low[c] = (low[c] >> kScanRows) | (high[c] << (64 - kScanRows));
-        high[c] >>= kScanRows;
+    const std::size_t n = low_.size();
+    std::fill(added_.begin(), added_.end(), uint8_t(0));
+    // The block's window starts at padded row y - 1; its last kScanRows rows are new.
+    const int at = window() - kScanRows;
+    for (int k = 0; k < kScanRows; ++k) addBit(runsOfRow(y - 1 + at + k), added_.data(), n, k);
+    // The rows the block after next adds are fetched early: each lies on pages of its own.
+    for (int r = y - 1 + at + 2 * kScanRows; r < y - 1 + at + 3 * kScanRows && r < mask_.paddedRows(); ++r) {
+        const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
+        for (std::size_t i = 0; i < n + kScanLanes; i += 64) __builtin_prefetch(m + i);
     }
-    // The block's window starts at padded row y - 1.
-    for (int bit = window() - kScanRows; bit < window(); ++bit) addRow(y - 1 + bit, bit);
+#if EDGE_SCAN_X86
+    static const bool avx2 = platform::vectorUnitsHere().avx2;
+    if (avx2) {
+        pushRowsAvx2(low_.data(), high_.data(), added_.data(), n, at);
+        return;
+    }
+#endif
+    pushRowsPlain(low_.data(), high_.data(), added_.data(), n, at);
 }
 
 int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {

@@ -143,6 +143,9 @@ public:
 private:
     // Rows of the window: from the reach above the block's first row to the reach below its last.
     int window() const { return 2 * reach_ + kScanRows; }
+    // Whether the run of kScanLanes columns from each column holds a marked pixel in padded row
+    // r: marked bits set or not.
+    const uint8_t* runsOfRow(int r);
     // Adds padded row r as bit `bit` of each column's window.
     void addRow(int r, int bit);
 
@@ -150,7 +153,7 @@ private:
     int reach_;
     bool fits_;  // the window fits two words of bits; else every group is taken whole
     int x0_ = 1;
-    std::vector<uint8_t> runs_, half_;
+    std::vector<uint8_t> runs_, half_, added_;
     // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_)
     // from the reach above the block's first row.
     std::vector<uint64_t> low_, high_;
