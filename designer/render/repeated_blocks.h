@@ -23,9 +23,9 @@ public:
     // For the runs of lanes of a band of `columns` columns from column x0.
     RepeatedBlocks(const NeighbourMask& mask, int x0, int columns);
 
-    // Blocks are asked for row after row, runs left to right (run 0 from x0), and only those
-    // that scan. The sums kept for a block that the block of `run` at row y repeats (the block
-    // above, or the run to the left), now kept for it too; else null.
+    // Blocks are asked for row after row, runs left to right (run 0 from x0). The sums kept for
+    // a block that the block of `run` at row y repeats (the block above, or the run to the
+    // left), now kept for it too; else null.
     const BlockSums* repeat(int run, int y);
     // Room for the sums of the block of `run` at row y, kept for the blocks below and to the right.
     BlockSums& keep(int run, int y);

@@ -212,25 +212,24 @@ private:
         }
         if (!anyRegion) return;
 
+        // The sums of a block this one repeats, else those of its scan when a marked pixel is
+        // within reach and some region pixel scans.
+        const BlockSums* sums = nullptr;
+        int count = 0;
         if (!plan_.groups.empty()) {
+            sums = repeated.repeat(run, y);
+            if (!sums) count = marked.spans(plan_, x0, spans);
+        }
+        if (sums || count > 0) {
             for (int r = 0; r < rows; ++r) {
                 wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
                 anyWanted |= wanted[r];
             }
         }
-        // The sums of a block this one repeats, else those of its scan when a marked pixel is
-        // within reach.
-        const BlockSums* sums = nullptr;
-        if (anyWanted) {
-            sums = repeated.repeat(run, y);
-            if (!sums) {
-                const int count = marked.spans(plan_, x0, spans);
-                if (count > 0) {
-                    BlockSums& kept = repeated.keep(run, y);
-                    scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, kept.I, kept.g);
-                    sums = &kept;
-                }
-            }
+        if (!sums && anyWanted) {
+            BlockSums& kept = repeated.keep(run, y);
+            scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, kept.I, kept.g);
+            sums = &kept;
         }
         for (int r = 0; r < rows; ++r)
             if (inRegion[r])

@@ -590,6 +590,18 @@ const int32_t kDrawnColours[] = {kKeys.buttons, kKeys.buttons, kKeys.flat, kKeys
 
 void drawTheRest(std::mt19937& random, int reach, RandomTemplate& t);
 
+// A w x h template of form area only.
+RandomTemplate formAreaOnly(int w, int h) {
+    RandomTemplate t;
+    RenderBuffers& b = t.buffers;
+    b.imgWidth = w;
+    b.imgHeight = h;
+    b.templatePixels = PixelBuffer(w, h);
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
+    return t;
+}
+
 RandomTemplate randomTemplate(std::mt19937& random, int reach) {
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     // Narrow or low pictures; pictures large enough to run in bands on several threads (bands of
@@ -612,13 +624,8 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         h = uniform(1, side);
     }
     }
-    RandomTemplate t;
+    RandomTemplate t = formAreaOnly(w, h);
     RenderBuffers& b = t.buffers;
-    b.imgWidth = w;
-    b.imgHeight = h;
-    b.templatePixels = PixelBuffer(w, h);
-    for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
     const int blobs = uniform(0, 8);
     for (int i = 0; i < blobs; ++i) {
         const int32_t colour = kDrawnColours[uniform(0, 8)];
@@ -657,13 +664,8 @@ RandomTemplate repeatingTemplate(std::mt19937& random, int reach) {
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const int side = reach <= 6 ? 110 : reach <= 16 ? 90 : 72;
     const int w = uniform(1, side), h = uniform(1, side);
-    RandomTemplate t;
+    RandomTemplate t = formAreaOnly(w, h);
     RenderBuffers& b = t.buffers;
-    b.imgWidth = w;
-    b.imgHeight = h;
-    b.templatePixels = PixelBuffer(w, h);
-    for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
     const int boxes = uniform(1, 4);
     for (int i = 0; i < boxes; ++i) {
         const int x0 = uniform(1, w), y0 = uniform(1, h);
