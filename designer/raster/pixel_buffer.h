@@ -44,6 +44,13 @@ public:
         const uint8_t* p = &bytes_[offset(1, x, y)];
         return int32_t(p[2]) | (int32_t(p[1]) << 8) | (int32_t(p[0]) << 16);
     }
+    // Writes the colour number red + 256 * green + 65536 * blue into a pixel; channel 4 is left alone.
+    void setColorAt(int x, int y, int32_t colour) {
+        uint8_t* p = &bytes_[offset(1, x, y)];
+        p[2] = uint8_t(colour);
+        p[1] = uint8_t(colour >> 8);
+        p[0] = uint8_t(colour >> 16);
+    }
     // Writes the same byte into red, green and blue (channels 3, 2, 1); channel 4 is left alone.
     void setGrey(int x, int y, uint8_t value) {
         uint8_t* p = &bytes_[offset(1, x, y)];

@@ -121,47 +121,6 @@ void orAhead(const uint8_t* __restrict a, uint8_t* __restrict to, std::size_t n,
     for (std::size_t c = 0; c < n; ++c) to[c] = uint8_t(a[c] | a[c + width]);
 }
 
-}  // namespace
-
-MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
-    : mask_(mask), reach_(mask.reach()), fits_(window() <= 128),
-      low_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes - kScanLanes + 1 + 2 * reach_)),
-      high_(low_.size()) {
-    runs_.resize(low_.size() + kScanLanes);
-    half_.resize(runs_.size());
-    added_.resize(low_.size());
-}
-
-const uint8_t* MarkedRows::runsOfRow(int r) {
-    // Whether the run from each column holds a marked pixel, by doubling the runs of columns
-    // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked later).
-    const std::size_t n = low_.size();
-    const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
-    orAhead(m, runs_.data(), n + 14, 1);
-    orAhead(runs_.data(), half_.data(), n + 12, 2);
-    orAhead(half_.data(), runs_.data(), n + 8, 4);
-    orAhead(runs_.data(), half_.data(), n, 8);
-    return half_.data();
-}
-
-void MarkedRows::addRow(int r, int bit) {
-    const std::size_t n = low_.size();
-    const uint8_t* __restrict runs = runsOfRow(r);
-    uint64_t* __restrict word = bit < 64 ? low_.data() : high_.data();
-    const int shift = bit % 64;
-    for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
-}
-
-void MarkedRows::start(int x0) {
-    x0_ = x0;
-    if (!fits_) return;
-    std::fill(low_.begin(), low_.end(), uint64_t(0));
-    std::fill(high_.begin(), high_.end(), uint64_t(0));
-    for (int r = 0; r < window(); ++r) addRow(r, r);
-}
-
-namespace {
-
 // Bit `bit` of to[c] set where runs[c] holds a mark.
 void addBit(const uint8_t* __restrict runs, uint8_t* __restrict to, std::size_t n, int bit) {
     for (std::size_t c = 0; c < n; ++c) to[c] = uint8_t(to[c] | (((runs[c] & kMaskMarked) != 0) << bit));
@@ -197,7 +156,56 @@ __attribute__((target("avx2"))) void pushRowsAvx2(uint64_t* low, uint64_t* high,
 }
 #endif
 
+using PushRows = void (*)(uint64_t*, uint64_t*, const uint8_t*, std::size_t, int);
+
+// The push as wide as the lane kernel's vectors, as the mask rows are.
+PushRows pushRowsFor(ScanKernel kernel) {
+#if EDGE_SCAN_X86
+    if (kernel == ScanKernel::Avx512 && platform::vectorUnitsHere().avx2) return pushRowsAvx2;
+#endif
+    (void)kernel;
+    return pushRowsPlain;
+}
+
 }  // namespace
+
+MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
+    : mask_(mask), reach_(mask.reach()), fits_(window() <= 128),
+      low_(std::size_t((columns + kScanLanes - 1) / kScanLanes * kScanLanes - kScanLanes + 1 + 2 * reach_)),
+      high_(low_.size()) {
+    runs_.resize(low_.size() + kScanLanes);
+    half_.resize(runs_.size());
+    added_.resize(low_.size());
+    pushRows_ = pushRowsFor(chosenKernel());
+}
+
+const uint8_t* MarkedRows::runsOfRow(int r) {
+    // Whether the run from each column holds a marked pixel, by doubling the runs of columns
+    // ORed together: 2, 4, 8, then 16 (other marks ride along and are masked later).
+    const std::size_t n = low_.size();
+    const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
+    orAhead(m, runs_.data(), n + 14, 1);
+    orAhead(runs_.data(), half_.data(), n + 12, 2);
+    orAhead(half_.data(), runs_.data(), n + 8, 4);
+    orAhead(runs_.data(), half_.data(), n, 8);
+    return half_.data();
+}
+
+void MarkedRows::addRow(int r, int bit) {
+    const std::size_t n = low_.size();
+    const uint8_t* __restrict runs = runsOfRow(r);
+    uint64_t* __restrict word = bit < 64 ? low_.data() : high_.data();
+    const int shift = bit % 64;
+    for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
+}
+
+void MarkedRows::start(int x0) {
+    x0_ = x0;
+    if (!fits_) return;
+    std::fill(low_.begin(), low_.end(), uint64_t(0));
+    std::fill(high_.begin(), high_.end(), uint64_t(0));
+    for (int r = 0; r < window(); ++r) addRow(r, r);
+}
 
 void MarkedRows::next(int y) {
     if (!fits_) return;
@@ -211,14 +219,7 @@ void MarkedRows::next(int y) {
         const uint8_t* m = mask_.paddedRow(r) + (x0_ - 1);
         for (std::size_t i = 0; i < n + kScanLanes; i += 64) __builtin_prefetch(m + i);
     }
-#if EDGE_SCAN_X86
-    static const bool avx2 = platform::vectorUnitsHere().avx2;
-    if (avx2) {
-        pushRowsAvx2(low_.data(), high_.data(), added_.data(), n, at);
-        return;
-    }
-#endif
-    pushRowsPlain(low_.data(), high_.data(), added_.data(), n, at);
+    pushRows_(low_.data(), high_.data(), added_.data(), n, at);
 }
 
 int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {

@@ -154,6 +154,8 @@ private:
     bool fits_;  // the window fits two words of bits; else every group is taken whole
     int x0_ = 1;
     std::vector<uint8_t> runs_, half_, added_;
+    // Moves each column's window down a block and puts the block's new rows in.
+    void (*pushRows_)(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n, int at) = nullptr;
     // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_)
     // from the reach above the block's first row.
     std::vector<uint64_t> low_, high_;

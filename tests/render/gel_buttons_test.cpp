@@ -55,9 +55,6 @@ PixelBuffer framed(int w, int h, int frame, int32_t inside, int32_t outside) {
         }
     return p;
 }
-void paint(PixelBuffer& p, int x, int y, int32_t c) {
-    p(3, x, y) = uint8_t(c), p(2, x, y) = uint8_t(c >> 8), p(1, x, y) = uint8_t(c >> 16);
-}
 
 RenderColors colours() {
     RenderColors c;
@@ -260,14 +257,14 @@ RandomCase randomCase(std::mt19937& rng, const QString& angle) {
     PixelBuffer tpl(w, h);
     const int32_t others[] = {kKeys.back, kKeys.display, 0x203040};
     for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) paint(tpl, x, y, others[pick(0, 2) == 0 ? pick(0, 2) : 0]);
+        for (int x = 1; x <= w; ++x) tpl.setColorAt(x, y, others[pick(0, 2) == 0 ? pick(0, 2) : 0]);
     for (int n = pick(1, 4); n > 0; --n) {
         const int x0 = pick(-3, w), y0 = pick(-3, h), x1 = x0 + pick(0, 18), y1 = y0 + pick(0, 16);
         const bool round = pick(0, 1) == 1;
         for (int y = std::max(1, y0); y <= std::min(h, y1); ++y)
             for (int x = std::max(1, x0); x <= std::min(w, x1); ++x) {
                 const double u = (2.0 * x - x0 - x1) / std::max(1, x1 - x0), v = (2.0 * y - y0 - y1) / std::max(1, y1 - y0);
-                if (!round || u * u + v * v <= 1.0) paint(tpl, x, y, kKeys.buttons);
+                if (!round || u * u + v * v <= 1.0) tpl.setColorAt(x, y, kKeys.buttons);
             }
     }
     // Text and glow strokes anywhere, and a few holes.
@@ -275,7 +272,7 @@ RandomCase randomCase(std::mt19937& rng, const QString& angle) {
         const int32_t c = pick(0, 3) == 0 ? 0x112233 : pick(0, 1) ? kKeys.text : kKeys.glow;
         int x = pick(1, w), y = pick(1, h);
         for (int len = pick(1, 6); len > 0; --len) {
-            paint(tpl, x, y, c);
+            tpl.setColorAt(x, y, c);
             x = std::clamp(x + pick(-1, 1), 1, w);
             y = std::clamp(y + pick(-1, 1), 1, h);
         }
@@ -452,7 +449,7 @@ TEST(GelButtons, ReflectionBandBelowTheOutlineFacingTheLight) {
     c.gelButtons = c.activeGel = c.downGel = 0;
     PixelBuffer tpl = framed(40, 50, 0, kKeys.buttons, kKeys.back);
     for (int x = 1; x <= 40; ++x)
-        for (int y : {1, 2, 49, 50}) paint(tpl, x, y, kKeys.back);
+        for (int y : {1, 2, 49, 50}) tpl.setColorAt(x, y, kKeys.back);
     for (int mode = 0; mode <= 2; ++mode) {
         RenderBuffers b = buffersOf(tpl);
         ASSERT_TRUE(renderGel(b, s, mode, c));
@@ -496,9 +493,9 @@ TEST(GelButtons, TextWithFewerThanFourHitsIsNotWritten) {
 // text colour. Near the lit rim the shine is laid over either, scaled by "Shine Over Text".
 TEST(GelButtons, RenderTextChoosesBetweenTheOutputAndTheGelTextColour) {
     PixelBuffer tpl = framed(31, 31, 1, kKeys.buttons, kKeys.back);
-    paint(tpl, 16, 16, kKeys.text);
-    paint(tpl, 17, 16, kKeys.glow);
-    paint(tpl, 16, 5, kKeys.text);  // four rows under the top rim: in the reflection band
+    tpl.setColorAt(16, 16, kKeys.text);
+    tpl.setColorAt(17, 16, kKeys.glow);
+    tpl.setColorAt(16, 5, kKeys.text);  // four rows under the top rim: in the reflection band
     const Rgb gelText{10, 220, 30};
     struct Case {
         int check4, mode;
@@ -535,8 +532,8 @@ TEST(GelButtons, TextShadowAlongTheRayTowardsTheLight) {
     RenderBuffers plain = buffersOf(plainTpl);
     ASSERT_TRUE(renderGel(plain, plainSettings("0"), 0));
     PixelBuffer tpl = plainTpl;
-    paint(tpl, 21, 18, kKeys.text);  // above (21, 21) by 3
-    paint(tpl, 15, 24, kKeys.glow);  // below (15, 21) by 3
+    tpl.setColorAt(21, 18, kKeys.text);  // above (21, 21) by 3
+    tpl.setColorAt(15, 24, kKeys.glow);  // below (15, 21) by 3
     RenderBuffers b = buffersOf(tpl);
     ASSERT_TRUE(renderGel(b, plainSettings("0"), 0));
     const Rgb before = pixel(plain.outputPixels, 21, 21), after = pixel(b.outputPixels, 21, 21);
@@ -546,12 +543,12 @@ TEST(GelButtons, TextShadowAlongTheRayTowardsTheLight) {
     for (int y : {19, 20, 22, 23}) EXPECT_EQ(pixel(b.outputPixels, 21, y), pixel(plain.outputPixels, 21, y)) << y;
     EXPECT_EQ(pixel(b.outputPixels, 15, 21), pixel(plain.outputPixels, 15, 21));
 
-    paint(tpl, 21, 20, kKeys.back);  // a gap: the walk up from (21, 21) ends at its first step
+    tpl.setColorAt(21, 20, kKeys.back);  // a gap: the walk up from (21, 21) ends at its first step
     const GelRayWalker gapped(tpl, 41, 41, kKeys, gelLightDegrees(QStringLiteral("0")), 3, 1);
     EXPECT_FALSE(gapped.walk(21, 21).shadow);
     EXPECT_EQ(gapped.walk(21, 21).length[0], 1);
     EXPECT_TRUE(gapped.walk(21, 16).length[0] > 3 && !gapped.walk(21, 16).shadow);
-    paint(tpl, 21, 20, kKeys.buttons);
+    tpl.setColorAt(21, 20, kKeys.buttons);
     const GelRayWalker whole(tpl, 41, 41, kKeys, gelLightDegrees(QStringLiteral("0")), 3, 1);
     EXPECT_TRUE(whole.walk(21, 21).shadow);
 }
@@ -616,7 +613,7 @@ TEST(GelButtons, OnlyButtonsAndTextOnThemAreWritten) {
 
 TEST(GelButtons, StageCaptionPreviewRowAndStop) {
     PixelBuffer tpl = framed(30, 20, 3, kKeys.buttons, kKeys.back);
-    paint(tpl, 10, 2, kKeys.text);  // text off the button above it: not a region row
+    tpl.setColorAt(10, 2, kKeys.text);  // text off the button above it: not a region row
     for (int mode = 0; mode <= 2; ++mode) {
         RenderBuffers b = buffersOf(tpl);
         fakes::RecordingRenderView view;
@@ -663,7 +660,7 @@ RenderBuffers goldenBuffers(int w, int h) {
             if (y == 52 && x >= 78 && x <= 90) c = kKeys.text;
             if (y == 4 && x >= 4 && x <= 60) c = 0x102030;
             if (y >= 54 && y <= 56 && x >= 10 && x <= 30) c = kKeys.text;
-            paint(tpl, x, y, c);
+            tpl.setColorAt(x, y, c);
         }
     RenderBuffers b = buffersOf(std::move(tpl));
     samples::fillSampleTexture(b.texturePixels, 11);

@@ -10,29 +10,18 @@
 namespace render {
 namespace {
 
-constexpr uint32_t kBack = 0x808080, kButtons = 0x0000FF, kGlow = 0x00FF00;
+constexpr int32_t kBack = 0x808080, kButtons = 0x0000FF, kGlow = 0x00FF00;
 
 raster::PixelBuffer plainTemplate(int w, int h, int edgeX, int edgeY) {
     raster::PixelBuffer tpl(w, h);
     for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) {
-            const uint32_t c = x <= edgeX || y >= edgeY ? kButtons : kBack;
-            tpl(1, x, y) = uint8_t(c);
-            tpl(2, x, y) = uint8_t(c >> 8);
-            tpl(3, x, y) = uint8_t(c >> 16);
-        }
+        for (int x = 1; x <= w; ++x) tpl.setColorAt(x, y, x <= edgeX || y >= edgeY ? kButtons : kBack);
     return tpl;
 }
 
-void paint(raster::PixelBuffer& tpl, int x, int y, uint32_t c) {
-    tpl(1, x, y) = uint8_t(c);
-    tpl(2, x, y) = uint8_t(c >> 8);
-    tpl(3, x, y) = uint8_t(c >> 16);
-}
-
 NeighbourMask maskOf(const raster::PixelBuffer& tpl, int reach) {
-    const NeighbourMask::Keys keys{pixelWordOf(int32_t(kBack)), pixelWordOf(int32_t(kBack)), 0x010101, pixelWordOf(int32_t(kButtons)),
-                                   0x020202, 0x030303, pixelWordOf(int32_t(kGlow)), false, true};
+    const NeighbourMask::Keys keys{pixelWordOf(kBack), pixelWordOf(kBack),     pixelWordOf(0x010101), pixelWordOf(kButtons),
+                                   pixelWordOf(0x020202), pixelWordOf(0x030303), pixelWordOf(kGlow), false, true};
     return NeighbourMask(tpl, tpl.width(), tpl.height(), reach, keys, 1);
 }
 
@@ -105,7 +94,7 @@ TEST(RepeatedBlocks, ABlockRepeatsOnlyAnEqualNeighbourhood) {
             for (int cy = 1; cy <= h; ++cy) {
                 for (int cx = 1; cx <= w; ++cx) {
                     raster::PixelBuffer tpl = plainTemplate(w, h, 9, 44);
-                    paint(tpl, cx, cy, (cx + cy) % 3 == 0 ? kGlow : (cx <= 9 || cy >= 44) ? kBack : kButtons);
+                    tpl.setColorAt(cx, cy, (cx + cy) % 3 == 0 ? kGlow : (cx <= 9 || cy >= 44) ? kBack : kButtons);
                     const Walk walk = walkBlocks(maskOf(tpl, reach), w, h, leaveOut);
                     ASSERT_TRUE(walk.faults.empty()) << walk.faults.front() << " with pixel " << cx << "," << cy
                                                      << " changed, reach " << reach;

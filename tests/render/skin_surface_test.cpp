@@ -38,12 +38,6 @@ int32_t colourOf(char c) {
     }
 }
 
-void setPixel(PixelBuffer& p, int x, int y, int32_t colour) {
-    p(3, x, y) = uint8_t(colour);
-    p(2, x, y) = uint8_t(colour >> 8);
-    p(1, x, y) = uint8_t(colour >> 16);
-}
-
 RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureLevel = 128) {
     const int w = int(std::strlen(rows[0]));
     const int h = int(rows.size());
@@ -53,7 +47,7 @@ RenderBuffers gridBuffers(const std::vector<const char*>& rows, uint8_t textureL
     b.templatePixels = PixelBuffer(w, h);
     for (int y = 1; y <= h; ++y) {
         for (int x = 1; x <= w; ++x) {
-            setPixel(b.templatePixels, x, y, colourOf(rows[std::size_t(y - 1)][x - 1]));
+            b.templatePixels.setColorAt(x, y, colourOf(rows[std::size_t(y - 1)][x - 1]));
         }
     }
     b.texturePixels = PixelBuffer(w, h);
@@ -598,7 +592,7 @@ RandomTemplate formAreaOnly(int w, int h) {
     b.imgHeight = h;
     b.templatePixels = PixelBuffer(w, h);
     for (int y = 1; y <= h; ++y)
-        for (int x = 1; x <= w; ++x) setPixel(b.templatePixels, x, y, kKeys.back);
+        for (int x = 1; x <= w; ++x) b.templatePixels.setColorAt(x, y, kKeys.back);
     return t;
 }
 
@@ -635,7 +629,7 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         for (int y = std::max(1, y0 - ry); y <= std::min(h, y0 + ry); ++y) {
             for (int x = std::max(1, x0 - rx); x <= std::min(w, x0 + rx); ++x) {
                 const double u = rx ? double(x - x0) / rx : 0, v = ry ? double(y - y0) / ry : 0;
-                if (!round || u * u + v * v <= 1) setPixel(b.templatePixels, x, y, colour);
+                if (!round || u * u + v * v <= 1) b.templatePixels.setColorAt(x, y, colour);
             }
         }
     }
@@ -645,14 +639,14 @@ RandomTemplate randomTemplate(std::mt19937& random, int reach) {
         const int32_t colour = kDrawnColours[uniform(4, 8)];
         if (uniform(0, 1)) {
             const int y = uniform(1, h);
-            for (int x = uniform(1, w); x <= w && uniform(0, 15); ++x) setPixel(b.templatePixels, x, y, colour);
+            for (int x = uniform(1, w); x <= w && uniform(0, 15); ++x) b.templatePixels.setColorAt(x, y, colour);
         } else {
             const int x = uniform(1, w);
-            for (int y = uniform(1, h); y <= h && uniform(0, 15); ++y) setPixel(b.templatePixels, x, y, colour);
+            for (int y = uniform(1, h); y <= h && uniform(0, 15); ++y) b.templatePixels.setColorAt(x, y, colour);
         }
     }
     const int dots = uniform(0, 24);
-    for (int i = 0; i < dots; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
+    for (int i = 0; i < dots; ++i) b.templatePixels.setColorAt(uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
     drawTheRest(random, reach, t);
     return t;
 }
@@ -676,10 +670,10 @@ RandomTemplate repeatingTemplate(std::mt19937& random, int reach) {
         const int32_t fill = kDrawnColours[uniform(0, 8)];
         for (int32_t& c : tile) c = plain ? fill : uniform(0, 1) ? kKeys.back : kDrawnColours[uniform(0, 8)];
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) setPixel(b.templatePixels, x, y, tile[std::size_t((y % tileH) * tileW + x % tileW)]);
+            for (int x = x0; x <= x1; ++x) b.templatePixels.setColorAt(x, y, tile[std::size_t((y % tileH) * tileW + x % tileW)]);
     }
     const int changed = uniform(0, 3);
-    for (int i = 0; i < changed; ++i) setPixel(b.templatePixels, uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
+    for (int i = 0; i < changed; ++i) b.templatePixels.setColorAt(uniform(1, w), uniform(1, h), kDrawnColours[uniform(0, 8)]);
     drawTheRest(random, reach, t);
     return t;
 }
@@ -841,7 +835,7 @@ RenderBuffers goldenBuffers(const KeyColors& k, int w, int h) {
             if (x >= 56 && x <= 86 && y >= 4 && y <= 12) c = k.flat;
             if (x >= 88 && y >= 50 && y <= 60) c = k.buttons;
             if (y == 20 && x >= 4 && x <= 90) c = 0x102030;
-            setPixel(b.templatePixels, x, y, c);
+            b.templatePixels.setColorAt(x, y, c);
         }
     }
     b.texturePixels = PixelBuffer(w, h);
