@@ -211,6 +211,11 @@ private:
             anyRegion |= inRegion[r];
         }
         if (!anyRegion) return;
+        // The texture is read ahead of the sums, so that its values are in memory when the
+        // shading loads them as vectors.
+        RowTexture texture[kScanRows];
+        for (int r = 0; r < rows; ++r)
+            if (inRegion[r]) readTexture(x0, y + r, inRegion[r], texture[r], top);
 
         // The sums of a block this one repeats, else those of its scan when a marked pixel is
         // within reach and some region pixel scans.
@@ -234,7 +239,7 @@ private:
         for (int r = 0; r < rows; ++r)
             if (inRegion[r])
                 shadeRow(x0, y + r, inRegion[r], sums ? wanted[r] : 0, sums ? sums->I + r * kScanLanes : nullptr,
-                         sums ? sums->g + r * kScanLanes : nullptr, top);
+                         sums ? sums->g + r * kScanLanes : nullptr, texture[r]);
     }
 
     // The region lanes of a row that scan: with an edge map in modes 0 and 1, those it does not
@@ -251,44 +256,46 @@ private:
         return wanted;
     }
 
-    // The region pixels of one row of a run: the scanned lanes from their sums, the others as
-    // without an edge scan.
-    void shadeRow(int x0, int y, uint32_t inRegion, uint32_t scanned, const float* scannedI, const float* scannedG,
-                  int* top) const {
-        // Locals, not members: the byte stores below could otherwise alias them.
+    // What the texture gives each region pixel of a row of a run: its shade S, level flags and
+    // channel sum; lanes outside the region hold 0.
+    struct RowTexture {
+        float S[kScanLanes] = {};
+        uint8_t levels[kScanLanes] = {};
+        uint16_t sum[kScanLanes] = {};
+    };
+    void readTexture(int x0, int y, uint32_t inRegion, RowTexture& t, int* top) const {
         const int md = mode_;
         const ShadeTables& tables = tables_;
-        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
         const uint8_t* level = tex_.row(y) + std::size_t(x0 - 1) * 4;
         // Mode 3 shades from the pixel one left and up, held inside the image.
         const uint8_t* shadeFrom = tex_.row(md == 3 ? std::max(1, y - 1) : y);
-        float S[kScanLanes] = {};
-        uint8_t levels[kScanLanes] = {};
-        const uint8_t* bytes[kScanLanes];
         for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
             const int lane = std::countr_zero(bits);
             const int x = x0 + lane;
             if (y < top[x]) top[x] = y;
             const uint8_t* sp = shadeFrom + std::size_t((md == 3 ? std::max(1, x - 1) : x) - 1) * 4;
             const int sum = int(sp[0]) + int(sp[1]) + int(sp[2]);
-            levels[lane] = uint8_t(tables.levels(level + std::size_t(lane) * 4));
-            S[lane] = tables.shade(sum);
-            bytes[lane] = tables.unscanned(sum, levels[lane]);
+            t.sum[lane] = uint16_t(sum);
+            t.levels[lane] = uint8_t(tables.levels(level + std::size_t(lane) * 4));
+            t.S[lane] = tables.shade(sum);
         }
-        uint8_t own[kScanLanes * 3];
-        if (scanned) {
-            shade_(tables.constants(), scanned, scannedI, scannedG, S, levels, own);
-            for (uint32_t bits = scanned; bits; bits &= bits - 1) {
-                const int lane = std::countr_zero(bits);
-                bytes[lane] = own + lane * 3;
-            }
-        }
-        for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
+    }
+
+    // The region pixels of one row of a run: the scanned lanes from their sums, the others as
+    // without an edge scan.
+    void shadeRow(int x0, int y, uint32_t inRegion, uint32_t scanned, const float* scannedI, const float* scannedG,
+                  const RowTexture& t) const {
+        uint8_t* o = out_.row(y) + std::size_t(x0 - 1) * 4;
+        if (scanned) shade_(tables_.constants(), scanned, scannedI, scannedG, t.S, t.levels, o);
+        // Locals, not members: the byte stores below could otherwise alias them.
+        const ShadeTables& tables = tables_;
+        for (uint32_t bits = inRegion & ~scanned; bits; bits &= bits - 1) {
             const int lane = std::countr_zero(bits);
+            const uint8_t* bytes = tables.unscanned(t.sum[lane], t.levels[lane]);
             uint8_t* px = o + std::size_t(lane) * 4;
-            px[2] = bytes[lane][0];
-            px[1] = bytes[lane][1];
-            px[0] = bytes[lane][2];
+            px[2] = bytes[0];
+            px[1] = bytes[1];
+            px[0] = bytes[2];
         }
     }
 

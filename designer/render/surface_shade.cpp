@@ -26,39 +26,43 @@ void shadeOne(const ShadeConstants& c, float I, float g, float S, int levels, ui
 namespace {
 
 void shadeLanesScalar(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
-                      const uint8_t* levels, uint8_t* rgb) {
+                      const uint8_t* levels, uint8_t* pixels) {
     for (; lanes; lanes &= lanes - 1) {
         const int lane = __builtin_ctz(lanes);
-        shadeOne(c, I[lane], g[lane], S[lane], levels[lane], rgb + 3 * lane);
+        uint8_t rgb[3];
+        shadeOne(c, I[lane], g[lane], S[lane], levels[lane], rgb);
+        uint8_t* px = pixels + 4 * lane;
+        px[0] = rgb[2];
+        px[1] = rgb[1];
+        px[2] = rgb[0];
     }
 }
 
 #if SURFACE_SHADE_X86
 // Eight lanes in doubles: the float products widened, each operation as in shadeOne, and the
 // byte as roundByte takes it (the maximum with 0 takes 0 for NaN; the conversion rounds in the
-// current mode).
-__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
-shadeEight(const ShadeConstants& c, __m256 I, __m256 g, __m256i levels, uint8_t* rgb) {
+// current mode). Returns each lane's blue, green and red as the low bytes of a word.
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m256i
+shadeEight(const ShadeConstants& c, __m256 I, __m256 g, __m256i levels) {
     const __m256 glowLanes = _mm256_cmp_ps(g, _mm256_setzero_ps(), _CMP_GT_OQ);
     const __mmask8 glows = c.glowing ? __mmask8(_mm256_movemask_ps(glowLanes)) : __mmask8(0);
-    int32_t bytes[3][8];
+    __m256i words = _mm256_setzero_si256();
     for (int k = 0; k < 3; ++k) {
         __m512d ch = _mm512_cvtps_pd(_mm256_mul_ps(I, _mm256_set1_ps(c.skin[k])));
         const __mmask8 levelled = _mm256_test_epi32_mask(levels, _mm256_set1_epi32(1 << k));
         ch = _mm512_mask_mul_pd(ch, levelled, _mm512_set1_pd(double(c.level[k])), ch);
         ch = _mm512_mask_add_pd(ch, glows, ch, _mm512_cvtps_pd(_mm256_mul_ps(g, _mm256_set1_ps(c.text[k]))));
         const __m512d held = _mm512_min_pd(_mm512_max_pd(ch, _mm512_setzero_pd()), _mm512_set1_pd(255.0));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes[k]), _mm512_cvtpd_epi32(held));
+        // Red in the third byte, blue in the first.
+        words = _mm256_or_si256(words, _mm256_slli_epi32(_mm512_cvtpd_epi32(held), 8 * (2 - k)));
     }
-    for (int lane = 0; lane < 8; ++lane)
-        for (int k = 0; k < 3; ++k) rgb[3 * lane + k] = uint8_t(bytes[k][lane]);
+    return words;
 }
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void
 shadeLanesAvx512(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
-                 const uint8_t* levels, uint8_t* rgb) {
+                 const uint8_t* levels, uint8_t* pixels) {
     static_assert(kScanLanes == 16);
-    (void)lanes;  // every lane is worked out; the caller takes those it wants
     const __m512 damped = _mm512_mul_ps(_mm512_loadu_ps(I), _mm512_loadu_ps(S));
     const __m512i flags = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(levels)));
     const __m512d damping = _mm512_set1_pd(c.damping);
@@ -66,8 +70,14 @@ shadeLanesAvx512(const ShadeConstants& c, uint32_t lanes, const float* I, const 
     const __m256 high =
         _mm512_cvtpd_ps(_mm512_mul_pd(_mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(damped), 1))), damping));
     const __m256 bright = _mm256_set1_ps(c.brightness);
-    shadeEight(c, _mm256_mul_ps(low, bright), _mm256_loadu_ps(g), _mm512_castsi512_si256(flags), rgb);
-    shadeEight(c, _mm256_mul_ps(high, bright), _mm256_loadu_ps(g + 8), _mm512_extracti64x4_epi64(flags, 1), rgb + 24);
+    const __m256i first = shadeEight(c, _mm256_mul_ps(low, bright), _mm256_loadu_ps(g), _mm512_castsi512_si256(flags));
+    const __m256i second =
+        shadeEight(c, _mm256_mul_ps(high, bright), _mm256_loadu_ps(g + 8), _mm512_extracti64x4_epi64(flags, 1));
+    // Each wanted lane's fourth byte is read back and kept; the other lanes are left alone.
+    const __mmask16 wanted = __mmask16(lanes);
+    const __m512i words = _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
+    const __m512i kept = _mm512_and_si512(_mm512_maskz_loadu_epi32(wanted, pixels), _mm512_set1_epi32(int(0xFF000000u)));
+    _mm512_mask_storeu_epi32(pixels, wanted, _mm512_or_si512(words, kept));
 }
 #endif
 

@@ -21,10 +21,12 @@ struct ShadeConstants {
 // (bit 0 red, 1 green, 2 blue).
 void shadeOne(const ShadeConstants& c, float I, float g, float S, int levels, uint8_t* rgb);
 
-// The kScanLanes lanes of a run whose bit is set in `lanes`, each as shadeOne, into rgb + 3 * lane.
-// Every array holds kScanLanes entries, all of them set.
+// The kScanLanes lanes of a run whose bit is set in `lanes`, each as shadeOne, into the pixels of
+// a buffer row from `pixels`: blue, green and red in the first three of its four bytes, the fourth
+// kept. Other lanes' pixels are neither written nor read. Every array holds kScanLanes entries,
+// all of them set.
 using LaneShade = void (*)(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
-                           const uint8_t* levels, uint8_t* rgb);
+                           const uint8_t* levels, uint8_t* pixels);
 // The shading that goes with the chosen scan kernel.
 LaneShade laneShade();
 

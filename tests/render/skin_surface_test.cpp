@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -901,17 +902,26 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// Every lane of a run shaded by the chosen kernel against shadeOne, lane by lane.
+// Every lane of a run shaded by the chosen kernel against shadeOne, lane by lane, into pixels
+// whose bytes start as a pattern: a wanted lane's fourth byte and every other lane keep theirs.
 void expectLanesAsShadeOne(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
                            const uint8_t* levels, const std::string& where) {
-    uint8_t got[kScanLanes * 3];
+    uint8_t before[kScanLanes * 4];
+    for (int i = 0; i < kScanLanes * 4; ++i) before[i] = uint8_t(0xA5 ^ (i * 7));
+    uint8_t got[kScanLanes * 4];
+    std::memcpy(got, before, sizeof got);
     laneShade()(c, lanes, I, g, S, levels, got);
     for (int lane = 0; lane < kScanLanes; ++lane) {
-        if (!(lanes >> lane & 1)) continue;
+        const uint8_t* px = got + lane * 4;
+        if (!(lanes >> lane & 1)) {
+            ASSERT_EQ(0, std::memcmp(px, before + lane * 4, 4)) << where << " lane " << lane << " not wanted";
+            continue;
+        }
+        ASSERT_EQ(int(px[3]), int(before[lane * 4 + 3])) << where << " lane " << lane << " fourth byte";
         uint8_t want[3];
         shadeOne(c, I[lane], g[lane], S[lane], levels[lane], want);
         for (int k = 0; k < 3; ++k)
-            ASSERT_EQ(int(got[lane * 3 + k]), int(want[k]))
+            ASSERT_EQ(int(px[2 - k]), int(want[k]))
                 << where << " lane " << lane << " channel " << k << " I " << I[lane] << " g " << g[lane] << " S "
                 << S[lane] << " levels " << int(levels[lane]);
     }
@@ -956,7 +966,7 @@ TEST(SurfaceShade, EveryKernelStoresTheEdgeCasesOfTheByteAsTheSingleLane) {
                 S[lane] = 1;
                 levels[lane] = uint8_t(k.levels);
             }
-            uint8_t got[kScanLanes * 3];
+            uint8_t got[kScanLanes * 4] = {};
             laneShade()(c, 0xFFFFu, I, g, S, levels, got);
             for (int lane = 0; lane < kScanLanes; ++lane) {
                 const Case& k = cases[(start + lane) % n];
@@ -965,7 +975,7 @@ TEST(SurfaceShade, EveryKernelStoresTheEdgeCasesOfTheByteAsTheSingleLane) {
                 const uint8_t want[3] = {k.red, k.green, k.blue};
                 for (int ch = 0; ch < 3; ++ch) {
                     EXPECT_EQ(int(one[ch]), int(want[ch])) << "I " << k.I << " g " << k.g << " channel " << ch;
-                    EXPECT_EQ(int(got[lane * 3 + ch]), int(want[ch]))
+                    EXPECT_EQ(int(got[lane * 4 + 2 - ch]), int(want[ch]))
                         << kernelName(kernel) << " I " << k.I << " g " << k.g << " channel " << ch;
                 }
             }
