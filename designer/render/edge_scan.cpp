@@ -61,8 +61,9 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
       bytes_(std::make_unique_for_overwrite<uint8_t[]>(std::size_t(rowBytes_) * std::size_t(paddedRows_))) {
     static_assert(kMaskOutside == 1 && kMaskGlow == 2 && kMaskRegion == 4 && kMaskLine == 8);
     const MaskRow maskRow = maskRowFor(chosenKernel());
-    // The image's rows in pieces, each row with its ends repeated into the padding; each piece of
-    // work alongside as one more, before them.
+    // The image's rows in pieces, each row with its ends repeated into the padding, the first
+    // and last rows also into the rows above and below; each piece of work alongside as one
+    // more, before them.
     const int pieces = std::min(h, std::max(threads, 1) * 4);
     const int extra = int(alongside.size());
     raster::forEachPiece(threads, pieces + extra, [&](int firstPiece, int lastPiece) {
@@ -81,15 +82,14 @@ NeighbourMask::NeighbourMask(const raster::PixelBuffer& tpl, int w, int h, int r
                 maskRow(p, m, w, keys);
                 std::fill(row, m, m[0]);
                 std::fill(m + w, row + rowBytes_, m[w - 1]);
+                if (y == 1)
+                    for (int r = 0; r < pad_; ++r) std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, row, std::size_t(rowBytes_));
+                if (y == h)
+                    for (int r = pad_ + h; r < paddedRows_; ++r)
+                        std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, row, std::size_t(rowBytes_));
             }
         }
     });
-    // The rows above and below repeat the first and last rows.
-    const uint8_t* top = paddedRow(pad_);
-    const uint8_t* bottom = paddedRow(pad_ + h - 1);
-    for (int r = 0; r < pad_; ++r) std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, top, std::size_t(rowBytes_));
-    for (int r = pad_ + h; r < paddedRows_; ++r)
-        std::memcpy(bytes_.get() + std::ptrdiff_t(r) * rowBytes_, bottom, std::size_t(rowBytes_));
 }
 
 ReachCounts::ReachCounts(const NeighbourMask& mask, int columns)

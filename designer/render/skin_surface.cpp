@@ -56,33 +56,44 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
 }
 
 // The plan of the edge scan over a mask of the given reach and row step: the offsets' weights
-// and steps, grouped by dx.
-ScanPlan scanPlan(const std::vector<Offset>& offsets, int reach, std::ptrdiff_t rowStep, bool glow) {
+// and steps, grouped by dx. The offsets come in pieces, in scan order.
+ScanPlan scanPlan(const std::vector<std::vector<Offset>>& pieces, int reach, std::ptrdiff_t rowStep, bool glow) {
     ScanPlan plan;
     plan.reach = reach;
     plan.glow = glow;
-    plan.bevel.reserve(offsets.size());
-    plan.weight.reserve(offsets.size());
-    plan.steps.reserve(offsets.size());
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        const Offset& o = offsets[k];
-        plan.bevel.push_back(o.bevel);
-        plan.weight.push_back(o.glow);
-        plan.steps.push_back(std::ptrdiff_t(o.dy) * rowStep + o.dx);
-        if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
-        plan.groups.back().end = k + 1;
+    std::size_t n = 0;
+    for (const std::vector<Offset>& piece : pieces) n += piece.size();
+    plan.bevel.resize(n);
+    plan.weight.resize(n);
+    plan.steps.resize(n);
+    plan.runEnd.resize(n);
+    std::vector<int> dy(n);
+    plan.groups.reserve(std::size_t(2 * reach + 1));
+    std::size_t k = 0;
+    for (const std::vector<Offset>& piece : pieces) {
+        for (const Offset& o : piece) {
+            plan.bevel[k] = o.bevel;
+            plan.weight[k] = o.glow;
+            plan.steps[k] = std::ptrdiff_t(o.dy) * rowStep + o.dx;
+            dy[k] = o.dy;
+            if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
+            plan.groups.back().end = ++k;
+        }
     }
-    plan.runEnd.resize(offsets.size());
-    for (std::size_t k = offsets.size(); k-- > 0;) {
-        const bool below = k + 1 < offsets.size() && offsets[k + 1].dx == offsets[k].dx && offsets[k + 1].dy == offsets[k].dy + 1;
-        plan.runEnd[k] = below ? plan.runEnd[k + 1] : uint32_t(k + 1);
+    // Within a group the offsets come in order of dy: a run of them one row apart ends where dy
+    // skips a row or the group ends.
+    for (const ScanPlan::Group& group : plan.groups) {
+        for (std::size_t j = group.end; j-- > group.begin;) {
+            const bool below = j + 1 < group.end && dy[j + 1] == dy[j] + 1;
+            plan.runEnd[j] = below ? plan.runEnd[j + 1] : uint32_t(j + 1);
+        }
     }
-    // Each group's offsets come in order of dy.
     for (ScanPlan::Group& group : plan.groups) {
-        std::size_t k = group.begin;
-        for (int dy = -plan.reach; dy <= plan.reach + 1; ++dy) {
-            while (k < group.end && offsets[k].dy < dy) ++k;
-            group.from.push_back(uint32_t(k));
+        group.from.resize(std::size_t(2 * reach + 2));
+        std::size_t j = group.begin;
+        for (int row = -reach; row <= reach + 1; ++row) {
+            while (j < group.end && dy[j] < row) ++j;
+            group.from[std::size_t(row + reach)] = uint32_t(j);
         }
     }
     return plan;
@@ -407,9 +418,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
             });
         }
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), alongside);
-        std::vector<Offset> inOrder;
-        for (const std::vector<Offset>& piece : offsets) inOrder.insert(inOrder.end(), piece.begin(), piece.end());
-        plan = scanPlan(inOrder, p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
+        plan = scanPlan(offsets, p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
     }
     std::unique_ptr<SurfaceWalk> walk;
     if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
