@@ -29,6 +29,28 @@ struct Offset {
     float glow;   // what a glow-text neighbour adds to the glow (modes 2 and 3)
 };
 
+// The angle of the neighbour (dx, dy) as the scan measures it.
+float angleOf(int dx, int dy) {
+    float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
+    if (dy < 0) theta = float(double(theta) + kPi);
+    else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
+    return theta;
+}
+
+// The same, from a table worked out once for the offsets within the widest reach of the slider.
+float offsetAngle(int dx, int dy) {
+    constexpr int kWidest = 32;
+    constexpr int kSide = 2 * kWidest + 1;
+    static const std::vector<float> table = [] {
+        std::vector<float> angles(std::size_t(kSide * kSide));
+        for (int y = -kWidest; y <= kWidest; ++y)
+            for (int x = -kWidest; x <= kWidest; ++x) angles[std::size_t((y + kWidest) * kSide + x + kWidest)] = angleOf(x, y);
+        return angles;
+    }();
+    if (std::abs(dx) > kWidest || std::abs(dy) > kWidest) return angleOf(dx, dy);
+    return table[std::size_t((dy + kWidest) * kSide + dx + kWidest)];
+}
+
 // The neighbours of the edge scan at one dx, in order of dy, with the weights the scan computes
 // for each; neighbours beyond the reach are left out, as the scan skips them.
 void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Offset>& offsets) {
@@ -40,9 +62,7 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
         float d = float(std::sqrt(ax * ax + ay * ay) / (10.0 * p.totalDistance));
         if (!(d > 0 && d <= 1)) continue;
         d = 1.0f - d;
-        float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
-        if (dy < 0) theta = float(double(theta) + kPi);
-        else if (dx <= 0) theta = float(double(theta) + 2.0 * kPi);
+        const float theta = offsetAngle(dx, dy);
         const float w = float(std::cos(double(p.lightAngle - theta)));
         float v = float(double(d * w) * p.bevelDepth);
         if (mode == 3 && w < 0 && d > 0.5) v = float(double(v) - double(v) * ((double(d) - 0.5) * 25.0));
