@@ -222,65 +222,106 @@ void MarkedRows::next(int y) {
     pushRows_(low_.data(), high_.data(), added_.data(), n, at);
 }
 
-int MarkedRows::spans(const ScanPlan& plan, int x, TapSpan* spans) const {
-    const int R = reach_;
-    // Locals, not members: the stores to spans could otherwise alias them.
+WindowBits windowRows(int from, int to) {
+    auto below = [](int n) { return n <= 0 ? uint64_t(0) : n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1; };
+    return {below(to + 1) & ~below(from), below(to + 1 - 64) & ~below(from - 64)};
+}
+
+void ScanPlan::add(int dx, int dy, float bevelWeight, float glowWeight) {
+    if (groups.empty() || groups.back().dx != dx) {
+        groups.push_back({dx, dy, dy, {}, {}, {}});
+        bevel.resize(bevel.size() + stride(), 0.0f);
+        weight.resize(weight.size() + stride(), 0.0f);
+    }
+    Group& group = groups.back();
+    group.first = std::min(group.first, dy);
+    group.last = std::max(group.last, dy);
+    const std::size_t at = (groups.size() - 1) * stride() + std::size_t(dy + reach);
+    bevel[at] = bevelWeight;
+    weight[at] = glowWeight;
+}
+
+void ScanPlan::finish() {
+    // Window row j meets block row r at dy = j - reach - r: rows first + reach to last + reach + 3
+    // meet the group, all four rows from first + reach + 3 to last + reach.
+    for (Group& group : groups) {
+        const int from = group.first + reach;
+        const int to = group.last + reach;
+        group.entering = windowRows(from, std::min(from + 2, to + 3));
+        group.full = windowRows(from + 3, to);
+        group.leaving = windowRows(std::max(from + 3, to + 1), to + 3);
+    }
+}
+
+int MarkedRows::groups(const ScanPlan& plan, int x, MarkedGroup* groups) const {
+    // Locals, not members: the stores to groups could otherwise alias them.
     const bool fits = fits_;
-    const uint64_t* low = low_.data() + (x - x0_ + R);
-    const uint64_t* high = high_.data() + (x - x0_ + R);
+    const uint64_t* low = low_.data() + (x - x0_ + reach_);
+    const uint64_t* high = high_.data() + (x - x0_ + reach_);
+    const ScanPlan::Group* group = plan.groups.data();
+    const std::size_t n = plan.groups.size();
     int count = 0;
-    for (const ScanPlan::Group& group : plan.groups) {
-        int top = -R, bottom = R;
-        if (fits) {
-            // Bit j: row j - R of the block (from its first row) holds a marked pixel in the run
-            // of the group's columns; row r of the block meets it at dy = j - R - r.
-            const uint64_t lo = low[group.dx], hi = high[group.dx];
-            if ((lo | hi) == 0) continue;
-            const int first = lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi);
-            const int last = hi ? 127 - std::countl_zero(hi) : 63 - std::countl_zero(lo);
-            top = std::max(-R, first - R - (kScanRows - 1));
-            bottom = std::min(R, last - R);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!fits) {
+            groups[count++] = {uint32_t(k), ~uint64_t(0), ~uint64_t(0)};
+            continue;
         }
-        const uint32_t* from = group.from.data();
-        const uint32_t begin = from[top + R];
-        const uint32_t end = from[bottom + R + 1];
-        if (begin < end) spans[count++] = {begin, end};
+        const uint64_t lo = low[group[k].dx], hi = high[group[k].dx];
+        if ((lo | hi) == 0) continue;
+        groups[count++] = {uint32_t(k), lo, hi};
     }
     return count;
 }
 
 namespace {
 
-// One row of the block.
-void scanRowPortable(const uint8_t* at, const ScanPlan& plan, const TapSpan* spans, int count, float* I, float* g) {
+// Calls take(j) for each marked window row j of a group from row `from` to row `to`, in order.
+template <class Take>
+__attribute__((always_inline)) inline void eachMarkedRow(const MarkedGroup& group, int window, int from, int to, Take take) {
+    if (window > 128) {
+        for (int j = from; j <= to; ++j) take(j);
+        return;
+    }
+    const WindowBits rows = windowRows(from, to);
+    for (uint64_t bits = group.low & rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
+    for (uint64_t bits = group.high & rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
+}
+
+int windowOf(const ScanPlan& plan) { return 2 * plan.reach + kScanRows; }
+
+// One row of the block: window row j of a group meets it at entry j - row of the group's
+// weights.
+void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan,
+                     const MarkedGroup* groups, int count, float* I, float* g) {
     float i[kScanLanes];
     float gl[kScanLanes];
     std::fill_n(i, kScanLanes, 1.0f);
     std::fill_n(gl, kScanLanes, 0.0f);
-    for (const TapSpan* span = spans; span != spans + count; ++span) {
+    const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
+    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
+        const uint8_t* column = top + plan.groups[group->group].dx;
+        const float* bevel = plan.bevelsOf(group->group) - row;
+        const float* weight = plan.weightsOf(group->group) - row;
         // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
         // sum as it is (I never is -0).
-        for (std::size_t k = span->begin; k < span->end; ++k) {
-            const uint8_t* m = at + plan.steps[k];
-            // A run with no marked byte adds only zeros.
-            uint64_t halves[2];
-            std::memcpy(halves, m, sizeof halves);
-            if (((halves[0] | halves[1]) & (0x0101010101010101ull * kMaskMarked)) == 0) continue;
-            const float bevel = plan.bevel[k];
-            for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? bevel : 0.0f);
-            if (!plan.glow) continue;
-            const float weight = plan.weight[k];
-            for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? weight : 0.0f);
-        }
+        const ScanPlan::Group& planned = plan.groups[group->group];
+        eachMarkedRow(*group, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
+            const uint8_t* m = column + std::ptrdiff_t(j) * rowStep;
+            const float b = bevel[j];
+            for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? b : 0.0f);
+            if (!plan.glow) return;
+            const float v = weight[j];
+            for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? v : 0.0f);
+        });
     }
     std::copy_n(i, kScanLanes, I);
     std::copy_n(gl, kScanLanes, g);
 }
 
-void scanPortable(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
-                  float* I, float* g) {
+void scanPortable(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups,
+                  int count, float* I, float* g) {
     for (int row = 0; row < kScanRows; ++row)
-        scanRowPortable(at + row * rowStep, plan, spans, count, I + row * kScanLanes, g + row * kScanLanes);
+        scanRowPortable(at, rowStep, row, plan, groups, count, I + row * kScanLanes, g + row * kScanLanes);
 }
 
 #if EDGE_SCAN_X86
@@ -316,8 +357,8 @@ inline void storeSums(const Sums& s, float* to) {
 
 // An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0). One row
 // of the block: its four registers of sums already hide the latency of the subtractions.
-void scanRowSse2(const uint8_t* at, const ScanPlan& plan, const TapSpan* spans, int count, float* I, float* g) {
-    const __m128i markedBits = _mm_set1_epi8(char(kMaskMarked));
+void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan, const MarkedGroup* groups,
+                 int count, float* I, float* g) {
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
     const __m128 one = _mm_set1_ps(1.0f);
@@ -326,98 +367,83 @@ void scanRowSse2(const uint8_t* at, const ScanPlan& plan, const TapSpan* spans, 
     Sums gl{zero, zero, zero, zero};
     auto subtract = [](__m128 x, __m128 y) { return _mm_sub_ps(x, y); };
     auto add = [](__m128 x, __m128 y) { return _mm_add_ps(x, y); };
-    for (const TapSpan* span = spans; span != spans + count; ++span) {
-        for (std::size_t k = span->begin; k < span->end; ++k) {
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + plan.steps[k]));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, markedBits), _mm_setzero_si128())) == 0xFFFF) continue;
-            takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(plan.bevel[k]), subtract);
-            if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(plan.weight[k]), add);
-        }
+    const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
+    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
+        const uint8_t* column = top + plan.groups[group->group].dx;
+        const float* bevel = plan.bevelsOf(group->group) - row;
+        const float* weight = plan.weightsOf(group->group) - row;
+        const ScanPlan::Group& planned = plan.groups[group->group];
+        eachMarkedRow(*group, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
+            takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(bevel[j]), subtract);
+            if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(weight[j]), add);
+        });
     }
     storeSums(i, I);
     storeSums(gl, g);
 }
 
-void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
+void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups, int count,
               float* I, float* g) {
     for (int row = 0; row < kScanRows; ++row)
-        scanRowSse2(at + row * rowStep, plan, spans, count, I + row * kScanLanes, g + row * kScanLanes);
+        scanRowSse2(at, rowStep, row, plan, groups, count, I + row * kScanLanes, g + row * kScanLanes);
 }
 
 // Sixteen lanes in one register per row, the block's rows side by side so that their chains of
-// dependent sums overlap; a masked lane keeps its sum. Each lane's terms come in plan order.
-// Along a run of offsets one row apart in the same column, row r of the block at one offset
-// reads the mask row that row r + 1 read at the offset before: each mask row is loaded and
-// tested once.
+// dependent sums overlap; a masked lane keeps its sum. Each marked window row is loaded and
+// tested once and meets the block's four rows at four successive offsets of its group; each
+// row's terms come in plan order.
 template <bool Glow>
 __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
-scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans, int count,
+scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups, int count,
                 float* I, float* g) {
     static_assert(kScanRows == 4);
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
     __m512 i0 = _mm512_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
     __m512 g0 = _mm512_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
-    const float* bevel = plan.bevel.data();
-    const float* weight = plan.weight.data();
-    const std::ptrdiff_t* steps = plan.steps.data();
-    auto load = [](const uint8_t* m) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m)); };
-    for (const TapSpan* span = spans; span != spans + count; ++span) {
-        for (std::size_t k = span->begin; k < span->end;) {
-            const std::size_t runEnd = std::min<std::size_t>(plan.runEnd[k], span->end);
-            const uint8_t* m = at + steps[k];
+    const int reach = plan.reach;
+    const uint8_t* top = at - std::ptrdiff_t(reach) * rowStep;
+    const int window = windowOf(plan);
+    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
+        const ScanPlan::Group& planned = plan.groups[group->group];
+        const uint8_t* column = top + planned.dx;
+        const float* bevel = plan.bevelsOf(group->group);
+        const float* weight = plan.weightsOf(group->group);
+        // Window row j meets block rows firstRow to lastRow, at entries j - r of the weights. A
+        // lambda needs the instruction set named again.
+        auto take = [&](int j, int firstRow, int lastRow) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
+            const __mmask16 outside = _mm_test_epi8_mask(m, outsideBit);
+            auto meets = [&](int row) { return firstRow <= row && row <= lastRow; };
+            if (meets(0)) i0 = _mm512_mask_sub_ps(i0, outside, i0, _mm512_set1_ps(bevel[j]));
+            if (meets(1)) i1 = _mm512_mask_sub_ps(i1, outside, i1, _mm512_set1_ps(bevel[j - 1]));
+            if (meets(2)) i2 = _mm512_mask_sub_ps(i2, outside, i2, _mm512_set1_ps(bevel[j - 2]));
+            if (meets(3)) i3 = _mm512_mask_sub_ps(i3, outside, i3, _mm512_set1_ps(bevel[j - 3]));
             if constexpr (Glow) {
-                __m128i m0 = load(m), m1 = load(m + rowStep), m2 = load(m + 2 * rowStep);
-                for (m += 3 * rowStep; k < runEnd; ++k, m += rowStep) {
-                    const __m128i m3 = load(m);
-                    const __m512 b = _mm512_set1_ps(bevel[k]);
-                    i0 = _mm512_mask_sub_ps(i0, _mm_test_epi8_mask(m0, outsideBit), i0, b);
-                    i1 = _mm512_mask_sub_ps(i1, _mm_test_epi8_mask(m1, outsideBit), i1, b);
-                    i2 = _mm512_mask_sub_ps(i2, _mm_test_epi8_mask(m2, outsideBit), i2, b);
-                    i3 = _mm512_mask_sub_ps(i3, _mm_test_epi8_mask(m3, outsideBit), i3, b);
-                    const __m512 v = _mm512_set1_ps(weight[k]);
-                    g0 = _mm512_mask_add_ps(g0, _mm_test_epi8_mask(m0, glowBit), g0, v);
-                    g1 = _mm512_mask_add_ps(g1, _mm_test_epi8_mask(m1, glowBit), g1, v);
-                    g2 = _mm512_mask_add_ps(g2, _mm_test_epi8_mask(m2, glowBit), g2, v);
-                    g3 = _mm512_mask_add_ps(g3, _mm_test_epi8_mask(m3, glowBit), g3, v);
-                    m0 = m1;
-                    m1 = m2;
-                    m2 = m3;
-                }
-            } else {
-#define EDGE_SCAN_TEST(row) _mm_test_epi8_mask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)), outsideBit)
-#define EDGE_SCAN_TAKE(tap, r0, r1, r2, r3)                                                                      \
-    do {                                                                                                          \
-        const __m512 b = _mm512_set1_ps(bevel[tap]);                                                              \
-        i0 = _mm512_mask_sub_ps(i0, r0, i0, b);                                                                   \
-        i1 = _mm512_mask_sub_ps(i1, r1, i1, b);                                                                   \
-        i2 = _mm512_mask_sub_ps(i2, r2, i2, b);                                                                   \
-        i3 = _mm512_mask_sub_ps(i3, r3, i3, b);                                                                   \
-    } while (false)
-                __mmask16 t0 = EDGE_SCAN_TEST(m), t1 = EDGE_SCAN_TEST(m + rowStep), t2 = EDGE_SCAN_TEST(m + 2 * rowStep), t3;
-                m += 3 * rowStep;
-                // Four offsets at a time, so that the tests stay in their registers.
-                for (; k + 4 <= runEnd; k += 4, m += 4 * rowStep) {
-                    t3 = EDGE_SCAN_TEST(m);
-                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
-                    t0 = EDGE_SCAN_TEST(m + rowStep);
-                    EDGE_SCAN_TAKE(k + 1, t1, t2, t3, t0);
-                    t1 = EDGE_SCAN_TEST(m + 2 * rowStep);
-                    EDGE_SCAN_TAKE(k + 2, t2, t3, t0, t1);
-                    t2 = EDGE_SCAN_TEST(m + 3 * rowStep);
-                    EDGE_SCAN_TAKE(k + 3, t3, t0, t1, t2);
-                }
-                for (; k < runEnd; ++k, m += rowStep) {
-                    t3 = EDGE_SCAN_TEST(m);
-                    EDGE_SCAN_TAKE(k, t0, t1, t2, t3);
-                    t0 = t1;
-                    t1 = t2;
-                    t2 = t3;
-                }
-#undef EDGE_SCAN_TEST
-#undef EDGE_SCAN_TAKE
+                const __mmask16 glows = _mm_test_epi8_mask(m, glowBit);
+                if (meets(0)) g0 = _mm512_mask_add_ps(g0, glows, g0, _mm512_set1_ps(weight[j]));
+                if (meets(1)) g1 = _mm512_mask_add_ps(g1, glows, g1, _mm512_set1_ps(weight[j - 1]));
+                if (meets(2)) g2 = _mm512_mask_add_ps(g2, glows, g2, _mm512_set1_ps(weight[j - 2]));
+                if (meets(3)) g3 = _mm512_mask_add_ps(g3, glows, g3, _mm512_set1_ps(weight[j - 3]));
             }
+        };
+        // A row at either end meets the rows whose dy lies within the group's.
+        const int from = planned.first + reach, to = planned.last + reach;
+        auto takeEnd = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
+            take(j, std::max(0, j - to), std::min(3, j - from));
+        };
+        if (window > 128) {
+            for (int j = from; j <= to + 3; ++j) takeEnd(j);
+            continue;
         }
+        const uint64_t lo = group->low, hi = group->high;
+        for (uint64_t bits = lo & planned.entering.low; bits; bits &= bits - 1) takeEnd(std::countr_zero(bits));
+        for (uint64_t bits = hi & planned.entering.high; bits; bits &= bits - 1) takeEnd(64 + std::countr_zero(bits));
+        for (uint64_t bits = lo & planned.full.low; bits; bits &= bits - 1) take(std::countr_zero(bits), 0, 3);
+        for (uint64_t bits = hi & planned.full.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits), 0, 3);
+        for (uint64_t bits = lo & planned.leaving.low; bits; bits &= bits - 1) takeEnd(std::countr_zero(bits));
+        for (uint64_t bits = hi & planned.leaving.high; bits; bits &= bits - 1) takeEnd(64 + std::countr_zero(bits));
     }
     _mm512_storeu_ps(I, i0);
     _mm512_storeu_ps(I + kScanLanes, i1);
@@ -430,10 +456,10 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
 }
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8_t* at, std::ptrdiff_t rowStep,
-                                                                       const ScanPlan& plan, const TapSpan* spans,
+                                                                       const ScanPlan& plan, const MarkedGroup* groups,
                                                                        int count, float* I, float* g) {
-    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, spans, count, I, g);
-    else scanBlockAvx512<false>(at, rowStep, plan, spans, count, I, g);
+    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, groups, count, I, g);
+    else scanBlockAvx512<false>(at, rowStep, plan, groups, count, I, g);
 }
 #endif
 

@@ -99,36 +99,55 @@ inline uint32_t laneBits(const uint8_t* m, uint8_t bits, int lanes) {
     return set & ((1u << lanes) - 1u);
 }
 
-// The neighbour offsets with a term, in scan order (dx outer, dy inner), with their weights and
-// steps in the mask, in groups of equal dx.
+// Bits of the rows of a block's window (see MarkedRows): row j as bit j of low (j below 64) or
+// bit j - 64 of high.
+struct WindowBits {
+    uint64_t low = 0, high = 0;
+};
+// Rows from..to of a window.
+WindowBits windowRows(int from, int to);
+
+// The neighbour offsets with a term, in scan order (dx outer, dy inner): one group for each dx
+// that has any, with the weights of its offsets by dy. An offset without a term between a
+// group's first and last weighs +0, which leaves a sum as it is.
 struct ScanPlan {
     int reach = 1;
-    bool glow = false;          // the glow sum is taken (active and down buttons)
-    std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
-    std::vector<float> weight;  // what a glow-text neighbour adds to the glow
-    std::vector<std::ptrdiff_t> steps;
-    // For each offset, the end of the run of offsets from it each one row below the one before,
-    // in its column.
-    std::vector<uint32_t> runEnd;
+    bool glow = false;  // the glow sum is taken (active and down buttons)
     struct Group {
         int dx;
-        std::size_t begin, end;
-        // from[j]: the first offset of the group with dy at least j - reach (j = 0 to 2 * reach + 1).
-        std::vector<uint32_t> from;
+        int first, last;  // dy of the group's first and last offsets
+        // The rows of a block's window (row j meets row r of the block at dy = j - reach - r)
+        // that meet the group's offsets: from its first rows only, at all four rows, at its last
+        // rows only.
+        WindowBits entering, full, leaving;
     };
     std::vector<Group> groups;
+    // Per group, stride() entries each: entry dy + reach is the weight at dy.
+    std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
+    std::vector<float> weight;  // what a glow-text neighbour adds to the glow
+    std::size_t stride() const { return std::size_t(2 * reach + 1); }
+    const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride(); }
+    const float* weightsOf(std::size_t group) const { return weight.data() + group * stride(); }
+    // Adds an offset, in scan order.
+    void add(int dx, int dy, float bevelWeight, float glowWeight);
+    // Once every offset is in: the groups' window rows.
+    void finish();
 };
 
-// Offsets begin to end of a plan, in plan order.
-struct TapSpan {
-    uint32_t begin, end;
+// A group of a plan whose run of kScanLanes columns holds a marked pixel in some row of a block's
+// window: bit j of low (j below 64) or of high (j - 64) for window row j. With a window of more
+// than 128 rows every row counts as marked.
+struct MarkedGroup {
+    uint32_t group;
+    uint64_t low, high;
 };
 
 // Where the marked pixels (kMaskMarked) lie around a block of kScanRows rows, for runs of lanes
 // over `columns` columns from column x0: for the run of kScanLanes columns from each column the
-// block's offsets reach, which rows within reach hold one. A block's scan then takes, of each
-// group of equal dx, only the offsets from the first to the last that meet a marked pixel in
-// some lane of some row; the offsets left out add only zero terms.
+// block's offsets reach, which rows of the block's window hold one. The window runs from the
+// reach above the block's first row (row 0) to the reach below its last. A block's scan then
+// takes, of each group, only the window rows that meet a marked pixel in some lane; the others
+// add only zero terms.
 class MarkedRows {
 public:
     MarkedRows(const NeighbourMask& mask, int columns);
@@ -136,12 +155,12 @@ public:
     void start(int x0);
     // From the block at row y - kScanRows to the block at row y.
     void next(int y);
-    // The spans of `plan` that the block takes for the run from column x, in plan order, into
-    // `spans` (room for plan.groups.size()); returns their number.
-    int spans(const ScanPlan& plan, int x, TapSpan* spans) const;
+    // The groups of `plan` with marked rows in the window of the block of the run from column x,
+    // in plan order, into `groups` (room for plan.groups.size()); returns their number.
+    int groups(const ScanPlan& plan, int x, MarkedGroup* groups) const;
 
 private:
-    // Rows of the window: from the reach above the block's first row to the reach below its last.
+    // Rows of the window.
     int window() const { return 2 * reach_ + kScanRows; }
     // Whether the run of kScanLanes columns from each column holds a marked pixel in padded row
     // r: marked bits set or not.
@@ -151,13 +170,12 @@ private:
 
     const NeighbourMask& mask_;
     int reach_;
-    bool fits_;  // the window fits two words of bits; else every group is taken whole
+    bool fits_;  // the window fits two words of bits; else every row counts as marked
     int x0_ = 1;
     std::vector<uint8_t> runs_, half_, added_;
     // Moves each column's window down a block and puts the block's new rows in.
     void (*pushRows_)(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n, int at) = nullptr;
-    // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_)
-    // from the reach above the block's first row.
+    // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_).
     std::vector<uint64_t> low_, high_;
 };
 
@@ -195,10 +213,10 @@ void chooseScanKernel(std::optional<ScanKernel> kernel);
 ScanKernel scanKernel();
 
 // Scans a block of kScanRows rows of kScanLanes pixels from the mask byte `at` (row after row
-// in I and g) over the offsets of `spans` (count of them, as MarkedRows gives them): each
+// in I and g) over the marked rows of `groups` (count of them, as MarkedRows gives them): each
 // lane's I starts at 1 and loses the bevel of every outside neighbour, its g starts at 0 and
 // gains the weight of every glow neighbour, in plan order.
-using LaneScan = void (*)(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const TapSpan* spans,
+using LaneScan = void (*)(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups,
                           int count, float* I, float* g);
 LaneScan laneScan();
 

@@ -75,47 +75,14 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
     }
 }
 
-// The plan of the edge scan over a mask of the given reach and row step: the offsets' weights
-// and steps, grouped by dx. The offsets come in pieces, in scan order.
-ScanPlan scanPlan(const std::vector<std::vector<Offset>>& pieces, int reach, std::ptrdiff_t rowStep, bool glow) {
+// The plan of the edge scan at the given reach. The offsets come in pieces, in scan order.
+ScanPlan scanPlan(const std::vector<std::vector<Offset>>& pieces, int reach, bool glow) {
     ScanPlan plan;
     plan.reach = reach;
     plan.glow = glow;
-    std::size_t n = 0;
-    for (const std::vector<Offset>& piece : pieces) n += piece.size();
-    plan.bevel.resize(n);
-    plan.weight.resize(n);
-    plan.steps.resize(n);
-    plan.runEnd.resize(n);
-    std::vector<int> dy(n);
-    plan.groups.reserve(std::size_t(2 * reach + 1));
-    std::size_t k = 0;
-    for (const std::vector<Offset>& piece : pieces) {
-        for (const Offset& o : piece) {
-            plan.bevel[k] = o.bevel;
-            plan.weight[k] = o.glow;
-            plan.steps[k] = std::ptrdiff_t(o.dy) * rowStep + o.dx;
-            dy[k] = o.dy;
-            if (plan.groups.empty() || plan.groups.back().dx != o.dx) plan.groups.push_back({o.dx, k, k, {}});
-            plan.groups.back().end = ++k;
-        }
-    }
-    // Within a group the offsets come in order of dy: a run of them one row apart ends where dy
-    // skips a row or the group ends.
-    for (const ScanPlan::Group& group : plan.groups) {
-        for (std::size_t j = group.end; j-- > group.begin;) {
-            const bool below = j + 1 < group.end && dy[j + 1] == dy[j] + 1;
-            plan.runEnd[j] = below ? plan.runEnd[j + 1] : uint32_t(j + 1);
-        }
-    }
-    for (ScanPlan::Group& group : plan.groups) {
-        group.from.resize(std::size_t(2 * reach + 2));
-        std::size_t j = group.begin;
-        for (int row = -reach; row <= reach + 1; ++row) {
-            while (j < group.end && dy[j] < row) ++j;
-            group.from[std::size_t(row + reach)] = uint32_t(j);
-        }
-    }
+    for (const std::vector<Offset>& piece : pieces)
+        for (const Offset& o : piece) plan.add(o.dx, o.dy, o.bevel, o.glow);
+    plan.finish();
     return plan;
 }
 
@@ -193,7 +160,7 @@ public:
     void band(int first, int last, int* top) const {
         if (first > w_) return;
         const int right = std::min(last, w_);
-        std::vector<TapSpan> spans(plan_.groups.size());
+        std::vector<MarkedGroup> groups(plan_.groups.size());
         MarkedRows marked(mask_, right - first + 1);
         RepeatedBlocks repeated(mask_, first, right - first + 1);
         const bool scans = !plan_.groups.empty();
@@ -214,7 +181,7 @@ public:
             const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
                 runOfBlock(x0, (x0 - first) / kScanLanes, std::min(kScanLanes, right - x0 + 1), y, rows, marked, repeated,
-                           spans.data(), top);
+                           groups.data(), top);
         }
     }
 
@@ -223,7 +190,7 @@ private:
     // pixels scan, their sums when any does and a marked pixel is within reach, then each region
     // pixel.
     void runOfBlock(int x0, int run, int lanes, int y, int rows, const MarkedRows& marked, RepeatedBlocks& repeated,
-                    TapSpan* spans, int* top) const {
+                    MarkedGroup* groups, int* top) const {
         uint32_t inRegion[kScanRows] = {};
         uint32_t wanted[kScanRows] = {};
         uint32_t anyRegion = 0, anyWanted = 0;
@@ -254,7 +221,7 @@ private:
         int count = 0;
         if (!plan_.groups.empty()) {
             sums = repeated.repeat(run, y);
-            if (!sums) count = marked.spans(plan_, x0, spans);
+            if (!sums) count = marked.groups(plan_, x0, groups);
         }
         if (sums || count > 0) {
             for (int r = 0; r < rows; ++r) {
@@ -264,7 +231,7 @@ private:
         }
         if (!sums && anyWanted) {
             BlockSums& kept = repeated.keep(run, y);
-            scan_(mask_.at(x0, y), mask_.rowStep(), plan_, spans, count, kept.I, kept.g);
+            scan_(mask_.at(x0, y), mask_.rowStep(), plan_, groups, count, kept.I, kept.g);
             sums = &kept;
         }
         for (int r = 0; r < rows; ++r)
@@ -438,7 +405,7 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
             });
         }
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), alongside);
-        plan = scanPlan(offsets, p.reach, NeighbourMask::rowStepFor(w, p.reach), glowing);
+        plan = scanPlan(offsets, p.reach, glowing);
     }
     std::unique_ptr<SurfaceWalk> walk;
     if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
