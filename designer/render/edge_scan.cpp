@@ -227,30 +227,35 @@ WindowBits windowRows(int from, int to) {
     return {below(to + 1) & ~below(from), below(to + 1 - 64) & ~below(from - 64)};
 }
 
-void ScanPlan::add(int dx, int dy, float bevelWeight, float glowWeight) {
-    if (groups.empty() || groups.back().dx != dx) {
-        groups.push_back({dx, dy, dy, {}, {}, {}});
-        bevel.resize(bevel.size() + stride(), 0.0f);
-        weight.resize(weight.size() + stride(), 0.0f);
-    }
-    Group& group = groups.back();
-    group.first = std::min(group.first, dy);
-    group.last = std::max(group.last, dy);
-    const std::size_t at = (groups.size() - 1) * stride() + std::size_t(dy + reach);
-    bevel[at] = bevelWeight;
-    weight[at] = glowWeight;
+ScanPlan::ScanPlan(int reach_, bool glow_) : reach(reach_), glow(glow_) {
+    for (int dx = -reach; dx <= reach; ++dx) groups.push_back({dx, reach + 1, -reach - 1, {}, {}, {}});
+    bevel.assign(groups.size() * stride(), 0.0f);
+    weight.assign(groups.size() * stride(), 0.0f);
 }
 
-void ScanPlan::finish() {
+bool ScanPlan::none() const {
+    return std::none_of(groups.begin(), groups.end(), [](const Group& g) { return g.first <= g.last; });
+}
+
+void ScanPlan::add(int dx, int dy, float bevelWeight, float glowWeight) {
+    const std::size_t k = std::size_t(dx + reach);
+    Group& group = groups[k];
+    group.first = std::min(group.first, dy);
+    group.last = std::max(group.last, dy);
+    bevel[k * stride() + std::size_t(dy + reach)] = bevelWeight;
+    weight[k * stride() + std::size_t(dy + reach)] = glowWeight;
+}
+
+void ScanPlan::finish(int dx) {
     // Window row j meets block row r at dy = j - reach - r: rows first + reach to last + reach + 3
     // meet the group, all four rows from first + reach + 3 to last + reach.
-    for (Group& group : groups) {
-        const int from = group.first + reach;
-        const int to = group.last + reach;
-        group.entering = windowRows(from, std::min(from + 2, to + 3));
-        group.full = windowRows(from + 3, to);
-        group.leaving = windowRows(std::max(from + 3, to + 1), to + 3);
-    }
+    Group& group = groups[std::size_t(dx + reach)];
+    if (group.first > group.last) return;
+    const int from = group.first + reach;
+    const int to = group.last + reach;
+    group.entering = windowRows(from, std::min(from + 2, to + 3));
+    group.full = windowRows(from + 3, to);
+    group.leaving = windowRows(std::max(from + 3, to + 1), to + 3);
 }
 
 int MarkedRows::groups(const ScanPlan& plan, int x, MarkedGroup* groups) const {
@@ -262,6 +267,7 @@ int MarkedRows::groups(const ScanPlan& plan, int x, MarkedGroup* groups) const {
     const std::size_t n = plan.groups.size();
     int count = 0;
     for (std::size_t k = 0; k < n; ++k) {
+        if (group[k].first > group[k].last) continue;
         if (!fits) {
             groups[count++] = {uint32_t(k), ~uint64_t(0), ~uint64_t(0)};
             continue;

@@ -107,15 +107,19 @@ struct WindowBits {
 // Rows from..to of a window.
 WindowBits windowRows(int from, int to);
 
-// The neighbour offsets with a term, in scan order (dx outer, dy inner): one group for each dx
-// that has any, with the weights of its offsets by dy. An offset without a term between a
-// group's first and last weighs +0, which leaves a sum as it is.
+// The neighbour offsets with a term, in scan order (dx outer, dy inner): a group for each dx
+// from -reach to reach, with the weights of its offsets by dy. An offset without a term between
+// a group's first and last weighs +0, which leaves a sum as it is.
 struct ScanPlan {
+    ScanPlan() = default;
+    // No offsets yet.
+    ScanPlan(int reach, bool glow);
+
     int reach = 1;
     bool glow = false;  // the glow sum is taken (active and down buttons)
     struct Group {
         int dx;
-        int first, last;  // dy of the group's first and last offsets
+        int first, last;  // dy of the group's first and last offsets; first above last when none
         // The rows of a block's window (row j meets row r of the block at dy = j - reach - r)
         // that meet the group's offsets: from its first rows only, at all four rows, at its last
         // rows only.
@@ -128,10 +132,12 @@ struct ScanPlan {
     std::size_t stride() const { return std::size_t(2 * reach + 1); }
     const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride(); }
     const float* weightsOf(std::size_t group) const { return weight.data() + group * stride(); }
-    // Adds an offset, in scan order.
+    // No group has an offset.
+    bool none() const;
+    // Adds an offset. The groups of different dx can be filled on different threads.
     void add(int dx, int dy, float bevelWeight, float glowWeight);
-    // Once every offset is in: the groups' window rows.
-    void finish();
+    // Once the offsets of dx are in: its group's window rows.
+    void finish(int dx);
 };
 
 // A group of a plan whose run of kScanLanes columns holds a marked pixel in some row of a block's

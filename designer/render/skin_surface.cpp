@@ -21,14 +21,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// One neighbour offset within reach, with everything that does not depend on the pixel.
-struct Offset {
-    int dx;
-    int dy;
-    float bevel;  // V: what an outside neighbour takes off the brightness
-    float glow;   // what a glow-text neighbour adds to the glow (modes 2 and 3)
-};
-
 // The angle of the neighbour (dx, dy) as the scan measures it.
 float angleOf(int dx, int dy) {
     float theta = float(std::atan(double(dx) / (double(dy) + 1E-22)));
@@ -51,9 +43,9 @@ float offsetAngle(int dx, int dy) {
     return table[std::size_t((dy + kWidest) * kSide + dx + kWidest)];
 }
 
-// The neighbours of the edge scan at one dx, in order of dy, with the weights the scan computes
+// The neighbours of the edge scan at one dx into the plan, with the weights the scan computes
 // for each; neighbours beyond the reach are left out, as the scan skips them.
-void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Offset>& offsets) {
+void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, ScanPlan& plan) {
     const int D = p.reach;
     for (int dy = -D; dy <= D; ++dy) {
         // The distance first: the angle of a neighbour beyond the reach is never used.
@@ -71,19 +63,9 @@ void scanOffsetsAt(const SkinSurfaceParams& p, int mode, int dx, std::vector<Off
         else if (mode == 3) glow = p.downGlow * d;
         // A neighbour that adds nothing to either sum changes nothing.
         if (v == 0 && glow == 0) continue;
-        offsets.push_back({dx, dy, v, glow});
+        plan.add(dx, dy, v, glow);
     }
-}
-
-// The plan of the edge scan at the given reach. The offsets come in pieces, in scan order.
-ScanPlan scanPlan(const std::vector<std::vector<Offset>>& pieces, int reach, bool glow) {
-    ScanPlan plan;
-    plan.reach = reach;
-    plan.glow = glow;
-    for (const std::vector<Offset>& piece : pieces)
-        for (const Offset& o : piece) plan.add(o.dx, o.dy, o.bevel, o.glow);
-    plan.finish();
-    return plan;
+    plan.finish(dx);
 }
 
 // The tables a region pixel's colour is looked up in: S for each sum of a texture pixel's three
@@ -152,7 +134,7 @@ public:
                 raster::PixelBuffer& out, int w, int h, int mode, const NeighbourMask& mask, const ScanPlan& plan,
                 const ShadeTables& tables)
         : tpl_(tpl), tex_(tex), map_(map), out_(out), w_(w), h_(h), mode_(mode),
-          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), tables_(tables),
+          mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), scans_(!plan.none()), tables_(tables),
           scan_(laneScan()), shade_(laneShade()) {}
 
     // A band in blocks of kScanRows rows, each block in runs of lanes, so that the buffers are read
@@ -163,8 +145,7 @@ public:
         std::vector<MarkedGroup> groups(plan_.groups.size());
         MarkedRows marked(mask_, right - first + 1);
         RepeatedBlocks repeated(mask_, first, right - first + 1);
-        const bool scans = !plan_.groups.empty();
-        if (scans) marked.start(first);
+        if (scans_) marked.start(first);
         const bool mapsSkips = mode_ < 2 && mapped_;
         // The rows a block ahead are fetched early: each row of a band lies on pages of its own.
         const std::size_t from = std::size_t(first - 1) * 4;
@@ -177,7 +158,7 @@ public:
                     if (mapsSkips) __builtin_prefetch(map_.row(r) + from + i);
                 }
             }
-            if (scans && y > 1) marked.next(y);
+            if (scans_ && y > 1) marked.next(y);
             const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
                 runOfBlock(x0, (x0 - first) / kScanLanes, std::min(kScanLanes, right - x0 + 1), y, rows, marked, repeated,
@@ -219,7 +200,7 @@ private:
         // within reach and some region pixel scans.
         const BlockSums* sums = nullptr;
         int count = 0;
-        if (!plan_.groups.empty()) {
+        if (scans_) {
             sums = repeated.repeat(run, y);
             if (!sums) count = marked.groups(plan_, x0, groups);
         }
@@ -307,6 +288,7 @@ private:
     bool mapped_;
     const NeighbourMask& mask_;
     const ScanPlan& plan_;
+    bool scans_;  // some neighbour has a term
     const ShadeTables& tables_;
     LaneScan scan_;
     LaneShade shade_;
@@ -390,22 +372,21 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
                                            pixelWordOf(keys.glow),
                                            p.indentedText,
                                            glowing};
-        // The neighbours' weights, in pieces of columns (scan order: dx outer, dy inner), and the
-        // tables are worked out while other threads build the mask.
+        // The neighbours' weights, in pieces of columns, and the tables are worked out while
+        // other threads build the mask.
         const int columns = 2 * p.reach + 1;
         const int pieces = std::min(columns, 2 * std::max(job.threadCount(), 1) - 1);
-        std::vector<std::vector<Offset>> offsets(static_cast<std::size_t>(pieces));
+        plan = ScanPlan(p.reach, glowing);
         std::vector<std::function<void()>> alongside;
         alongside.push_back([&] { tables.emplace(p, settings, skin, colors.text, glowing); });
         for (int piece = 0; piece < pieces; ++piece) {
             alongside.push_back([&, piece] {
                 const int first = -p.reach + columns * piece / pieces;
                 const int last = -p.reach + columns * (piece + 1) / pieces - 1;
-                for (int dx = first; dx <= last; ++dx) scanOffsetsAt(p, mode, dx, offsets[std::size_t(piece)]);
+                for (int dx = first; dx <= last; ++dx) scanOffsetsAt(p, mode, dx, plan);
             });
         }
         mask = std::make_unique<NeighbourMask>(tpl, w, h, p.reach, maskKeys, job.threadCount(), alongside);
-        plan = scanPlan(offsets, p.reach, glowing);
     }
     std::unique_ptr<SurfaceWalk> walk;
     if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
