@@ -16,7 +16,8 @@ VectorUnits unitsOnCpu() {
     VectorUnits units;
     units.avx2 = __builtin_cpu_supports("avx2");
     units.avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq") &&
+                   __builtin_cpu_supports("bmi2");
     return units;
 }
 

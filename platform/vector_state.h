@@ -16,7 +16,7 @@ void clearUpperVectorState();
 // What the processor offers beyond plain x86-64 (SSE2); all false elsewhere.
 struct VectorUnits {
     bool avx2 = false;
-    bool avx512 = false;  // F, BW, VL and DQ: what every 512-bit kernel of the programs may use
+    bool avx512 = false;  // F, BW, VL and DQ, with BMI2: what every 512-bit kernel of the programs may use
 };
 VectorUnits vectorUnitsHere();
 

@@ -59,7 +59,7 @@ shadeEight(const ShadeConstants& c, __m256 I, __m256 g, __m256i levels) {
     return words;
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) void
 shadeLanesAvx512(const ShadeConstants& c, uint32_t lanes, const float* I, const float* g, const float* S,
                  const uint8_t* levels, uint8_t* pixels) {
     static_assert(kScanLanes == 16);
@@ -73,11 +73,10 @@ shadeLanesAvx512(const ShadeConstants& c, uint32_t lanes, const float* I, const 
     const __m256i first = shadeEight(c, _mm256_mul_ps(low, bright), _mm256_loadu_ps(g), _mm512_castsi512_si256(flags));
     const __m256i second =
         shadeEight(c, _mm256_mul_ps(high, bright), _mm256_loadu_ps(g + 8), _mm512_extracti64x4_epi64(flags, 1));
-    // Each wanted lane's fourth byte is read back and kept; the other lanes are left alone.
-    const __mmask16 wanted = __mmask16(lanes);
-    const __m512i words = _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1);
-    const __m512i kept = _mm512_and_si512(_mm512_maskz_loadu_epi32(wanted, pixels), _mm512_set1_epi32(int(0xFF000000u)));
-    _mm512_mask_storeu_epi32(pixels, wanted, _mm512_or_si512(words, kept));
+    // The first three bytes of each wanted lane's pixel are stored; nothing else is read or
+    // written.
+    const __mmask64 bytes = _cvtu64_mask64(_pdep_u64(lanes, 0x1111111111111111ull) * 7);
+    _mm512_mask_storeu_epi8(pixels, bytes, _mm512_inserti64x4(_mm512_castsi256_si512(first), second, 1));
 }
 #endif
 
