@@ -258,39 +258,29 @@ void ScanPlan::finish(int dx) {
     group.leaving = windowRows(std::max(from + 3, to + 1), to + 3);
 }
 
-int MarkedRows::groups(const ScanPlan& plan, int x, MarkedGroup* groups) const {
-    // Locals, not members: the stores to groups could otherwise alias them.
-    const bool fits = fits_;
-    const uint64_t* low = low_.data() + (x - x0_ + reach_);
-    const uint64_t* high = high_.data() + (x - x0_ + reach_);
-    const ScanPlan::Group* group = plan.groups.data();
-    const std::size_t n = plan.groups.size();
-    int count = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (group[k].first > group[k].last) continue;
-        if (!fits) {
-            groups[count++] = {uint32_t(k), ~uint64_t(0), ~uint64_t(0)};
-            continue;
-        }
-        const uint64_t lo = low[group[k].dx], hi = high[group[k].dx];
-        if ((lo | hi) == 0) continue;
-        groups[count++] = {uint32_t(k), lo, hi};
-    }
-    return count;
+MarkedWindow MarkedRows::window(int x) const {
+    return {low_.data() + (x - x0_ + reach_), high_.data() + (x - x0_ + reach_), fits_};
+}
+
+bool MarkedRows::anyMarked(const MarkedWindow& window) const {
+    if (!window.fits) return true;
+    uint64_t any = 0;
+    for (int dx = -reach_; dx <= reach_; ++dx) any |= window.low[dx] | window.high[dx];
+    return any != 0;
 }
 
 namespace {
 
 // Calls take(j) for each marked window row j of a group from row `from` to row `to`, in order.
 template <class Take>
-__attribute__((always_inline)) inline void eachMarkedRow(const MarkedGroup& group, int window, int from, int to, Take take) {
+__attribute__((always_inline)) inline void eachMarkedRow(WindowBits marked, int window, int from, int to, Take take) {
     if (window > 128) {
         for (int j = from; j <= to; ++j) take(j);
         return;
     }
     const WindowBits rows = windowRows(from, to);
-    for (uint64_t bits = group.low & rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
-    for (uint64_t bits = group.high & rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
+    for (uint64_t bits = marked.low & rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
+    for (uint64_t bits = marked.high & rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
 }
 
 int windowOf(const ScanPlan& plan) { return 2 * plan.reach + kScanRows; }
@@ -298,20 +288,22 @@ int windowOf(const ScanPlan& plan) { return 2 * plan.reach + kScanRows; }
 // One row of the block: window row j of a group meets it at entry j - row of the group's
 // weights.
 void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan,
-                     const MarkedGroup* groups, int count, float* I, float* g) {
+                     const MarkedWindow& window, float* I, float* g) {
     float i[kScanLanes];
     float gl[kScanLanes];
     std::fill_n(i, kScanLanes, 1.0f);
     std::fill_n(gl, kScanLanes, 0.0f);
     const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
-    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
-        const uint8_t* column = top + plan.groups[group->group].dx;
-        const float* bevel = plan.bevelsOf(group->group) - row;
-        const float* weight = plan.weightsOf(group->group) - row;
+    for (std::size_t k = 0; k < plan.groups.size(); ++k) {
+        const ScanPlan::Group& planned = plan.groups[k];
+        const WindowBits marked = window.at(planned.dx);
+        if (!(marked.low | marked.high)) continue;
+        const uint8_t* column = top + planned.dx;
+        const float* bevel = plan.bevelsOf(k) - row;
+        const float* weight = plan.weightsOf(k) - row;
         // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
         // sum as it is (I never is -0).
-        const ScanPlan::Group& planned = plan.groups[group->group];
-        eachMarkedRow(*group, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
+        eachMarkedRow(marked, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
             const uint8_t* m = column + std::ptrdiff_t(j) * rowStep;
             const float b = bevel[j];
             for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? b : 0.0f);
@@ -324,10 +316,10 @@ void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const S
     std::copy_n(gl, kScanLanes, g);
 }
 
-void scanPortable(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups,
-                  int count, float* I, float* g) {
+void scanPortable(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window,
+                  float* I, float* g) {
     for (int row = 0; row < kScanRows; ++row)
-        scanRowPortable(at, rowStep, row, plan, groups, count, I + row * kScanLanes, g + row * kScanLanes);
+        scanRowPortable(at, rowStep, row, plan, window, I + row * kScanLanes, g + row * kScanLanes);
 }
 
 #if EDGE_SCAN_X86
@@ -363,8 +355,8 @@ inline void storeSums(const Sums& s, float* to) {
 
 // An unmarked lane takes away or adds +0, which leaves its sum as it is (I never is -0). One row
 // of the block: its four registers of sums already hide the latency of the subtractions.
-void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan, const MarkedGroup* groups,
-                 int count, float* I, float* g) {
+void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan, const MarkedWindow& window,
+                 float* I, float* g) {
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
     const __m128 one = _mm_set1_ps(1.0f);
@@ -374,12 +366,14 @@ void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanP
     auto subtract = [](__m128 x, __m128 y) { return _mm_sub_ps(x, y); };
     auto add = [](__m128 x, __m128 y) { return _mm_add_ps(x, y); };
     const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
-    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
-        const uint8_t* column = top + plan.groups[group->group].dx;
-        const float* bevel = plan.bevelsOf(group->group) - row;
-        const float* weight = plan.weightsOf(group->group) - row;
-        const ScanPlan::Group& planned = plan.groups[group->group];
-        eachMarkedRow(*group, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
+    for (std::size_t k = 0; k < plan.groups.size(); ++k) {
+        const ScanPlan::Group& planned = plan.groups[k];
+        const WindowBits marked = window.at(planned.dx);
+        if (!(marked.low | marked.high)) continue;
+        const uint8_t* column = top + planned.dx;
+        const float* bevel = plan.bevelsOf(k) - row;
+        const float* weight = plan.weightsOf(k) - row;
+        eachMarkedRow(marked, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
             takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(bevel[j]), subtract);
             if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(weight[j]), add);
@@ -389,10 +383,10 @@ void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanP
     storeSums(gl, g);
 }
 
-void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups, int count,
-              float* I, float* g) {
+void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window, float* I,
+              float* g) {
     for (int row = 0; row < kScanRows; ++row)
-        scanRowSse2(at, rowStep, row, plan, groups, count, I + row * kScanLanes, g + row * kScanLanes);
+        scanRowSse2(at, rowStep, row, plan, window, I + row * kScanLanes, g + row * kScanLanes);
 }
 
 // Sixteen lanes in one register per row, the block's rows side by side so that their chains of
@@ -401,8 +395,8 @@ void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, c
 // row's terms come in plan order.
 template <bool Glow>
 __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
-scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups, int count,
-                float* I, float* g) {
+scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window, float* I,
+                float* g) {
     static_assert(kScanRows == 4);
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
@@ -410,12 +404,14 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
     __m512 g0 = _mm512_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
     const int reach = plan.reach;
     const uint8_t* top = at - std::ptrdiff_t(reach) * rowStep;
-    const int window = windowOf(plan);
-    for (const MarkedGroup* group = groups; group != groups + count; ++group) {
-        const ScanPlan::Group& planned = plan.groups[group->group];
+    const int rows = windowOf(plan);
+    for (std::size_t k = 0; k < plan.groups.size(); ++k) {
+        const ScanPlan::Group& planned = plan.groups[k];
+        const WindowBits marked = window.at(planned.dx);
+        if (!(marked.low | marked.high)) continue;
         const uint8_t* column = top + planned.dx;
-        const float* bevel = plan.bevelsOf(group->group);
-        const float* weight = plan.weightsOf(group->group);
+        const float* bevel = plan.bevelsOf(k);
+        const float* weight = plan.weightsOf(k);
         // Window row j meets block rows firstRow to lastRow, at entries j - r of the weights. A
         // lambda needs the instruction set named again.
         auto take = [&](int j, int firstRow, int lastRow) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
@@ -439,11 +435,11 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
         auto takeEnd = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
             take(j, std::max(0, j - to), std::min(3, j - from));
         };
-        if (window > 128) {
+        if (rows > 128) {
             for (int j = from; j <= to + 3; ++j) takeEnd(j);
             continue;
         }
-        const uint64_t lo = group->low, hi = group->high;
+        const uint64_t lo = marked.low, hi = marked.high;
         for (uint64_t bits = lo & planned.entering.low; bits; bits &= bits - 1) takeEnd(std::countr_zero(bits));
         for (uint64_t bits = hi & planned.entering.high; bits; bits &= bits - 1) takeEnd(64 + std::countr_zero(bits));
         for (uint64_t bits = lo & planned.full.low; bits; bits &= bits - 1) take(std::countr_zero(bits), 0, 3);
@@ -462,10 +458,10 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
 }
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8_t* at, std::ptrdiff_t rowStep,
-                                                                       const ScanPlan& plan, const MarkedGroup* groups,
-                                                                       int count, float* I, float* g) {
-    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, groups, count, I, g);
-    else scanBlockAvx512<false>(at, rowStep, plan, groups, count, I, g);
+                                                                       const ScanPlan& plan, const MarkedWindow& window,
+                                                                       float* I, float* g) {
+    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, window, I, g);
+    else scanBlockAvx512<false>(at, rowStep, plan, window, I, g);
 }
 #endif
 

@@ -140,12 +140,14 @@ struct ScanPlan {
     void finish(int dx);
 };
 
-// A group of a plan whose run of kScanLanes columns holds a marked pixel in some row of a block's
-// window: bit j of low (j below 64) or of high (j - 64) for window row j. With a window of more
-// than 128 rows every row counts as marked.
-struct MarkedGroup {
-    uint32_t group;
-    uint64_t low, high;
+// The marked rows of a block's window: for each dx from -reach to reach, the window rows in
+// which the run of kScanLanes columns from the block's first column + dx holds a marked pixel.
+// With a window of more than 128 rows every row counts as marked.
+struct MarkedWindow {
+    const uint64_t* low;   // bits of rows 0 to 63, indexed by dx
+    const uint64_t* high;  // rows 64 to 127
+    bool fits;
+    WindowBits at(int dx) const { return fits ? WindowBits{low[dx], high[dx]} : WindowBits{~uint64_t(0), ~uint64_t(0)}; }
 };
 
 // Where the marked pixels (kMaskMarked) lie around a block of kScanRows rows, for runs of lanes
@@ -161,9 +163,10 @@ public:
     void start(int x0);
     // From the block at row y - kScanRows to the block at row y.
     void next(int y);
-    // The groups of `plan` with marked rows in the window of the block of the run from column x,
-    // in plan order, into `groups` (room for plan.groups.size()); returns their number.
-    int groups(const ScanPlan& plan, int x, MarkedGroup* groups) const;
+    // The window of the block of the run from column x.
+    MarkedWindow window(int x) const;
+    // Whether a marked pixel lies within reach of that block.
+    bool anyMarked(const MarkedWindow& window) const;
 
 private:
     // Rows of the window.
@@ -219,11 +222,11 @@ void chooseScanKernel(std::optional<ScanKernel> kernel);
 ScanKernel scanKernel();
 
 // Scans a block of kScanRows rows of kScanLanes pixels from the mask byte `at` (row after row
-// in I and g) over the marked rows of `groups` (count of them, as MarkedRows gives them): each
+// in I and g) over the marked rows of its window (as MarkedRows gives it): each
 // lane's I starts at 1 and loses the bevel of every outside neighbour, its g starts at 0 and
 // gains the weight of every glow neighbour, in plan order.
-using LaneScan = void (*)(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedGroup* groups,
-                          int count, float* I, float* g);
+using LaneScan = void (*)(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window,
+                          float* I, float* g);
 LaneScan laneScan();
 
 }  // namespace render

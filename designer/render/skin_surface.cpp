@@ -142,7 +142,6 @@ public:
     void band(int first, int last, int* top) const {
         if (first > w_) return;
         const int right = std::min(last, w_);
-        std::vector<MarkedGroup> groups(plan_.groups.size());
         MarkedRows marked(mask_, right - first + 1);
         RepeatedBlocks repeated(mask_, first, right - first + 1);
         if (scans_) marked.start(first);
@@ -162,7 +161,7 @@ public:
             const int rows = std::min(kScanRows, h_ - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
                 runOfBlock(x0, (x0 - first) / kScanLanes, std::min(kScanLanes, right - x0 + 1), y, rows, marked, repeated,
-                           groups.data(), top);
+                           top);
         }
     }
 
@@ -171,7 +170,7 @@ private:
     // pixels scan, their sums when any does and a marked pixel is within reach, then each region
     // pixel.
     void runOfBlock(int x0, int run, int lanes, int y, int rows, const MarkedRows& marked, RepeatedBlocks& repeated,
-                    MarkedGroup* groups, int* top) const {
+                    int* top) const {
         uint32_t inRegion[kScanRows] = {};
         uint32_t wanted[kScanRows] = {};
         uint32_t anyRegion = 0, anyWanted = 0;
@@ -199,12 +198,13 @@ private:
         // The sums of a block this one repeats, else those of its scan when a marked pixel is
         // within reach and some region pixel scans.
         const BlockSums* sums = nullptr;
-        int count = 0;
+        bool near = false;
+        const MarkedWindow window = marked.window(x0);
         if (scans_) {
             sums = repeated.repeat(run, y);
-            if (!sums) count = marked.groups(plan_, x0, groups);
+            if (!sums) near = marked.anyMarked(window);
         }
-        if (sums || count > 0) {
+        if (sums || near) {
             for (int r = 0; r < rows; ++r) {
                 wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
                 anyWanted |= wanted[r];
@@ -212,7 +212,7 @@ private:
         }
         if (!sums && anyWanted) {
             BlockSums& kept = repeated.keep(run, y);
-            scan_(mask_.at(x0, y), mask_.rowStep(), plan_, groups, count, kept.I, kept.g);
+            scan_(mask_.at(x0, y), mask_.rowStep(), plan_, window, kept.I, kept.g);
             sums = &kept;
         }
         for (int r = 0; r < rows; ++r)
