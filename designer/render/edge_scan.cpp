@@ -228,7 +228,7 @@ WindowBits windowRows(int from, int to) {
 }
 
 ScanPlan::ScanPlan(int reach_, bool glow_) : reach(reach_), glow(glow_) {
-    for (int dx = -reach; dx <= reach; ++dx) groups.push_back({dx, reach + 1, -reach - 1, {}, {}, {}});
+    for (int dx = -reach; dx <= reach; ++dx) groups.push_back({dx, reach + 1, -reach - 1, {}});
     bevel.assign(groups.size() * stride(), 0.0f);
     weight.assign(groups.size() * stride(), 0.0f);
 }
@@ -242,20 +242,18 @@ void ScanPlan::add(int dx, int dy, float bevelWeight, float glowWeight) {
     Group& group = groups[k];
     group.first = std::min(group.first, dy);
     group.last = std::max(group.last, dy);
-    bevel[k * stride() + std::size_t(dy + reach)] = bevelWeight;
-    weight[k * stride() + std::size_t(dy + reach)] = glowWeight;
+    bevel[k * stride() + std::size_t(3 + dy + reach)] = bevelWeight;
+    weight[k * stride() + std::size_t(3 + dy + reach)] = glowWeight;
 }
 
 void ScanPlan::finish(int dx) {
     // Window row j meets block row r at dy = j - reach - r: rows first + reach to last + reach + 3
-    // meet the group, all four rows from first + reach + 3 to last + reach.
+    // meet the group.
     Group& group = groups[std::size_t(dx + reach)];
     if (group.first > group.last) return;
     const int from = group.first + reach;
     const int to = group.last + reach;
-    group.entering = windowRows(from, std::min(from + 2, to + 3));
-    group.full = windowRows(from + 3, to);
-    group.leaving = windowRows(std::max(from + 3, to + 1), to + 3);
+    group.rows = windowRows(from, to + 3);
 }
 
 MarkedWindow MarkedRows::window(int x) const {
@@ -412,40 +410,29 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
         const uint8_t* column = top + planned.dx;
         const float* bevel = plan.bevelsOf(k);
         const float* weight = plan.weightsOf(k);
-        // Window row j meets block rows firstRow to lastRow, at entries j - r of the weights. A
-        // lambda needs the instruction set named again.
-        auto take = [&](int j, int firstRow, int lastRow) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
+        // Window row j meets block row r at entry j - r of the weights; a row beyond the group's
+        // offsets takes +0. A lambda needs the instruction set named again.
+        auto take = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
             const __mmask16 outside = _mm_test_epi8_mask(m, outsideBit);
-            auto meets = [&](int row) { return firstRow <= row && row <= lastRow; };
-            if (meets(0)) i0 = _mm512_mask_sub_ps(i0, outside, i0, _mm512_set1_ps(bevel[j]));
-            if (meets(1)) i1 = _mm512_mask_sub_ps(i1, outside, i1, _mm512_set1_ps(bevel[j - 1]));
-            if (meets(2)) i2 = _mm512_mask_sub_ps(i2, outside, i2, _mm512_set1_ps(bevel[j - 2]));
-            if (meets(3)) i3 = _mm512_mask_sub_ps(i3, outside, i3, _mm512_set1_ps(bevel[j - 3]));
+            i0 = _mm512_mask_sub_ps(i0, outside, i0, _mm512_set1_ps(bevel[j]));
+            i1 = _mm512_mask_sub_ps(i1, outside, i1, _mm512_set1_ps(bevel[j - 1]));
+            i2 = _mm512_mask_sub_ps(i2, outside, i2, _mm512_set1_ps(bevel[j - 2]));
+            i3 = _mm512_mask_sub_ps(i3, outside, i3, _mm512_set1_ps(bevel[j - 3]));
             if constexpr (Glow) {
                 const __mmask16 glows = _mm_test_epi8_mask(m, glowBit);
-                if (meets(0)) g0 = _mm512_mask_add_ps(g0, glows, g0, _mm512_set1_ps(weight[j]));
-                if (meets(1)) g1 = _mm512_mask_add_ps(g1, glows, g1, _mm512_set1_ps(weight[j - 1]));
-                if (meets(2)) g2 = _mm512_mask_add_ps(g2, glows, g2, _mm512_set1_ps(weight[j - 2]));
-                if (meets(3)) g3 = _mm512_mask_add_ps(g3, glows, g3, _mm512_set1_ps(weight[j - 3]));
+                g0 = _mm512_mask_add_ps(g0, glows, g0, _mm512_set1_ps(weight[j]));
+                g1 = _mm512_mask_add_ps(g1, glows, g1, _mm512_set1_ps(weight[j - 1]));
+                g2 = _mm512_mask_add_ps(g2, glows, g2, _mm512_set1_ps(weight[j - 2]));
+                g3 = _mm512_mask_add_ps(g3, glows, g3, _mm512_set1_ps(weight[j - 3]));
             }
         };
-        // A row at either end meets the rows whose dy lies within the group's.
-        const int from = planned.first + reach, to = planned.last + reach;
-        auto takeEnd = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
-            take(j, std::max(0, j - to), std::min(3, j - from));
-        };
         if (rows > 128) {
-            for (int j = from; j <= to + 3; ++j) takeEnd(j);
+            for (int j = planned.first + reach; j <= planned.last + reach + 3; ++j) take(j);
             continue;
         }
-        const uint64_t lo = marked.low, hi = marked.high;
-        for (uint64_t bits = lo & planned.entering.low; bits; bits &= bits - 1) takeEnd(std::countr_zero(bits));
-        for (uint64_t bits = hi & planned.entering.high; bits; bits &= bits - 1) takeEnd(64 + std::countr_zero(bits));
-        for (uint64_t bits = lo & planned.full.low; bits; bits &= bits - 1) take(std::countr_zero(bits), 0, 3);
-        for (uint64_t bits = hi & planned.full.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits), 0, 3);
-        for (uint64_t bits = lo & planned.leaving.low; bits; bits &= bits - 1) takeEnd(std::countr_zero(bits));
-        for (uint64_t bits = hi & planned.leaving.high; bits; bits &= bits - 1) takeEnd(64 + std::countr_zero(bits));
+        for (uint64_t bits = marked.low & planned.rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
+        for (uint64_t bits = marked.high & planned.rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
     }
     _mm512_storeu_ps(I, i0);
     _mm512_storeu_ps(I + kScanLanes, i1);

@@ -108,8 +108,8 @@ struct WindowBits {
 WindowBits windowRows(int from, int to);
 
 // The neighbour offsets with a term, in scan order (dx outer, dy inner): a group for each dx
-// from -reach to reach, with the weights of its offsets by dy. An offset without a term between
-// a group's first and last weighs +0, which leaves a sum as it is.
+// from -reach to reach, with the weights of its offsets by dy. An offset without a term weighs
+// +0, which leaves a sum as it is.
 struct ScanPlan {
     ScanPlan() = default;
     // No offsets yet.
@@ -120,18 +120,19 @@ struct ScanPlan {
     struct Group {
         int dx;
         int first, last;  // dy of the group's first and last offsets; first above last when none
-        // The rows of a block's window (row j meets row r of the block at dy = j - reach - r)
-        // that meet the group's offsets: from its first rows only, at all four rows, at its last
-        // rows only.
-        WindowBits entering, full, leaving;
+        // The rows of a block's window that meet the group's offsets: row j meets row r of the
+        // block at dy = j - reach - r.
+        WindowBits rows;
     };
     std::vector<Group> groups;
-    // Per group, stride() entries each: entry dy + reach is the weight at dy.
+    // Per group, stride() entries each: entry 3 + dy + reach is the weight at dy, from 3 beyond
+    // the reach on each side, so that a window row can be taken for every row of a block.
     std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
     std::vector<float> weight;  // what a glow-text neighbour adds to the glow
-    std::size_t stride() const { return std::size_t(2 * reach + 1); }
-    const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride(); }
-    const float* weightsOf(std::size_t group) const { return weight.data() + group * stride(); }
+    std::size_t stride() const { return std::size_t(2 * reach + 7); }
+    // Entry dy + reach of a group (dy from -reach - 3 to reach + 3).
+    const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride() + 3; }
+    const float* weightsOf(std::size_t group) const { return weight.data() + group * stride() + 3; }
     // No group has an offset.
     bool none() const;
     // Adds an offset. The groups of different dx can be filled on different threads.
