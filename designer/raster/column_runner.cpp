@@ -2,6 +2,7 @@
 // the calling thread.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
@@ -26,6 +27,15 @@ constexpr int kBandColumns = 64;
 constexpr int kLineColumns = 16;
 // A band on several threads takes about 1 / (threads * kBandShare) of the columns left.
 constexpr int kBandShare = 2;
+
+// A pause in a loop that waits on another thread.
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 // Worker threads kept for the life of the program, growing to the most any pass asked for; one
 // batch runs at a time.
@@ -53,7 +63,9 @@ public:
             task_ = std::move(task);
             toStart_ = count;
             running_ = count;
-            ++generation_;
+            generation_.store(generation_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+            // Workers still looking out need no wake.
+            if (sleeping_ == 0) return;
         }
         wake_.notify_all();
     }
@@ -67,13 +79,31 @@ public:
     }
 
 private:
+    // How long a worker that has finished looks out for the next batch before it sleeps: the
+    // batches of a pass, and the passes of a render, follow one another within tens of
+    // microseconds, and waking a sleeping thread can take as long.
+    static constexpr auto kLookout = std::chrono::microseconds(100);
+
+    bool batchWaiting(unsigned long long seen) const {
+        return generation_.load(std::memory_order_relaxed) != seen && toStart_ > 0;
+    }
+
     void loop() {
         unsigned long long seen = 0;
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return quit_ || (generation_ != seen && toStart_ > 0); });
+            if (!quit_ && !batchWaiting(seen)) {
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + kLookout;
+                while (generation_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+                    relax();
+                lock.lock();
+            }
+            ++sleeping_;
+            wake_.wait(lock, [&] { return quit_ || batchWaiting(seen); });
+            --sleeping_;
             if (quit_) return;
-            seen = generation_;
+            seen = generation_.load(std::memory_order_relaxed);
             --toStart_;
             const std::function<void()>& task = task_;
             lock.unlock();
@@ -89,7 +119,9 @@ private:
     std::condition_variable done_;
     std::vector<std::thread> threads_;
     std::function<void()> task_;
-    unsigned long long generation_ = 0;
+    // Changed under mutex_; read without it by workers looking out for a batch.
+    std::atomic<unsigned long long> generation_{0};
+    int sleeping_ = 0;  // workers waiting on wake_
     int toStart_ = 0;
     int running_ = 0;
     bool quit_ = false;
@@ -153,14 +185,18 @@ void forEachPiece(int threads, int count, const std::function<void(int first, in
         return;
     }
     std::atomic<int> next{0};
-    WorkerPool& pool = WorkerPool::shared();
-    pool.start(std::min(threads, pieces), [&] {
+    auto take = [&] {
         for (int p = next.fetch_add(1); p < pieces; p = next.fetch_add(1)) {
             const int first = int((long long)count * p / pieces) + 1;
             const int last = int((long long)count * (p + 1) / pieces);
             if (first <= last) work(first, last);
         }
-    });
+    };
+    // The calling thread takes pieces too, from the start, while the workers wake.
+    platform::clearUpperVectorState();
+    WorkerPool& pool = WorkerPool::shared();
+    pool.start(std::min(threads, pieces) - 1, take);
+    take();
     pool.finish();
 }
 
