@@ -283,14 +283,12 @@ __attribute__((always_inline)) inline void eachMarkedRow(WindowBits marked, int 
 
 int windowOf(const ScanPlan& plan) { return 2 * plan.reach + kScanRows; }
 
-// One row of the block: window row j of a group meets it at entry j - row of the group's
-// weights.
-void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan,
-                     const MarkedWindow& window, float* I, float* g) {
-    float i[kScanLanes];
-    float gl[kScanLanes];
-    std::fill_n(i, kScanLanes, 1.0f);
-    std::fill_n(gl, kScanLanes, 0.0f);
+// Calls take(m, bevel, weight) for each marked window row that a row of the block meets, in scan
+// order: m the row's mask bytes at the group's dx, bevel and weight the group's weights there
+// (window row j meets block row `row` at entry j - row).
+template <class Take>
+__attribute__((always_inline)) inline void eachTermOfRow(const uint8_t* at, std::ptrdiff_t rowStep, int row,
+                                                         const ScanPlan& plan, const MarkedWindow& window, Take take) {
     const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
     for (std::size_t k = 0; k < plan.groups.size(); ++k) {
         const ScanPlan::Group& planned = plan.groups[k];
@@ -299,17 +297,25 @@ void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const S
         const uint8_t* column = top + planned.dx;
         const float* bevel = plan.bevelsOf(k) - row;
         const float* weight = plan.weightsOf(k) - row;
-        // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
-        // sum as it is (I never is -0).
-        eachMarkedRow(marked, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
-            const uint8_t* m = column + std::ptrdiff_t(j) * rowStep;
-            const float b = bevel[j];
-            for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? b : 0.0f);
-            if (!plan.glow) return;
-            const float v = weight[j];
-            for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? v : 0.0f);
-        });
+        eachMarkedRow(marked, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row,
+                      [&](int j) { take(column + std::ptrdiff_t(j) * rowStep, bevel[j], weight[j]); });
     }
+}
+
+// One row of the block, lane by lane.
+void scanRowPortable(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanPlan& plan,
+                     const MarkedWindow& window, float* I, float* g) {
+    float i[kScanLanes];
+    float gl[kScanLanes];
+    std::fill_n(i, kScanLanes, 1.0f);
+    std::fill_n(gl, kScanLanes, 0.0f);
+    // Without branches in the lanes: an unmarked lane takes away or adds +0, which leaves its
+    // sum as it is (I never is -0).
+    eachTermOfRow(at, rowStep, row, plan, window, [&](const uint8_t* m, float b, float v) {
+        for (int lane = 0; lane < kScanLanes; ++lane) i[lane] = i[lane] - ((m[lane] & kMaskOutside) ? b : 0.0f);
+        if (!plan.glow) return;
+        for (int lane = 0; lane < kScanLanes; ++lane) gl[lane] = gl[lane] + ((m[lane] & kMaskGlow) ? v : 0.0f);
+    });
     std::copy_n(i, kScanLanes, I);
     std::copy_n(gl, kScanLanes, g);
 }
@@ -363,20 +369,11 @@ void scanRowSse2(const uint8_t* at, std::ptrdiff_t rowStep, int row, const ScanP
     Sums gl{zero, zero, zero, zero};
     auto subtract = [](__m128 x, __m128 y) { return _mm_sub_ps(x, y); };
     auto add = [](__m128 x, __m128 y) { return _mm_add_ps(x, y); };
-    const uint8_t* top = at - std::ptrdiff_t(plan.reach) * rowStep;
-    for (std::size_t k = 0; k < plan.groups.size(); ++k) {
-        const ScanPlan::Group& planned = plan.groups[k];
-        const WindowBits marked = window.at(planned.dx);
-        if (!(marked.low | marked.high)) continue;
-        const uint8_t* column = top + planned.dx;
-        const float* bevel = plan.bevelsOf(k) - row;
-        const float* weight = plan.weightsOf(k) - row;
-        eachMarkedRow(marked, windowOf(plan), planned.first + plan.reach + row, planned.last + plan.reach + row, [&](int j) {
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
-            takeWhere(i, wordsWith(m, outsideBit), _mm_set1_ps(bevel[j]), subtract);
-            if (plan.glow) takeWhere(gl, wordsWith(m, glowBit), _mm_set1_ps(weight[j]), add);
-        });
-    }
+    eachTermOfRow(at, rowStep, row, plan, window, [&](const uint8_t* m, float b, float v) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m));
+        takeWhere(i, wordsWith(bytes, outsideBit), _mm_set1_ps(b), subtract);
+        if (plan.glow) takeWhere(gl, wordsWith(bytes, glowBit), _mm_set1_ps(v), add);
+    });
     storeSums(i, I);
     storeSums(gl, g);
 }
