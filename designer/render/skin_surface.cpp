@@ -206,7 +206,7 @@ private:
         }
         if (sums || near) {
             for (int r = 0; r < rows; ++r) {
-                wanted[r] = wantedLanes(x0, y + r, inRegion[r]);
+                wanted[r] = wantedLanes(x0, lanes, y + r, inRegion[r]);
                 anyWanted |= wanted[r];
             }
         }
@@ -223,16 +223,24 @@ private:
 
     // The region lanes of a row that scan: with an edge map in modes 0 and 1, those it does not
     // skip.
-    uint32_t wantedLanes(int x0, int y, uint32_t inRegion) const {
-        uint32_t wanted = inRegion;
-        if (mode_ < 2 && mapped_) {
-            const uint8_t* m = map_.row(y) + std::size_t(x0 - 1) * 4;
-            for (uint32_t bits = inRegion; bits; bits &= bits - 1) {
-                const int lane = std::countr_zero(bits);
-                if (m[std::size_t(lane) * 4 + 2] > 1) wanted &= ~(1u << lane);
+    uint32_t wantedLanes(int x0, int lanes, int y, uint32_t inRegion) const {
+        if (mode_ >= 2 || !mapped_) return inRegion;
+        // The map's third byte of each lane's pixel.
+        const uint8_t* m = map_.row(y) + std::size_t(x0 - 1) * 4;
+        uint32_t skipped = 0;
+#if defined(__SSE2__)
+        if (lanes == kScanLanes) {
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 16 * quarter));
+                const __m128i third = _mm_and_si128(_mm_srli_epi32(pixels, 16), _mm_set1_epi32(0xFF));
+                const __m128i skips = _mm_cmpgt_epi32(third, _mm_set1_epi32(1));
+                skipped |= uint32_t(_mm_movemask_ps(_mm_castsi128_ps(skips))) << (4 * quarter);
             }
+            return inRegion & ~skipped;
         }
-        return wanted;
+#endif
+        for (int lane = 0; lane < lanes; ++lane) skipped |= uint32_t(m[std::size_t(lane) * 4 + 2] > 1) << lane;
+        return inRegion & ~skipped;
     }
 
     // What the texture gives each region pixel of a row of a run: its shade S, level flags and
