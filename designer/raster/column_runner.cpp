@@ -6,6 +6,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -133,24 +134,25 @@ public:
     void take(const PixelBuffer& from, int first, int last) {
         first_ = first;
         width_ = std::size_t(last - first + 1) * 4;
-        bytes_.resize(width_ * std::size_t(from.height()));
+        // Every byte is copied over: none is cleared first.
+        bytes_ = std::make_unique_for_overwrite<uint8_t[]>(width_ * std::size_t(from.height()));
         for (int y = 1; y <= from.height(); ++y)
             std::memcpy(&bytes_[std::size_t(y - 1) * width_], from.row(y) + std::size_t(first - 1) * 4, width_);
     }
     // Columns from `column` on take their bytes back; nothing when none was taken.
     void restore(PixelBuffer& to, int column) const {
-        if (bytes_.empty()) return;
+        if (!bytes_) return;
         const std::size_t skip = std::size_t(std::max(column - first_, 0)) * 4;
         if (skip >= width_) return;
         for (int y = 1; y <= to.height(); ++y)
             std::memcpy(to.row(y) + std::size_t(first_ - 1) * 4 + skip, &bytes_[std::size_t(y - 1) * width_ + skip], width_ - skip);
     }
-    void clear() { bytes_ = {}; }
+    void clear() { bytes_.reset(); }
 
 private:
     int first_ = 1;
     std::size_t width_ = 0;
-    std::vector<uint8_t> bytes_;
+    std::unique_ptr<uint8_t[]> bytes_;
 };
 
 // Reports column x: the preview row, then the progress; false when the pass must leave.
