@@ -167,6 +167,12 @@ PushRows pushRowsFor(ScanKernel kernel) {
     return pushRowsPlain;
 }
 
+// Rows from..to of a window.
+WindowBits windowRows(int from, int to) {
+    auto below = [](int n) { return n <= 0 ? uint64_t(0) : n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1; };
+    return {below(to + 1) & ~below(from), below(to + 1 - 64) & ~below(from - 64)};
+}
+
 }  // namespace
 
 MarkedRows::MarkedRows(const NeighbourMask& mask, int columns)
@@ -220,11 +226,6 @@ void MarkedRows::next(int y) {
         for (std::size_t i = 0; i < n + kScanLanes; i += 64) __builtin_prefetch(m + i);
     }
     pushRows_(low_.data(), high_.data(), added_.data(), n, at);
-}
-
-WindowBits windowRows(int from, int to) {
-    auto below = [](int n) { return n <= 0 ? uint64_t(0) : n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1; };
-    return {below(to + 1) & ~below(from), below(to + 1 - 64) & ~below(from - 64)};
 }
 
 ScanPlan::ScanPlan(int reach_, bool glow_) : reach(reach_), glow(glow_) {

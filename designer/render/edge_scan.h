@@ -104,8 +104,6 @@ inline uint32_t laneBits(const uint8_t* m, uint8_t bits, int lanes) {
 struct WindowBits {
     uint64_t low = 0, high = 0;
 };
-// Rows from..to of a window.
-WindowBits windowRows(int from, int to);
 
 // The neighbour offsets with a term, in scan order (dx outer, dy inner): a group for each dx
 // from -reach to reach, with the weights of its offsets by dy. An offset without a term weighs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
@@ -31,16 +32,16 @@ float angleOf(int dx, int dy) {
 
 // The same, from a table worked out once for the offsets within the widest reach of the slider.
 float offsetAngle(int dx, int dy) {
-    constexpr int kWidest = 32;
-    constexpr int kSide = 2 * kWidest + 1;
+    static const int widest = raster::clampSlider(3, INT_MAX);
+    static const int side = 2 * widest + 1;
     static const std::vector<float> table = [] {
-        std::vector<float> angles(std::size_t(kSide * kSide));
-        for (int y = -kWidest; y <= kWidest; ++y)
-            for (int x = -kWidest; x <= kWidest; ++x) angles[std::size_t((y + kWidest) * kSide + x + kWidest)] = angleOf(x, y);
+        std::vector<float> angles(std::size_t(side) * std::size_t(side));
+        for (int y = -widest; y <= widest; ++y)
+            for (int x = -widest; x <= widest; ++x) angles[std::size_t((y + widest) * side + x + widest)] = angleOf(x, y);
         return angles;
     }();
-    if (std::abs(dx) > kWidest || std::abs(dy) > kWidest) return angleOf(dx, dy);
-    return table[std::size_t((dy + kWidest) * kSide + dx + kWidest)];
+    if (std::abs(dx) > widest || std::abs(dy) > widest) return angleOf(dx, dy);
+    return table[std::size_t((dy + widest) * side + dx + widest)];
 }
 
 // The neighbours of the edge scan at one dx into the plan, with the weights the scan computes
