@@ -128,29 +128,34 @@ private:
     bool quit_ = false;
 };
 
-// The bytes of a band's columns as they were before the band ran, to put back after a stop.
+// The bytes of a piece's columns and rows as they were before it ran, to put back after a stop.
 class SavedColumns {
 public:
-    void take(const PixelBuffer& from, int first, int last) {
+    void take(const PixelBuffer& from, int first, int last, int firstRow, int lastRow) {
         first_ = first;
+        firstRow_ = firstRow;
+        rows_ = lastRow - firstRow + 1;
         width_ = std::size_t(last - first + 1) * 4;
         // Every byte is copied over: none is cleared first.
-        bytes_ = std::make_unique_for_overwrite<uint8_t[]>(width_ * std::size_t(from.height()));
-        for (int y = 1; y <= from.height(); ++y)
-            std::memcpy(&bytes_[std::size_t(y - 1) * width_], from.row(y) + std::size_t(first - 1) * 4, width_);
+        bytes_ = std::make_unique_for_overwrite<uint8_t[]>(width_ * std::size_t(rows_));
+        for (int r = 0; r < rows_; ++r)
+            std::memcpy(&bytes_[std::size_t(r) * width_], from.row(firstRow + r) + std::size_t(first - 1) * 4, width_);
     }
     // Columns from `column` on take their bytes back; nothing when none was taken.
     void restore(PixelBuffer& to, int column) const {
         if (!bytes_) return;
         const std::size_t skip = std::size_t(std::max(column - first_, 0)) * 4;
         if (skip >= width_) return;
-        for (int y = 1; y <= to.height(); ++y)
-            std::memcpy(to.row(y) + std::size_t(first_ - 1) * 4 + skip, &bytes_[std::size_t(y - 1) * width_ + skip], width_ - skip);
+        for (int r = 0; r < rows_; ++r)
+            std::memcpy(to.row(firstRow_ + r) + std::size_t(first_ - 1) * 4 + skip, &bytes_[std::size_t(r) * width_ + skip],
+                        width_ - skip);
     }
     void clear() { bytes_.reset(); }
 
 private:
     int first_ = 1;
+    int firstRow_ = 1;
+    int rows_ = 0;
     std::size_t width_ = 0;
     std::unique_ptr<uint8_t[]> bytes_;
 };
@@ -176,6 +181,26 @@ std::vector<int> bandStarts(int w, int threads) {
     starts.push_back(w + 1);
     return starts;
 }
+
+// Most pieces of rows a band runs in.
+constexpr int kMostRowPieces = 8;
+
+// A band's rows: the share of the columns still to hand out when the band starts, as
+// bandStarts works it out, is what each piece of rows should be worth; a band wider than its
+// share runs in as many pieces of rows as make it up, so that its threads finish together.
+int rowPiecesOf(int width, int remaining, int threads, int h, int rowUnit) {
+    if (rowUnit < 1 || threads <= 1) return 1;
+    const int share = std::max(remaining / (threads * kBandShare), 1);
+    const int blocks = (h + rowUnit - 1) / rowUnit;
+    return std::clamp(width / share, 1, std::max(std::min(kMostRowPieces, blocks), 1));
+}
+
+// A piece of a band: its rows, and which of the band's pieces it is.
+struct Piece {
+    int band;
+    int part;
+    int firstRow, lastRow;
+};
 
 }  // namespace
 
@@ -203,12 +228,18 @@ void forEachPiece(int threads, int count, const std::function<void(int first, in
 }
 
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written) {
+    return runColumnBands(
+        job, w, h, 0, [&](int first, int last, int, int, int* top) { band(first, last, top); }, written);
+}
+
+bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& band, PixelBuffer* written) {
     // The calling thread may come straight from the toolkit.
     platform::clearUpperVectorState();
     std::vector<int> top(std::size_t(std::max(w, 0)) + 1, INT_MAX);
-    if (w < 2 || (long long)w * std::max(h, 1) < kParallelPixels) {
+    const int rows = std::max(h, 1);
+    if (w < 2 || (long long)w * rows < kParallelPixels) {
         for (int x = 1; x <= w; ++x) {
-            band(x, x, top.data());
+            band(x, x, 1, rows, top.data());
             if (!reportColumn(job, x, w, top[std::size_t(x)])) return false;
         }
         return true;
@@ -218,52 +249,86 @@ bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelB
     const int threads = job.threadCount();
     const std::vector<int> starts = bandStarts(w, threads);
     const int bands = int(starts.size()) - 1;
-    // Each band keeps the bytes it is about to write until its columns are reported; one thread
-    // runs one band at a time and needs one slot.
-    std::vector<SavedColumns> saved(std::size_t(threads <= 1 ? 1 : bands));
-    auto slot = [&](int b) { return threads <= 1 ? std::size_t(0) : std::size_t(b); };
-    auto bandOf = [&](int b) {
+    std::vector<Piece> pieces;
+    // The pieces of band b are firstPiece[b] to firstPiece[b + 1] - 1.
+    std::vector<int> firstPiece;
+    int mostParts = 1;
+    for (int b = 0; b < bands; ++b) {
+        firstPiece.push_back(int(pieces.size()));
         const int first = starts[std::size_t(b)];
-        const int last = starts[std::size_t(b) + 1] - 1;
-        if (written) saved[slot(b)].take(*written, first, last);
-        band(first, last, top.data());
+        const int width = starts[std::size_t(b) + 1] - first;
+        const int parts = rowPiecesOf(width, w - first + 1, threads, rows, rowUnit);
+        const int blocks = parts == 1 ? 1 : (rows + rowUnit - 1) / rowUnit;
+        for (int part = 0; part < parts; ++part) {
+            const int firstRow = parts == 1 ? 1 : blocks * part / parts * rowUnit + 1;
+            const int lastRow = parts == 1 ? rows : std::min(rows, blocks * (part + 1) / parts * rowUnit);
+            pieces.push_back({b, part, firstRow, lastRow});
+        }
+        mostParts = std::max(mostParts, parts);
+    }
+    firstPiece.push_back(int(pieces.size()));
+    // The first piece of a band sets top; each later one its own row of tops, by its part (the
+    // bands of one part have different columns), taken in when the band is reported.
+    std::vector<std::vector<int>> partTops(std::size_t(mostParts - 1), std::vector<int>(top.size(), INT_MAX));
+    auto topOf = [&](const Piece& piece) { return piece.part == 0 ? top.data() : partTops[std::size_t(piece.part - 1)].data(); };
+    // Each piece keeps the bytes it is about to write until its columns are reported; one thread
+    // runs one piece at a time and needs one slot.
+    std::vector<SavedColumns> saved(threads <= 1 ? std::size_t(1) : pieces.size());
+    auto slot = [&](int i) { return threads <= 1 ? std::size_t(0) : std::size_t(i); };
+    auto pieceOf = [&](int i) {
+        const Piece& piece = pieces[std::size_t(i)];
+        const int first = starts[std::size_t(piece.band)];
+        const int last = starts[std::size_t(piece.band) + 1] - 1;
+        if (written) saved[slot(i)].take(*written, first, last, piece.firstRow, piece.lastRow);
+        band(first, last, piece.firstRow, piece.lastRow, topOf(piece));
     };
     // Reports the columns of band b; on a stop, `stopping` runs (the workers leave) and the
     // columns after the stop get their bytes back.
     auto report = [&](int b, auto&& stopping) {
         const int first = starts[std::size_t(b)];
         const int last = starts[std::size_t(b) + 1] - 1;
+        for (int part = 1; part < firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)]; ++part) {
+            const std::vector<int>& tops = partTops[std::size_t(part - 1)];
+            for (int x = first; x <= last; ++x) top[std::size_t(x)] = std::min(top[std::size_t(x)], tops[std::size_t(x)]);
+        }
         for (int x = first; x <= last; ++x) {
             if (reportColumn(job, x, w, top[std::size_t(x)])) continue;
             stopping();
-            // This band's later columns, and every band a worker has begun since.
+            // This band's later columns, and every piece a worker has begun since.
             if (written)
-                for (std::size_t s = slot(b); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
+                for (std::size_t s = slot(firstPiece[std::size_t(b)]); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
             return false;
         }
         // Reported columns need no bytes kept; one thread reuses its slot for the next band.
-        if (threads > 1) saved[slot(b)].clear();
+        if (threads > 1)
+            for (int i = firstPiece[std::size_t(b)]; i < firstPiece[std::size_t(b) + 1]; ++i) saved[slot(i)].clear();
         return true;
     };
     if (threads <= 1) {
         for (int b = 0; b < bands; ++b) {
-            bandOf(b);
+            pieceOf(firstPiece[std::size_t(b)]);
             if (!report(b, [] {})) return false;
         }
         return true;
     }
 
-    std::atomic<int> nextBand{0};
+    std::atomic<int> nextPiece{0};
     std::atomic<bool> abandon{false};
     std::mutex mutex;
     std::condition_variable bandDone;
     std::vector<char> done(std::size_t(bands), 0);
+    // Pieces of each band still running or to run.
+    std::unique_ptr<std::atomic<int>[]> unfinished(new std::atomic<int>[std::size_t(bands)]);
+    for (int b = 0; b < bands; ++b) unfinished[std::size_t(b)] = firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)];
+    const int count = int(pieces.size());
     WorkerPool& pool = WorkerPool::shared();
-    pool.start(std::min(threads, bands), [&] {
+    pool.start(std::min(threads, count), [&] {
         for (;;) {
-            const int b = nextBand.fetch_add(1);
-            if (b >= bands || abandon.load()) return;
-            bandOf(b);
+            const int i = nextPiece.fetch_add(1);
+            if (i >= count || abandon.load()) return;
+            pieceOf(i);
+            const int b = pieces[std::size_t(i)].band;
+            if (unfinished[std::size_t(b)].fetch_sub(1) != 1) continue;
             {
                 std::lock_guard lock(mutex);
                 done[std::size_t(b)] = 1;

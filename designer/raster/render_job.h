@@ -124,6 +124,14 @@ using ColumnBand = std::function<void(int first, int last, int* top)>;
 // caller's.
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written);
 
+// As ColumnBand, over rows firstRow..lastRow only, for passes whose rows can be worked out apart:
+// top[x] is set from those rows. Pieces of rows of one band may run on different threads at once.
+using RowBand = std::function<void(int first, int last, int firstRow, int lastRow, int* top)>;
+
+// As runColumnBands; with several threads the last bands, whose columns are few, run in pieces
+// of rows, each starting at row 1 + k * rowUnit, so that the threads finish close together.
+bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& band, PixelBuffer* written);
+
 // Work that reports nothing (a pass's preparation): work(first, last) for pieces of 1..count,
 // on up to `threads` threads at once; returns when all are done. Pieces must not depend on one
 // another.

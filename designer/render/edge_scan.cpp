@@ -205,12 +205,13 @@ void MarkedRows::addRow(int r, int bit) {
     for (std::size_t c = 0; c < n; ++c) word[c] |= uint64_t((runs[c] & kMaskMarked) != 0) << shift;
 }
 
-void MarkedRows::start(int x0) {
+void MarkedRows::start(int x0, int y) {
     x0_ = x0;
     if (!fits_) return;
     std::fill(low_.begin(), low_.end(), uint64_t(0));
     std::fill(high_.begin(), high_.end(), uint64_t(0));
-    for (int r = 0; r < window(); ++r) addRow(r, r);
+    // The block's window starts at padded row y - 1.
+    for (int r = 0; r < window(); ++r) addRow(y - 1 + r, r);
 }
 
 void MarkedRows::next(int y) {

@@ -158,8 +158,8 @@ struct MarkedWindow {
 class MarkedRows {
 public:
     MarkedRows(const NeighbourMask& mask, int columns);
-    // The block at row 1 of the runs from column x0.
-    void start(int x0);
+    // The block at row y of the runs from column x0.
+    void start(int x0, int y);
     // From the block at row y - kScanRows to the block at row y.
     void next(int y);
     // The window of the block of the run from column x.

@@ -138,28 +138,29 @@ public:
           mapped_(map.width() >= w && map.height() >= h), mask_(mask), plan_(plan), scans_(!plan.none()), tables_(tables),
           scan_(laneScan()), shade_(laneShade()) {}
 
-    // A band in blocks of kScanRows rows, each block in runs of lanes, so that the buffers are read
-    // along their rows.
-    void band(int first, int last, int* top) const {
+    // A band's rows firstRow..lastRow (firstRow is 1 + k * kScanRows) in blocks of kScanRows
+    // rows, each block in runs of lanes, so that the buffers are read along their rows.
+    void band(int first, int last, int firstRow, int lastRow, int* top) const {
         if (first > w_) return;
         const int right = std::min(last, w_);
         MarkedRows marked(mask_, right - first + 1);
         RepeatedBlocks repeated(mask_, first, right - first + 1);
-        if (scans_) marked.start(first);
+        const int bottom = std::min(lastRow, h_);
+        if (scans_) marked.start(first, firstRow);
         const bool mapsSkips = mode_ < 2 && mapped_;
         // The rows a block ahead are fetched early: each row of a band lies on pages of its own.
         const std::size_t from = std::size_t(first - 1) * 4;
         const std::size_t bytes = std::size_t(right - first + 1) * 4;
-        for (int y = 1; y <= h_; y += kScanRows) {
-            for (int r = y + kScanRows; r < y + 2 * kScanRows && r <= h_; ++r) {
+        for (int y = firstRow; y <= bottom; y += kScanRows) {
+            for (int r = y + kScanRows; r < y + 2 * kScanRows && r <= bottom; ++r) {
                 for (std::size_t i = 0; i < bytes; i += 64) {
                     __builtin_prefetch(tex_.row(r) + from + i);
                     __builtin_prefetch(out_.row(r) + from + i, 1);
                     if (mapsSkips) __builtin_prefetch(map_.row(r) + from + i);
                 }
             }
-            if (scans_ && y > 1) marked.next(y);
-            const int rows = std::min(kScanRows, h_ - y + 1);
+            if (scans_ && y > firstRow) marked.next(y);
+            const int rows = std::min(kScanRows, bottom - y + 1);
             for (int x0 = first; x0 <= right; x0 += kScanLanes)
                 runOfBlock(x0, (x0 - first) / kScanLanes, std::min(kScanLanes, right - x0 + 1), y, rows, marked, repeated,
                            top);
@@ -399,10 +400,10 @@ bool renderSkinSurface(raster::RenderBuffers& buffers, const PassSettings& passS
     }
     std::unique_ptr<SurfaceWalk> walk;
     if (mask) walk = std::make_unique<SurfaceWalk>(tpl, tex, edgeMap, out, w, h, mode, *mask, plan, *tables);
-    auto band = [&](int first, int last, int* top) {
-        if (walk) walk->band(first, last, top);
+    auto band = [&](int first, int last, int firstRow, int lastRow, int* top) {
+        if (walk) walk->band(first, last, firstRow, lastRow, top);
     };
-    return raster::runColumnBands(job, W, H, band, &out);
+    return raster::runColumnBands(job, W, H, kScanRows, band, &out);
 }
 
 }  // namespace render
