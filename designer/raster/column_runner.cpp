@@ -63,7 +63,7 @@ public:
             while (int(threads_.size()) < count) threads_.emplace_back([this] { loop(); });
             task_ = std::move(task);
             toStart_ = count;
-            running_ = count;
+            running_.store(count, std::memory_order_relaxed);
             generation_.store(generation_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
             // Workers still looking out need no wake.
             if (sleeping_ == 0) return;
@@ -71,9 +71,13 @@ public:
         wake_.notify_all();
     }
     void finish() {
+        // The workers' last pieces are most often about to end: waking from a wait can take
+        // longer than they do.
+        const auto until = std::chrono::steady_clock::now() + kLookout;
+        while (running_.load(std::memory_order_acquire) != 0 && std::chrono::steady_clock::now() < until) relax();
         {
             std::unique_lock lock(mutex_);
-            done_.wait(lock, [this] { return running_ == 0; });
+            done_.wait(lock, [this] { return running_.load(std::memory_order_relaxed) == 0; });
             task_ = nullptr;
         }
         batch_.unlock();
@@ -110,7 +114,7 @@ private:
             lock.unlock();
             task();
             lock.lock();
-            if (--running_ == 0) done_.notify_all();
+            if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_all();
         }
     }
 
@@ -124,7 +128,8 @@ private:
     std::atomic<unsigned long long> generation_{0};
     int sleeping_ = 0;  // workers waiting on wake_
     int toStart_ = 0;
-    int running_ = 0;
+    // Changed under mutex_; read without it by finish() looking out for the end of a batch.
+    std::atomic<int> running_{0};
     bool quit_ = false;
 };
 
@@ -314,38 +319,36 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
 
     std::atomic<int> nextPiece{0};
     std::atomic<bool> abandon{false};
-    std::mutex mutex;
-    std::condition_variable bandDone;
-    std::vector<char> done(std::size_t(bands), 0);
     // Pieces of each band still running or to run.
     std::unique_ptr<std::atomic<int>[]> unfinished(new std::atomic<int>[std::size_t(bands)]);
     for (int b = 0; b < bands; ++b) unfinished[std::size_t(b)] = firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)];
     const int count = int(pieces.size());
+    // Runs the next piece not yet taken; false when none is left.
+    auto takePiece = [&] {
+        const int i = nextPiece.fetch_add(1);
+        if (i >= count || abandon.load(std::memory_order_relaxed)) return false;
+        pieceOf(i);
+        unfinished[std::size_t(pieces[std::size_t(i)].band)].fetch_sub(1, std::memory_order_release);
+        return true;
+    };
     WorkerPool& pool = WorkerPool::shared();
-    pool.start(std::min(threads, count), [&] {
-        for (;;) {
-            const int i = nextPiece.fetch_add(1);
-            if (i >= count || abandon.load()) return;
-            pieceOf(i);
-            const int b = pieces[std::size_t(i)].band;
-            if (unfinished[std::size_t(b)].fetch_sub(1) != 1) continue;
-            {
-                std::lock_guard lock(mutex);
-                done[std::size_t(b)] = 1;
-            }
-            bandDone.notify_all();
+    pool.start(std::min(threads, count) - 1, [&] {
+        while (takePiece()) {
         }
     });
-    for (int b = 0; b < bands; ++b) {
-        {
-            std::unique_lock lock(mutex);
-            bandDone.wait(lock, [&] { return done[std::size_t(b)] != 0; });
+    // The calling thread reports each band once it is done, and takes pieces while the next band
+    // to report is not; when none is left it looks out for the last ones, which are short.
+    for (int b = 0; b < bands;) {
+        if (unfinished[std::size_t(b)].load(std::memory_order_acquire) == 0) {
+            const bool more = report(b, [&] {
+                abandon = true;
+                pool.finish();
+            });
+            if (!more) return false;
+            ++b;
+        } else if (!takePiece()) {
+            relax();
         }
-        const bool more = report(b, [&] {
-            abandon = true;
-            pool.finish();
-        });
-        if (!more) return false;
     }
     pool.finish();
     return true;
