@@ -122,8 +122,8 @@ void orAhead(const uint8_t* __restrict a, uint8_t* __restrict to, std::size_t n,
 }
 
 // Bit `bit` of to[c] set where runs[c] holds a mark.
-void addBit(const uint8_t* __restrict runs, uint8_t* __restrict to, std::size_t n, int bit) {
-    for (std::size_t c = 0; c < n; ++c) to[c] = uint8_t(to[c] | (((runs[c] & kMaskMarked) != 0) << bit));
+void addBit(const uint8_t* __restrict runs, uint16_t* __restrict to, std::size_t n, int bit) {
+    for (std::size_t c = 0; c < n; ++c) to[c] = uint16_t(to[c] | (((runs[c] & kMaskMarked) != 0) << bit));
 }
 
 // Each column's two words of window moved down by kScanRows rows, and the new rows' bits
@@ -131,7 +131,7 @@ void addBit(const uint8_t* __restrict runs, uint8_t* __restrict to, std::size_t 
 // amounts, each below 64, so that the loop runs on vectors.
 template <int Rows>
 __attribute__((always_inline)) inline void pushRowsOf(uint64_t* __restrict low, uint64_t* __restrict high,
-                                                      const uint8_t* __restrict added, std::size_t n, int at) {
+                                                      const uint16_t* __restrict added, std::size_t n, int at) {
     const uint64_t lowKeep = at < 64 ? ~uint64_t(0) : 0;
     const int lowShift = at < 64 ? at : 0;
     const uint64_t highKeep = at + Rows > 64 ? ~uint64_t(0) : 0;
@@ -145,18 +145,18 @@ __attribute__((always_inline)) inline void pushRowsOf(uint64_t* __restrict low, 
     }
 }
 
-void pushRowsPlain(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n, int at) {
+void pushRowsPlain(uint64_t* low, uint64_t* high, const uint16_t* added, std::size_t n, int at) {
     pushRowsOf<kScanRows>(low, high, added, n, at);
 }
 
 #if EDGE_SCAN_X86
-__attribute__((target("avx2"))) void pushRowsAvx2(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n,
+__attribute__((target("avx2"))) void pushRowsAvx2(uint64_t* low, uint64_t* high, const uint16_t* added, std::size_t n,
                                                   int at) {
     pushRowsOf<kScanRows>(low, high, added, n, at);
 }
 #endif
 
-using PushRows = void (*)(uint64_t*, uint64_t*, const uint8_t*, std::size_t, int);
+using PushRows = void (*)(uint64_t*, uint64_t*, const uint16_t*, std::size_t, int);
 
 // The push as wide as the lane kernel's vectors, as the mask rows are.
 PushRows pushRowsFor(ScanKernel kernel) {
@@ -217,7 +217,7 @@ void MarkedRows::start(int x0, int y) {
 void MarkedRows::next(int y) {
     if (!fits_) return;
     const std::size_t n = low_.size();
-    std::fill(added_.begin(), added_.end(), uint8_t(0));
+    std::fill(added_.begin(), added_.end(), uint16_t(0));
     // The block's window starts at padded row y - 1; its last kScanRows rows are new.
     const int at = window() - kScanRows;
     for (int k = 0; k < kScanRows; ++k) addBit(runsOfRow(y - 1 + at + k), added_.data(), n, k);
@@ -244,18 +244,18 @@ void ScanPlan::add(int dx, int dy, float bevelWeight, float glowWeight) {
     Group& group = groups[k];
     group.first = std::min(group.first, dy);
     group.last = std::max(group.last, dy);
-    bevel[k * stride() + std::size_t(3 + dy + reach)] = bevelWeight;
-    weight[k * stride() + std::size_t(3 + dy + reach)] = glowWeight;
+    bevel[k * stride() + std::size_t(kScanRows - 1 + dy + reach)] = bevelWeight;
+    weight[k * stride() + std::size_t(kScanRows - 1 + dy + reach)] = glowWeight;
 }
 
 void ScanPlan::finish(int dx) {
-    // Window row j meets block row r at dy = j - reach - r: rows first + reach to last + reach + 3
-    // meet the group.
+    // Window row j meets block row r at dy = j - reach - r: rows first + reach to
+    // last + reach + kScanRows - 1 meet the group.
     Group& group = groups[std::size_t(dx + reach)];
     if (group.first > group.last) return;
     const int from = group.first + reach;
     const int to = group.last + reach;
-    group.rows = windowRows(from, to + 3);
+    group.rows = windowRows(from, to + kScanRows - 1);
 }
 
 MarkedWindow MarkedRows::window(int x) const {
@@ -388,17 +388,21 @@ void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, c
 
 // Sixteen lanes in one register per row, the block's rows side by side so that their chains of
 // dependent sums overlap; a masked lane keeps its sum. Each marked window row is loaded and
-// tested once and meets the block's four rows at four successive offsets of its group; each
-// row's terms come in plan order.
+// tested once and meets the block's rows at successive offsets of its group; each row's terms
+// come in plan order.
 template <bool Glow>
 __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
 scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window, float* I,
                 float* g) {
-    static_assert(kScanRows == 4);
     const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
     const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
-    __m512 i0 = _mm512_set1_ps(1.0f), i1 = i0, i2 = i0, i3 = i0;
-    __m512 g0 = _mm512_setzero_ps(), g1 = g0, g2 = g0, g3 = g0;
+    __m512 sums[kScanRows];
+    __m512 glows[kScanRows];
+#pragma GCC unroll 16
+    for (int r = 0; r < kScanRows; ++r) {
+        sums[r] = _mm512_set1_ps(1.0f);
+        glows[r] = _mm512_setzero_ps();
+    }
     const int reach = plan.reach;
     const uint8_t* top = at - std::ptrdiff_t(reach) * rowStep;
     const int rows = windowOf(plan);
@@ -414,33 +418,29 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
         auto take = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
             const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
             const __mmask16 outside = _mm_test_epi8_mask(m, outsideBit);
-            i0 = _mm512_mask_sub_ps(i0, outside, i0, _mm512_set1_ps(bevel[j]));
-            i1 = _mm512_mask_sub_ps(i1, outside, i1, _mm512_set1_ps(bevel[j - 1]));
-            i2 = _mm512_mask_sub_ps(i2, outside, i2, _mm512_set1_ps(bevel[j - 2]));
-            i3 = _mm512_mask_sub_ps(i3, outside, i3, _mm512_set1_ps(bevel[j - 3]));
+            const float* b = bevel + j;
+#pragma GCC unroll 16
+            for (int r = 0; r < kScanRows; ++r) sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], _mm512_set1_ps(b[-r]));
             if constexpr (Glow) {
-                const __mmask16 glows = _mm_test_epi8_mask(m, glowBit);
-                g0 = _mm512_mask_add_ps(g0, glows, g0, _mm512_set1_ps(weight[j]));
-                g1 = _mm512_mask_add_ps(g1, glows, g1, _mm512_set1_ps(weight[j - 1]));
-                g2 = _mm512_mask_add_ps(g2, glows, g2, _mm512_set1_ps(weight[j - 2]));
-                g3 = _mm512_mask_add_ps(g3, glows, g3, _mm512_set1_ps(weight[j - 3]));
+                const __mmask16 glowing = _mm_test_epi8_mask(m, glowBit);
+                const float* w = weight + j;
+#pragma GCC unroll 16
+                for (int r = 0; r < kScanRows; ++r)
+                    glows[r] = _mm512_mask_add_ps(glows[r], glowing, glows[r], _mm512_set1_ps(w[-r]));
             }
         };
         if (rows > 128) {
-            for (int j = planned.first + reach; j <= planned.last + reach + 3; ++j) take(j);
+            for (int j = planned.first + reach; j <= planned.last + reach + kScanRows - 1; ++j) take(j);
             continue;
         }
         for (uint64_t bits = marked.low & planned.rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
         for (uint64_t bits = marked.high & planned.rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
     }
-    _mm512_storeu_ps(I, i0);
-    _mm512_storeu_ps(I + kScanLanes, i1);
-    _mm512_storeu_ps(I + 2 * kScanLanes, i2);
-    _mm512_storeu_ps(I + 3 * kScanLanes, i3);
-    _mm512_storeu_ps(g, g0);
-    _mm512_storeu_ps(g + kScanLanes, g1);
-    _mm512_storeu_ps(g + 2 * kScanLanes, g2);
-    _mm512_storeu_ps(g + 3 * kScanLanes, g3);
+#pragma GCC unroll 16
+    for (int r = 0; r < kScanRows; ++r) {
+        _mm512_storeu_ps(I + r * kScanLanes, sums[r]);
+        _mm512_storeu_ps(g + r * kScanLanes, glows[r]);
+    }
 }
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8_t* at, std::ptrdiff_t rowStep,

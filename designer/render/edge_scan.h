@@ -21,7 +21,8 @@ namespace render {
 constexpr int kScanLanes = 16;
 // Rows of lanes scanned together: their sums are independent, so a kernel can run them side by
 // side over the same neighbour terms.
-constexpr int kScanRows = 4;
+constexpr int kScanRows = 8;
+static_assert(kScanRows <= 16, "a block's new rows are kept as bits of 16-bit words");
 
 // Mask bits of a template pixel: as a neighbour (the marks the scan sums), then as a pixel of
 // its own.
@@ -123,14 +124,15 @@ struct ScanPlan {
         WindowBits rows;
     };
     std::vector<Group> groups;
-    // Per group, stride() entries each: entry 3 + dy + reach is the weight at dy, from 3 beyond
-    // the reach on each side, so that a window row can be taken for every row of a block.
+    // Per group, stride() entries each: entry kScanRows - 1 + dy + reach is the weight at dy, from
+    // kScanRows - 1 beyond the reach on each side, so that a window row can be taken for every
+    // row of a block.
     std::vector<float> bevel;   // V: what an outside neighbour takes off the brightness
     std::vector<float> weight;  // what a glow-text neighbour adds to the glow
-    std::size_t stride() const { return std::size_t(2 * reach + 7); }
-    // Entry dy + reach of a group (dy from -reach - 3 to reach + 3).
-    const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride() + 3; }
-    const float* weightsOf(std::size_t group) const { return weight.data() + group * stride() + 3; }
+    std::size_t stride() const { return std::size_t(2 * reach + 2 * kScanRows - 1); }
+    // Entry dy + reach of a group (dy from -reach - kScanRows + 1 to reach + kScanRows - 1).
+    const float* bevelsOf(std::size_t group) const { return bevel.data() + group * stride() + kScanRows - 1; }
+    const float* weightsOf(std::size_t group) const { return weight.data() + group * stride() + kScanRows - 1; }
     // No group has an offset.
     bool none() const;
     // Adds an offset. The groups of different dx can be filled on different threads.
@@ -180,9 +182,11 @@ private:
     int reach_;
     bool fits_;  // the window fits two words of bits; else every row counts as marked
     int x0_ = 1;
-    std::vector<uint8_t> runs_, half_, added_;
+    std::vector<uint8_t> runs_, half_;
+    // The bits of a block's new rows per column, the first row in bit 0.
+    std::vector<uint16_t> added_;
     // Moves each column's window down a block and puts the block's new rows in.
-    void (*pushRows_)(uint64_t* low, uint64_t* high, const uint8_t* added, std::size_t n, int at) = nullptr;
+    void (*pushRows_)(uint64_t* low, uint64_t* high, const uint16_t* added, std::size_t n, int at) = nullptr;
     // Per column from padded column x0 - 1, bit j of the window: rows j (low_) and 64 + j (high_).
     std::vector<uint64_t> low_, high_;
 };
