@@ -194,9 +194,11 @@ TEST_F(BrowserCommands, APreviewsFolderThatCannotBeMadeIsReportedAndTheBrowserSt
     EXPECT_TRUE(scripted.ui.messageTexts().first().startsWith(QStringLiteral("The thumbnail folder could not be made")));
 }
 
-// The contact sheet of the Texture Browser on pages of 400 x 300 dots (at 96 dots an inch, one
+// The contact sheet of the Texture Browser on pages of 400 x 272 dots (at 96 dots an inch, one
 // dot a sheet unit): rows of three 64-dot thumbnails at x = 64, 192, 320, rows 72 apart (and a
-// text line more with descriptions), a new page when the next row would pass 300 - 64.
+// text line more with descriptions), a new page when the next row would pass 272 - 64. The third
+// row just fits without descriptions, so with them it moves to the next page whatever the
+// height of the font's line.
 TEST_F(BrowserCommands, TheContactSheetPlacesThumbnailsRowByRowAndStartsNewPages) {
     frmMain& w = start();
     scripted.ui.messageAnswers = {platform::MsgResult::No};
@@ -206,7 +208,7 @@ TEST_F(BrowserCommands, TheContactSheetPlacesThumbnailsRowByRowAndStartsNewPages
 
     // Descriptions off: 3 rows of 3 a page, so 9 + 9 + 9 + 4 thumbnails on 4 pages.
     w.state.SkinShowDesc = 0;
-    RecordedPages plain(QSize(400, 300));
+    RecordedPages plain(QSize(400, 272));
     ASSERT_TRUE(browser->PrintMe(plain));
     ASSERT_EQ(plain.pages.size(), 4u);
     const std::vector<QRect> firstPage{QRect(64, 64, 64, 64),   QRect(192, 64, 64, 64),  QRect(320, 64, 64, 64),
@@ -220,7 +222,7 @@ TEST_F(BrowserCommands, TheContactSheetPlacesThumbnailsRowByRowAndStartsNewPages
 
     // Descriptions on: each caption starts under its thumbnail, rows lie one text line further apart.
     w.state.SkinShowDesc = 1;
-    RecordedPages captioned(QSize(400, 300));
+    RecordedPages captioned(QSize(400, 272));
     ASSERT_TRUE(browser->PrintMe(captioned));
     const auto& first = captioned.pages.at(0);
     ASSERT_GE(first.pictures.size(), 4u);
