@@ -173,10 +173,12 @@ bool reportColumn(RenderJob& job, int x, int w, int top) {
 
 // The first column of each band, in column order, and w + 1 after the last. On several threads
 // the bands narrow towards the right, each a share of the columns still to hand out, so that the
-// threads take their last bands at about the same time and finish close together.
-std::vector<int> bandStarts(int w, int threads) {
+// threads take their last bands at about the same time and finish close together; bands that
+// can run in pieces of rows stay whole kBandColumns wide, their pieces narrowing instead.
+std::vector<int> bandStarts(int w, int threads, bool rowPieces) {
     std::vector<int> starts;
-    const int unit = threads <= 1 ? kBandColumns : std::clamp(w / (threads * 4), 1, kLineColumns);
+    const int unit =
+        threads <= 1 || rowPieces ? kBandColumns : std::clamp(w / (threads * 4), 1, kLineColumns);
     const int shares = std::max(threads, 1) * kBandShare;
     for (int first = 1; first <= w;) {
         starts.push_back(first);
@@ -252,7 +254,7 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
 
     // Several bands for each thread, so that a slow band does not hold up the others.
     const int threads = job.threadCount();
-    const std::vector<int> starts = bandStarts(w, threads);
+    const std::vector<int> starts = bandStarts(w, threads, rowUnit > 0);
     const int bands = int(starts.size()) - 1;
     std::vector<Piece> pieces;
     // The pieces of band b are firstPiece[b] to firstPiece[b + 1] - 1.
