@@ -151,9 +151,10 @@ public:
         if (!bytes_) return;
         const std::size_t skip = std::size_t(std::max(column - first_, 0)) * 4;
         if (skip >= width_) return;
-        for (int r = 0; r < rows_; ++r)
-            std::memcpy(to.row(firstRow_ + r) + std::size_t(first_ - 1) * 4 + skip, &bytes_[std::size_t(r) * width_ + skip],
-                        width_ - skip);
+        for (int r = 0; r < rows_; ++r) {
+            uint8_t* row = to.row(firstRow_ + r) + std::size_t(first_ - 1) * 4;
+            std::memcpy(row + skip, &bytes_[std::size_t(r) * width_ + skip], width_ - skip);
+        }
     }
     void clear() { bytes_.reset(); }
 
@@ -274,10 +275,13 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
         mostParts = std::max(mostParts, parts);
     }
     firstPiece.push_back(int(pieces.size()));
+    auto partsOf = [&](int b) { return firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)]; };
     // The first piece of a band sets top; each later one its own row of tops, by its part (the
     // bands of one part have different columns), taken in when the band is reported.
     std::vector<std::vector<int>> partTops(std::size_t(mostParts - 1), std::vector<int>(top.size(), INT_MAX));
-    auto topOf = [&](const Piece& piece) { return piece.part == 0 ? top.data() : partTops[std::size_t(piece.part - 1)].data(); };
+    auto topOf = [&](const Piece& piece) {
+        return piece.part == 0 ? top.data() : partTops[std::size_t(piece.part - 1)].data();
+    };
     // Each piece keeps the bytes it is about to write until its columns are reported; one thread
     // runs one piece at a time and needs one slot.
     std::vector<SavedColumns> saved(threads <= 1 ? std::size_t(1) : pieces.size());
@@ -294,7 +298,7 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
     auto report = [&](int b, auto&& stopping) {
         const int first = starts[std::size_t(b)];
         const int last = starts[std::size_t(b) + 1] - 1;
-        for (int part = 1; part < firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)]; ++part) {
+        for (int part = 1; part < partsOf(b); ++part) {
             const std::vector<int>& tops = partTops[std::size_t(part - 1)];
             for (int x = first; x <= last; ++x) top[std::size_t(x)] = std::min(top[std::size_t(x)], tops[std::size_t(x)]);
         }
@@ -303,12 +307,13 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
             stopping();
             // This band's later columns, and every piece a worker has begun since.
             if (written)
-                for (std::size_t s = slot(firstPiece[std::size_t(b)]); s < saved.size(); ++s) saved[s].restore(*written, x + 1);
+                for (std::size_t s = slot(firstPiece[std::size_t(b)]); s < saved.size(); ++s)
+                    saved[s].restore(*written, x + 1);
             return false;
         }
         // Reported columns need no bytes kept; one thread reuses its slot for the next band.
         if (threads > 1)
-            for (int i = firstPiece[std::size_t(b)]; i < firstPiece[std::size_t(b) + 1]; ++i) saved[slot(i)].clear();
+            for (int i = firstPiece[std::size_t(b)]; i < firstPiece[std::size_t(b)] + partsOf(b); ++i) saved[slot(i)].clear();
         return true;
     };
     if (threads <= 1) {
@@ -323,7 +328,7 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
     std::atomic<bool> abandon{false};
     // Pieces of each band still running or to run.
     std::unique_ptr<std::atomic<int>[]> unfinished(new std::atomic<int>[std::size_t(bands)]);
-    for (int b = 0; b < bands; ++b) unfinished[std::size_t(b)] = firstPiece[std::size_t(b) + 1] - firstPiece[std::size_t(b)];
+    for (int b = 0; b < bands; ++b) unfinished[std::size_t(b)] = partsOf(b);
     const int count = int(pieces.size());
     // Runs the next piece not yet taken; false when none is left.
     auto takePiece = [&] {

@@ -420,7 +420,8 @@ scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan,
             const __mmask16 outside = _mm_test_epi8_mask(m, outsideBit);
             const float* b = bevel + j;
 #pragma GCC unroll 16
-            for (int r = 0; r < kScanRows; ++r) sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], _mm512_set1_ps(b[-r]));
+            for (int r = 0; r < kScanRows; ++r)
+                sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], _mm512_set1_ps(b[-r]));
             if constexpr (Glow) {
                 const __mmask16 glowing = _mm_test_epi8_mask(m, glowBit);
                 const float* w = weight + j;

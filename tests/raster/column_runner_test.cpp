@@ -55,7 +55,8 @@ RunRecord runWith(int threads, int stopAtColumn, int rowUnit = 0) {
         }
     };
     if (rowUnit == 0)
-        r.finished = runColumnBands(job, kW, kH, [&](int first, int last, int* top) { rows(first, last, 1, kH, top); }, &out);
+        r.finished = runColumnBands(
+            job, kW, kH, [&](int first, int last, int* top) { rows(first, last, 1, kH, top); }, &out);
     else
         r.finished = runColumnBands(job, kW, kH, rowUnit, rows, &out);
     r.out = out;
@@ -119,7 +120,8 @@ TEST(ColumnRunner, PiecesOfRowsCoverEachPixelOnce) {
             },
             nullptr);
         ASSERT_TRUE(finished);
-        for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(visits[std::size_t(i)].load(), 1) << threads << " threads, pixel " << i;
+        for (int i = 0; i < kW * kH; ++i)
+            ASSERT_EQ(visits[std::size_t(i)].load(), 1) << threads << " threads, pixel " << i;
         for (int firstRow : firstRows) EXPECT_EQ((firstRow - 1) % 4, 0) << firstRow;
         EXPECT_TRUE(std::any_of(firstRows.begin(), firstRows.end(), [](int row) { return row > 1; })) << threads;
         EXPECT_EQ(job.previewY, kH - 2) << threads;
