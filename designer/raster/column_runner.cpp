@@ -344,7 +344,8 @@ bool runColumnBands(RenderJob& job, int w, int h, int rowUnit, const RowBand& ba
         }
     });
     // The calling thread reports each band once it is done, and takes pieces while the next band
-    // to report is not; when none is left it looks out for the last ones, which are short.
+    // to report is not; when none is left it looks out for the pieces still running, the last and
+    // narrowest of the pass.
     for (int b = 0; b < bands;) {
         if (unfinished[std::size_t(b)].load(std::memory_order_acquire) == 0) {
             const bool more = report(b, [&] {

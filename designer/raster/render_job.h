@@ -120,8 +120,8 @@ using ColumnBand = std::function<void(int first, int last, int* top)>;
 // then the progress (preview and events included). A stop after column x returns false with
 // every column after x of `written` as it was before the pass (the pass's output buffer; may
 // be null when the pass writes nothing). Small passes run column by column on the calling
-// thread, and with one thread the bands do. Stage caption, KillIt and previewY := h are the
-// caller's.
+// thread, and with one thread the bands do; with several, the calling thread also takes bands
+// between its reports. Stage caption, KillIt and previewY := h are the caller's.
 bool runColumnBands(RenderJob& job, int w, int h, const ColumnBand& band, PixelBuffer* written);
 
 // As ColumnBand, over rows firstRow..lastRow only, for passes whose rows can be worked out apart:
