@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) && defined(__SSE2__)
 #include <immintrin.h>
@@ -386,69 +387,133 @@ void scanSse2(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, c
         scanRowSse2(at, rowStep, row, plan, window, I + row * kScanLanes, g + row * kScanLanes);
 }
 
-// Sixteen lanes in one register per row, the block's rows side by side so that their chains of
-// dependent sums overlap; a masked lane keeps its sum. Each marked window row is loaded and
-// tested once and meets the block's rows at successive offsets of its group; each row's terms
-// come in plan order.
-template <bool Glow>
-__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
-scanBlockAvx512(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window, float* I,
-                float* g) {
-    const __m128i outsideBit = _mm_set1_epi8(char(kMaskOutside));
-    const __m128i glowBit = _mm_set1_epi8(char(kMaskGlow));
-    __m512 sums[kScanRows];
-    __m512 glows[kScanRows];
-#pragma GCC unroll 16
-    for (int r = 0; r < kScanRows; ++r) {
-        sums[r] = _mm512_set1_ps(1.0f);
-        glows[r] = _mm512_setzero_ps();
-    }
-    const int reach = plan.reach;
-    const uint8_t* top = at - std::ptrdiff_t(reach) * rowStep;
-    const int rows = windowOf(plan);
-    for (std::size_t k = 0; k < plan.groups.size(); ++k) {
-        const ScanPlan::Group& planned = plan.groups[k];
-        const WindowBits marked = window.at(planned.dx);
-        if (!(marked.low | marked.high)) continue;
-        const uint8_t* column = top + planned.dx;
-        const float* bevel = plan.bevelsOf(k);
-        const float* weight = plan.weightsOf(k);
-        // Window row j meets block row r at entry j - r of the weights; a row beyond the group's
-        // offsets takes +0. A lambda needs the instruction set named again.
-        auto take = [&](int j) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
-            const __mmask16 outside = _mm_test_epi8_mask(m, outsideBit);
-            const float* b = bevel + j;
-#pragma GCC unroll 16
-            for (int r = 0; r < kScanRows; ++r)
-                sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], _mm512_set1_ps(b[-r]));
-            if constexpr (Glow) {
-                const __mmask16 glowing = _mm_test_epi8_mask(m, glowBit);
-                const float* w = weight + j;
-#pragma GCC unroll 16
-                for (int r = 0; r < kScanRows; ++r)
-                    glows[r] = _mm512_mask_add_ps(glows[r], glowing, glows[r], _mm512_set1_ps(w[-r]));
-            }
-        };
-        if (rows > 128) {
-            for (int j = planned.first + reach; j <= planned.last + reach + kScanRows - 1; ++j) take(j);
-            continue;
-        }
-        for (uint64_t bits = marked.low & planned.rows.low; bits; bits &= bits - 1) take(std::countr_zero(bits));
-        for (uint64_t bits = marked.high & planned.rows.high; bits; bits &= bits - 1) take(64 + std::countr_zero(bits));
-    }
-#pragma GCC unroll 16
-    for (int r = 0; r < kScanRows; ++r) {
-        _mm512_storeu_ps(I + r * kScanLanes, sums[r]);
-        _mm512_storeu_ps(g + r * kScanLanes, glows[r]);
+// Calls take(first, last) for each run of neighbouring set bits of `bits`, bit j as window row
+// base + j, in order.
+template <class Take>
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void eachRunOfRows(uint64_t bits, int base,
+                                                                                             Take take) {
+    while (bits) {
+        const int first = std::countr_zero(bits);
+        const int length = std::countr_one(bits >> first);
+        take(base + first, base + first + length - 1);
+        bits = first + length >= 64 ? 0 : bits & (~uint64_t(0) << (first + length));
     }
 }
+
+// Sixteen lanes in one register per row, rows [From, From + Rows) of the block side by side so
+// that their chains of dependent sums overlap; a masked lane keeps its sum. Each marked window
+// row is loaded and tested once and meets the rows at successive offsets of its group; each
+// row's terms come in plan order. Along a run of neighbouring window rows, row r takes the
+// weight row r - 1 took at the window row before, so a weight is fetched and spread over the
+// lanes once per run: at place T of a run, row From + r's is in register (T - r) mod Rows.
+// Some sums take their terms by a fused negated multiply by one, which rounds as the
+// subtraction does, so that the adders and the multipliers share the work.
+template <bool Glow, int From, int Rows>
+struct BlockScanAvx512 {
+    __m512 sums[Rows];
+    __m512 glows[Rows];
+    __m512 bevels[Rows];
+    __m512 weights[Rows];
+
+    // Row r's sum takes its terms by the fused form: a third of them, or with glow sums (which
+    // take theirs that way) none.
+    static constexpr bool fused(int r) { return !Glow && r % 3 == 2; }
+
+    // Window row j, at place T of its run (mod Rows), of the group whose mask bytes start at
+    // `column`; true when it is the run's last.
+    template <int T>
+    __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline bool
+    take(const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel, const float* weight, int& j, int last) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
+        const __mmask16 outside = _mm_test_epi8_mask(m, _mm_set1_epi8(char(kMaskOutside)));
+        const __m512 one = _mm512_set1_ps(1.0f);
+        bevels[T] = _mm512_set1_ps(bevel[j]);
+#pragma GCC unroll 16
+        for (int r = 0; r < Rows; ++r) {
+            const __m512 b = bevels[(T - r + Rows) % Rows];
+            if (fused(r)) sums[r] = _mm512_mask3_fnmadd_ps(one, b, sums[r], outside);
+            else sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], b);
+        }
+        if constexpr (Glow) {
+            const __mmask16 glowing = _mm_test_epi8_mask(m, _mm_set1_epi8(char(kMaskGlow)));
+            weights[T] = _mm512_set1_ps(weight[j]);
+#pragma GCC unroll 16
+            for (int r = 0; r < Rows; ++r)
+                glows[r] = _mm512_mask3_fmadd_ps(one, weights[(T - r + Rows) % Rows], glows[r], glowing);
+        }
+        return ++j > last;
+    }
+    template <int... T>
+    __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline bool
+    takeEach(std::integer_sequence<int, T...>, const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel,
+             const float* weight, int& j, int last) {
+        return (take<T>(column, rowStep, bevel, weight, j, last) || ...);
+    }
+
+    // Window rows first to last of a group, with its weights by entry (row From at entry j - From).
+    __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
+    run(const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel, const float* weight, int first, int last) {
+        // Row From + r meets the run's first window row at place 0 with entry first - r.
+#pragma GCC unroll 16
+        for (int r = 1; r < Rows; ++r) {
+            bevels[Rows - r] = _mm512_set1_ps(bevel[first - r]);
+            if constexpr (Glow) weights[Rows - r] = _mm512_set1_ps(weight[first - r]);
+        }
+        int j = first;
+        while (!takeEach(std::make_integer_sequence<int, Rows>(), column, rowStep, bevel, weight, j, last)) {
+        }
+    }
+
+    // The block's rows [From, From + Rows) of I and g.
+    __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
+    scan(const uint8_t* at, std::ptrdiff_t rowStep, const ScanPlan& plan, const MarkedWindow& window, float* I, float* g) {
+#pragma GCC unroll 16
+        for (int r = 0; r < Rows; ++r) {
+            sums[r] = _mm512_set1_ps(1.0f);
+            glows[r] = _mm512_setzero_ps();
+        }
+        const int reach = plan.reach;
+        const uint8_t* top = at - std::ptrdiff_t(reach) * rowStep;
+        const int rows = windowOf(plan);
+        for (std::size_t k = 0; k < plan.groups.size(); ++k) {
+            const ScanPlan::Group& planned = plan.groups[k];
+            const WindowBits marked = window.at(planned.dx);
+            if (!(marked.low | marked.high)) continue;
+            const uint8_t* column = top + planned.dx;
+            // Window row j meets block row From + r at entry j - From - r of the weights; a row
+            // beyond the group's offsets takes +0. A lambda needs the instruction set named again.
+            const float* bevel = plan.bevelsOf(k) - From;
+            const float* weight = plan.weightsOf(k) - From;
+            auto run = [&](int first, int last) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
+                this->run(column, rowStep, bevel, weight, first, last);
+            };
+            const int from = planned.first + reach + From, to = planned.last + reach + From + Rows - 1;
+            if (rows > 128) {
+                run(from, to);
+                continue;
+            }
+            const WindowBits meets = From == 0 && Rows == kScanRows ? planned.rows : windowRows(from, to);
+            eachRunOfRows(marked.low & meets.low, 0, run);
+            eachRunOfRows(marked.high & meets.high, 64, run);
+        }
+#pragma GCC unroll 16
+        for (int r = 0; r < Rows; ++r) {
+            _mm512_storeu_ps(I + (From + r) * kScanLanes, sums[r]);
+            _mm512_storeu_ps(g + (From + r) * kScanLanes, glows[r]);
+        }
+    }
+};
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void scanAvx512(const uint8_t* at, std::ptrdiff_t rowStep,
                                                                        const ScanPlan& plan, const MarkedWindow& window,
                                                                        float* I, float* g) {
-    if (plan.glow) scanBlockAvx512<true>(at, rowStep, plan, window, I, g);
-    else scanBlockAvx512<false>(at, rowStep, plan, window, I, g);
+    // With glow, twice the sums in registers: the block in two halves of rows.
+    if (plan.glow) {
+        BlockScanAvx512<true, 0, kScanRows / 2>().scan(at, rowStep, plan, window, I, g);
+        BlockScanAvx512<true, kScanRows / 2, kScanRows - kScanRows / 2>().scan(at, rowStep, plan, window, I, g);
+    } else {
+        BlockScanAvx512<false, 0, kScanRows>().scan(at, rowStep, plan, window, I, g);
+    }
 }
 #endif
 

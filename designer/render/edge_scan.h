@@ -21,7 +21,7 @@ namespace render {
 constexpr int kScanLanes = 16;
 // Rows of lanes scanned together: their sums are independent, so a kernel can run them side by
 // side over the same neighbour terms.
-constexpr int kScanRows = 8;
+constexpr int kScanRows = 12;
 static_assert(kScanRows <= 16, "a block's new rows are kept as bits of 16-bit words");
 
 // Mask bits of a template pixel: as a neighbour (the marks the scan sums), then as a pixel of

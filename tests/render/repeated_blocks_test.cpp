@@ -80,7 +80,9 @@ TEST(RepeatedBlocks, BlocksAlongStraightEdgesRepeat) {
     const NeighbourMask mask = maskOf(plainTemplate(w, h, 9, 44), reach);
     const Walk walk = walkBlocks(mask, w, h, 0);
     EXPECT_TRUE(walk.faults.empty()) << walk.faults.front();
-    EXPECT_GT(walk.repeatable, 20);
+    // Most blocks lie along one of the two edges, away from the corner.
+    const int blocks = (h + kScanRows - 1) / kScanRows * (w / kScanLanes);
+    EXPECT_GT(walk.repeatable, blocks / 2);
     EXPECT_EQ(walk.repeats, walk.repeatable);
 }
 
