@@ -420,8 +420,10 @@ struct BlockScanAvx512 {
     static constexpr bool fused(int r) { return !Glow && r % 3 == 2; }
 
     // Window row j, at place T of its run (mod Rows), of the group whose mask bytes start at
-    // `column`; true when it is the run's last.
-    template <int T>
+    // `column`; true when it is the run's last. At place T of a run from the group's first
+    // window row (`Head`), the rows after T meet entries before the group's first offset, +0:
+    // they are left out.
+    template <bool Head, int T>
     __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline bool
     take(const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel, const float* weight, int& j, int last) {
         const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + std::ptrdiff_t(j) * rowStep));
@@ -430,6 +432,7 @@ struct BlockScanAvx512 {
         bevels[T] = _mm512_set1_ps(bevel[j]);
 #pragma GCC unroll 16
         for (int r = 0; r < Rows; ++r) {
+            if (Head && r > T) continue;
             const __m512 b = bevels[(T - r + Rows) % Rows];
             if (fused(r)) sums[r] = _mm512_mask3_fnmadd_ps(one, b, sums[r], outside);
             else sums[r] = _mm512_mask_sub_ps(sums[r], outside, sums[r], b);
@@ -439,28 +442,35 @@ struct BlockScanAvx512 {
             weights[T] = _mm512_set1_ps(weight[j]);
 #pragma GCC unroll 16
             for (int r = 0; r < Rows; ++r)
-                glows[r] = _mm512_mask3_fmadd_ps(one, weights[(T - r + Rows) % Rows], glows[r], glowing);
+                if (!Head || r <= T) glows[r] = _mm512_mask3_fmadd_ps(one, weights[(T - r + Rows) % Rows], glows[r], glowing);
         }
         return ++j > last;
     }
-    template <int... T>
+    template <bool Head, int... T>
     __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline bool
     takeEach(std::integer_sequence<int, T...>, const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel,
              const float* weight, int& j, int last) {
-        return (take<T>(column, rowStep, bevel, weight, j, last) || ...);
+        return (take<Head, T>(column, rowStep, bevel, weight, j, last) || ...);
     }
 
-    // Window rows first to last of a group, with its weights by entry (row From at entry j - From).
+    // Window rows first to last of a group, with its weights by entry (row From at entry j -
+    // From); `head` when first is the group's first window row.
     __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void
-    run(const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel, const float* weight, int first, int last) {
-        // Row From + r meets the run's first window row at place 0 with entry first - r.
-#pragma GCC unroll 16
-        for (int r = 1; r < Rows; ++r) {
-            bevels[Rows - r] = _mm512_set1_ps(bevel[first - r]);
-            if constexpr (Glow) weights[Rows - r] = _mm512_set1_ps(weight[first - r]);
-        }
+    run(const uint8_t* column, std::ptrdiff_t rowStep, const float* bevel, const float* weight, int first, int last,
+        bool head) {
+        constexpr auto places = std::make_integer_sequence<int, Rows>();
         int j = first;
-        while (!takeEach(std::make_integer_sequence<int, Rows>(), column, rowStep, bevel, weight, j, last)) {
+        if (head) {
+            if (takeEach<true>(places, column, rowStep, bevel, weight, j, last)) return;
+        } else {
+            // Row From + r meets the run's first window row at place 0 with entry first - r.
+#pragma GCC unroll 16
+            for (int r = 1; r < Rows; ++r) {
+                bevels[Rows - r] = _mm512_set1_ps(bevel[first - r]);
+                if constexpr (Glow) weights[Rows - r] = _mm512_set1_ps(weight[first - r]);
+            }
+        }
+        while (!takeEach<false>(places, column, rowStep, bevel, weight, j, last)) {
         }
     }
 
@@ -482,12 +492,12 @@ struct BlockScanAvx512 {
             const uint8_t* column = top + planned.dx;
             // Window row j meets block row From + r at entry j - From - r of the weights; a row
             // beyond the group's offsets takes +0. A lambda needs the instruction set named again.
+            const int from = planned.first + reach + From, to = planned.last + reach + From + Rows - 1;
             const float* bevel = plan.bevelsOf(k) - From;
             const float* weight = plan.weightsOf(k) - From;
             auto run = [&](int first, int last) __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) {
-                this->run(column, rowStep, bevel, weight, first, last);
+                this->run(column, rowStep, bevel, weight, first, last, first == from);
             };
-            const int from = planned.first + reach + From, to = planned.last + reach + From + Rows - 1;
             if (rows > 128) {
                 run(from, to);
                 continue;
