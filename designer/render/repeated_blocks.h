@@ -15,7 +15,8 @@ struct BlockSums {
     float g[kScanRows * kScanLanes];
 };
 
-// True when the n bytes from a and from b (n at least 16) hold the same marks (kMaskMarked).
+// True when the n bytes from a and from b (n at least 16) hold the same marks (kMaskMarked); on
+// vectors as wide as the lane kernel in use.
 bool sameMarks(const uint8_t* a, const uint8_t* b, int n);
 
 class RepeatedBlocks {
@@ -47,6 +48,7 @@ private:
 
     const NeighbourMask& mask_;
     int x0_;
+    bool (*same_)(const uint8_t*, const uint8_t*, int);  // sameMarks as wide as the lane kernel
     std::vector<Run> runs_;
 };
 

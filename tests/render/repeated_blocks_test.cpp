@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,17 +110,26 @@ TEST(RepeatedBlocks, ABlockRepeatsOnlyAnEqualNeighbourhood) {
     }
 }
 
-// The marks compared are those the scan reads: other mask bits may differ.
+// The marks compared are those the scan reads: other mask bits may differ. Each kernel's
+// compare goes through whole vectors and a last part, and finds a mark changed anywhere.
 TEST(RepeatedBlocks, MarksAreComparedAndNothingElse) {
-    std::vector<uint8_t> a(40, kMaskRegion), b(40, kMaskLine | kMaskOutside);
-    for (int i = 0; i < 40; ++i) a[std::size_t(i)] |= kMaskOutside;
-    EXPECT_TRUE(sameMarks(a.data(), b.data(), 40));
-    for (int n : {16, 17, 31, 32, 40})
-        for (int i = 0; i < n; ++i) {
-            std::vector<uint8_t> c = b;
-            c[std::size_t(i)] ^= (i % 2) ? kMaskGlow : kMaskOutside;
-            EXPECT_FALSE(sameMarks(a.data(), c.data(), n)) << "byte " << i << " of " << n;
-        }
+    for (ScanKernel kernel : scanKernelsHere()) {
+        chooseScanKernel(kernel);
+        std::vector<uint8_t> a(160, kMaskRegion), b(160, kMaskLine | kMaskOutside);
+        for (uint8_t& byte : a) byte |= kMaskOutside;
+        EXPECT_TRUE(sameMarks(a.data(), b.data(), 160));
+        for (int n : {16, 17, 31, 32, 40, 63, 64, 65, 80, 127, 128, 129})
+            for (int i = 0; i < n; ++i) {
+                std::vector<uint8_t> c = b;
+                c[std::size_t(i)] ^= (i % 2) ? kMaskGlow : kMaskOutside;
+                EXPECT_FALSE(sameMarks(a.data(), c.data(), n)) << "byte " << i << " of " << n << ", kernel " << int(kernel);
+                // A change beyond the bytes compared is not seen.
+                if (i >= 16) {
+                    EXPECT_TRUE(sameMarks(a.data(), c.data(), i)) << "first " << i << " bytes, kernel " << int(kernel);
+                }
+            }
+    }
+    chooseScanKernel(std::nullopt);
 }
 
 }  // namespace render
