@@ -130,7 +130,7 @@ TEST(PlayerReader, ButtonLayoutFlagsAndShowCommand) {
     EXPECT_EQ(m.buttons[2].Restore, 0);
 }
 
-// The editor and the player read the same columns, and each takes a value as its own Part says:
+// The editor and the player read the same columns, and each takes a value by its own rule:
 // the editor's flags are on for anything but "0"; the player keeps the digit as a whole number,
 // acts on 1 alone, and keeps an animation style outside 0 to 5 to end with its message.
 TEST(PlayerReader, EachProgramInterpretsTheSameColumnsItsOwnWay) {

@@ -25,7 +25,7 @@ bool smooth(RenderBuffers& b, int mode, int threads = 1) {
     return smoothCorners(b, keySettings(), job, mode);
 }
 
-// The Part's loop as written, one pixel at a time in place, over columns 2..lastColumn.
+// The smoothing loop written plainly, one pixel at a time in place, over columns 2..lastColumn.
 void plainSmoothCorners(RenderBuffers& b, int mode, int lastColumn) {
     const PixelBuffer& t = b.templatePixels;
     PixelBuffer& o = b.outputPixels;

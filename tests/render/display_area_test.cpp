@@ -309,7 +309,7 @@ TEST(DisplayArea, ParametersKeepTheirPrecision) {
 
 namespace {
 
-// The Part's loop written out: every neighbour probed, every ray walked step by step with the
+// The pass's loop written out plainly: every neighbour probed, every ray walked step by step with the
 // angle arithmetic as written.
 void literalDisplayArea(RenderBuffers& b, const EffectSettings& s, const RenderColors& col, int mode) {
     const double degToRad = 4 * std::atan(1.0) / 180;

@@ -224,7 +224,7 @@ float literalLevel(int slider) {
     return v;
 }
 
-// The pass as the Part's loop is written, pixel by pixel and neighbour by neighbour.
+// The pass's loop written plainly, pixel by pixel and neighbour by neighbour.
 void literalFlatArea(RenderBuffers& b, const EffectSettings& s, const RenderColors& col) {
     const double pi = std::numbers::pi;
     const int D = s.edgeWidth;

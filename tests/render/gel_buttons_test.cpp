@@ -99,7 +99,7 @@ bool renderGel(RenderBuffers& b, const EffectSettings& s, int mode, const Render
     return renderGelButtons(b, {s, c}, b.edgeMapPixels, job, mode);
 }
 
-// ---- The pass as the Part writes it out: every probe computed and read on its own. ----
+// ---- The pass written out plainly: every probe computed and read on its own. ----
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
@@ -330,7 +330,7 @@ TEST(GelRays, StepOffsetsAreTheRoundedProbesAtEveryPosition) {
     EXPECT_FALSE(raySteps(0, (2.5 - 0x1p-35) / 3, 3).regular);
 }
 
-// The walk over the class mask gives the lengths, hits and shadow of the Part's walk, probe by
+// The walk over the class mask gives the lengths, hits and shadow of the plain walk, probe by
 // probe, on random templates under several angles (including one between whole degrees), and
 // so does the walker's own probe-by-probe fallback.
 TEST(GelRays, WalkerMatchesTheLiteralWalkOnRandomTemplates) {
@@ -359,7 +359,7 @@ TEST(GelRays, WalkerMatchesTheLiteralWalkOnRandomTemplates) {
     }
 }
 
-// The whole pass: bytes equal to the Part written out, in every mode, on one and three threads.
+// The whole pass: bytes equal to the plain pass written out, in every mode, on one and three threads.
 TEST(GelButtons, MatchesTheLiteralPassOnRandomTemplates) {
     std::mt19937 rng(77);
     for (const char* angle : kAngles) {
@@ -680,7 +680,7 @@ EffectSettings goldenSettings() {
 
 }  // namespace
 
-// Kept bytes of each mode over the same start, checked first against the Part written out, on
+// Kept bytes of each mode over the same start, checked first against the plain pass written out, on
 // 1, 2 and 8 threads.
 TEST(GelButtons, GoldenBytesInEveryModeOnAnyThreadCount) {
     const RenderBuffers start = goldenBuffers(96, 64);

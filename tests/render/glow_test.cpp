@@ -35,7 +35,7 @@ EffectSettings glowSettings(int brightness, int reach) {
     return s;
 }
 
-// The two passes as the Part walks them: every probe clamped and read, G summed probe by probe,
+// The two passes walked plainly: every probe clamped and read, G summed probe by probe,
 // the channels rounded by nearbyint.
 void plainGlow(RenderBuffers& b, const GlowParams& p, bool buttons) {
     const int W = b.imgWidth, H = b.imgHeight;

@@ -20,7 +20,7 @@ bool smooth(RenderBuffers& b, int threads = 1) {
     return smoothLines(b, job);
 }
 
-// The Part's two loops as written, on colour numbers, phase 1 up to column lastColumn and phase 2
+// The two smoothing loops written plainly, on colour numbers, phase 1 up to column lastColumn and phase 2
 // up to row lastRow.
 void plainSmoothLines(RenderBuffers& b, int lastColumn = 1 << 30, int lastRow = 1 << 30) {
     const PixelBuffer& t = b.templatePixels;

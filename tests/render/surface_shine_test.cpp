@@ -41,7 +41,7 @@ std::vector<const char*> rowsOf(const std::vector<std::string>& rows) {
     return grid;
 }
 
-// The pass as the Part walks it: every ray probe by probe to the first other colour or the
+// The pass walked plainly: every ray probe by probe to the first other colour or the
 // border, the weights, the band, the fade and the blend, stored by nearbyint.
 void plainShine(RenderBuffers& b, const SurfaceShineParams& p) {
     const int W = b.imgWidth, H = b.imgHeight;
