@@ -11,7 +11,7 @@
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
 #include "menu_editor/document/tooltip_rules.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
 #include "platform/text_file.h"
 #include "tests/support/long_fields.h"

@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(floors
   "platform=0" "designer=0"
-  "platform/testing=1" "menu_editor=1" "designer/raster=1"
+  "platform/testing=1" "menufile=1" "menu_editor=1" "designer/raster=1"
   "designer/raster/testing=2" "designer/documents/model=2" "designer/textures=2" "designer/export=2"
   "designer/hosts=2"
   "menu_editor/document=2" "menu_player=2"
@@ -21,7 +21,7 @@ foreach(entry IN LISTS floors)
   set("floor_${folder}" ${floor})
 endforeach()
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/platform/*" "${ROOT}/designer/*" "${ROOT}/menu_editor/*"
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/platform/*" "${ROOT}/designer/*" "${ROOT}/menufile/*" "${ROOT}/menu_editor/*"
      "${ROOT}/menu_player/*")
 list(FILTER sources INCLUDE REGEX "\\.(h|cpp)$")
 set(problems "")

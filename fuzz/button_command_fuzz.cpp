@@ -3,8 +3,8 @@
 // when the button is clicked.
 #include "fuzz_drive.h"
 #include "fuzz_support.h"
-#include "menu_editor/button_command.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/button_command.h"
+#include "menufile/menu_columns.h"
 #include "menu_player/command_action.h"
 #include "menu_player/player_files.h"
 

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "fuzz_support.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 
 namespace {
 

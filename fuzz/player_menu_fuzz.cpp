@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_drive.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/menu_columns.h"
 #include "menu_player/player_menu.h"
 #include "platform/text_file.h"
 

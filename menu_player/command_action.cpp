@@ -1,8 +1,8 @@
 #include "command_action.h"
 
 #include "file_search.h"
-#include "menu_editor/button_command.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/button_command.h"
+#include "menufile/menu_columns.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "player_files.h"

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "menu_editor/clock_text.h"
-#include "menu_editor/button_command.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/clock_text.h"
+#include "menufile/button_command.h"
+#include "menufile/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/picture_read.h"

@@ -7,7 +7,7 @@
 
 #include "button_animation.h"
 #include "frm_menu.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/menu_columns.h"
 #include "platform/picture_read.h"
 #include "platform/events.h"
 #include "platform/random_source.h"

@@ -5,7 +5,7 @@
 #include "command_action.h"
 #include "frm_menu.h"
 #include "menu_chain.h"
-#include "menu_editor/menu_columns.h"
+#include "menufile/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <optional>
 
-#include "menu_editor/menu_columns.h"
+#include "menufile/menu_columns.h"
 #include "platform/command_text.h"
 #include "platform/file_lookup.h"
 #include "platform/folders.h"

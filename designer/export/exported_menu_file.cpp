@@ -1,6 +1,6 @@
 #include "exported_menu_file.h"
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "platform/text_file.h"
 
 namespace imageout {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace imageout {
 

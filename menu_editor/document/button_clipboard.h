@@ -2,7 +2,7 @@
 // The editor's own button clipboard, one for all menu windows.
 #include <optional>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

@@ -3,7 +3,7 @@
 // step 1, the menu action on step 2 and the target on step 3 make a button command.
 #include <QString>
 
-#include "menu_editor/button_command.h"
+#include "menufile/button_command.h"
 
 namespace menuloom {
 

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <vector>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

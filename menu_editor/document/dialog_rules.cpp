@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "menu_editor/standard_colors.h"
+#include "menufile/standard_colors.h"
 #include "platform/file_lookup.h"
 #include "platform/numeric.h"
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "menu_editor/button_command.h"
-#include "menu_editor/menu_model.h"
+#include "menufile/button_command.h"
+#include "menufile/menu_model.h"
 #include "menu_document.h"
 #include "transfer_records.h"
 

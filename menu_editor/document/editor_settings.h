@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 #include "platform/safe_file.h"
 
 namespace menuloom {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

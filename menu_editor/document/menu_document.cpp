@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "platform/picture_read.h"
 #include "platform/file_lookup.h"
 

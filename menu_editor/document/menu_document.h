@@ -10,7 +10,7 @@
 
 #include "button_clipboard.h"
 #include "canvas_rules.h"
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 #include "transfer_records.h"
 #include "snapshot_history.h"
 

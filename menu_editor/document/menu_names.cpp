@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "menu_editor/menu_columns.h"
+#include "menufile/menu_columns.h"
 
 namespace menuloom {
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 #include "undo_files.h"
 
 namespace menuloom {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

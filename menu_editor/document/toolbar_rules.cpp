@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "menu_document.h"
-#include "menu_editor/standard_colors.h"
+#include "menufile/standard_colors.h"
 #include "platform/numeric.h"
 
 namespace menuloom {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 
 namespace menuloom {
 

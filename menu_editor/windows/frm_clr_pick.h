@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "platform/screen.h"
 #include "splash_art.h"
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "menu_editor/menu_columns.h"
-#include "menu_editor/clock_text.h"
+#include "menufile/menu_columns.h"
+#include "menufile/clock_text.h"
 #include "platform/file_lookup.h"
 
 namespace menuloom {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
-#include "menu_editor/menu_model.h"
+#include "menufile/menu_model.h"
 
 namespace menuloom {
 

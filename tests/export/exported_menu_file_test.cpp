@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "designer/export/exported_menu_file.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
 #include "support/temp_folder.h"
 

@@ -8,7 +8,7 @@
 #include "designer/export/export_step_rules.h"
 #include "designer/export/exported_menu_file.h"
 #include "designer/export/menu_export.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "recording_export_host.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"

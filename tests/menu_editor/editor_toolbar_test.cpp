@@ -13,7 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_document.h"
 #include "menu_editor/windows/frm_tool_tip.h"

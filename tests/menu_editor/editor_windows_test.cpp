@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "menu_editor/windows/frm_document.h"
 #include "menu_editor/windows/frm_form_props.h"
 #include "menu_editor/windows/frm_properties.h"

@@ -7,7 +7,7 @@
 #include "menu_editor/document/help_pages.h"
 #include "menu_editor/document/image_browser_layout.h"
 #include "menu_editor/document/image_seek.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "platform/cp1252.h"
 #include "platform/key_store.h"
 #include "support/pixel_kit.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "menu_editor/document/menu_document.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 

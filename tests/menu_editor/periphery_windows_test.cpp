@@ -13,7 +13,7 @@
 
 #include "menu_editor/document/control_recovery.h"
 #include "menu_editor/document/help_pages.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_btn_browse.h"
 #include "menu_editor/windows/frm_clr_pick.h"

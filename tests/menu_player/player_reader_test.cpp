@@ -3,8 +3,8 @@
 
 #include <QDir>
 
-#include "menu_editor/button_command.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/button_command.h"
+#include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
 #include "player_fixture.h"
 #include "support/long_fields.h"

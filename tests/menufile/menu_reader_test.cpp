@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "menu_editor/menu_columns.h"
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_columns.h"
+#include "menufile/menu_file.h"
 #include "platform/text_file.h"
 #include "support/long_fields.h"
 #include "support/temp_folder.h"

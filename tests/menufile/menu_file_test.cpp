@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "menu_editor/menu_file.h"
+#include "menufile/menu_file.h"
 #include "support/temp_folder.h"
 
 using namespace menufile;

@@ -1,7 +1,7 @@
 // Encoding, telling apart and checking button commands and their flags.
 #include <gtest/gtest.h>
 
-#include "menu_editor/button_command.h"
+#include "menufile/button_command.h"
 
 using namespace menufile;
 

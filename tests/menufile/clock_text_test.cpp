@@ -1,7 +1,7 @@
 // The clock and date labels' texts.
 #include <gtest/gtest.h>
 
-#include "menu_editor/clock_text.h"
+#include "menufile/clock_text.h"
 #include "support/qt_printers.h"
 
 using namespace menufile;
