@@ -48,7 +48,8 @@ void composeShifting(TextureContext& ctx, std::vector<int> table) {
 }
 
 // Column x starts its rows at index s, advanced by `advance` per column and wrapped, and
-// adds the single entry j = x mod n.
+// adds the single entry j = x mod n. A start of -1 reads the last entry first; the next column
+// advances from -1.
 void composeFromStart(TextureContext& ctx, const std::vector<int>& table, int advance) {
     const int h = ctx.texture.height();
     const int n = int(table.size());
@@ -58,7 +59,7 @@ void composeFromStart(TextureContext& ctx, const std::vector<int>& table, int ad
         s = wrapStartIndex(s + advance, n);
         j = j + 1 > n - 1 ? 0 : j + 1;
         const int column = table[std::size_t(j)];
-        int m = int(s);
+        int m = s < 0 ? n - 1 : int(s);
         for (int y = 1; y <= h; ++y) {
             strip.set(y, sumByte(table[std::size_t(m)], column));
             m = m + 1 > n - 1 ? 0 : m + 1;
@@ -107,9 +108,9 @@ std::vector<int> rampTable(RampStep step, int density, int count, const double* 
 }
 
 int wrapStartIndex(long long s, int n) {
+    // -1 to n - 1 are the n + 1 remainders: a start inside them stays, one past them comes back.
     const long long period = (long long)n + 1;
-    const long long r = ((s % period) + period) % period;
-    return int(r == n ? n - 1 : r);
+    return int((((s + 1) % period) + period) % period - 1);
 }
 
 void TexInterference(TextureContext& ctx) { composeShifting(ctx, drawnTable(ctx, RampStep::Even)); }

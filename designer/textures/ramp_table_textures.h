@@ -47,9 +47,9 @@ private:
     int turn_ = 0;
 };
 
-// A column's start index s brought back into a table of n entries: while it lies past the last
-// entry, n + 1 is taken away. Where that would give -1 (s reaching exactly n), the start is the
-// last entry, n - 1.
+// A column's start index s brought back towards a table of n entries: while it lies past the
+// last entry, n + 1 is taken away, so s reaching exactly n gives -1. The result, -1 to n - 1, is
+// what the next column advances from; a column that starts at -1 reads the last entry first.
 int wrapStartIndex(long long s, int n);
 
 }  // namespace textures

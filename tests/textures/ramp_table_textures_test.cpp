@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "texture_fixture.h"
@@ -52,15 +53,17 @@ TEST(RampTable, ShiftingMovesEntryZeroJustBeforeTheLast) {
     }
 }
 
-TEST(RampTable, StartIndexWrapsInsideTheTable) {
+TEST(RampTable, StartIndexWrapsByOneMoreThanTheTable) {
+    // While s lies past the last entry, n + 1 is taken away: s reaching exactly n gives -1,
+    // which the next column advances from.
     const struct {
         long long s;
         int n, start;
     } cases[] = {
-        {0, 5, 0},      {4, 5, 4},    {5, 5, 4},    // 5 - 6 would be -1: the last entry
-        {6, 5, 0},      {30, 9, 0},   {255, 15, 14},  // 255 - 15 * 16 = 15 = n, then -1
-        {269, 15, 13},  {16, 15, 0},  {1000000007, 5, 5 - 1},  // 1000000007 = 6 * 166666667 + 5
-        {-1, 15, 14},   // only an impossible density gets here
+        {0, 5, 0},      {4, 5, 4},     {5, 5, -1},   {6, 5, 0},
+        {30, 9, 0},     {255, 15, -1},  // 255 - 15 * 16 = 15 = n, then -1
+        {254, 15, 14},  {269, 15, 13}, {16, 15, 0},  {1000000007, 5, -1},  // 1000000007 = 6 * 166666668 - 1
+        {-1, 15, -1},   {-2, 15, 14},   // only an impossible density gets below -1
     };
     for (const auto& c : cases) EXPECT_EQ(wrapStartIndex(c.s, c.n), c.start) << c.s << " in " << c.n;
 }
@@ -81,8 +84,53 @@ TEST_F(RampTextures, RippleFuseStartThatWouldBeMinusOneIsTheLastEntry) {
     auto c = ctx();
     TexRippleFuse(c);
     // N = 15 entries 5, 10, ..., 75. Column 1 starts at 255 - 15 * 16 = -1, read as entry 14
-    // (75), and adds entry 1 (10); column 2 starts at 13, column 3 at 12.
-    EXPECT_EQ(greys(), Rows({{85, 85, 85}, {15, 90, 90}, {20, 20, 95}, {25, 25, 25}}));
+    // (75), and adds entry 1 (10); column 2 advances from -1 to 254 - 15 * 16 = 14 and adds
+    // entry 2 (15); column 3 starts at 269 - 16 * 16 = 13 and adds entry 3 (20).
+    EXPECT_EQ(greys(), Rows({{85, 90, 90}, {15, 20, 95}, {20, 25, 25}, {25, 30, 30}}));
+}
+
+namespace {
+
+// Ripple Fuse written out plainly: the start s advanced by d and wrapped by N + 1 while it
+// lies past the last entry, the column entry j, the rows from s on; a start of -1 reads the
+// last entry, then goes on from entry 0.
+Rows plainRippleFuse(int w, int h, int d) {
+    const int n = 2 * (h + w) + 1;
+    const std::vector<int> t = rampTable(RampStep::Steep, d, n, nullptr);
+    Rows rows(std::size_t(h), std::vector<int>(std::size_t(w), 0));
+    long long s = 0;
+    int j = 0;
+    for (int x = 1; x <= w; ++x) {
+        s = s + d;
+        while (s > n - 1) s = s - (n + 1);
+        j = j + 1 > n - 1 ? 0 : j + 1;
+        long long m = s;
+        for (int y = 1; y <= h; ++y) {
+            const int row = m == -1 ? t[std::size_t(n - 1)] : t[std::size_t(m)];
+            rows[std::size_t(y - 1)][std::size_t(x - 1)] = std::clamp(row + t[std::size_t(j)], 0, 255);
+            m = m + 1 > n - 1 ? 0 : m + 1;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(RampTextures, RippleFuseIsThePlainLoopWhereverItsStartWrapsToMinusOne) {
+    const struct {
+        int w, h, d;
+    } cases[] = {
+        {3, 4, 255},   // starts -1, 14, 13
+        {30, 33, 17},  // N = 127: column 15 starts at -1, half the columns follow it
+        {64, 48, 17},  // the thumbnail's density: no start reaches -1 on this size
+        {40, 7, 95},   {1, 1, 1}, {17, 2, 3},
+    };
+    for (const auto& k : cases) {
+        make(k.w, k.h, k.d);
+        auto c = ctx();
+        TexRippleFuse(c);
+        EXPECT_EQ(greys(), plainRippleFuse(k.w, k.h, k.d)) << k.w << " x " << k.h << " at " << k.d;
+    }
 }
 
 TEST_F(RampTextures, RibMixerAdvancesItsStartBy30) {
