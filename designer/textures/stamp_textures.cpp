@@ -205,8 +205,10 @@ struct StampPattern {
     std::vector<double> greys;
 };
 
-// Stamps the pattern; returns the area it may have changed, in picture coordinates.
+// Stamps the pattern; returns the area it may have changed, in picture coordinates. A pattern
+// one pixel wide or high has nothing to stamp.
 QRect stamp(raster::PixelBuffer& texture, const StampPattern& pattern, int density, const double* draws) {
+    if (pattern.greys.empty()) return {};
     const int w = texture.width();
     const int h = texture.height();
     const int pw = pattern.columns + 1;

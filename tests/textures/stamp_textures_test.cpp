@@ -268,6 +268,43 @@ TEST_F(StampTextures, DecoupageWithAnAllBlackPatternChangesNothing) {
     EXPECT_EQ(job.previewX, -1);
 }
 
+TEST_F(StampTextures, DecoupagePatternWithoutAUsableColumnOrRowStampsNothing) {
+    // The first column and row of a pattern are never stamped: one pixel wide or high leaves
+    // nothing to stamp, every stamp still takes its three draws. A 2 x 2 pattern stamps its one
+    // pixel at most once a stamp.
+    const struct {
+        int w, h;
+        bool stamps;
+    } patterns[] = {{1, 5, false}, {1, 2, false}, {5, 1, false}, {1, 1, false}, {2, 2, true}};
+    for (const auto& k : patterns) {
+        make(6, 5, 128, 3);
+        const PixelBuffer before = texture;
+        PixelBuffer pattern(k.w, k.h);
+        pattern.fill(255);
+        raster::LayerPicture templateLayer, layer, outputLayer;
+        layer.image = layer.picture = texture.toImage();
+        raster::LayerSet layers{templateLayer, layer, outputLayer};
+        auto c = ctx();
+        c.pattern = &pattern;
+        c.layers = &layers;
+        TexPatternDecoupage(c);
+        const long long stamps = decoupageStampCount(6, 5, k.w, k.h);
+        EXPECT_EQ(random.next(), drawAfter(3, std::size_t(stamps + 1) * 3)) << k.w << " x " << k.h;
+        EXPECT_EQ(view.progressTexts.last(), "100%") << k.w << " x " << k.h;
+        if (k.stamps) {
+            EXPECT_FALSE(marks().empty());
+            EXPECT_LE(int(marks().size()), stamps + 1);
+        } else {
+            EXPECT_EQ(texture, before) << k.w << " x " << k.h;
+        }
+        // The same pattern stamped once, wholly inside the texture.
+        make(6, 5, 128);
+        const double draws[] = {2.0 / 3, 0.5, 0.5};
+        decoupageStamp(texture, pattern, 128, draws);
+        EXPECT_EQ(marks().size(), k.stamps ? 1u : 0u) << k.w << " x " << k.h;
+    }
+}
+
 TEST_F(StampTextures, DecoupageStampsOverWhatTheTextureHolds) {
     make(64, 48, 128, 6);
     // A 30 x 30 pattern with a single pixel that is not black: N = CInt(3072 / 900 * 100 + 100)
