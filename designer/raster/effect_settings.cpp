@@ -162,13 +162,19 @@ float reduceLightAngle(float degrees) {
     return v;
 }
 
-std::optional<float> lightAngleFromText(const QString& text) {
+std::optional<double> readLightAngle(const QString& text) {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    const float degrees = float(value);
-    if (!std::isfinite(degrees)) return std::nullopt;
-    return reduceLightAngle(degrees);
+    if (!ok || !std::isfinite(value) || !std::isfinite(float(value))) return std::nullopt;
+    return value;
+}
+
+QString lightAngleText(double degrees) { return QString::number(degrees, 'g', QLocale::FloatingPointShortest); }
+
+std::optional<float> lightAngleFromText(const QString& text) {
+    const std::optional<double> value = readLightAngle(text);
+    if (!value) return std::nullopt;
+    return reduceLightAngle(float(*value));
 }
 
 }  // namespace raster

@@ -27,6 +27,9 @@ extern const std::array<SliderSpec, 15> kSliderSpecs;
 extern const std::array<SliderSpec, 21> kSlider19Specs;
 
 // Every value starts as the panel shows it before default.efx is loaded.
+// The illumination angle until the user or an effects file gives another.
+inline constexpr double kDefaultLightAngle = 315;
+
 struct EffectSettings {
     int effectDensity = 64;      // Slider1, "Effect Density"
     int textureContrast = 30;    // Slider2, "Tex. Contrast"
@@ -75,7 +78,7 @@ struct EffectSettings {
     int adjustGreen = 0;   // Check9
     int adjustBlue = 0;    // Check10
 
-    QString lightAngleText = QStringLiteral("315");  // Text3, the illumination angle as typed
+    double lightAngle = kDefaultLightAngle;          // Text3, the illumination angle in degrees
     QString notes;                                   // Text1; line breaks as "\n"
     int32_t glowColour = 0x0001D8FE;                 // Label38, Button Glow (red 254, green 216, blue 1)
 
@@ -121,9 +124,14 @@ QString sliderValueText(int n, int value);
 // The value label of a Slider19 element.
 QString slider19ValueText(int value);
 
+// The angle a text typed into the angle box (or stored for it) gives, in degrees as written:
+// the one reading of that text, for the dial and the settings alike. Empty when the text is not
+// a number that is finite in single precision (the box is then set to "315").
+std::optional<double> readLightAngle(const QString& text);
+// The text of an angle: the shortest that reads back as the same number.
+QString lightAngleText(double degrees);
 // The angle that a text typed into the angle box gives the dial, in degrees: whole turns
-// above 359 taken off, negative values left as they are. Empty when the text is not a
-// finite number (the box is then set to "315").
+// above 359 taken off, negative values left as they are. Empty when readLightAngle is.
 std::optional<float> lightAngleFromText(const QString& text);
 // Subtracts 360 while the angle is above 359, in single precision, in one step.
 float reduceLightAngle(float degrees);

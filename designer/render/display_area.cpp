@@ -83,18 +83,15 @@ std::vector<uint8_t> oddBefore(const NeighbourMask& mask, int w, int h, int thre
 
 QString displayAreaStage() { return QStringLiteral("Rendering Display Area..."); }
 
-float displayLightAngle(const QString& text) {
-    bool ok = false;
-    const double angle = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(angle)) return 0;
+float displayLightAngle(double degrees) {
     const double degToRad = 4.0 * std::atan(1.0) / 180.0;
-    return float((360.0 - angle) * degToRad);
+    return float((360.0 - degrees) * degToRad);
 }
 
 DisplayAreaParams displayAreaParams(const raster::EffectSettings& s, const RenderColors& colors) {
     using raster::clampSlider;
     DisplayAreaParams p;
-    p.lightAngle = displayLightAngle(s.lightAngleText);
+    p.lightAngle = displayLightAngle(s.lightAngle);
     p.reach = clampSlider(6, s.shadowDepth);
     p.totalDistance = p.reach;
     p.effect = clampSlider(7, s.shadowDensity) / 5.0 / (p.totalDistance * p.totalDistance / 2.0);

@@ -12,9 +12,8 @@ namespace render {
 // "Rendering Display Area..."
 QString displayAreaStage();
 
-// The light angle L in radians, (360 - angle) x (pi / 180), from the angle box's text; a text
-// that is not a number leaves L at 0.
-float displayLightAngle(const QString& text);
+// The light angle L in radians, (360 - angle) x (pi / 180), for the angle in degrees.
+float displayLightAngle(double degrees);
 
 // The values the pass reads once at its start, with the precision it computes them in.
 struct DisplayAreaParams {

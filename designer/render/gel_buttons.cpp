@@ -50,12 +50,7 @@ bool probeOffset(double v, int parity, int& offset) {
 
 }  // namespace
 
-float gelLightDegrees(const QString& angleText) {
-    bool ok = false;
-    const double angle = angleText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(angle)) return 0;
-    return float(360.0 - angle);
-}
+float gelLightDegrees(double degrees) { return float(360.0 - degrees); }
 
 RaySteps raySteps(double sinTheta, double cosTheta, int steps) {
     RaySteps r;
@@ -218,7 +213,7 @@ GelRays GelRayWalker::walk(int x, int y) const {
 GelParams gelParams(const raster::EffectSettings& s, int mode) {
     using raster::clampSlider19;
     GelParams p;
-    p.light = gelLightDegrees(s.lightAngleText);
+    p.light = gelLightDegrees(s.lightAngle);
     p.refraction = float(clampSlider19(12, s.gelRefraction));
     p.lensK = float(5.0 / clampSlider19(13, s.gelLensEffect));
     p.contrast = float(clampSlider19(18, s.gelRefractionContrast) / 100.0);

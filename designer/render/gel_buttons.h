@@ -26,8 +26,8 @@
 
 namespace render {
 
-// The light direction in degrees, 360 - the angle box's value; 0 when the text is not a number.
-float gelLightDegrees(const QString& angleText);
+// The light direction in degrees, 360 - the illumination angle.
+float gelLightDegrees(double degrees);
 
 // The probe offsets of one ray: step k moves the probe from (x, y) to
 // (x - k * sinTheta, y - k * cosTheta), each rounded halves to even.

@@ -315,12 +315,7 @@ QString skinSurfaceStage(int mode) {
     }
 }
 
-float lightAngleRadians(const QString& text) {
-    bool ok = false;
-    const double angle = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(angle)) return 0;
-    return float((360.0 - angle) * kPi / 180.0);
-}
+float lightAngleRadians(double degrees) { return float((360.0 - degrees) * kPi / 180.0); }
 
 SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const RenderColors& colors, int mode) {
     using raster::clampSlider;
@@ -341,7 +336,7 @@ SkinSurfaceParams skinSurfaceParams(const raster::EffectSettings& s, const Rende
     const int cG = s.adjustGreen == 1;
     const int cB = s.adjustBlue == 1;
     if (s.autolevelOut == 1 && (cR || cG || cB)) p.autolevel = (float(cR) * p.redLevel + float(cG) * p.greenLevel + float(cB) * p.blueLevel) * 192.0f;
-    p.lightAngle = lightAngleRadians(s.lightAngleText);
+    p.lightAngle = lightAngleRadians(s.lightAngle);
     p.indentedText = s.indentedText;
     if (s.autoTone) {
         const SkinColor& skin = mode == 0 ? colors.formArea : colors.buttons;

@@ -16,9 +16,8 @@ namespace render {
 // Stage caption of a mode (0 to 3).
 QString skinSurfaceStage(int mode);
 
-// The light angle L in radians, (360 - angle) * pi / 180, from the angle box's text. A text
-// that is not a number leaves L at 0.
-float lightAngleRadians(const QString& text);
+// The light angle L in radians, (360 - angle) * pi / 180, for the angle in degrees.
+float lightAngleRadians(double degrees);
 
 // The values the pass reads once at its start, with the precision the pass computes them in.
 struct SkinSurfaceParams {

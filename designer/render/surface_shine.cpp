@@ -122,7 +122,7 @@ SurfaceShineParams surfaceShineParams(const raster::EffectSettings& s, const Ren
     p.width = float(std::max(1, clampSlider19(1, s.shineReflectionWidth)));
     p.offset = float(clampSlider19(2, s.shineReflectionOffset));
     p.fade = s.fadeShine == 1;
-    p.angle = gelLightDegrees(s.lightAngleText);
+    p.angle = gelLightDegrees(s.lightAngle);
     const uint32_t c = uint32_t(colors.shine);
     p.red = int(c & 0xFFu);
     p.green = int((c >> 8) & 0xFFu);

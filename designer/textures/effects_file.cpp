@@ -97,7 +97,7 @@ QStringList effectsFileLines(const EffectsFileData& data, bool saveAsOriginal) {
     lines << QString::number(data.buttonKind);
     for (int i = 9; i <= 20; ++i) lines << QString::number(e.slider19(i));
     for (int i = 19; i <= 23; ++i) lines << QString::number(data.swatches[std::size_t(i)]);
-    lines << singleLine(e.lightAngleText);
+    lines << raster::lightAngleText(e.lightAngle);
     lines << QString::number(e.renderGelText);
     lines << QString();
     return lines;
@@ -176,7 +176,8 @@ EffectsLoadResult applyEffectsLines(const QStringList& lines, EffectsFileData& d
     if (result.extended) {
         for (int i = 9; i <= 20; ++i) readSlider19(line(62 + i), e, i);
         for (int i = 19; i <= 23; ++i) readColor(line(64 + i), data.swatches[std::size_t(i)]);
-        if (const auto angle = line(88)) e.lightAngleText = *angle;
+        // Read as the angle box reads it: a text that is no number gives the box's "315".
+        if (const auto angle = line(88)) e.lightAngle = raster::readLightAngle(*angle).value_or(raster::kDefaultLightAngle);
         readCheck(line(89), e.renderGelText);
     }
 

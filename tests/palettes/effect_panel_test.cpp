@@ -86,7 +86,7 @@ TEST_F(EffectPanelTest, SettingsTravelThroughThePanelAndItsMenuItems) {
     for (int n = 1; n <= 15; ++n) s.slider(n) = raster::kSliderSpecs[static_cast<std::size_t>(n - 1)].min + n;
     for (int i = 0; i <= 20; ++i) s.slider19(i) = raster::kSlider19Specs[static_cast<std::size_t>(i)].max;
     s.autolevelOut = 1, s.fadeShine = 1, s.renderGelText = 1, s.adjustRed = 1, s.adjustGreen = 0, s.adjustBlue = 1;
-    s.lightAngleText = QStringLiteral("45");
+    s.lightAngle = 45;
     s.notes = QStringLiteral("first\nsecond");
     s.glowColour = 0x00102030;
     s.autoTexture = false, s.autoWeather = true, s.autoTone = true, s.indentedText = true;

@@ -21,7 +21,7 @@ TEST(EffectSettings, StartValuesAreThoseOfTheSliderTables) {
         EXPECT_LE(def.min, def.start) << def.control;
         EXPECT_GE(def.max, def.start) << def.control;
     }
-    EXPECT_EQ(s.lightAngleText, "315");
+    EXPECT_EQ(s.lightAngle, 315.0);
     EXPECT_EQ(s.glowColour & 0xFF, 254);
     EXPECT_EQ((s.glowColour >> 8) & 0xFF, 216);
     EXPECT_EQ((s.glowColour >> 16) & 0xFF, 1);

@@ -158,14 +158,14 @@ TEST(DisplayArea, TextMakesAnOutlineOnlyWhenIndented) {
 TEST(DisplayArea, OutlineIsHalvedTowardsTheLight) {
     const std::vector<const char*> grid(21, "fffddddddddddddddddddddddddfff");
     struct Case {
-        const char* angle;
+        double angle;
         int leftRim, rightRim;
     };
-    for (const Case& c : {Case{"270", 7, 3}, Case{"90", 3, 7}}) {
+    for (const Case& c : {Case{270, 7, 3}, Case{90, 3, 7}}) {
         EffectSettings s;
         s.shadowDepth = 8;
         s.shadowDensity = 20;
-        s.lightAngleText = QString::fromLatin1(c.angle);
+        s.lightAngle = c.angle;
         RenderBuffers b = gridBuffers(grid);
         ASSERT_TRUE(renderDisplay(b, s, 0));
         const Rgb middle{40, 60, 50};
@@ -297,14 +297,13 @@ TEST(DisplayArea, ParametersKeepTheirPrecision) {
     s.shadowDensity = 18;
     s.skinBrightness = 35;
     s.autoTone = true;
-    s.lightAngleText = QStringLiteral("315");
+    s.lightAngle = 315;
     const DisplayAreaParams p = displayAreaParams(s, colours({40, 60, 70}));
     EXPECT_EQ(p.reach, 9);
     EXPECT_EQ(p.effect, 18 / 5.0 / 40.5);
     EXPECT_EQ(p.tone, 0.7f);
     EXPECT_EQ(p.colourDamping, double(384.0f / 170.0f) * 1.5);
     EXPECT_EQ(p.lightAngle, 0.785398185f);
-    EXPECT_EQ(displayLightAngle(QStringLiteral("abc")), 0.0f);
 }
 
 namespace {
@@ -314,9 +313,7 @@ namespace {
 void literalDisplayArea(RenderBuffers& b, const EffectSettings& s, const RenderColors& col, int mode) {
     const double degToRad = 4 * std::atan(1.0) / 180;
     const double piVal = degToRad * 180, twoPi = degToRad * 360;
-    bool angleOk = false;
-    const double angle = s.lightAngleText.toDouble(&angleOk);
-    const float L = angleOk ? float((360 - angle) * degToRad) : 0;
+    const float L = float((360 - s.lightAngle) * degToRad);
     const double totalDist = s.shadowDepth;
     const double effect = (s.shadowDensity / 5.0) / (totalDist * totalDist / 2);
     const float tone = float(s.skinBrightness / 50.0);
@@ -417,8 +414,8 @@ TEST(DisplayArea, MatchesTheLiteralLoopOnRandomTemplates) {
         s.skinBrightness = in(0, 100);
         s.autoTone = in(0, 1) == 1;
         s.indentedText = in(0, 1) == 1;
-        const char* angles[] = {"315", "0", "90", "135", "200.5", "359", "12.25", "abc"};
-        s.lightAngleText = QString::fromLatin1(angles[in(0, 7)]);
+        const double angles[] = {315, 0, 90, 135, 200.5, 359, 12.25, 360};
+        s.lightAngle = angles[in(0, 7)];
         const RenderColors col = colours(round % 7 == 3 ? SkinColor{0, 0, 0} : SkinColor{float(in(0, 255)), float(in(0, 255)), float(in(0, 255))});
         for (int mode = 0; mode <= 2; ++mode) {
             RenderBuffers literal = start;
@@ -498,16 +495,16 @@ TEST(DisplayArea, GoldenBytes) {
         const char* name;
         int depth, density;
         bool indented, autoTone;
-        const char* angle;
+        double angle;
     };
-    const Case cases[] = {{"Defaults", 9, 18, false, false, "315"}, {"WideIndentAutoTone", 20, 14, true, true, "200.5"}};
+    const Case cases[] = {{"Defaults", 9, 18, false, false, 315}, {"WideIndentAutoTone", 20, 14, true, true, 200.5}};
     for (const Case& c : cases) {
         EffectSettings s;
         s.shadowDepth = c.depth;
         s.shadowDensity = c.density;
         s.indentedText = c.indented;
         s.autoTone = c.autoTone;
-        s.lightAngleText = QString::fromLatin1(c.angle);
+        s.lightAngle = c.angle;
         const RenderColors col = colours();
         for (int mode = 0; mode <= 2; ++mode) {
             RenderBuffers literal = goldenTemplate(col.keys, 96, 64);

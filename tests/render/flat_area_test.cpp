@@ -54,15 +54,15 @@ const std::vector<const char*> kFramedFlat = {
 // the light from 135 degrees the sides change places, and the left edge gives the 71.
 TEST(FlatArea, WorkedRimOfTheShippedDefaults) {
     struct Case {
-        const char* angle;
+        double angle;
         Rgb left, right, top, bottom;
     };
     const Rgb narrow{71, 83, 104};
     const Rgb wide{40, 47, 58};
-    const Case cases[] = {{"315", wide, narrow, wide, narrow}, {"135", narrow, wide, narrow, wide}};
+    const Case cases[] = {{315, wide, narrow, wide, narrow}, {135, narrow, wide, narrow, wide}};
     for (const Case& c : cases) {
         EffectSettings s;
-        s.lightAngleText = QString::fromLatin1(c.angle);
+        s.lightAngle = c.angle;
         RenderBuffers b = gridBuffers(kFramedFlat, 128);
         ASSERT_TRUE(renderFlat(b, s));
         const PixelBuffer& out = b.outputPixels;
@@ -88,15 +88,15 @@ TEST(FlatArea, WorkedRimOfTheShippedDefaults) {
 TEST(FlatArea, RimIsHalvedTowardsTheLight) {
     const std::vector<const char*> grid(15, "fffaaaaaaaaaaaaaaaaaaaafff");
     struct Case {
-        const char* angle;
+        double angle;
         int leftRim, rightRim;
     };
-    for (const Case& c : {Case{"270", 5, 2}, Case{"90", 2, 5}}) {
+    for (const Case& c : {Case{270, 5, 2}, Case{90, 2, 5}}) {
         EffectSettings s;
         s.edgeWidth = 8;
         s.edgeDepth = 20;
         s.textureContrast = 0;
-        s.lightAngleText = QString::fromLatin1(c.angle);
+        s.lightAngle = c.angle;
         RenderBuffers b = gridBuffers(grid);
         ASSERT_TRUE(renderFlat(b, s));
         const Rgb middle{96, 112, 140};
@@ -236,9 +236,7 @@ void literalFlatArea(RenderBuffers& b, const EffectSettings& s, const RenderColo
     const float lvR = literalLevel(s.redLevel), lvG = literalLevel(s.greenLevel), lvB = literalLevel(s.blueLevel);
     const float cR = s.adjustRed == 1, cG = s.adjustGreen == 1, cB = s.adjustBlue == 1;
     const float A = s.autolevelOut == 1 ? (cR * lvR + cG * lvG + cB * lvB) * 192 : 0;
-    bool angleOk = false;
-    const double angle = s.lightAngleText.toDouble(&angleOk);
-    const float L = angleOk ? float((360 - angle) * pi / 180) : 0;
+    const float L = float((360 - s.lightAngle) * pi / 180);
     const SkinColor& skin = col.formArea;
     const double clrDamp = s.autoTone ? double(384.0f / (skin.red + skin.green + skin.blue)) : 1;
     const KeyColors& k = col.keys;
@@ -301,8 +299,8 @@ EffectSettings randomSettings(std::mt19937& rng) {
     s.adjustBlue = in(0, 1);
     s.autoTone = in(0, 1) == 1;
     s.indentedText = in(0, 1) == 1;
-    const char* angles[] = {"315", "0", "90", "135", "200.5", "359", "12.25", "abc"};
-    s.lightAngleText = QString::fromLatin1(angles[in(0, 7)]);
+    const double angles[] = {315, 0, 90, 135, 200.5, 359, 12.25, 360};
+    s.lightAngle = angles[in(0, 7)];
     return s;
 }
 
@@ -395,9 +393,9 @@ TEST(FlatArea, GoldenBytes) {
         const char* name;
         int edgeWidth, edgeDepth, contrast;
         bool variance, autoTone;
-        const char* angle;
+        double angle;
     };
-    const Case cases[] = {{"Defaults", 5, 10, 30, false, false, "315"}, {"WideVarianceAutoTone", 16, 20, 80, true, true, "200.5"}};
+    const Case cases[] = {{"Defaults", 5, 10, 30, false, false, 315}, {"WideVarianceAutoTone", 16, 20, 80, true, true, 200.5}};
     for (const Case& c : cases) {
         EffectSettings s;
         s.edgeWidth = c.edgeWidth;
@@ -408,7 +406,7 @@ TEST(FlatArea, GoldenBytes) {
         s.redLevel = 150;
         s.greenLevel = 40;
         s.autoTone = c.autoTone;
-        s.lightAngleText = QString::fromLatin1(c.angle);
+        s.lightAngle = c.angle;
         const RenderColors col = shippedColours();
         RenderBuffers literal = goldenTemplate(col.keys, 96, 64);
         literalFlatArea(literal, s, col);

@@ -68,7 +68,7 @@ RenderColors colours() {
 }
 
 // No texture, no reflection, no text shadow anywhere near.
-EffectSettings plainSettings(const char* angle = "315") {
+EffectSettings plainSettings(double angle = 315) {
     EffectSettings s;
     s.gelRefraction = 4;
     s.gelLensEffect = 5;
@@ -80,7 +80,7 @@ EffectSettings plainSettings(const char* angle = "315") {
     s.gelReflection = 1;
     s.gelShineOverText = 50;
     s.renderGelText = 0;
-    s.lightAngleText = QString::fromLatin1(angle);
+    s.lightAngle = angle;
     return s;
 }
 
@@ -142,7 +142,7 @@ void literalGel(RenderBuffers& b, const EffectSettings& s, const RenderColors& c
         rgb[0] = float(c & 0xFF), rgb[1] = float((c >> 8) & 0xFF), rgb[2] = float((c >> 16) & 0xFF);
     };
     int renderText = s.renderGelText;
-    const float L = float(360.0 - s.lightAngleText.toDouble());
+    const float L = float(360.0 - s.lightAngle);
     const float refraction = float(s.gelRefraction);
     const float lensK = float(5.0 / s.gelLensEffect);
     const float contrast = float(s.gelRefractionContrast / 100.0);
@@ -251,7 +251,7 @@ struct RandomCase {
     RenderColors colours;
 };
 
-RandomCase randomCase(std::mt19937& rng, const QString& angle) {
+RandomCase randomCase(std::mt19937& rng, double angle) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int w = pick(1, 26), h = pick(1, 22);
     PixelBuffer tpl(w, h);
@@ -296,7 +296,7 @@ RandomCase randomCase(std::mt19937& rng, const QString& angle) {
     s.gelShineOverText = pick(1, 100);
     s.renderGelText = pick(0, 2);
     s.edgeWidth = pick(1, 32);
-    s.lightAngleText = angle;
+    s.lightAngle = angle;
     rc.colours.shine = pick(0, 0xFFFFFF);
     rc.colours.gelButtons = pick(0, 0xFFFFFF);
     rc.colours.gelText = pick(0, 0xFFFFFF);
@@ -305,7 +305,7 @@ RandomCase randomCase(std::mt19937& rng, const QString& angle) {
     return rc;
 }
 
-const char* const kAngles[] = {"315", "0", "90", "30", "12.5", "200.25", "135", "359.9"};
+const double kAngles[] = {315, 0, 90, 30, 12.5, 200.25, 135, 359.9};
 
 }  // namespace
 
@@ -335,12 +335,12 @@ TEST(GelRays, StepOffsetsAreTheRoundedProbesAtEveryPosition) {
 // so does the walker's own probe-by-probe fallback.
 TEST(GelRays, WalkerMatchesTheLiteralWalkOnRandomTemplates) {
     std::mt19937 rng(2024);
-    for (const char* angle : kAngles) {
+    for (double angle : kAngles) {
         for (int n = 0; n < 40; ++n) {
-            const RandomCase rc = randomCase(rng, QString::fromLatin1(angle));
+            const RandomCase rc = randomCase(rng, angle);
             const RenderBuffers& b = rc.buffers;
             const int shadowAt = rc.settings.gelTextShadow;
-            const float L = gelLightDegrees(rc.settings.lightAngleText);
+            const float L = gelLightDegrees(rc.settings.lightAngle);
             const GelRayWalker fast(b.templatePixels, b.imgWidth, b.imgHeight, kKeys, L, shadowAt, 2);
             const GelRayWalker plain(b.templatePixels, b.imgWidth, b.imgHeight, kKeys, L, shadowAt, 1, true);
             for (int y = 1; y <= b.imgHeight; ++y)
@@ -362,9 +362,9 @@ TEST(GelRays, WalkerMatchesTheLiteralWalkOnRandomTemplates) {
 // The whole pass: bytes equal to the plain pass written out, in every mode, on one and three threads.
 TEST(GelButtons, MatchesTheLiteralPassOnRandomTemplates) {
     std::mt19937 rng(77);
-    for (const char* angle : kAngles) {
+    for (double angle : kAngles) {
         for (int n = 0; n < 25; ++n) {
-            const RandomCase rc = randomCase(rng, QString::fromLatin1(angle));
+            const RandomCase rc = randomCase(rng, angle);
             for (int mode = 0; mode <= 2; ++mode) {
                 RenderBuffers literal = rc.buffers;
                 literalGel(literal, rc.settings, rc.colours, mode);
@@ -391,16 +391,15 @@ TEST(GelButtons, ParametersFromTheSliders) {
     EXPECT_EQ(gelParams(s, 2).rw, 7.0f);
     // The pressed state's texture sample: two pixels towards the light, rounded.
     struct Case {
-        const char* angle;
+        double angle;
         int dx, dy;
     };
-    for (const Case& c : {Case{"315", 1, 1}, Case{"0", 0, 2}, Case{"90", -2, 0}, Case{"180", 0, -2}, Case{"45", -1, 1}}) {
+    for (const Case& c : {Case{315, 1, 1}, Case{0, 0, 2}, Case{90, -2, 0}, Case{180, 0, -2}, Case{45, -1, 1}}) {
         const GelParams p = gelParams(plainSettings(c.angle), 2);
         EXPECT_EQ(p.texDx, c.dx) << c.angle;
         EXPECT_EQ(p.texDy, c.dy) << c.angle;
     }
-    EXPECT_EQ(gelLightDegrees(QStringLiteral("abc")), 0.0f);
-    EXPECT_EQ(gelLightDegrees(QStringLiteral("12.5")), 347.5f);
+    EXPECT_EQ(gelLightDegrees(12.5), 347.5f);
 }
 
 // Refraction 4, Lens Effect 5, Refr. Contrast 75: a pixel whose ray towards the light has length
@@ -432,7 +431,7 @@ TEST(GelButtons, WorkedLensOnTheRimFacingTheLight) {
     }
     // From (3, 3) of a 6 x 6 button under light from above: up, left and the diagonals end
     // outside the picture; the probe outside counts as a step.
-    const GelRayWalker rays(framed(6, 6, 0, kKeys.buttons, kKeys.back), 6, 6, kKeys, gelLightDegrees(QStringLiteral("0")), 3, 1);
+    const GelRayWalker rays(framed(6, 6, 0, kKeys.buttons, kKeys.back), 6, 6, kKeys, gelLightDegrees(0), 3, 1);
     const GelRays r = rays.walk(3, 3);
     EXPECT_EQ(r.length, (std::array<int, 8>{3, 4, 3, 4, 4, 5, 4, 4}));
     EXPECT_EQ(r.hits, 8);
@@ -443,7 +442,7 @@ TEST(GelButtons, WorkedLensOnTheRimFacingTheLight) {
 // covers 2 < d < 14 with its peak at 8 in modes 0 and 1 (Reflection Width 6, Offset 2), and
 // 2 < d < 16 with its peak at 9 in mode 2 (width 7).
 TEST(GelButtons, ReflectionBandBelowTheOutlineFacingTheLight) {
-    EffectSettings s = plainSettings("0");
+    EffectSettings s = plainSettings(0);
     s.gelReflection = 20;
     RenderColors c = colours();
     c.gelButtons = c.activeGel = c.downGel = 0;
@@ -504,7 +503,7 @@ TEST(GelButtons, RenderTextChoosesBetweenTheOutputAndTheGelTextColour) {
     const Case cases[] = {{0, 0, false}, {0, 1, false}, {2, 0, false}, {2, 1, false}, {1, 0, true},
                           {1, 1, true},  {0, 2, true},  {2, 2, true},  {1, 2, true}};
     for (const Case& c : cases) {
-        EffectSettings s = plainSettings("0");
+        EffectSettings s = plainSettings(0);
         s.gelReflectionWidth = 3;
         s.gelReflectionOffset = 1;
         s.gelReflection = 100;
@@ -530,12 +529,12 @@ TEST(GelButtons, RenderTextChoosesBetweenTheOutputAndTheGelTextColour) {
 TEST(GelButtons, TextShadowAlongTheRayTowardsTheLight) {
     const PixelBuffer plainTpl = framed(41, 41, 1, kKeys.buttons, kKeys.back);
     RenderBuffers plain = buffersOf(plainTpl);
-    ASSERT_TRUE(renderGel(plain, plainSettings("0"), 0));
+    ASSERT_TRUE(renderGel(plain, plainSettings(0), 0));
     PixelBuffer tpl = plainTpl;
     tpl.setColorAt(21, 18, kKeys.text);  // above (21, 21) by 3
     tpl.setColorAt(15, 24, kKeys.glow);  // below (15, 21) by 3
     RenderBuffers b = buffersOf(tpl);
-    ASSERT_TRUE(renderGel(b, plainSettings("0"), 0));
+    ASSERT_TRUE(renderGel(b, plainSettings(0), 0));
     const Rgb before = pixel(plain.outputPixels, 21, 21), after = pixel(b.outputPixels, 21, 21);
     EXPECT_NEAR(after.r, 0.75 * before.r, 0.5);
     EXPECT_NEAR(after.g, 0.75 * before.g, 0.5);
@@ -544,12 +543,12 @@ TEST(GelButtons, TextShadowAlongTheRayTowardsTheLight) {
     EXPECT_EQ(pixel(b.outputPixels, 15, 21), pixel(plain.outputPixels, 15, 21));
 
     tpl.setColorAt(21, 20, kKeys.back);  // a gap: the walk up from (21, 21) ends at its first step
-    const GelRayWalker gapped(tpl, 41, 41, kKeys, gelLightDegrees(QStringLiteral("0")), 3, 1);
+    const GelRayWalker gapped(tpl, 41, 41, kKeys, gelLightDegrees(0), 3, 1);
     EXPECT_FALSE(gapped.walk(21, 21).shadow);
     EXPECT_EQ(gapped.walk(21, 21).length[0], 1);
     EXPECT_TRUE(gapped.walk(21, 16).length[0] > 3 && !gapped.walk(21, 16).shadow);
     tpl.setColorAt(21, 20, kKeys.buttons);
-    const GelRayWalker whole(tpl, 41, 41, kKeys, gelLightDegrees(QStringLiteral("0")), 3, 1);
+    const GelRayWalker whole(tpl, 41, 41, kKeys, gelLightDegrees(0), 3, 1);
     EXPECT_TRUE(whole.walk(21, 21).shadow);
 }
 
@@ -558,18 +557,18 @@ TEST(GelButtons, TextShadowAlongTheRayTowardsTheLight) {
 // light; modes 0 and 1 sample the pixel itself.
 TEST(GelButtons, PressedTextureMovesAwayFromTheLight) {
     struct Case {
-        const char* angle;
+        double angle;
         int mode;
         int markX, markY;
         std::vector<std::pair<int, int>> changed;
     };
     const Case cases[] = {
-        {"315", 0, 6, 6, {{6, 6}}},
-        {"315", 1, 6, 6, {{6, 6}}},
-        {"315", 2, 6, 6, {{7, 7}}},
-        {"0", 2, 6, 6, {{6, 8}}},
-        {"90", 2, 6, 6, {{4, 6}}},
-        {"315", 2, 1, 1, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        {315, 0, 6, 6, {{6, 6}}},
+        {315, 1, 6, 6, {{6, 6}}},
+        {315, 2, 6, 6, {{7, 7}}},
+        {0, 2, 6, 6, {{6, 8}}},
+        {90, 2, 6, 6, {{4, 6}}},
+        {315, 2, 1, 1, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
     };
     for (const Case& c : cases) {
         EffectSettings s = plainSettings(c.angle);
@@ -669,7 +668,7 @@ RenderBuffers goldenBuffers(int w, int h) {
 }
 
 EffectSettings goldenSettings() {
-    EffectSettings s = plainSettings("315");
+    EffectSettings s = plainSettings(315);
     s.gelTextureTrans = 30;
     s.gelReflection = 87;
     s.gelShineOverText = 50;

@@ -136,7 +136,7 @@ TEST(SkinSurface, WorkedBevelOnTheLeftAndRightEdgesOfAButton) {
     raster::EffectSettings s = flatSettings();
     s.edgeWidth = 2;
     s.edgeDepth = 10;
-    s.lightAngleText = QStringLiteral("315");
+    s.lightAngle = 315;
     RenderBuffers b = gridBuffers(grid);
     ASSERT_TRUE(renderPass(b, s, 1));
     for (int y = 1; y <= 6; ++y) {
@@ -187,7 +187,7 @@ TEST(SkinSurface, WorkedSmallPictureInBothRegions) {
     raster::EffectSettings s = flatSettings();
     s.edgeWidth = 2;
     s.edgeDepth = 10;
-    s.lightAngleText = QStringLiteral("315");
+    s.lightAngle = 315;
     for (const Case& c : cases) {
         RenderBuffers b = gridBuffers(grid);
         ASSERT_TRUE(renderPass(b, s, c.mode));
@@ -306,7 +306,6 @@ TEST(SkinSurface, ParametersKeepTheirPrecision) {
     EXPECT_EQ(p.autolevel, 595.199951f);          // (3 + 0.1) * 192 in single precision
     EXPECT_EQ(p.lightAngle, 0.785398185f);        // 45 degrees
     EXPECT_EQ(p.colourDamping, 0.93658536672592163);  // 384 / 410 in single precision
-    EXPECT_EQ(lightAngleRadians(QStringLiteral("abc")), 0.0f);
 }
 
 TEST(SkinSurface, StageCaptionsPreviewRowAndCancel) {
@@ -371,7 +370,7 @@ LiteralParams literalParams(const raster::EffectSettings& s, const RenderColors&
     p.downGlow = float(s.mouseDown / 50.0 / half);
     const float cR = s.adjustRed == 1, cG = s.adjustGreen == 1, cB = s.adjustBlue == 1;
     p.autolevel = s.autolevelOut == 1 ? (cR * p.redLevel + cG * p.greenLevel + cB * p.blueLevel) * 192 : 0;
-    p.lightAngle = float((360 - s.lightAngleText.toDouble()) * std::numbers::pi / 180);
+    p.lightAngle = float((360 - s.lightAngle) * std::numbers::pi / 180);
     const SkinColor& skin = mode == 0 ? col.formArea : col.buttons;
     p.colourDamping = s.autoTone ? double(384.0f / (skin.red + skin.green + skin.blue)) : 1;
     return p;
@@ -462,7 +461,7 @@ struct SettingsCase {
     const char* name;
     int edgeWidth, edgeDepth, contrast, threshold, active, down;
     bool variance, indent, autoTone;
-    const char* angle;
+    double angle;
 };
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -479,16 +478,16 @@ raster::EffectSettings settingsOf(const SettingsCase& c) {
     s.blueLevel = 40;
     s.indentedText = c.indent;
     s.autoTone = c.autoTone;
-    s.lightAngleText = QString::fromLatin1(c.angle);
+    s.lightAngle = c.angle;
     return s;
 }
 
 const SettingsCase kSettingsCases[] = {
-    {"Defaults", 5, 10, 30, 2, 26, 70, false, false, false, "315"},
-    {"WideDeepBevel", 12, 20, 60, 10, 80, 100, false, false, false, "315"},
-    {"VarianceAndAutolevel", 4, 8, 100, 40, 26, 70, true, false, true, "120"},
-    {"IndentedText", 6, 14, 0, 2, 50, 50, false, true, false, "200.5"},
-    {"NarrowEdge", 2, 20, 50, 100, 100, 100, true, true, true, "0"},
+    {"Defaults", 5, 10, 30, 2, 26, 70, false, false, false, 315},
+    {"WideDeepBevel", 12, 20, 60, 10, 80, 100, false, false, false, 315},
+    {"VarianceAndAutolevel", 4, 8, 100, 40, 26, 70, true, false, true, 120},
+    {"IndentedText", 6, 14, 0, 2, 50, 50, false, true, false, 200.5},
+    {"NarrowEdge", 2, 20, 50, 100, 100, 100, true, true, true, 0},
 };
 
 class SkinSurfaceSettings : public ::testing::TestWithParam<SettingsCase> {};
@@ -715,7 +714,7 @@ void drawTheRest(std::mt19937& random, int reach, RandomTemplate& t) {
     s.blueLevel = uniform(0, 200);
     s.indentedText = uniform(0, 1) == 1;
     s.autoTone = uniform(0, 1) == 1;
-    s.lightAngleText = QString::number(uniform(0, 3599) / 10.0);
+    s.lightAngle = uniform(0, 3599) / 10.0;
 }
 
 // Where two outputs first differ, for the failure message.
@@ -854,9 +853,9 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.settings.name; }
 
 const GoldenCase kGoldenCases[] = {
-    {{"Narrow", 3, 10, 30, 2, 26, 70, false, false, false, "315"}, false},
-    {{"VarianceIndentAutoTone", 12, 20, 60, 40, 80, 100, true, true, true, "120"}, false},
-    {{"WideWithEdgeMap", 32, 16, 45, 10, 60, 90, false, false, false, "200.5"}, true},
+    {{"Narrow", 3, 10, 30, 2, 26, 70, false, false, false, 315}, false},
+    {{"VarianceIndentAutoTone", 12, 20, 60, 40, 80, 100, true, true, true, 120}, false},
+    {{"WideWithEdgeMap", 32, 16, 45, 10, 60, 90, false, false, false, 200.5}, true},
 };
 
 class SkinSurfaceGolden : public ::testing::TestWithParam<GoldenCase> {};

@@ -31,7 +31,7 @@ bool run(RenderBuffers& b, const EffectSettings& s, int32_t shine, int threads =
 // Light straight from above: ray a = 0 points up.
 EffectSettings fromAbove() {
     EffectSettings s;
-    s.lightAngleText = QStringLiteral("0");
+    s.lightAngle = 0;
     return s;
 }
 
@@ -163,9 +163,9 @@ TEST(SurfaceShine, FullReflectionOvershoots) {
 TEST(SurfaceShine, FadeLeavesTheLastColumnAndRow) {
     const std::vector<const char*> grid(12, "ffffffffffffffff");
     int lastColumn = 0, lastRow = 0;
-    for (const char* angle : {"0", "90", "180", "270", "135", "315"}) {
+    for (double angle : {0, 90, 180, 270, 135, 315}) {
         EffectSettings s;
-        s.lightAngleText = QString::fromLatin1(angle);
+        s.lightAngle = angle;
         s.shineReflectionOffset = 0;
         RenderBuffers plain = gridBuffers(grid);
         ASSERT_TRUE(run(plain, s, 0xFFFFFF));
@@ -221,13 +221,13 @@ TEST(SurfaceShine, TextNeverStopsARay) {
 // areas keep their bytes.
 TEST(SurfaceShine, MatchesThePlainWalkOnRandomTemplates) {
     std::mt19937 rng(31118);
-    const char* angles[] = {"315", "30", "0", "137.5", "200", "45", "x"};
+    const double angles[] = {315, 30, 0, 137.5, 200, 45, 360};
     for (int round = 0; round < 14; ++round) {
         const int w = 20 + int(rng() % 80), h = 20 + int(rng() % 80);
         RenderBuffers start = randomBuffers(rng, w, h, 'f', "bdatgl");
         for (std::size_t i = 0; i < start.outputPixels.byteCount(); ++i) start.outputPixels.data()[i] = uint8_t(rng());
         EffectSettings s;
-        s.lightAngleText = QString::fromLatin1(angles[std::size_t(round) % std::size(angles)]);
+        s.lightAngle = angles[std::size_t(round) % std::size(angles)];
         s.shineReflection = 1 + int(rng() % 100);
         // Mostly narrow bands, so that many pixels lie beyond every edge's reach.
         s.shineReflectionWidth = 1 + int(rng() % (round % 4 == 0 ? 20 : 6));

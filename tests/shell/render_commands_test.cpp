@@ -3,11 +3,17 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QSlider>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
+#include "designer/render/display_area.h"
+#include "designer/render/gel_buttons.h"
+#include "designer/render/skin_surface.h"
+#include "designer/render/surface_shine.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
@@ -254,4 +260,30 @@ TEST_F(DesignerFixture, ARenderKeepsTheSettingsItStartedWith) {
     EXPECT_EQ(doc->Picture1(3), reference);
     w.mnuRender_Click(2);
     EXPECT_NE(doc->Picture1(3), reference) << "the next command reads the moved slider";
+}
+
+// The angle box is read once: whatever the dial was turned to, every pass that lights the skin
+// takes the same angle from the settings.
+TEST_F(DesignerFixture, ThePassesLightFromTheAngleTheDialShows) {
+    frmMain& w = start();
+    QLineEdit* box = mainui::control<QLineEdit>(w, QStringLiteral("Text3"));
+    ASSERT_TRUE(box);
+    const struct {
+        const char* typed;
+        double degrees;
+    } cases[] = {{"1,000", 1000}, {"315", 315}, {" 45 ", 45}, {"400", 400},
+                 {"-90", -90},     {"359.5", 359.5}, {"abc", 315}};
+    const double degToRad = 4.0 * std::atan(1.0) / 180.0;
+    for (const auto& c : cases) {
+        box->setText(QStringLiteral("1"));
+        box->setText(QString::fromLatin1(c.typed));
+        const raster::EffectSettings s = w.currentEffects();
+        const render::RenderColors colors = w.renderColors();
+        EXPECT_EQ(render::skinSurfaceParams(s, colors, 0).lightAngle,
+                  float((360.0 - c.degrees) * std::numbers::pi / 180.0))
+            << c.typed;
+        EXPECT_EQ(render::displayAreaParams(s, colors).lightAngle, float((360.0 - c.degrees) * degToRad)) << c.typed;
+        EXPECT_EQ(render::gelParams(s, 0).light, float(360.0 - c.degrees)) << c.typed;
+        EXPECT_EQ(render::surfaceShineParams(s, colors).angle, float(360.0 - c.degrees)) << c.typed;
+    }
 }

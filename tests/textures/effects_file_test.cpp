@@ -41,7 +41,7 @@ EffectsFileData sampleData() {
     e.indentedText = true;
     e.reverseWeathering = false;
     d.buttonKind = 2;
-    e.lightAngleText = "300";
+    e.lightAngle = 300;
     e.renderGelText = 1;
     return d;
 }
@@ -144,7 +144,7 @@ TEST(EffectsFile, NotesTravelAsPilcrows) {
 TEST(EffectsFile, VersionTwoFileUpgrades) {
     EffectsFileData data;
     data.effects.textClarity = 11;
-    data.effects.lightAngleText = "45";
+    data.effects.lightAngle = 45;
     data.effects.renderGelText = 1;
     data.swatches[20] = 42;
     const auto result = loadEffectsFile(kGolden + "/effects_v2.efx", data);
@@ -162,7 +162,7 @@ TEST(EffectsFile, VersionTwoFileUpgrades) {
     EXPECT_EQ(data.effects.shineExtent, 4);
     // The file ends after line 70: the later values stay as they were.
     EXPECT_EQ(data.effects.textClarity, 11);
-    EXPECT_EQ(data.effects.lightAngleText, "45");
+    EXPECT_EQ(data.effects.lightAngle, 45.0);
     EXPECT_EQ(data.effects.renderGelText, 1);
     EXPECT_EQ(data.swatches[20], 42);
     EXPECT_EQ(data.buttonKind, 2);
@@ -226,6 +226,34 @@ TEST(EffectsFile, DamagedLinesLeaveTheirValues) {
     EXPECT_EQ(data.buttonKind, 1);
 }
 
+// Line 88 is read as the angle box reads its text: the settings hold the number, and a text that
+// is none gives the box's 315. Written back, the number reads back the same.
+TEST(EffectsFile, TheAngleLineIsReadAsTheAngleBoxReadsIt) {
+    const struct {
+        const char* line;
+        double angle;
+    } cases[] = {{"300", 300},   {"1,000", 1000}, {" 45.5 ", 45.5}, {"-90", -90},
+                 {"359.9", 359.9}, {"abc", 315},   {"", 315},       {"1e39", 315}};
+    for (const auto& c : cases) {
+        QStringList lines = goldenLines("effects_v4.efx");
+        ASSERT_GE(lines.size(), 88);
+        lines[87] = QString::fromLatin1(c.line);
+        EffectsFileData data;
+        data.effects.lightAngle = 7;
+        applyEffectsLines(lines, data);
+        EXPECT_EQ(data.effects.lightAngle, c.angle) << c.line;
+        const QStringList written = effectsFileLines(data, false);
+        EffectsFileData back;
+        applyEffectsLines(written, back);
+        EXPECT_EQ(back.effects.lightAngle, c.angle) << c.line << " written as " << written[87].toStdString();
+    }
+    EffectsFileData data;
+    data.effects.lightAngle = 0.1 + 0.2;
+    EXPECT_EQ(effectsFileLines(data, false)[87], "0.30000000000000004");
+    data.effects.lightAngle = 1000;
+    EXPECT_EQ(effectsFileLines(data, false)[87], "1000");
+}
+
 TEST(EffectsFile, StyleLineTakesCaptionsAndOldCodes) {
     struct Case {
         const char* line;
@@ -266,7 +294,7 @@ TEST(EffectsFile, ShippedDefaultReads) {
     EXPECT_TRUE(result->extended);
     ASSERT_TRUE(result->tickedStyle.has_value());
     EXPECT_TRUE(data.effects.notes.isEmpty());  // no notes box at start-up
-    EXPECT_EQ(data.effects.lightAngleText, "315");
+    EXPECT_EQ(data.effects.lightAngle, 315.0);
     // Six different key colours, none a system colour.
     for (int i = 0; i < 6; ++i) {
         EXPECT_GE(data.swatches[std::size_t(i)], 0);

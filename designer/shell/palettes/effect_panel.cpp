@@ -266,7 +266,8 @@ raster::EffectSettings EffectPanel::settings() const {
     s.adjustRed = flag(Check8);
     s.adjustGreen = flag(Check9);
     s.adjustBlue = flag(Check10);
-    s.lightAngleText = Text3->text();
+    // The box never keeps a text that is not a number: its change puts "315" in its place.
+    s.lightAngle = raster::readLightAngle(Text3->text()).value_or(raster::kDefaultLightAngle);
     s.notes = Text1->toPlainText();
     s.glowColour = glow_;
     for (std::size_t i = 0; i < menus_.size(); ++i)
@@ -284,7 +285,7 @@ void EffectPanel::setSettings(const raster::EffectSettings& s) {
     Check8->setChecked(s.adjustRed != 0);
     Check9->setChecked(s.adjustGreen != 0);
     Check10->setChecked(s.adjustBlue != 0);
-    Text3->setText(s.lightAngleText);
+    Text3->setText(raster::lightAngleText(s.lightAngle));
     Text1->setPlainText(s.notes);
     setGlowColour(s.glowColour);
     for (std::size_t i = 0; i < menus_.size(); ++i)
