@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "designer/shell/tips.h"
 #include "platform/folders.h"
@@ -27,6 +28,21 @@ void setUpHelpWindow(QDialog& window, QWidget* owner) {
     if (owner) window.setWindowIcon(owner->window()->windowIcon());
     const QSize screen = platform::screen().sizePixels();
     window.move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+QPoint besideHelpWindow(const QRect& other, QSize size, QSize screen, int gap) {
+    const int maxX = std::max(0, screen.width() - size.width());
+    const int maxY = std::max(0, screen.height() - size.height());
+    const int right = other.x() + other.width() + gap;
+    if (right <= maxX) return {right, std::clamp(other.y(), 0, maxY)};
+    const int left = other.x() - gap - size.width();
+    if (left >= 0) return {left, std::clamp(other.y(), 0, maxY)};
+    const int below = other.y() + other.height() + gap;
+    if (below <= maxY) return {std::clamp(other.x(), 0, maxX), below};
+    const int above = other.y() - gap - size.height();
+    if (above >= 0) return {std::clamp(other.x(), 0, maxX), above};
+    // A caption bar and more down, a little right: the other's caption stays in sight.
+    return {std::clamp(other.x() + 25, 0, maxX), std::clamp(other.y() + 38, 0, maxY)};
 }
 
 void giveFocusTo(QWidget* window) {

@@ -52,6 +52,12 @@ namespace tintforge {
 // maximise box, the owner's icon, centred on the screen.
 void setUpHelpWindow(QDialog& window, QWidget* owner);
 
+// The top-left corner for a help window of `size` that opens while `other` is on a screen of
+// `screen` pixels: beside it on the right where there is room, else on the left, below or above,
+// `gap` pixels away; where none fits, down and right of it far enough to leave its caption in
+// sight. Always on the screen where the window fits it.
+QPoint besideHelpWindow(const QRect& other, QSize size, QSize screen, int gap = 8);
+
 // Brings a window to the front with the focus.
 void giveFocusTo(QWidget* window);
 

@@ -39,20 +39,35 @@ void frmMain::startupTimerTick() {
     if (mnuTogFontSmt->isChecked()) ScreenFontSmooth(2);
 }
 
+namespace {
+
+// A help window just opened goes beside the other one when that is on the screen, so that
+// neither hides the other.
+void placeBesideOther(QWidget& opened, const QWidget* other) {
+    if (!other || !other->isVisible()) return;
+    opened.move(besideHelpWindow(other->frameGeometry(), opened.frameGeometry().size(), platform::screen().sizePixels()));
+}
+
+}  // namespace
+
 // An open window is brought to the front rather than opened twice.
 void frmMain::mnuHelpTip_Click() {
     frmTip* tip = findChild<frmTip*>();
+    const bool opened = !tip;
     if (!tip) tip = new frmTip(this, state.ShowTips);
     tip->setModal(false);
     tip->show();
+    if (opened) placeBesideOther(*tip, findChild<frmGetStart*>());
     tip->raise();
 }
 
 void frmMain::mnuGetStart_Click() {
     frmGetStart* guide = findChild<frmGetStart*>();
+    const bool opened = !guide;
     if (!guide) guide = new frmGetStart(this);
     guide->setModal(false);
     guide->show();
+    if (opened) placeBesideOther(*guide, findChild<frmTip*>());
     guide->raise();
 }
 

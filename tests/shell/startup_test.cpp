@@ -208,6 +208,26 @@ TEST_F(DesignerFixture, SplashTimerOpensTipAndGuideThenCloses) {
     EXPECT_TRUE(w.fontSmoothCalls().isEmpty());
 }
 
+// At the first start the tip and the guide open together: neither hides the other, and both lie
+// on the screen.
+TEST_F(DesignerFixture, AtTheFirstStartTheGuideOpensBesideTheTip) {
+    frmMain& w = start();
+    ASSERT_TRUE(w.state.FirstRun);
+    ASSERT_EQ(w.state.ShowTips, 1);
+    designer.splash->Timer1_Timer();
+    QApplication::processEvents();
+    auto* tip = w.findChild<QWidget*>("frmTip");
+    auto* guide = w.findChild<QWidget*>("frmGetStart");
+    ASSERT_TRUE(tip && guide);
+    ASSERT_TRUE(tip->isVisible() && guide->isVisible());
+    EXPECT_FALSE(tip->frameGeometry().intersects(guide->frameGeometry()))
+        << tip->frameGeometry().x() << "," << tip->frameGeometry().y() << " and " << guide->frameGeometry().x() << ","
+        << guide->frameGeometry().y();
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_TRUE(screen.contains(tip->frameGeometry()));
+    EXPECT_TRUE(screen.contains(guide->frameGeometry()));
+}
+
 // The splash is the first window: it is shown before the main window is built, and the main
 // window's start-up work (tip, guide) still follows from the splash's timer.
 TEST_F(DesignerFixture, SplashShowsBeforeTheMainWindowIsBuilt) {

@@ -283,3 +283,25 @@ TEST(ShippedTipFiles, GuidePagesPairUpAndTipsAreNotBlank) {
 }
 
 }  // namespace
+
+// A help window that opens while the other is on the screen goes beside it: on the right where
+// there is room, else on the left, below, above; where nothing fits, down and right of it far
+// enough to leave its caption in sight, still on the screen.
+TEST(HelpWindowPlace, BesideTheOtherWhereThereIsRoom) {
+    const QSize size(345, 232);
+    const struct {
+        QRect other;
+        QSize screen;
+        QPoint at;
+    } cases[] = {
+        {QRect(467, 396, 345, 232), QSize(1280, 1024), QPoint(820, 396)},   // right
+        {QRect(600, 396, 345, 232), QSize(1000, 1024), QPoint(247, 396)},   // left
+        {QRect(100, 100, 345, 232), QSize(500, 800), QPoint(100, 340)},     // below
+        {QRect(100, 500, 345, 232), QSize(500, 760), QPoint(100, 260)},     // above
+        {QRect(50, 50, 345, 232), QSize(420, 320), QPoint(75, 88)},         // nowhere: down and right, held on the screen
+    };
+    for (const auto& c : cases) {
+        const QPoint at = besideHelpWindow(c.other, size, c.screen);
+        EXPECT_EQ(at, c.at) << c.other.x() << "," << c.other.y() << " on " << c.screen.width() << "x" << c.screen.height();
+    }
+}
