@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "designer/program_info.h"
 #include "designer/export/export_step_rules.h"
@@ -27,7 +28,25 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    l->adjustSize();
     return l;
+}
+
+// The designed sizes hold their captions only in the designed font: a control grows to its text.
+void holdCaption(QWidget* w) {
+    const QSize hint = w->sizeHint();
+    w->resize(std::max(w->width(), hint.width()), std::max(w->height(), hint.height()));
+}
+
+// A group grows to hold its children with the designed margin at the right; how much it grew.
+int widenToChildren(QGroupBox* group) {
+    int right = 0;
+    for (const QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isHidden()) right = std::max(right, child->geometry().right() + 1);
+    const int wanted = right + platform::twipsToPixels(120);
+    const int grown = std::max(0, wanted - group->width());
+    group->resize(group->width() + grown, group->height());
+    return grown;
 }
 
 }  // namespace
@@ -93,13 +112,22 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
     Check2 = new QCheckBox(QStringLiteral("Menu uses transparency"), details);
     Check2->setGeometry(platform::twipsRect(120, 4680, 2775, 255));
 
+    // The groups grow to their captions, the details and the buttons at the right move along.
+    for (QCheckBox* box : Check1) holdCaption(box);
+    holdCaption(Check2);
+    const int processGrown = widenToChildren(process);
+    details->move(details->x() + processGrown, details->y());
+    const int grown = processGrown + widenToChildren(details);
+    setFixedSize(width() + grown, height());
+
     Command2 = new QPushButton(QStringLiteral("&Help"), this);
     Command2->setGeometry(platform::twipsRect(180, 5400, 1275, 375));
     Command2->setEnabled(false);  // the designer has no help viewer yet
     Command1[0] = new QPushButton(QStringLiteral("&Begin"), this);
-    Command1[0]->setGeometry(platform::twipsRect(4440, 5400, 1275, 375));
+    Command1[0]->setGeometry(platform::twipsRect(4440, 5400, 1275, 375).translated(grown, 0));
     Command1[1] = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command1[1]->setGeometry(platform::twipsRect(5820, 5400, 1275, 375));
+    Command1[1]->setGeometry(platform::twipsRect(5820, 5400, 1275, 375).translated(grown, 0));
+    for (QPushButton* button : {Command2, Command1[0], Command1[1]}) holdCaption(button);
     for (int i = 0; i < 2; ++i) {
         Command1[static_cast<std::size_t>(i)]->setAutoDefault(false);
         connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

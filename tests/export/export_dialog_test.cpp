@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +124,28 @@ TEST_F(ExportDialog, OpensWithItsDesignValues) {
     EXPECT_FALSE(dialog.Check2->isChecked());
     EXPECT_FALSE(dialog.Command2->isEnabled());  // no help viewer
     EXPECT_EQ(dialog.List1->count(), playerFiles().size());
+}
+
+// Every caption of the dialog shows whole: each label, check box and button is as large as its
+// text needs and lies inside its group, and each group inside the dialog.
+TEST_F(ExportDialog, EveryCaptionShowsWhole) {
+    frmBrisvan dialog(nullptr, 0, kit.path(), {});
+    int checked = 0;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool captioned = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w) ||
+                               qobject_cast<QGroupBox*>(w);
+        if (!captioned || w->isHidden()) continue;
+        ++checked;
+        const QString name = label ? label->text() : w->objectName() + " " + w->metaObject()->className();
+        if (!qobject_cast<QGroupBox*>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << name.toStdString();
+            EXPECT_GE(w->height(), w->sizeHint().height()) << name.toStdString();
+        }
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name.toStdString();
+    }
+    EXPECT_GE(checked, 12 + 9);  // the steps and the labels at least
+    for (const QCheckBox* step : dialog.Check1) EXPECT_TRUE(step->isVisibleTo(&dialog));
 }
 
 TEST_F(ExportDialog, MissingKitFilesAreDroppedWithOneMessage) {
