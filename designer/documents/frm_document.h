@@ -41,7 +41,6 @@ public:
     platform::Integer Loadin = -1;  // -1 while a template or snapshot is read
     platform::Integer DragBar = -1;
     platform::Integer DragBaZ = 0;
-    bool isBrowser = false;  // a thumbnail browser window, not a document
     int documentNumber = 0;  // lblChild; 0 until the main window numbers the document
     std::array<QString, 4> lblFileNames;   // [1..3] full path of each layer's file
     std::array<QString, 4> lblFileTitles;  // [1..3] file name of each layer's file

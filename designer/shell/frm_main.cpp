@@ -72,6 +72,11 @@ frmDocument* frmMain::activeDocument() const {
     return sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr;
 }
 
+QWidget* frmMain::activeChild() const {
+    QMdiSubWindow* sub = mdi->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
 void frmMain::activateDocument(frmDocument* document) {
     if (!document) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(document->parentWidget())) mdi->setActiveSubWindow(sub);
@@ -117,7 +122,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::MDIForm_Click() {
     frmDocument* doc = activeDocument();
-    if (doc && !doc->isBrowser) doc->SelectNone();
+    if (doc) doc->SelectNone();
 }
 
 }  // namespace tintforge

@@ -114,7 +114,10 @@ public:
     // Status bar panel 1.
     void setStatusText(const QString& text);
     QSize clientSizePixels() const override;
+    // The active child window when it is a document; null when there is none or it is a browser.
     frmDocument* activeDocument() const override;
+    // The active child window, document or browser; null when there is none.
+    QWidget* activeChild() const;
     void activateDocument(frmDocument* document) override;
     void requestZoomRefresh() override;
     std::array<uint32_t, 24> swatches() const override;

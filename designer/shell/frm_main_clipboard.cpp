@@ -26,8 +26,7 @@ using documents::ClipContent;
 namespace {
 
 frmDocument* documentWindow(const frmMain& w) {
-    frmDocument* doc = w.activeDocument();
-    return doc && !doc->isBrowser ? doc : nullptr;
+    return w.activeDocument();
 }
 
 bool showsDrawnTemplate(const frmDocument& doc) { return doc.model.TemplateType == 0 && doc.selectedTab() == 1; }

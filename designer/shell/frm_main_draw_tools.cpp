@@ -30,7 +30,7 @@ DrawToolInput readActiveChild(const RunState& state, const QComboBox& fontNames,
                               QMdiSubWindow* sub, frmDocument* doc) {
     DrawToolInput in;
     if (!sub) return in;
-    if (!doc || doc->isBrowser) {
+    if (!doc) {
         in.child = ActiveChild::Browser;
         return in;
     }

@@ -47,7 +47,7 @@ void showDrawingResult(frmDocument& doc, const documents::DrawingCommandResult& 
 
 void frmMain::tbDrawing_ButtonClick(const QString& key) {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     if (key == QLatin1String("TextDown")) {
         mnuTextDown_Click();
     } else if (key == QLatin1String("ReTemplate")) {
@@ -70,7 +70,7 @@ void frmMain::tbDrawing_ButtonClick(const QString& key) {
 
 void frmMain::tbDrawing_ButtonMenuClick(int entry) {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     documents::DrawingTools tools = drawingTools(state);
     const documents::DrawingCommandResult r = documents::borderStyleChosen(
         doc->canvas, tools, entry, [doc](const QString& label) { doc->UndoObjMake(0, label); });

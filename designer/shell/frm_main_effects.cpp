@@ -140,7 +140,8 @@ void frmMain::reportMissingEffectsFile(const QString& path) {
 }
 
 void frmMain::mnuEffectsSet_Click() {
-    if (!activeDocument()) NewSkinDocument(true);
+    // Any child window will do, a browser too: a new document only when there is none.
+    if (!activeChild()) NewSkinDocument(true);
     platform::FileDialogRequest r;
     r.title = QStringLiteral("Open Effects Settings");
     r.folder = state.EFXDir;

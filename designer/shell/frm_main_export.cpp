@@ -142,7 +142,7 @@ private:
 // with a notice for a picture template.
 frmDocument* nativeTemplate(frmMain& w) {
     frmDocument* doc = w.activeDocument();
-    if (!doc || doc->isBrowser) return nullptr;
+    if (!doc) return nullptr;
     if (doc->model.TemplateType == 1) {
         platform::ui().message(&w, kNativeTemplatesOnly, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                                kProgramTitle);

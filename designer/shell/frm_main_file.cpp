@@ -152,7 +152,7 @@ void frmMain::FNC_FileOpen(int Prompt, QString path) {
     // Read the file before any window is touched: one that cannot be read changes nothing.
     const bool drawn = isTemplateName(path);
     frmDocument* target = Prompt < 2 ? nullptr : activeDocument();
-    if (Prompt >= 2 && (!target || target->isBrowser)) return;
+    if (Prompt >= 2 && !target) return;
     const documents::TemplateDocument fresh;
     const documents::TemplateObject& prototype = target ? target->model.prototype() : fresh.prototype();
     documents::TemplateReadResult templateRead;
@@ -222,21 +222,21 @@ void frmMain::mnuSaveImage_Click() { SaveImage(); }
 
 void frmMain::SaveImage() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(0);
     else SaveImageFile(0);
 }
 
 void frmMain::mnuFileSaveImage_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     if (doc->selectedTab() == 1 && doc->model.TemplateType == 0) SaveTemplate(-1);
     else SaveImageFile(-1);
 }
 
 void frmMain::mnuReTemplate_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     const QString path = doc->lblFileNames[1];
     if (path.isEmpty()) {
         platform::ui().beep();

@@ -47,12 +47,13 @@ void frmMain::buildPhotoRenderMenu(QMenu* render) {
 }
 
 void frmMain::mnuAccents_Click(int Index) {
-    frmDocument* doc = activeDocument();
-    if (!doc || renderRunning()) return;
+    if (!activeChild() || renderRunning()) return;
     const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index + 100);
     applyCommandAvailability();
-    if (doc->isBrowser) return;
+    // A browser records the command and renders nothing.
+    frmDocument* doc = activeDocument();
+    if (!doc) return;
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);

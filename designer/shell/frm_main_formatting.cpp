@@ -20,8 +20,7 @@ namespace {
 
 // The active drawn document, or null for none or a browser.
 frmDocument* editedDocument(const frmMain& w) {
-    frmDocument* doc = w.activeDocument();
-    return doc && !doc->isBrowser ? doc : nullptr;
+    return w.activeDocument();
 }
 
 // The current object is laid out on its own rectangle again and the canvas follows.

@@ -14,7 +14,7 @@
 namespace tintforge {
 void frmMain::SaveImageFile(int AskName) {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     const int sel = doc->selectedTab();
     const auto s = static_cast<std::size_t>(sel);
     if (doc->lblFileNames[s].isEmpty()) AskName = -1;

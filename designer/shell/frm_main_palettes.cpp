@@ -81,7 +81,7 @@ void frmMain::buildPaletteBar() {
     HScroll1 = zoom.HScroll1;
     zoomView = new ZoomView(*paletteBar, zoom, Timer1, [this](int pane) -> std::optional<QImage> {
         frmDocument* doc = activeDocument();
-        if (!doc || doc->isBrowser || pane < 1 || pane > 3) return std::nullopt;
+        if (!doc || pane < 1 || pane > 3) return std::nullopt;
         // A drawn template's Template tab shows its objects as drawn.
         if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return PrintScreen(2);
         return doc->Picture1(pane);

@@ -14,7 +14,7 @@ void frmMain::mnuEditPasteSpecial_Click() {
 
 bool frmMain::pasteSpecial(PasteMode mode) {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return false;
+    if (!doc) return false;
     const int n = doc->selectedTab();
     // A drawn template's canvas shows its objects, not a picture: nothing to paste into.
     if (n == 1 && doc->model.TemplateType == 0) return false;

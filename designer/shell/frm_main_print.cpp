@@ -48,7 +48,7 @@ void frmMain::mnuFilePrint_Click() {
         return;
     }
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     // The drawn template as shown, flattened before the dialog; it stays so after a cancel.
     if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) PrintScreen(1);
     const auto job = choosePrinter(this, true);

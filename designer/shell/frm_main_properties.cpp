@@ -11,7 +11,7 @@ namespace tintforge {
 void frmMain::mnuFileProperties_Click() {
     frmProperties dialog(this);
     PropertiesFacts facts;
-    if (const frmDocument* doc = activeDocument(); doc && !doc->isBrowser) {
+    if (const frmDocument* doc = activeDocument(); doc) {
         facts.documentActive = true;
         facts.templatePath = doc->lblFileNames[1];
         facts.canvas = doc->canvasSize();

@@ -157,20 +157,21 @@ textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& 
 }
 
 void frmMain::mnuRender_Click(int Index) {
-    frmDocument* doc = activeDocument();
-    if (!doc || renderRunning()) return;
+    if (!activeChild() || renderRunning()) return;
     const RenderRunning running(*this);
     state.LastRender = static_cast<Integer>(Index);
     applyCommandAvailability();
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
+    // A browser records the command and renders nothing.
+    frmDocument* doc = activeDocument();
+    if (!doc) return;
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
         doc->SelectNone();
         platform::pumpEvents();
     }
     job().clearKillIt();
-    if (doc->isBrowser) return;
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     renderStart_ = QDateTime::currentSecsSinceEpoch();
@@ -197,7 +198,7 @@ void frmMain::focusDocument(frmDocument& doc) {
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser || renderRunning()) return;
+    if (!doc || renderRunning()) return;
     const RenderRunning running(*this);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
@@ -238,7 +239,7 @@ void frmMain::mnuButtons_Click(int Index) {
     if (renderRunning()) return;
     job().clearKillIt();
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
     const RenderRunning running(*this);

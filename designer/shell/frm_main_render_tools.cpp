@@ -39,7 +39,7 @@ platform::MsgResult tell(frmMain& w, const QString& text, platform::MsgButtons b
 // render already running, and none after the notice for a drawn template.
 frmDocument* pictureTemplate(frmMain& w, const QString& drawnNotice, platform::MsgIcon icon) {
     frmDocument* doc = w.activeDocument();
-    if (!doc || doc->isBrowser || w.renderRunning()) return nullptr;
+    if (!doc || w.renderRunning()) return nullptr;
     if (doc->model.TemplateType == 0) {
         tell(w, drawnNotice, platform::MsgButtons::Ok, icon);
         return nullptr;

@@ -18,7 +18,7 @@ void frmMain::Slider17_Change(int Index) {
 void frmMain::applyCanvasSide(int Index, int v) {
     if (Index < 0 || Index > 1) return;
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser || doc->model.TemplateType != 0) return;
+    if (!doc || doc->model.TemplateType != 0) return;
     if (applyingCanvasSize_) return;
     applyingCanvasSize_ = true;
     QSlider* slider = Slider17[static_cast<std::size_t>(Index)];

@@ -27,8 +27,7 @@ void reportUnreadablePicture(frmMain& w, const QString& path) {
 
 // The active document's window, not a browser's.
 frmDocument* textureDocument(const frmMain& w) {
-    frmDocument* doc = w.activeDocument();
-    return doc && !doc->isBrowser ? doc : nullptr;
+    return w.activeDocument();
 }
 
 }  // namespace

@@ -183,9 +183,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     StandardButtonClick click;
     click.key = key;
     const frmDocument* doc = activeDocument();
-    click.child = !mdi->currentSubWindow()      ? ActiveChild::None
-                  : !doc || doc->isBrowser ? ActiveChild::Browser
-                                           : ActiveChild::Document;
+    click.child = !mdi->currentSubWindow() ? ActiveChild::None : !doc ? ActiveChild::Browser : ActiveChild::Document;
     click.tag = dropDownEntry(key);
     const QToolButton* b = toolButton(key);
     click.pressed = b && b->isChecked();

@@ -12,7 +12,7 @@ void frmMain::Fnc_UndoMake(int OldImg) {
 
 void frmMain::mnuEditUndo_Click() {
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) {
         if (!doc->lstObjUndo.isEmpty()) doc->UndoObjNow();
         return;
@@ -24,7 +24,7 @@ void frmMain::mnuEditUndo_Click() {
 bool frmMain::undoWouldAct(bool redo) const {
     if (redo && state.UndoLevels == 0) return false;
     const frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return false;
+    if (!doc) return false;
     if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) return !(redo ? doc->lstObjRedo : doc->lstObjUndo).isEmpty();
     return state.UndoLevels != 0 && (redo ? doc->undoStacks.imgReDo : doc->undoStacks.imgUndo)[0].layer != 0;
 }
@@ -32,7 +32,7 @@ bool frmMain::undoWouldAct(bool redo) const {
 void frmMain::mnuRedo_Click() {
     if (state.UndoLevels == 0) return;
     frmDocument* doc = activeDocument();
-    if (!doc || doc->isBrowser) return;
+    if (!doc) return;
     if (doc->model.TemplateType == 0 && doc->selectedTab() == 1) {
         if (!doc->lstObjRedo.isEmpty()) doc->UndoObjNow(true);
         return;

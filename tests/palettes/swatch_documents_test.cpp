@@ -140,11 +140,11 @@ TEST_F(SwatchDocumentsTest, ClickThatChangesASlotMarksTheDocumentUnsaved) {
     palettetest::click(panel.lblColor[7]);  // a skin colour: no slot, no change
     EXPECT_EQ(a->Dirty, 0);
 
-    // A browser window and a picture template are left alone.
-    a->isBrowser = true;
+    // No document (a browser is the active window) and a picture template are left alone.
+    host.active = nullptr;
     palettetest::click(panel.lblColor[1]);
     EXPECT_EQ(a->model.object(i).shpFill.fillSlot, documents::kSlotDisplay);
-    a->isBrowser = false;
+    host.active = a;
     a->model.TemplateType = 1;
     EXPECT_FALSE(applySwatchClickToDocument(a, 1));
     EXPECT_EQ(a->Dirty, 0);

@@ -11,6 +11,7 @@
 #include <QTextItem>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/browsers/thumbnail_browser.h"
@@ -132,6 +133,62 @@ TEST_F(BrowserCommands, TheWheelScrollsTheGridAndTheCheckBoxesHoldTheirTexts) {
     ASSERT_TRUE(show && hide);
     for (const QCheckBox* box : {show, hide}) EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
     EXPECT_GT(hide->x(), show->geometry().right());
+}
+
+// A browser counts as the active child window: Open Effects Settings makes no document over it,
+// and a document is made only when no child window is open at all.
+TEST_F(BrowserCommands, OpenEffectsSettingsOverABrowserMakesNoDocument) {
+    frmMain& w = start();
+    ASSERT_EQ(w.documents().size(), 1);
+    scripted.ui.messageAnswers = {platform::MsgResult::No};
+    item(w, "mnuTexBrowse")->trigger();
+    auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(mainui::mdi(w)->currentSubWindow()->widget(), browser);
+    w.mnuEffectsSet_Click();  // the dialog answers Cancel
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.documents().size(), 1);
+    ASSERT_EQ(scripted.ui.calls.size(), 2u);
+    EXPECT_EQ(scripted.ui.calls[1].request.title, "Open Effects Settings");
+
+    // With every window closed, the command opens a document first.
+    browser->close();
+    qobject_cast<QMdiSubWindow*>(w.documents()[0]->parentWidget())->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mainui::mdi(w)->currentSubWindow(), nullptr);
+    w.mnuEffectsSet_Click();
+    EXPECT_EQ(w.documents().size(), 1);
+}
+
+// With a browser active a render command records itself for Repeat Last Render and renders
+// nothing.
+TEST_F(BrowserCommands, RenderCommandsOverABrowserOnlyRecordTheirCodes) {
+    frmMain& w = start();
+    tintforge::frmDocument* doc = w.activeDocument();
+    ASSERT_NE(doc, nullptr);
+    const QImage output = doc->Picture1(3);
+    const QImage texture = doc->Picture1(2);
+    const std::size_t undone = doc->undoStacks.imgUndo.size();
+    const QImage top = doc->undoStacks.imgUndo.empty() ? QImage() : doc->undoStacks.imgUndo[0].picture;
+    scripted.ui.messageAnswers = {platform::MsgResult::No};
+    item(w, "mnuTexBrowse")->trigger();
+    ASSERT_NE(w.browser(QStringLiteral("frmTexBrowse")), nullptr);
+    ASSERT_EQ(w.activeDocument(), nullptr);
+    const struct {
+        std::function<void()> command;
+        int code;
+    } commands[] = {{[&] { w.mnuAccents_Click(7); }, 107}, {[&] { w.mnuRender_Click(2); }, 2},
+                    {[&] { w.mnuRender_Click(9); }, 9}};
+    for (const auto& c : commands) {
+        c.command();
+        EXPECT_EQ(w.state.LastRender, c.code);
+    }
+    EXPECT_EQ(doc->Picture1(3), output);
+    EXPECT_EQ(doc->Picture1(2), texture);
+    ASSERT_EQ(doc->undoStacks.imgUndo.size(), undone);
+    if (!doc->undoStacks.imgUndo.empty()) {
+        EXPECT_EQ(doc->undoStacks.imgUndo[0].picture, top);
+    }
 }
 
 // A browser opened beside a document still lies wholly inside the workspace.

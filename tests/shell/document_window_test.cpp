@@ -103,7 +103,6 @@ TEST_F(DesignerFixture, ANewDocumentStartsWithItsMembersSet) {
     // Five undo levels at a first start: slots 0 to 5.
     EXPECT_EQ(doc->undoStacks.imgUndo.size(), 6u);
     EXPECT_EQ(doc->undoStacks.imgUndo[0].layer, 0);
-    EXPECT_FALSE(doc->isBrowser);
     EXPECT_EQ(mainui::txtCoord(w)->text(), "Skin: 200 x 160  (Width x Height)");
 }
 

@@ -232,9 +232,13 @@ TEST_F(ExportCommand, APictureTemplateIsRefusedAndABrowserIgnored) {
               "This function is only appropriate for native Tintforge templates, not templates imported as images.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     doc->model.TemplateType = 0;
-    doc->isBrowser = true;
+    scripted.ui.messageAnswers = {platform::MsgResult::No};  // no batch
+    w.findChild<QAction*>("mnuTexBrowse")->trigger();
+    ASSERT_NE(w.browser(QStringLiteral("frmTexBrowse")), nullptr);
+    scripted.ui.calls.clear();
     w.mnuBrisvan_Click();
-    EXPECT_EQ(scripted.ui.messages().size(), 1u);
+    EXPECT_TRUE(scripted.ui.calls.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ExportCommand, TheCommandSitsAtTheEndOfTheToolsMenu) {

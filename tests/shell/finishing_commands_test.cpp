@@ -16,6 +16,7 @@
 #include "main_window_controls.h"
 #include "platform/events.h"
 #include "support/pixel_kit.h"
+#include "support/watching_pump.h"
 
 using namespace tintforge;
 
@@ -28,23 +29,6 @@ std::vector<std::pair<int, QImage>> undoTop(const frmDocument& doc) {
         top.emplace_back(doc.undoStacks.imgUndo[k].layer, doc.undoStacks.imgUndo[k].picture);
     return top;
 }
-
-// Runs an action at every event pass of a command.
-class WatchingPump final : public platform::EventPump {
-public:
-    explicit WatchingPump(std::function<void()> action) : action_(std::move(action)) {
-        previous_ = platform::installEventPump(this);
-    }
-    ~WatchingPump() override { platform::installEventPump(previous_); }
-    void pump() override {
-        QApplication::processEvents();
-        action_();
-    }
-
-private:
-    std::function<void()> action_;
-    platform::EventPump* previous_ = nullptr;
-};
 
 // A picture of `size` in one colour number (red + 256 green + 65536 blue).
 QImage filled(QSize size, int colour) {
@@ -94,18 +78,6 @@ TEST_F(DesignerFixture, EveryAccentRecordsItsCodeAndPushesTheOutputItReplaces) {
     EXPECT_EQ(undoTop(*doc)[0], std::make_pair(3, smoothed));
 }
 
-TEST_F(DesignerFixture, AnAccentOverABrowserOnlyRecordsItsCode) {
-    frmMain& w = start();
-    frmDocument* doc = w.activeDocument();
-    doc->isBrowser = true;
-    const QImage before = doc->Picture1(3);
-    const auto top = undoTop(*doc);
-    w.mnuAccents_Click(7);
-    EXPECT_EQ(w.state.LastRender, 107);
-    EXPECT_EQ(doc->Picture1(3), before);
-    EXPECT_EQ(undoTop(*doc), top);
-}
-
 TEST_F(DesignerFixture, ACancelledAccentLeavesTheLayersAndTheUndoStack) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
@@ -117,7 +89,7 @@ TEST_F(DesignerFixture, ACancelledAccentLeavesTheLayersAndTheUndoStack) {
     int pumpsInPass = 0;
     {
         // Cancel a few columns into the pass.
-        WatchingPump cancel([&] {
+        testkit::WatchingPump cancel([&] {
             if (w.job().stage() == QLatin1String("Rendering Surface Shine...") && ++pumpsInPass == 5)
                 w.job().requestStop();
         });
@@ -181,7 +153,7 @@ TEST_F(DesignerFixture, PhotoMouseDownKeepsTheWindowDisabledAndRestoresTheTempla
     ASSERT_TRUE(w.findChild<QAction*>("mnuAutoTextDown")->isChecked());
     int enabledInPass = 0, pumpsInPass = 0;
     {
-        WatchingPump watch([&] {
+        testkit::WatchingPump watch([&] {
             if (w.job().stage() != QLatin1String("Rendering Down Buttons...")) return;
             ++pumpsInPass;
             enabledInPass += w.isEnabled();
@@ -206,7 +178,7 @@ TEST_F(DesignerFixture, PhotoMouseDownStoppedWhileTheTextMovesRendersNothing) {
     const QImage output = doc->Picture1(3);
     bool sawDownPass = false;
     {
-        WatchingPump watch([&] {
+        testkit::WatchingPump watch([&] {
             if (w.job().stage() == render::kTransposingText) w.job().requestStop();
             if (w.job().stage() == QLatin1String("Rendering Down Buttons...")) sawDownPass = true;
         });

@@ -93,7 +93,7 @@ TEST_F(TemplateBrowserWindow, DoubleClickOpensTheTemplateOrTheBitmapAndHideOnLoa
     ASSERT_NE(browser, nullptr);
     browser->Prevu_DblClick(2);
     tintforge::frmDocument* doc = w.activeDocument();
-    ASSERT_TRUE(doc && !doc->isBrowser);
+    ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Caption(), QStringLiteral("Skin - Shop.tpl"));
     EXPECT_EQ(doc->model.TemplateType, 0);
     EXPECT_GT(doc->model.ObjCnt(), 0);
@@ -104,7 +104,7 @@ TEST_F(TemplateBrowserWindow, DoubleClickOpensTheTemplateOrTheBitmapAndHideOnLoa
     EXPECT_EQ(w.state.TplHideOnLoad, 1);
     browser->Prevu_DblClick(1);
     doc = w.activeDocument();
-    ASSERT_TRUE(doc && !doc->isBrowser);
+    ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Caption(), QStringLiteral("Skin - Photo.BMP"));
     EXPECT_EQ(doc->model.TemplateType, 1);  // a picture template, not a template of that name
     EXPECT_EQ(w.browser(QStringLiteral("frmTPLBrowse")), nullptr);

@@ -6,7 +6,7 @@
 namespace tintforge {
 
 bool applySwatchClickToDocument(frmDocument* active, int swatch) {
-    if (!active || active->isBrowser || active->model.TemplateType != 0) return false;
+    if (!active || active->model.TemplateType != 0) return false;
     if (!swatchAssignsSlot(swatch)) return false;
     const bool changed = applySwatchClick(active->model, swatch);
     if (changed) active->Dirty = -1;
