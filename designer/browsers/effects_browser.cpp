@@ -5,6 +5,7 @@
 #include "designer/browsers/thumbnail_browser.h"
 #include "designer/render/effect_preview.h"
 #include "designer/textures/effects_menu.h"
+#include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/path_text.h"
 
@@ -61,8 +62,8 @@ browsers::RenderOutcome EffectsBrowser::render(BrowserHost& host, ThumbnailBrows
     // A file gone since the window opened renders with the settings in place, as an unreadable one.
     QString file = effectsFile(i);
     if (file.isEmpty()) file = folders_[i] + names_[i] + QStringLiteral(".EFX");
-    host.setEffectsFile(folders_[i], file);
-    const EffectPreviewResult result = host.DoPreview(window.workLayers(), item.cacheFile);
+    platform::pumpEvents();
+    const EffectPreviewResult result = host.DoPreview(window.workLayers(), item.cacheFile, file);
     out.cancelled = result.cancelled;
     if (!result.ran || result.cancelled || window.Picture1(3).image.isNull()) return out;
     // What was rendered shows, whether or not its file could be written.

@@ -57,11 +57,11 @@ public:
     // The folders whose effects files it lists, the user's before the shipped one.
     virtual QStringList effectsFolders() = 0;
     virtual QString EFXFile() const = 0;
-    // EFXDir := folder, EFXFile := file, then pending events run: just before a thumbnail render.
-    virtual void setEffectsFile(const QString& folder, const QString& file) = 0;
-    // Renders EFXFile on the work pictures (the browser is the active child window) and saves the
-    // output to cacheFile.
-    virtual EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile) = 0;
+    // Renders the effects file `effectsFile` on the work pictures (the browser is the active child
+    // window) and saves the output to cacheFile. The effect is read for the render alone: the
+    // designer keeps the user's settings, colours and effects file.
+    virtual EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile,
+                                          const QString& effectsFile) = 0;
     // Loads an effects file as the Open Effects command does (BrowseLoad is 0); a file that is
     // gone is reported.
     virtual void openEffectsFile(const QString& folder, const QString& file) = 0;

@@ -82,6 +82,9 @@ public:
     void INI_Load();
     void INI_Save();
     void EffectsFileLoad();
+    // What an effects file holds, as the designer holds it now: what a file read over it leaves
+    // where the file says nothing.
+    textures::EffectsFileData effectsInPlace() const;
     void ShowPaletteColors();
     void buildEffectsMenu();
     void mnuEffectsSet_Click();
@@ -316,11 +319,10 @@ public:
     void browserButtonClick(const QString& windowName);
     ThumbnailBrowser* browser(const QString& windowName) const;
     TexturePreviewResult DoPreviewTex(const raster::LayerSet& work, const QString& cacheFile);
-    // The Effects Browser (frm_main_effects_browser.cpp): its folders, the effects file a render
-    // or an opening names, and DoPreview.
+    // The Effects Browser (frm_main_effects_browser.cpp): its folders, DoPreview and the opening
+    // of an effect.
     QStringList effectsFolders();
-    void setEffectsFile(const QString& folder, const QString& file);
-    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile);
+    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile, const QString& effectsFile);
     void openEffectsFile(const QString& folder, const QString& file);
     platform::Integer& BrowseLoad() { return browseLoad_; }
 

@@ -92,9 +92,9 @@ public:
     }
     QStringList effectsFolders() override { return w_.effectsFolders(); }
     QString EFXFile() const override { return w_.state.EFXFile; }
-    void setEffectsFile(const QString& folder, const QString& file) override { w_.setEffectsFile(folder, file); }
-    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile) override {
-        return w_.DoPreview(work, cacheFile);
+    EffectPreviewResult DoPreview(const raster::LayerSet& work, const QString& cacheFile,
+                                  const QString& effectsFile) override {
+        return w_.DoPreview(work, cacheFile, effectsFile);
     }
     void openEffectsFile(const QString& folder, const QString& file) override { w_.openEffectsFile(folder, file); }
 

@@ -22,13 +22,18 @@ namespace tintforge {
 
 using platform::Integer;
 
-void frmMain::EffectsFileLoad() {
-    // What the file does not set keeps the program's current values.
+textures::EffectsFileData frmMain::effectsInPlace() const {
     textures::EffectsFileData data;
     data.effects = effectPanel->settings();
     data.swatches = swatchPanel->colours();
     data.texStyle = state.DoTexStyle;
     data.buttonKind = state.UseBtnType;
+    return data;
+}
+
+void frmMain::EffectsFileLoad() {
+    // What the file does not set keeps the program's current values.
+    textures::EffectsFileData data = effectsInPlace();
     MarkCurrentEffect();
     const auto loaded = textures::loadEffectsFile(state.EFXFile, data);
     // A file that cannot be read changes nothing, so start-up goes on.

@@ -1,5 +1,5 @@
-// The Effects Browser's side of the main window: the folders it lists, the effects file a
-// thumbnail render or an opening names, and DoPreview, the thumbnail render of an effect.
+// The Effects Browser's side of the main window: the folders it lists, DoPreview, the thumbnail
+// render of an effect, and the opening of an effect.
 #include <QAction>
 #include <QFileInfo>
 
@@ -8,7 +8,7 @@
 #include "designer/render/effect_preview.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/frm_main_render_frame.h"
-#include "designer/shell/palettes/swatch_panel.h"
+#include "designer/shell/palettes/palette_colours.h"
 #include "designer/textures/effects_file.h"
 #include "designer/textures/weathering.h"
 #include "platform/events.h"
@@ -17,29 +17,34 @@
 
 namespace tintforge {
 
-// DoPreview's steps on the browser's work pictures, with the settings read once the effect is
-// loaded and the key colours set.
+// DoPreview's steps on the browser's work pictures. The effect is read over a copy of what the
+// designer holds and rendered from that copy with the thumbnail's key colours: the user's
+// settings, colours, effects file and caption stay as they are.
 class frmMain::EffectPreviewSteps final : public render::EffectPreviewSteps {
 public:
-    EffectPreviewSteps(frmMain& w, const raster::LayerSet& work, const QString& cacheFile)
-        : w_(w), work_(work), cacheFile_(cacheFile) {}
+    EffectPreviewSteps(frmMain& w, const raster::LayerSet& work, const QString& cacheFile, const QString& effectsFile)
+        : w_(w), work_(work), cacheFile_(cacheFile), effectsFile_(effectsFile) {}
 
     QString writeError;
 
-    void loadEffectsFile() override { w_.EffectsFileLoad(); }
+    // A file that cannot be read renders with the settings in place.
+    void loadEffectsFile() override {
+        effect_ = w_.effectsInPlace();
+        textures::loadEffectsFile(effectsFile_, effect_);
+        fields_ = {};
+        tintforge::GetPaletteColors(effect_.swatches, fields_);
+    }
     render::KeyColors keyColors() const override {
-        const ColourFields& f = w_.swatchPanel->colourFields();
-        return {int32_t(f.BACK_clr), int32_t(f.FLAT_clr), int32_t(f.BTN_clr),
-                int32_t(f.PANEL_clr), int32_t(f.TEXT_clr), int32_t(f.GLOW_clr)};
+        return {int32_t(fields_.BACK_clr), int32_t(fields_.FLAT_clr), int32_t(fields_.BTN_clr),
+                int32_t(fields_.PANEL_clr), int32_t(fields_.TEXT_clr), int32_t(fields_.GLOW_clr)};
     }
     void setKeyColors(const render::KeyColors& k) override {
-        ColourFields& f = w_.swatchPanel->colourFields();
-        f.BACK_clr = k.back, f.FLAT_clr = k.flat, f.BTN_clr = k.buttons;
-        f.PANEL_clr = k.display, f.TEXT_clr = k.text, f.GLOW_clr = k.glow;
+        fields_.BACK_clr = k.back, fields_.FLAT_clr = k.flat, fields_.BTN_clr = k.buttons;
+        fields_.PANEL_clr = k.display, fields_.TEXT_clr = k.text, fields_.GLOW_clr = k.glow;
     }
     void loadPixelArrays() override {
         loaded_ = raster::loadPixelArrays(w_.job(), work_);
-        settings_ = {w_.currentEffects(), w_.renderColors(), w_.state.DomeDownDefault};
+        settings_ = {effect_.effects, renderColorsOf(fields_, swatchTable(effect_.swatches)), w_.state.DomeDownDefault};
     }
     // The work pictures render out of sight: the cell shows the thumbnail once it is done.
     void showWorkPicture(int, bool) override {}
@@ -50,13 +55,7 @@ public:
 
     bool autoTexture() const override { return true; }
     bool autoWeather() const override { return settings_.effects.autoWeather; }
-    int buttonKind() const override {
-        // The last kind carrying the check mark; skin when none does.
-        int kind = 0;
-        for (std::size_t i = 0; i < w_.mnuUseButtons.size(); ++i)
-            if (w_.mnuUseButtons[i] && w_.mnuUseButtons[i]->isChecked()) kind = int(i);
-        return kind;
-    }
+    int buttonKind() const override { return effect_.buttonKind; }
     bool killIt() const override { return w_.job().killIt(); }
     void clearKillIt() override { w_.job().clearKillIt(); }
     void pushUndo(int) override {}
@@ -79,7 +78,7 @@ public:
     void runPass(render::Pass pass) override {
         render::runPass(pass, w_.renderBuffers, settings_, w_.renderBuffers.edgeMapPixels, w_.job());
     }
-    void generateTexture() override { w_.GenerateTexture(settings_.effects, work_); }
+    void generateTexture() override { w_.GenerateTexture(settings_.effects, work_, &effect_.texStyle); }
     void weatherTexture() override {
         textures::weatherTexture(w_.renderBuffers.templatePixels, w_.renderBuffers.texturePixels,
                                  work_[2].image.height(), textures::WeatherParameters::of(settings_.effects),
@@ -90,6 +89,9 @@ private:
     frmMain& w_;
     const raster::LayerSet& work_;
     QString cacheFile_;
+    QString effectsFile_;
+    textures::EffectsFileData effect_;
+    ColourFields fields_;
     render::PassSettings settings_;
     bool loaded_ = false;
 };
@@ -98,17 +100,12 @@ QStringList frmMain::effectsFolders() {
     return {userFolder(QStringLiteral("Effects")), textures::effectsFolderPath(platform::programFolder())};
 }
 
-void frmMain::setEffectsFile(const QString& folder, const QString& file) {
-    state.EFXDir = folder;
-    state.EFXFile = file;
-    platform::pumpEvents();
-}
-
-EffectPreviewResult frmMain::DoPreview(const raster::LayerSet& work, const QString& cacheFile) {
+EffectPreviewResult frmMain::DoPreview(const raster::LayerSet& work, const QString& cacheFile,
+                                       const QString& effectsFile) {
     EffectPreviewResult result;
     if (renderRunning()) return result;
     const RenderRunning running(*this);
-    EffectPreviewSteps steps(*this, work, cacheFile);
+    EffectPreviewSteps steps(*this, work, cacheFile, effectsFile);
     const render::EffectPreviewOutcome outcome = render::runEffectPreview(steps);
     // The busy dialog goes on every path: a stop in the edge map would otherwise leave it up.
     job().view().closeBusyDialog();

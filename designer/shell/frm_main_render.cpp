@@ -36,16 +36,16 @@ raster::EffectSettings frmMain::currentEffects() const {
     return effectPanel ? effectPanel->settings() : raster::EffectSettings{};
 }
 
-render::RenderColors frmMain::renderColors() const {
+render::RenderColors frmMain::renderColors() const { return renderColorsOf(swatchPanel->colourFields(), swatches()); }
+
+render::RenderColors renderColorsOf(const ColourFields& f, const documents::SwatchTable& sw) {
     render::RenderColors c;
-    const ColourFields& f = swatchPanel->colourFields();
     c.keys = {static_cast<int32_t>(f.BACK_clr), static_cast<int32_t>(f.FLAT_clr), static_cast<int32_t>(f.BTN_clr),
               static_cast<int32_t>(f.PANEL_clr), static_cast<int32_t>(f.TEXT_clr), static_cast<int32_t>(f.GLOW_clr)};
     c.formArea = {f.BseRed, f.BseGrn, f.BseBlu};
     c.buttons = {f.BtnRed, f.BtnGrn, f.BtnBlu};
     c.text = {f.TxtRed, f.TxtGrn, f.TxtBlu};
     c.display = {f.DgiRed, f.DgiGrn, f.DgiBlu};
-    const std::array<uint32_t, 24> sw = swatches();
     c.shine = int32_t(sw[19]), c.gelButtons = int32_t(sw[20]), c.gelText = int32_t(sw[21]);
     c.activeGel = int32_t(sw[22]), c.downGel = int32_t(sw[23]);
     return c;

@@ -16,12 +16,17 @@
 #include "designer/render/render_pipeline.h"
 #include "designer/render/text_transpose.h"
 #include "designer/shell/frm_main.h"
+#include "designer/shell/palettes/palette_colours.h"
 #include "designer/textures/tex_styles.h"
 #include "designer/textures/weathering.h"
 #include "platform/events.h"
 #include "platform/random_source.h"
 
 namespace tintforge {
+
+// The colours the passes read: the key and skin colours of the fields, the shine and gel colours
+// of swatches 19 to 23.
+render::RenderColors renderColorsOf(const ColourFields& fields, const documents::SwatchTable& swatches);
 
 // A document's layers as the render frame reads and writes them, copied back afterwards.
 struct DocumentLayers {

@@ -2,12 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSlider>
 #include <QToolButton>
 
 #include "designer/browsers/effects_browser.h"
 #include "designer/browsers/thumbnail_browser.h"
 #include "designer/render/effect_preview.h"
+#include "designer/documents/frm_document.h"
+#include "designer/shell/palettes/effect_panel.h"
+#include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/effects_file.h"
+#include "platform/random_source.h"
+#include "support/watching_pump.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
 
@@ -78,6 +84,45 @@ protected:
         w.findChild<QAction*>("mnuEFXBrowse")->trigger();
         return w.browser(QStringLiteral("frmSkinBrowse"));
     }
+    // What the user set up before a thumbnail render, and what must be there after it.
+    struct UsersSettings {
+        raster::EffectSettings effects;
+        std::array<uint32_t, 24> swatches{};
+        double backKey = 0;
+        QString style, efxFile, efxDir, caption;
+        QStringList recent;
+        int buttonKind = 0;
+        QImage templateLayer;
+        static UsersSettings of(const frmMain& w) {
+            return {w.currentEffects(), w.swatches(), mainui::swatchPanel(w)->colourFields().BACK_clr,
+                    w.state.DoTexStyle, w.state.EFXFile, w.state.EFXDir, w.windowTitle(), w.MRUEffects,
+                    w.state.UseBtnType, w.documents().value(0) ? w.documents()[0]->canvasView() : QImage()};
+        }
+        void expectSameAs(const UsersSettings& before) const {
+            EXPECT_TRUE(effects == before.effects);
+            EXPECT_EQ(effects.edgeWidth, before.effects.edgeWidth);
+            EXPECT_EQ(swatches, before.swatches);
+            EXPECT_EQ(backKey, before.backKey);
+            EXPECT_EQ(style, before.style);
+            EXPECT_EQ(efxFile, before.efxFile);
+            EXPECT_EQ(efxDir, before.efxDir);
+            EXPECT_EQ(caption, before.caption);
+            EXPECT_EQ(recent, before.recent);
+            EXPECT_EQ(buttonKind, before.buttonKind);
+            EXPECT_EQ(templateLayer, before.templateLayer);
+        }
+    };
+    // The user moves a slider, picks a skin colour, a style, a button kind and an angle: one of
+    // two sets of choices.
+    void changeUsersSettings(frmMain& w, int variant = 0) {
+        EffectPanel* panel = mainui::effectPanel(w);
+        panel->Slider(3)->setValue(variant == 0 ? 7 : 3);
+        scripted.ui.colourAnswers = {variant == 0 ? QColor(0x99, 0x66, 0x33) : QColor(0x33, 0x99, 0xCC)};
+        mainui::swatchPanel(w)->lblColor_MouseUp(6, 2, 0, 1, 1);
+        w.mnuTexStyle_Click(variant == 0 ? 25 : 8);  // Speckle, Interference
+        w.mnuUseButtons_Click(variant == 0 ? 1 : 0);
+        panel->Text3->setText(variant == 0 ? QStringLiteral("200") : QStringLiteral("45"));
+    }
 };
 
 TEST_F(EffectsBrowserWindow, ADoubleClickLoadsTheEffectWithItsNotes) {
@@ -111,10 +156,12 @@ TEST_F(EffectsBrowserWindow, ADoubleClickLoadsTheEffectWithItsNotes) {
     EXPECT_EQ(w.BrowseLoad(), 0);
 }
 
-TEST_F(EffectsBrowserWindow, TheBatchRendersEveryEffectAndPutsTheKeyColoursBack) {
+TEST_F(EffectsBrowserWindow, TheBatchRendersEveryEffectAndLeavesTheUsersSettings) {
     writeEffect("Dome.efx", "Brushed Steel", 1, "not shown while rendering");
-    const QString gel = writeEffect("Gel.efx", "Speckle", 2);
+    writeEffect("Gel.efx", "Speckle", 2);
     frmMain& w = start();
+    changeUsersSettings(w);
+    const UsersSettings before = UsersSettings::of(w);
     scripted.ui.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
     ThumbnailBrowser* b = openBrowser(w);
     ASSERT_TRUE(b);
@@ -134,15 +181,61 @@ TEST_F(EffectsBrowserWindow, TheBatchRendersEveryEffectAndPutsTheKeyColoursBack)
         // A render, not the template: the form area's yellow is gone.
         EXPECT_NE(cached.pixel(5, 5) & 0xFFFFFF, 0xFFFF00u) << i;
     }
-    // The designer holds the last effect, with the key colours that effect set.
-    EXPECT_EQ(w.state.EFXFile, gel);
-    EXPECT_EQ(w.state.UseBtnType, 2);
-    const ColourFields& f = mainui::swatchPanel(w)->colourFields();
-    EXPECT_EQ(int(f.BACK_clr), 0x010101);
-    EXPECT_EQ(int(f.GLOW_clr), 0x060606);
-    EXPECT_EQ(w.windowTitle(), textures::effectsLoadCaption(gel));
+    // The designer holds what the user had: settings, colours, effects file, caption.
+    UsersSettings::of(w).expectSameAs(before);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     EXPECT_EQ(w.BrowseLoad(), 0);
+}
+
+TEST_F(EffectsBrowserWindow, ACancelledBatchLeavesTheUsersSettings) {
+    writeEffect("Dome.efx", "Brushed Steel", 1);
+    writeEffect("Gel.efx", "Speckle", 2);
+    frmMain& w = start();
+    changeUsersSettings(w);
+    const UsersSettings before = UsersSettings::of(w);
+    scripted.ui.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
+    bool cancelled = false;
+    ThumbnailBrowser* b = nullptr;
+    {
+        // Cancel a few columns into the first effect's form area.
+        int pumpsInPass = 0;
+        testkit::WatchingPump cancel([&] {
+            if (!cancelled && w.job().stage() == QLatin1String("Rendering Form Area...") && ++pumpsInPass == 5) {
+                cancelled = true;
+                w.job().requestStop();
+            }
+        });
+        b = openBrowser(w);
+    }
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(b->cells().cells()[0].loaded);
+    EXPECT_FALSE(b->cells().cells()[1].loaded);
+    UsersSettings::of(w).expectSameAs(before);
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+}
+
+TEST_F(EffectsBrowserWindow, AThumbnailIsTheEffectsOwnWhateverTheUserHolds) {
+    writeEffect("Dome.efx", "Brushed Steel", 1);
+    frmMain& w = start();
+    const platform::ScopedOverride<std::optional<uint64_t>> seed{
+        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
+    scripted.ui.messageAnswers = {MsgResult::No};
+    ThumbnailBrowser* b = openBrowser(w);
+    ASSERT_TRUE(b);
+    QImage thumbnails[2];
+    for (QImage& thumbnail : thumbnails) {
+        const UsersSettings before = UsersSettings::of(w);
+        // A click on the cell asks before it renders.
+        scripted.ui.messageAnswers = {MsgResult::Yes};
+        platform::randomSource().seed(77);
+        b->Command2_Click();
+        ASSERT_TRUE(b->cells().cells()[0].loaded);
+        thumbnail = QImage(folder.file("Previews/Dome.bmp")).convertToFormat(QImage::Format_RGB32);
+        UsersSettings::of(w).expectSameAs(before);
+        changeUsersSettings(w, 1);
+    }
+    EXPECT_EQ(thumbnails[0], thumbnails[1]);
 }
 
 TEST_F(EffectsBrowserWindow, ClosingItReleasesTheToolbarKeyAndTheMenuMark) {
