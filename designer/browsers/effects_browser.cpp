@@ -21,6 +21,7 @@ browsers::CacheRules EffectsBrowser::cacheRules() const {
     browsers::CacheRules r;
     r.singleQuestion = QStringLiteral("Would you like to load up and create a thumbnail image for this effect at this time?");
     r.scrollInBatch = false;
+    r.caption = caption();
     r.renderingCaption = QStringLiteral("Effects Browser - Rendering ");
     r.batchQuestion = QStringLiteral("No Skins currently have thumbnail images, would you like to create them now?");
     r.batchStopsOnCancel = true;

@@ -34,6 +34,7 @@ browsers::CacheRules TemplateBrowser::cacheRules() const {
     browsers::CacheRules r;
     r.asksBeforeRender = false;
     r.offersBatch = false;
+    r.caption = caption();
     r.renderingCaption = QStringLiteral("Template Browser - Rendering ");
     return r;
 }

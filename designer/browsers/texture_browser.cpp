@@ -17,6 +17,7 @@ browsers::CacheRules TextureBrowser::cacheRules() const {
     browsers::CacheRules r;
     r.singleQuestion = QStringLiteral("Would you like to load up and create a thumbnail image for this texture at this time?");
     r.scrollInBatch = true;
+    r.caption = caption();
     r.renderingCaption = QStringLiteral("Texture Browser - Rendering ");
     r.batchQuestion = QStringLiteral("No Textures currently have thumbnail images, would you like to create them now?");
     r.batchNotice = QStringList{QStringLiteral("Tintforge will now generate the textures,"),

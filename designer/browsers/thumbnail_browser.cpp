@@ -348,6 +348,13 @@ void ThumbnailBrowser::resizeEvent(QResizeEvent* event) {
     ArrangeIcons();
 }
 
+// A window maximised or restored gets its new size while it is hidden: the layout follows once
+// it shows again.
+void ThumbnailBrowser::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ArrangeIcons();
+}
+
 void ThumbnailBrowser::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !closed_) host_.AssertDrawTools();

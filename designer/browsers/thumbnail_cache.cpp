@@ -70,6 +70,7 @@ void ThumbnailCells::offerBatch() {
     browseLoad_ = 0;
     // A window closed during the batch shows nothing more.
     if (side_.closed()) return;
+    side_.setWindowCaption(rules_.caption);
     side_.inform(rules_.completionMessage, true);
     if (!writeFailures_.isEmpty())
         side_.inform(QStringLiteral("These thumbnails could not be saved:\n") + writeFailures_.join(QLatin1Char('\n')),
@@ -119,6 +120,8 @@ void ThumbnailCells::selectItem(int i, bool inBatch) {
                 cell.loaded = true;
                 side_.showCell(i);
             }
+            // Between the renders of a batch the caption keeps naming them; the batch's end puts it back.
+            if (!inBatch && !side_.closed()) side_.setWindowCaption(rules_.caption);
         }
     }
     browseLoad_ = 0;

@@ -26,6 +26,7 @@ struct CacheRules {
     bool asksBeforeRender = true;  // the Template Browser renders without asking
     QString singleQuestion;
     bool scrollInBatch = false;
+    QString caption;           // the window caption outside a render
     QString renderingCaption;  // the window caption during a render, before the item name
     bool offersBatch = true;
     QString batchQuestion;

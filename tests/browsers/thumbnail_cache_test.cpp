@@ -54,6 +54,7 @@ browsers::CacheRules textureRules() {
     browsers::CacheRules r;
     r.singleQuestion = QStringLiteral("single?");
     r.scrollInBatch = true;
+    r.caption = QStringLiteral("Texture Browser");
     r.renderingCaption = QStringLiteral("Texture Browser - Rendering ");
     r.batchQuestion = QStringLiteral("batch?");
     r.batchNotice = QStringLiteral("notice");
@@ -122,7 +123,7 @@ TEST(ThumbnailCells, TheBatchRendersEveryCellInOrderAndIgnoresClicksMeanwhile) {
                                "caption:Texture Browser - Rendering Item 0", "render:0", "show:0", "scroll:1",
                                "caption:Texture Browser - Rendering Item 1", "render:1", "show:1", "scroll:2",
                                "caption:Texture Browser - Rendering Item 2", "render:2", "show:2",
-                               "inform:Thumbnails created."};
+                               "caption:Texture Browser", "inform:Thumbnails created."};
     EXPECT_EQ(side.log, expected);
     EXPECT_EQ(browseLoad, 0);
     for (const auto& c : cells.cells()) EXPECT_TRUE(c.loaded);
@@ -176,6 +177,38 @@ TEST(ThumbnailCells, ClosingTheWindowDuringABatchStopsItAndShowsNothingMore) {
     EXPECT_FALSE(side.log.contains("render:2"));
     EXPECT_FALSE(side.log.contains("inform:Thumbnails created."));
     EXPECT_EQ(browseLoad, 0);
+}
+
+// The caption names the item only while it renders: after a click's render, rendered or not,
+// and after a batch, cancelled or not, it is the window's own again.
+TEST(ThumbnailCells, TheCaptionNamesTheItemOnlyWhileItRenders) {
+    testkit::TempFolder f;
+    for (bool cancelled : {false, true}) {
+        FakeSide side;
+        side.renderer = [cancelled](int) { return RenderOutcome{!cancelled, picture(0xFF0000FFu), cancelled, {}}; };
+        platform::Integer browseLoad = 0;
+        browsers::CacheRules rules = textureRules();
+        rules.batchStopsOnCancel = true;
+        rules.batchNotice.clear();
+        rules.scrollInBatch = false;
+        browsers::ThumbnailCells cells(rules, side, browseLoad);
+        cells.build(items(f, 3), picture(0xFFFFFFFFu));
+        side.answers = {true};
+        cells.select(1);
+        QStringList expected{"ask:single?", "scroll:1", "caption:Texture Browser - Rendering Item 1", "render:1"};
+        if (!cancelled) expected << "show:1";
+        expected << "caption:Texture Browser";
+        EXPECT_EQ(side.log, expected) << cancelled;
+        side.log.clear();
+        // A batch between two renders keeps the rendering caption; its end gives the window's own.
+        cells.build(items(f, 2), picture(0xFFFFFFFFu));
+        side.answers = {true};
+        cells.offerBatch();
+        const QStringList captions = side.log.filter(QStringLiteral("caption:"));
+        ASSERT_FALSE(captions.isEmpty()) << cancelled;
+        EXPECT_EQ(captions.back(), "caption:Texture Browser") << cancelled;
+        EXPECT_EQ(captions.count("caption:Texture Browser"), 1) << cancelled;
+    }
 }
 
 TEST(ThumbnailCells, SingleClicksAskFirstAndALoadedCellOnlyMovesTheFrame) {

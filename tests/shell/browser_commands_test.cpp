@@ -6,11 +6,13 @@
 #include <QMdiSubWindow>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTextItem>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,45 @@ TEST_F(BrowserCommands, RenderCommandsOverABrowserOnlyRecordTheirCodes) {
     }
 }
 
+// A maximised browser lays its grid and its buttons out for the window's size, as a resize does,
+// and back again when it is restored; its caption is its own once a render has ended.
+TEST_F(BrowserCommands, AMaximisedBrowserLaysItsGridOutForItsSize) {
+    frmMain& w = start();
+    w.resize(1200, 900);
+    QCoreApplication::processEvents();
+    scripted.ui.messageAnswers = {platform::MsgResult::No};
+    item(w, "mnuTexBrowse")->trigger();
+    auto* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(browser->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    auto* box = browser->findChild<QWidget*>(QStringLiteral("picBox"));
+    ASSERT_NE(box, nullptr);
+    const auto laidOutForItsSize = [&] {
+        const int aw = browser->width() - 17 - 16;
+        const int ah = browser->height() - 24 - 25;
+        EXPECT_EQ(box->geometry(), QRect(8, 8, aw, ah));
+        EXPECT_EQ(browser->Command1()->y(), ah + 16);
+        // Each row holds as many cells of 74 pixels as the grid's width takes.
+        const int perRow = std::max(1, (aw - 8) / 74);
+        EXPECT_EQ(browser->Prevu(perRow - 1)->y(), browser->Prevu(0)->y());
+        EXPECT_GT(browser->Prevu(perRow)->y(), browser->Prevu(0)->y());
+    };
+    const int normalWidth = browser->width();
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_GT(browser->width(), normalWidth + 200);
+    laidOutForItsSize();
+    scripted.ui.messageAnswers = {platform::MsgResult::Yes};
+    browser->Prevu_Click(3);
+    EXPECT_TRUE(browser->cells().cells()[3].loaded);
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Texture Browser"));
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->width(), normalWidth);
+    laidOutForItsSize();
+}
+
 // A browser opened beside a document still lies wholly inside the workspace.
 TEST_F(BrowserCommands, ABrowserOpensInsideTheWorkspace) {
     frmMain& w = start();
@@ -233,7 +274,7 @@ TEST_F(BrowserCommands, ATextureThumbnailUsesItsPresetAndLeavesTheDensitySliderA
     EXPECT_EQ(w.state.DoTexStyle, styleBefore);
     EXPECT_TRUE(QFile::exists(w.userFolder(QStringLiteral("Previews")) + QStringLiteral("TEX024.bmp")));
     EXPECT_TRUE(browser->cells().cells()[24].loaded);
-    EXPECT_TRUE(browser->windowTitle().endsWith(QStringLiteral("Rendering Speaker Spots")));
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Texture Browser"));
     // Double-click chooses the style.
     browser->Prevu_DblClick(24);
     EXPECT_EQ(w.state.DoTexStyle, QStringLiteral("Speaker Spots"));

@@ -71,7 +71,8 @@ TEST_F(TemplateBrowserWindow, AClickRendersWithoutAskingAndKeepsTheThumbnail) {
     browser->Prevu_Click(1);  // Photo.bmp: 64 x 32, enlarged to 128 x 64 at (0, 32)
     EXPECT_TRUE(scripted.ui.messageTexts().isEmpty());
     ASSERT_TRUE(browser->cells().cells()[1].loaded);
-    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Template Browser - Rendering Photo"));
+    // The caption names the item while it renders only.
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Template Browser"));
     const QImage kept(thumbs + QStringLiteral("Photo.bmp"));
     ASSERT_EQ(kept.size(), QSize(128, 128));
     EXPECT_EQ(kept.pixel(5, 40), qRgb(200, 10, 10));
