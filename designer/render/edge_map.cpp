@@ -146,6 +146,8 @@ bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::v
                   int templateType, const raster::EffectSettings& settings) {
     const int w = map.width();
     const int h = map.height();
+    // A stop left by an earlier render is none of this map's, whichever way it is made.
+    job.clearKillIt();
     if (!settings.useRenderOptimizations || templateType == 1) {
         edgeMapRect(map, true, 0, 0, 1, 1, w, h);
         return true;
@@ -153,7 +155,6 @@ bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::v
     const int e = edgeMapReach(settings);
     const int shadowDepth = raster::clampSlider(6, settings.shadowDepth);
     job.setStage(kCalculatingEdgeMap);
-    job.clearKillIt();
     edgeMapRect(map, true, 255, e, 1, 1, w - 1, h - 1);
 
     const int objCnt = int(objects.size()) - 1;

@@ -213,6 +213,13 @@ TEST_F(EffectsBrowserWindow, ACancelledBatchLeavesTheUsersSettings) {
     EXPECT_FALSE(b->cells().cells()[1].loaded);
     UsersSettings::of(w).expectSameAs(before);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+    // The stop belonged to that render: a click afterwards renders its thumbnail.
+    scripted.ui.messageAnswers = {MsgResult::Yes};
+    b->Prevu_Click(1);
+    EXPECT_TRUE(b->cells().cells()[1].loaded);
+    EXPECT_TRUE(QFile::exists(folder.file("Previews/Gel.bmp")));
+    EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    UsersSettings::of(w).expectSameAs(before);
 }
 
 TEST_F(EffectsBrowserWindow, AThumbnailIsTheEffectsOwnWhateverTheUserHolds) {
