@@ -74,6 +74,37 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findInFolder(dir.path(), "BTN01U.BMP"), dir.file("BTN01U.BMP"));
 }
 
+// An index lists its folder once and answers from that listing as the lookup answers: the exact
+// name first, then the first name in name order that matches without regard to letter case.
+TEST(FileLookup, AFolderIndexAnswersAsTheLookupFromOneListing) {
+    testkit::TempFolder dir;
+    for (const char* name : {"btn01u.bmp", "Back.BMP", "BACK.bmp", ".hidden", "\xc3\x9cml\xc3\xa4ut.bmp"})
+        dir.write(QString::fromUtf8(name), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Sub"));
+    const FolderIndex index(dir.path());
+    const struct {
+        const char* name;
+        const char* found;  // empty for none
+    } cases[] = {
+        {"btn01u.bmp", "btn01u.bmp"}, {"BTN01U.BMP", "btn01u.bmp"}, {"Back.BMP", "Back.BMP"},
+        {"BACK.bmp", "BACK.bmp"},     {"back.bmp", "BACK.bmp"},     {".HIDDEN", ".hidden"},
+        {"sub", "Sub"},               {"\xc3\xbcML\xc3\x84UT.BMP", "\xc3\x9cml\xc3\xa4ut.bmp"},
+        {"none.bmp", ""},             {"", ""},                     {".", ""},
+        {"..", ""},                   {"Sub/x", ""},                {"../btn01u.bmp", ""},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString found = *c.found ? dir.file(QString::fromUtf8(c.found)) : QString();
+        EXPECT_EQ(index.find(name), found) << c.name;
+        EXPECT_EQ(findInFolder(dir.path(), name), found) << c.name;
+    }
+    // Answers come from the listing alone: a file added later is not seen.
+    dir.write("late.bmp", "x");
+    EXPECT_EQ(index.find("LATE.BMP"), QString());
+    EXPECT_EQ(FolderIndex(dir.path()).find("LATE.BMP"), dir.file("late.bmp"));
+    EXPECT_EQ(FolderIndex(dir.file("none")).find("a.bmp"), QString());
+}
+
 TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
     testkit::TempFolder dir;
     QDir(dir.path()).mkpath("Docs/Old");
