@@ -382,9 +382,9 @@ PictureHead jpegHead(QIODevice& in) {
 
 // ---- Text-headed formats built into Qt: portable bitmaps, X bitmaps and X pixmaps
 
-// A header number of a portable bitmap: blanks and comments ('#' to the line's end) before it.
-// `after` is the byte after it (0 at the file's end).
-bool netpbmNumber(ByteWalk& walk, qint64& value, quint8& after) {
+// A header number of a portable bitmap: blanks and comments ('#' to the line's end) before it,
+// and the byte after it, which the samples follow.
+bool netpbmNumber(ByteWalk& walk, qint64& value) {
     quint8 c;
     for (;;) {
         if (!walk.next(c)) return false;
@@ -399,9 +399,8 @@ bool netpbmNumber(ByteWalk& walk, qint64& value, quint8& after) {
     for (value = 0; c >= '0' && c <= '9';) {
         value = value * 10 + (c - '0');
         if (value > std::numeric_limits<int>::max()) return false;
-        if (!walk.next(c)) c = 0;
+        if (!walk.next(c)) break;
     }
-    after = c;
     return true;
 }
 
@@ -411,9 +410,8 @@ PictureHead netpbmHead(QIODevice& in, char type) {
     PictureHead out;
     ByteWalk walk(in, 2);
     qint64 width, height, most = 1;
-    quint8 after;
-    if (!netpbmNumber(walk, width, after) || !netpbmNumber(walk, height, after)) return out;
-    if (type != '1' && type != '4' && !netpbmNumber(walk, most, after)) return out;
+    if (!netpbmNumber(walk, width) || !netpbmNumber(walk, height)) return out;
+    if (type != '1' && type != '4' && !netpbmNumber(walk, most)) return out;
     out.size = sizeOf(width, height);
     const qint64 left = in.size() - walk.at(), sampleBytes = most > 255 ? 2 : 1;
     switch (type) {
