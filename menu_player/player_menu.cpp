@@ -8,6 +8,7 @@
 #include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/picture_read.h"
+#include "platform/screen.h"
 #include "platform/text_file.h"
 
 namespace brisvan {
@@ -23,6 +24,12 @@ QString localPath(const QString& folder, const QString& name, bool* found = null
     if (found) *found = !hit.isEmpty() && !bare.isEmpty() && playerFileExists(hit);
     return hit.isEmpty() ? platform::joinPath(folder, bare) : hit;
 }
+
+// A menu is shown on one screen. Its background may be larger (a menu made on a larger screen
+// shows cut), but one more than four screens wide or high shows almost nothing of itself: it is
+// refused, before it is decoded, as a picture that cannot be read.
+constexpr int kScreensPerBackground = 4;
+QSize largestBackground() { return platform::screen().sizePixels() * kScreensPerBackground; }
 
 // The player's reading of the layout lines: a column is a whole number, a flag is on when that
 // number is not 0 (font) or is 1 (clock labels, execution flags as the command runner compares
@@ -126,7 +133,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && platform::isReadablePicture(back)) {
+    if (backFound && platform::isReadablePicture(back, largestBackground())) {
         menu.backgroundPath = back;
     } else {
         menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});

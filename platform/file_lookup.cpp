@@ -4,20 +4,37 @@
 #include <QFileInfo>
 
 namespace platform {
+namespace {
+
+// A bare name only: nothing outside the folder, nor the folder itself.
+bool isBareName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'));
+}
+
+}  // namespace
 
 QString findInFolder(const QString& folder, const QString& name) {
-    // A bare name only: nothing outside the folder, nor the folder itself.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
-        return {};
-    const QDir dir(folder);
-    const QString exact = dir.filePath(name);
+    if (!isBareName(name)) return {};
+    const QString exact = QDir(folder).filePath(name);
     if (QFileInfo::exists(exact)) return exact;
-    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name);
+    return FolderIndex(folder).find(name);
+}
+
+FolderIndex::FolderIndex(const QString& folder) : folder_(folder), dir_(folder) {
+    const QStringList entries =
+        dir_.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+        names_.insert(entry);
+        QString& first = byFoldedName_[entry.toCaseFolded()];
+        if (first.isEmpty() || entry < first) first = entry;
     }
-    return {};
+}
+
+QString FolderIndex::find(const QString& name) const {
+    if (!isBareName(name)) return {};
+    if (names_.contains(name)) return dir_.filePath(name);
+    const auto found = byFoldedName_.constFind(name.toCaseFolded());
+    return found == byFoldedName_.cend() ? QString() : dir_.filePath(*found);
 }
 
 QString findPathInFolder(const QString& folder, const QString& path) {

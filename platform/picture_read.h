@@ -7,22 +7,27 @@
 
 namespace platform {
 
-// False for a PNG file with a chunk that claims more bytes than the file holds (the decoder
-// reserves what a chunk claims before it reads it, so a few hundred bytes could claim a gigabyte),
-// and for a bitmap whose pixel data is shorter than its header declares (the decoder would fill
-// the rows it lacks with blank pixels). Any other file is whole as far as this can tell.
+// False for a file no real file of its format looks like, whose picture would be out of
+// proportion to it (see readPictureHead): a PNG chunk that claims more bytes than the file holds
+// (the decoder reserves what a chunk claims before it reads it), a bitmap shorter than its
+// headers or its pixel data, a GIF screen its frames leave almost empty, a JPEG cut short, and
+// the like; the decoder would fill what is missing with blank or uninitialised pixels. Any other
+// file is whole as far as this can tell.
 bool pictureFileIsWhole(const QString& path);
 
 // The picture in a file, its format decided by its content whatever its name says, as
-// Format_RGB32; a null image when the file does not decode or is not whole.
-QImage readPicture(const QString& path);
+// Format_RGB32; a null image when the file does not decode or is not whole. A use with a
+// natural size passes the largest picture it takes: a file declaring a wider or higher one is
+// not decoded (an empty size takes any).
+QImage readPicture(const QString& path, QSize largest = {});
 
 // The picture in a file in the format the file holds it; a null image when the file does not
-// decode or is not whole.
-QImage readStoredPicture(const QString& path);
+// decode, is not whole or declares a picture larger than `largest`.
+QImage readStoredPicture(const QString& path, QSize largest = {});
 
-// Whether the file is whole and its header names a picture this system can decode.
-bool isReadablePicture(const QString& path);
+// Whether the file is whole, its header names a picture this system can decode, and that
+// picture is no larger than `largest`.
+bool isReadablePicture(const QString& path, QSize largest = {});
 
 // The bytes of a bitmap file of 24-bit pixels, uncompressed, with a 40-byte info header and its
 // pixels right after it (the kind the programs write), decoded as Qt's decoder does: Format_RGB32,

@@ -49,8 +49,9 @@ BrowserItems TemplateBrowser::buildItems(BrowserHost& host, const QString& folde
     thumbnailFolder_ = folder;
     items_ = browsers::listTemplateItems(templatesFolder_);
     BrowserItems out;
+    const platform::FolderIndex thumbnails(thumbnailFolder_);
     for (const browsers::TemplateItem& item : items_)
-        out.items.push_back({item.name, browsers::thumbnailPath(thumbnailFolder_, item)});
+        out.items.push_back({item.name, browsers::thumbnailPath(thumbnails, item)});
     return out;
 }
 

@@ -6,7 +6,6 @@
 #include <QSet>
 #include <algorithm>
 
-#include "platform/file_lookup.h"
 #include "platform/folders.h"
 #include "platform/plain_files.h"
 
@@ -34,9 +33,9 @@ std::vector<TemplateItem> listTemplateItems(const QString& folder) {
 
 QString thumbnailFileName(const TemplateItem& item) { return item.name + QStringLiteral(".bmp"); }
 
-QString thumbnailPath(const QString& thumbnailFolder, const TemplateItem& item) {
-    const QString found = platform::findInFolder(thumbnailFolder, thumbnailFileName(item));
-    return found.isEmpty() ? platform::joinPath(thumbnailFolder, thumbnailFileName(item)) : found;
+QString thumbnailPath(const platform::FolderIndex& thumbnails, const TemplateItem& item) {
+    const QString found = thumbnails.find(thumbnailFileName(item));
+    return found.isEmpty() ? platform::joinPath(thumbnails.folder(), thumbnailFileName(item)) : found;
 }
 
 UpdateNeed updateNeed(bool thumbnailLoaded, const QString& itemFile, const QString& thumbnailFile) {
@@ -68,11 +67,12 @@ UpdateCounts runUpdate(const std::vector<TemplateItem>& items, std::vector<bool>
                        const QString& templatesFolder, const QString& thumbnailFolder,
                        const std::function<void(int)>& select) {
     UpdateCounts counts;
+    const platform::FolderIndex thumbnails(thumbnailFolder);
     loaded.resize(items.size(), false);
     if (current >= 0 && static_cast<size_t>(current) < loaded.size()) loaded[static_cast<size_t>(current)] = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const QString file = platform::joinPath(templatesFolder, items[i].fileName);
-        if (updateNeed(loaded[i], file, thumbnailPath(thumbnailFolder, items[i])) != UpdateNeed::Render) continue;
+        if (updateNeed(loaded[i], file, thumbnailPath(thumbnails, items[i])) != UpdateNeed::Render) continue;
         loaded[i] = false;
         ++counts.updated;
         select(static_cast<int>(i));

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/file_lookup.h"
+
 namespace browsers {
 
 struct TemplateItem {
@@ -24,10 +26,10 @@ std::vector<TemplateItem> listTemplateItems(const QString& folder);
 // The item's thumbnail file name: name & ".bmp". A template and a bitmap of one name share it.
 QString thumbnailFileName(const TemplateItem& item);
 
-// The path of the item's thumbnail in the thumbnail folder: the exact name when it exists, else
-// an existing file whose name matches it without regard to case, else the exact name (where a
-// render writes it).
-QString thumbnailPath(const QString& thumbnailFolder, const TemplateItem& item);
+// The path of the item's thumbnail in the thumbnail folder, listed once in `thumbnails` for all
+// the items: the exact name when it exists, else an existing file whose name matches it without
+// regard to case, else the exact name (where a render writes it).
+QString thumbnailPath(const platform::FolderIndex& thumbnails, const TemplateItem& item);
 
 // What Update does with an item.
 enum class UpdateNeed {
@@ -47,7 +49,7 @@ struct UpdateCounts {
     int removed = 0;
 };
 
-// Update: the current item's thumbnail is always made again; every item whose updateNeed is
+// Update, the thumbnail folder listed once: the current item's thumbnail is always made again; every item whose updateNeed is
 // Render is marked not loaded, counted and selected through `select` (which renders it and
 // marks it loaded); then the current item is selected again, and the orphan thumbnails are
 // removed. `loaded` holds each item's "thumbnail loaded" mark.

@@ -7,6 +7,8 @@
 
 namespace browsers {
 
+static_assert(kTemplateThumbSize <= kLargestThumbnail, "a template thumbnail reads back from the cache");
+
 TemplateThumbnailResult renderTemplateItem(const QString& templatesFolder, const TemplateItem& item,
                                            const QString& thumbnailFile, const documents::SwatchTable& swatches,
                                            QRgb background) {

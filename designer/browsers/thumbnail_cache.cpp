@@ -20,7 +20,7 @@ bool ensureThumbnailFolder(const QString& path) {
 
 QImage loadThumbnail(const QString& path) {
     if (!QFileInfo(path).isFile()) return {};
-    return platform::readPicture(path);
+    return platform::readPicture(path, QSize(kLargestThumbnail, kLargestThumbnail));
 }
 
 QString writeThumbnail(const QImage& picture, const QString& path) {

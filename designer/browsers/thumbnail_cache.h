@@ -16,7 +16,11 @@ QString textureThumbnailName(int index);
 // Makes the folder when neither a file nor a folder of that name is there; false when there
 // is no folder of that name afterwards.
 bool ensureThumbnailFolder(const QString& path);
-// The picture of a cache file; null when it is missing or cannot be read.
+// Thumbnails are 64 pixels a side (textures, effects) or 128 (templates): a cache file of a
+// larger picture is none of ours.
+inline constexpr int kLargestThumbnail = 128;
+// The picture of a cache file; null when it is missing, cannot be read or is larger than any
+// thumbnail (then it is not decoded).
 QImage loadThumbnail(const QString& path);
 // Writes a picture as a 24-bit bitmap through the safe replace; the error text when it failed.
 QString writeThumbnail(const QImage& picture, const QString& path);

@@ -43,10 +43,12 @@ TEST(TemplateBrowserItems, ThumbnailFoundWhateverItsCaseAndSharedByNameSakes) {
     testkit::TempFolder folder;
     const TemplateItem tpl{QStringLiteral("x.TPL"), QStringLiteral("x"), QStringLiteral("tpl")};
     const TemplateItem bmp{QStringLiteral("x.bmp"), QStringLiteral("x"), QStringLiteral("bmp")};
-    EXPECT_EQ(thumbnailPath(folder.path(), tpl), folder.file(QStringLiteral("x.bmp")));  // where a render writes it
+    // Where a render writes it.
+    EXPECT_EQ(thumbnailPath(platform::FolderIndex(folder.path()), tpl), folder.file(QStringLiteral("x.bmp")));
     folder.write(QStringLiteral("X.BMP"), "t");
-    EXPECT_EQ(thumbnailPath(folder.path(), tpl), folder.file(QStringLiteral("X.BMP")));
-    EXPECT_EQ(thumbnailPath(folder.path(), bmp), thumbnailPath(folder.path(), tpl));
+    const platform::FolderIndex thumbnails(folder.path());
+    EXPECT_EQ(thumbnailPath(thumbnails, tpl), folder.file(QStringLiteral("X.BMP")));
+    EXPECT_EQ(thumbnailPath(thumbnails, bmp), thumbnailPath(thumbnails, tpl));
 }
 
 TEST(TemplateBrowserUpdate, WhichItemsRender) {

@@ -228,7 +228,7 @@ TEST(TemplateBrowserRender, ThumbnailWrittenToTheCacheAndReadBackTheSame) {
     const TemplateItem tpl{QStringLiteral("Pic.tpl"), QStringLiteral("Pic"), QStringLiteral("tpl")};
     for (const TemplateItem& item : {tpl, bmp}) {
         SCOPED_TRACE(item.fileName.toStdString());
-        const QString path = thumbnailPath(thumbs.path(), item);
+        const QString path = thumbnailPath(platform::FolderIndex(thumbs.path()), item);
         EXPECT_EQ(path, thumbs.file(QStringLiteral("PIC.bmp")));
         const TemplateThumbnailResult r = renderTemplateItem(templates.path(), item, path, testSwatches(), kBack);
         EXPECT_TRUE(r.writeError.isEmpty()) << r.writeError.toStdString();

@@ -83,6 +83,23 @@ TEST(ThumbnailFiles, AWrittenThumbnailReadsBackAndAFailedWriteSaysWhy) {
     EXPECT_FALSE(browsers::writeThumbnail(p, f.file("none/a.bmp")).isEmpty());
 }
 
+// Thumbnails are 64 or 128 pixels a side: a larger picture in the cache is none of ours and is
+// read as missing, before it is decoded.
+TEST(ThumbnailFiles, APictureLargerThanAnyThumbnailIsReadAsMissing) {
+    testkit::TempFolder f;
+    const struct {
+        QSize size;
+        bool read;
+    } cases[] = {{{64, 64}, true}, {{128, 128}, true}, {{129, 128}, false}, {{128, 129}, false}, {{5000, 1}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.size.width()).arg(c.size.height()).toStdString());
+        QImage p(c.size, QImage::Format_RGB32);
+        p.fill(0xFF123456u);
+        ASSERT_TRUE(browsers::writeThumbnail(p, f.file("a.bmp")).isEmpty());
+        EXPECT_EQ(browsers::loadThumbnail(f.file("a.bmp")).isNull(), !c.read);
+    }
+}
+
 TEST(ThumbnailFiles, TheFolderIsMadeWhenMissingAndAFileInItsPlaceIsAFailure) {
     testkit::TempFolder f;
     EXPECT_TRUE(browsers::ensureThumbnailFolder(f.file("Previews")));

@@ -6,6 +6,7 @@
 #include "designer/export/exported_menu_file.h"
 #include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace imageout;
@@ -58,7 +59,7 @@ TEST(ExportedMenuFile, TheEditorAndThePlayerReadBackTheValuesItWasWrittenFrom) {
     folder.write("demo.mnu", exportedMenuFileBytes(m));
     for (const char* picture : {"demo.bmp", "btn0001u.bmp", "btn0002u.bmp", "btn0003u.bmp", "btn0001a.bmp",
                                 "btn0002a.bmp", "btn0003a.bmp"})
-        folder.write(picture, "BM");
+        ASSERT_TRUE(testkit::writeBitmap(folder.file(picture), testkit::solidImage(QSize(2, 2), Qt::green)));
 
     const menufile::LoadMenuResult edited = menufile::LoadMenu(folder.path(), "demo.mnu");
     ASSERT_TRUE(edited.ok()) << edited.message.toStdString();

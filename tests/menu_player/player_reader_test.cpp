@@ -6,6 +6,7 @@
 #include "menufile/button_command.h"
 #include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
+#include "platform/testing/fakes.h"
 #include "player_fixture.h"
 #include "support/long_fields.h"
 
@@ -400,6 +401,41 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
     const PlayerMenu up = readPlayerMenu(f.context(), "u.mnu", {});
     EXPECT_EQ(up.status, PlayerLoadStatus::UpImageNotFound);
     EXPECT_EQ(up.notices.at(0).text, "Button 0 image not found: \n" + f.file("nope.bmp") + "\n\nExiting...");
+}
+
+// A menu is shown on one screen: a background more than four screens wide or high is refused
+// as a picture that cannot be read, before it is decoded; so are files that hold no whole picture.
+TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
+    platform::fakes::ScopedFixedScreen screen;
+    screen.screen.size = QSize(200, 150);
+    PlayerFolder f;
+    // 41 bytes: one pixel on a GIF screen of 5000 by 5000; 29 bytes read as a header of 64 by 64.
+    f.dir.write("dot.gif", QByteArray("GIF89a\x88\x13\x88\x13\x81\0\0", 13) + QByteArray(12, '\0') +
+                               QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 16));
+    f.dir.write("head.bmp", QByteArray("BM\x1d\0\0\0\0\0\0\0\x1a\0\0\0\0\0\0\0\x40\0\x40\0\x01\0\x18\0\0\0\0", 29));
+    const struct {
+        const char* name;
+        QSize size;  // of a bitmap written for the case; none for the files above
+        bool loads;
+    } cases[] = {
+        {"four screens.bmp", {800, 600}, true},   {"one pixel wider.bmp", {801, 10}, false},
+        {"one pixel higher.bmp", {10, 601}, false}, {"dot.gif", {}, false},
+        {"head.bmp", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.size.isValid()) f.picture(c.name, c.size, Qt::white);
+        f.menu("m.mnu", Layout().line(), {Block()}, {}, c.name);
+        const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", {});
+        if (c.loads) {
+            EXPECT_EQ(m.status, PlayerLoadStatus::Loaded);
+            EXPECT_EQ(m.backgroundPath, f.file(c.name));
+        } else {
+            EXPECT_EQ(m.status, PlayerLoadStatus::NoBackground);
+            EXPECT_EQ(m.notices.empty() ? QString() : m.notices[0].text,
+                      "Menu background image not found: \n" + f.file(c.name));
+        }
+    }
 }
 
 TEST(PlayerReader, LongFieldsAreReadWhole) {

@@ -1,0 +1,484 @@
+#include "picture_head.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr qint64 kHeadBytes = 14 + 40;  // a bitmap's file header and an info header
+constexpr qint64 kTextHeadBytes = 4096;  // where the headers of formats written as text are looked for
+
+// A walk forward through a file, a buffer at a time; a skip past the buffer reads nothing.
+class ByteWalk {
+public:
+    ByteWalk(QIODevice& in, qint64 from) : in_(in), size_(in.size()), at_(from) {}
+
+    bool next(quint8& byte) {
+        if (!buffered() && !fill()) return false;
+        byte = quint8(buffer_[at_ - start_]);
+        ++at_;
+        return true;
+    }
+    qint64 at() const { return at_; }
+    bool read(quint8* out, int count) {
+        for (int i = 0; i < count; ++i)
+            if (!next(out[i])) return false;
+        return true;
+    }
+    // False when the file ends before the bytes skipped.
+    bool skip(qint64 count) {
+        at_ += count;
+        return at_ <= size_;
+    }
+    // Passes the bytes up to the next 0xFF, adding their number to `passed`; false when the file
+    // ends first.
+    bool toNextFF(qint64& passed) {
+        for (;;) {
+            if (!buffered() && !fill()) return false;
+            const char* from = buffer_.constData() + (at_ - start_);
+            const qint64 rest = start_ + buffer_.size() - at_;
+            const void* found = std::memchr(from, 0xFF, std::size_t(rest));
+            const qint64 step = found ? static_cast<const char*>(found) - from : rest;
+            passed += step;
+            at_ += step;
+            if (found) return true;
+        }
+    }
+
+private:
+    static constexpr qint64 kBuffer = 64 * 1024;
+    bool buffered() const { return at_ >= start_ && at_ < start_ + buffer_.size(); }
+    bool fill() {
+        if (at_ >= size_ || !in_.seek(at_)) return false;
+        buffer_ = in_.read(kBuffer);
+        start_ = at_;
+        return !buffer_.isEmpty();
+    }
+
+    QIODevice& in_;
+    qint64 size_;
+    qint64 at_;
+    QByteArray buffer_;
+    qint64 start_ = 0;
+};
+
+QSize sizeOf(qint64 width, qint64 height) {
+    constexpr qint64 kMost = std::numeric_limits<int>::max();
+    if (width <= 0 || height <= 0 || width > kMost || height > kMost) return {};
+    return {int(width), int(height)};
+}
+
+// ---- PNG
+
+// Deflate codes 258 bytes in two bits at best.
+constexpr qint64 kMostDeflateRatio = 1032;
+
+// Walks the chunks by their headers alone: length, type, then the data and a CRC to skip. The
+// chunks fit the file, and their image data can give the bytes of every row.
+bool pngChunksFit(QIODevice& in, qint64 pixelBytes) {
+    const qint64 size = in.size();
+    qint64 imageData = 0;
+    for (qint64 at = 8; at < size;) {
+        if (!in.seek(at)) return false;
+        const QByteArray head = in.read(8);
+        if (head.size() < 8) return false;
+        const quint32 length = qFromBigEndian<quint32>(head.constData());
+        // The format allows 2^31 - 1 bytes at most.
+        if (length > 0x7FFFFFFFu || at + 12 + static_cast<qint64>(length) > size) return false;
+        if (head.mid(4) == "IDAT") imageData += length;
+        if (head.mid(4) == "IEND") break;
+        at += 12 + static_cast<qint64>(length);
+    }
+    return imageData * kMostDeflateRatio >= pixelBytes;
+}
+
+PictureHead pngHead(QIODevice& in, const QByteArray& head) {
+    PictureHead out{true, QByteArrayLiteral("png"), {}};
+    qint64 pixelBytes = 0;
+    if (head.size() >= 26 && head.mid(12, 4) == "IHDR") {
+        const qint64 width = qFromBigEndian<quint32>(head.constData() + 16);
+        const qint64 height = qFromBigEndian<quint32>(head.constData() + 20);
+        out.size = sizeOf(width, height);
+        // Samples a pixel by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
+        constexpr int kSamples[] = {1, 0, 3, 1, 2, 0, 4};
+        const int samples = quint8(head[25]) < 7 ? kSamples[quint8(head[25])] : 0;
+        if (out.size.isValid()) pixelBytes = (width * samples * quint8(head[24]) + 7) / 8 * height;
+    }
+    out.whole = pngChunksFit(in, pixelBytes);
+    return out;
+}
+
+// ---- Bitmaps
+
+constexpr int kFileHeader = 14, kCoreHeader = 12;
+
+// The info headers the decoder reads as what they are: Windows 3 (40 bytes), OS/2 2 (64),
+// Windows 4 and 5 (108, 124). It reads a header of any other size as the old one of 12 bytes.
+bool isInfoHeaderSize(quint32 size) { return size == 40 || size == 64 || size == 108 || size == 124; }
+
+// Walks run-length data as the decoder reads it, from the bottom row up: a run or an absolute
+// run moves along its row, an end of line to the start of the next row, a delta right and up;
+// an end of bitmap stops. Encoders end every row, the last one by an end of line or an end of
+// bitmap: data that stops before the last row (or runs out inside it) is no such file.
+bool runLengthReachesLastRow(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
+    qint64 x = 0, y = 0;
+    bool ended = false;
+    quint8 pair[2];
+    while (y < rows && data.read(pair, 2)) {
+        if (pair[0] > 0) {
+            x += pair[0];
+        } else if (pair[1] == 0) {
+            x = 0;
+            ++y;
+        } else if (pair[1] == 1) {
+            ended = true;
+            break;
+        } else if (pair[1] == 2) {
+            if (!data.read(pair, 2)) break;
+            x += pair[0];
+            y += pair[1];
+        } else {
+            // An absolute run: its pixels, padded to an even number of bytes.
+            const qint64 bytes = fourBits ? (pair[1] + 1) / 2 : pair[1];
+            if (!data.skip(bytes + bytes % 2)) break;
+            x += pair[1];
+        }
+    }
+    return y >= rows || (y == rows - 1 && (ended || x >= width));
+}
+
+PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
+    PictureHead out{false, QByteArrayLiteral("bmp"), {}};
+    const qint64 size = in.size();
+    if (head.size() < kFileHeader + 4) return out;
+    const char* at = head.constData();
+    const quint32 headerSize = qFromLittleEndian<quint32>(at + 14);
+    qint64 width, height;
+    quint32 bits, compression = 0, dataSize = 0;
+    if (headerSize == kCoreHeader && size >= kFileHeader + kCoreHeader) {
+        // Signed, as the decoder reads them: a negative height is a top-down picture.
+        width = qFromLittleEndian<qint16>(at + 18);
+        height = qFromLittleEndian<qint16>(at + 20);
+        bits = qFromLittleEndian<quint16>(at + 24);
+    } else if (isInfoHeaderSize(headerSize) && size >= kFileHeader + qint64(headerSize)) {
+        width = qFromLittleEndian<qint32>(at + 18);
+        height = qFromLittleEndian<qint32>(at + 22);
+        bits = qFromLittleEndian<quint16>(at + 28);
+        compression = qFromLittleEndian<quint32>(at + 30);
+        dataSize = qFromLittleEndian<quint32>(at + 34);
+    } else {
+        return out;
+    }
+    out.size = sizeOf(width, std::abs(height));
+    out.whole = true;
+    // The data starts where the file header says, never inside the headers.
+    const qint64 start = std::max<qint64>(qFromLittleEndian<quint32>(at + 10), kFileHeader + headerSize);
+    const qint64 available = size - start;
+    if (available < 0) {
+        out.whole = false;
+        return out;
+    }
+    const qint64 columns = std::abs(width), rows = std::abs(height);
+    constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression == kRle8 || compression == kRle4) {
+        ByteWalk data(in, start);
+        out.whole = dataSize <= available && runLengthReachesLastRow(data, columns, rows, compression == kRle4);
+        return out;
+    }
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return out;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return out;
+    // Uncompressed rows, each padded to four bytes.
+    const qint64 stride = (columns * bits + 31) / 32 * 4;
+    out.whole = stride == 0 || rows <= available / stride;
+    return out;
+}
+
+// ---- GIF
+
+// A screen of no more pixels than this is read whatever its frames cover: older files give
+// the screen of the display they were made on around a smaller picture, and a picture this size
+// is in proportion to any file.
+constexpr qint64 kSmallScreen = 1024 * 1024;
+// Larger screens are read when their frames cover a sixteenth of them at least, measured on a
+// grid of up to 64 by 64 cells (a frame marks the cells it covers whole).
+constexpr int kCoverageGrid = 64, kCoverageShare = 16;
+
+// Passes a run of sub-blocks up to its terminator, adding their data bytes to `bytes`; false
+// when the file ends first.
+bool skipSubBlocks(ByteWalk& walk, qint64& bytes) {
+    quint8 length = 1;
+    while (walk.next(length) && length > 0) {
+        bytes += length;
+        if (!walk.skip(length)) return false;
+    }
+    return length == 0;
+}
+
+// The most pixels LZW data of `bytes` bytes can give: each code takes at least the starting
+// code width and stands for at most 4096 pixels.
+qint64 mostGifPixels(qint64 bytes, int minCodeSize) {
+    const qint64 codeBits = std::clamp(minCodeSize + 1, 2, 12);
+    return bytes * 8 / codeBits * 4096;
+}
+
+class GifCoverage {
+public:
+    explicit GifCoverage(QSize screen)
+        : screen_(screen), columns_(std::min(kCoverageGrid, screen.width())),
+          rows_(std::min(kCoverageGrid, screen.height())), cells_(std::size_t(columns_ * rows_), false) {}
+
+    void cover(qint64 left, qint64 top, qint64 width, qint64 height) {
+        const qint64 w = screen_.width(), h = screen_.height();
+        const qint64 right = std::min(left + width, w), bottom = std::min(top + height, h);
+        // The cells whose whole extent lies in the frame.
+        const qint64 c0 = (left * columns_ + w - 1) / w, c1 = right * columns_ / w;
+        const qint64 r0 = (top * rows_ + h - 1) / h, r1 = bottom * rows_ / h;
+        for (qint64 r = r0; r < r1; ++r)
+            for (qint64 c = c0; c < c1; ++c) {
+                const std::size_t cell = std::size_t(r * columns_ + c);
+                if (cells_[cell]) continue;
+                cells_[cell] = true;
+                ++marked_;
+            }
+    }
+    bool enough() const { return marked_ * kCoverageShare >= qint64(cells_.size()); }
+
+private:
+    QSize screen_;
+    int columns_, rows_;
+    std::vector<bool> cells_;
+    qint64 marked_ = 0;
+};
+
+// The decoder makes a picture of the logical screen's size (a side of 0 takes the first frame's
+// extent) and draws the first frame on it.
+PictureHead gifHead(QIODevice& in) {
+    PictureHead out;
+    ByteWalk walk(in, 6);
+    quint8 screen[7];
+    if (!walk.read(screen, 7)) return out;
+    qint64 width = qFromLittleEndian<quint16>(screen), height = qFromLittleEndian<quint16>(screen + 2);
+    if ((screen[4] & 0x80) && !walk.skip(3 << ((screen[4] & 7) + 1))) return out;
+    std::optional<GifCoverage> coverage;
+    const auto small = [&] { return width * height <= kSmallScreen; };
+    if (width > 0 && height > 0) {
+        out.size = sizeOf(width, height);
+        if (small()) return out;
+        coverage.emplace(out.size);
+    }
+    quint8 block;
+    while (walk.next(block) && block != 0x3B) {
+        qint64 bytes = 0;
+        if (block == 0x21) {
+            // An extension: its label, then sub-blocks.
+            if (!walk.next(block) || !skipSubBlocks(walk, bytes)) break;
+            continue;
+        }
+        if (block != 0x2C) break;
+        quint8 frame[9], minCodeSize;
+        if (!walk.read(frame, 9)) break;
+        const qint64 left = qFromLittleEndian<quint16>(frame), top = qFromLittleEndian<quint16>(frame + 2);
+        const qint64 w = qFromLittleEndian<quint16>(frame + 4), h = qFromLittleEndian<quint16>(frame + 6);
+        if ((frame[8] & 0x80) && !walk.skip(3 << ((frame[8] & 7) + 1))) break;
+        if (!walk.next(minCodeSize)) break;
+        const bool complete = skipSubBlocks(walk, bytes);
+        if (!coverage) {
+            if (width == 0) width = left + w;
+            if (height == 0) height = top + h;
+            out.size = sizeOf(width, height);
+            if (!out.size.isValid() || small()) return out;
+            coverage.emplace(out.size);
+        }
+        // A frame whose data cannot fill it covers nothing.
+        if (w * h <= mostGifPixels(bytes, minCodeSize)) coverage->cover(left, top, w, h);
+        if (coverage->enough()) return out;
+        if (!complete) break;
+    }
+    out.whole = !out.size.isValid() || small();
+    return out;
+}
+
+// ---- JPEG
+
+bool isFrameMarker(quint8 m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
+bool isArithmeticFrame(quint8 m) { return m >= 0xC9; }
+bool standsAlone(quint8 m) { return m == 0x01 || (m >= 0xD0 && m <= 0xD8); }
+
+// The markers up to the end of the image: every segment by its length, every scan's data up to
+// the marker after it. Huffman-coded scans give each block of a component at least one bit
+// where its DC coefficient is coded, so the scans of a whole picture hold at least one bit per
+// MCU; arithmetic coding can code a block in less and is held to the end marker alone.
+PictureHead jpegHead(QIODevice& in) {
+    PictureHead out{false, {}, {}};
+    ByteWalk walk(in, 2);
+    bool framed = false, arithmetic = false;
+    qint64 mcus = 0, scanBytes = 0;
+    int scans = 0;
+    quint8 byte, marker = 0;
+    for (;;) {
+        if (marker == 0) {
+            // Bytes between segments are passed by, as the decoder passes them; then fill bytes.
+            do {
+                if (!walk.next(byte)) return out;
+            } while (byte != 0xFF);
+            do {
+                if (!walk.next(marker)) return out;
+            } while (marker == 0xFF);
+        }
+        const quint8 m = std::exchange(marker, quint8(0));
+        if (m == 0xD9) break;
+        if (m == 0x00 || standsAlone(m)) continue;
+        quint8 length[2];
+        if (!walk.read(length, 2)) return out;
+        const qint64 body = qFromBigEndian<quint16>(length) - 2;
+        if (body < 0) return out;
+        if (isFrameMarker(m) && !framed) {
+            quint8 frame[6];
+            if (body < 6 || !walk.read(frame, 6) || body < 6 + 3 * frame[5]) return out;
+            const qint64 height = qFromBigEndian<quint16>(frame + 1), width = qFromBigEndian<quint16>(frame + 3);
+            int hMax = 1, vMax = 1;
+            for (int c = 0; c < frame[5]; ++c) {
+                quint8 component[3];
+                if (!walk.read(component, 3)) return out;
+                hMax = std::max(hMax, component[1] >> 4);
+                vMax = std::max(vMax, component[1] & 15);
+            }
+            if (!walk.skip(body - 6 - 3 * frame[5])) return out;
+            framed = true;
+            arithmetic = isArithmeticFrame(m);
+            mcus = (width + 8 * hMax - 1) / (8 * hMax) * ((height + 8 * vMax - 1) / (8 * vMax));
+            out.size = sizeOf(width, height);
+            continue;
+        }
+        if (!walk.skip(body)) return out;
+        if (m != 0xDA) continue;
+        // The scan's data: any byte but a marker; 0xFF 0x00 is a data byte, restarts are in it.
+        ++scans;
+        for (;;) {
+            if (!walk.toNextFF(scanBytes)) return out;
+            walk.next(byte);
+            do {
+                if (!walk.next(marker)) return out;
+            } while (marker == 0xFF);
+            if (marker == 0x00) ++scanBytes;
+            if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7)) {
+                marker = 0;
+                continue;
+            }
+            break;
+        }
+    }
+    out.whole = framed && scans > 0 && (arithmetic || scanBytes * 8 >= mcus);
+    return out;
+}
+
+// ---- Text-headed formats built into Qt: portable bitmaps, X bitmaps and X pixmaps
+
+// A header number of a portable bitmap: blanks and comments ('#' to the line's end) before it,
+// and the byte after it, which the samples follow.
+bool netpbmNumber(ByteWalk& walk, qint64& value) {
+    quint8 c;
+    for (;;) {
+        if (!walk.next(c)) return false;
+        if (c == '#') {
+            while (c != '\n' && c != '\r')
+                if (!walk.next(c)) return false;
+        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
+            break;
+        }
+    }
+    if (c < '0' || c > '9') return false;
+    for (value = 0; c >= '0' && c <= '9';) {
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int>::max()) return false;
+        if (!walk.next(c)) break;
+    }
+    return true;
+}
+
+// "P1" to "P6": width, height and (but for bitmaps) the largest sample, then the samples; binary
+// ones fill their rows exactly, plain ones take a character a sample at least.
+PictureHead netpbmHead(QIODevice& in, char type) {
+    PictureHead out;
+    ByteWalk walk(in, 2);
+    qint64 width, height, most = 1;
+    if (!netpbmNumber(walk, width) || !netpbmNumber(walk, height)) return out;
+    if (type != '1' && type != '4' && !netpbmNumber(walk, most)) return out;
+    out.size = sizeOf(width, height);
+    const qint64 left = in.size() - walk.at(), sampleBytes = most > 255 ? 2 : 1;
+    switch (type) {
+    case '1': out.whole = left >= width * height; break;
+    case '2': out.whole = left >= width * height; break;
+    case '3': out.whole = left >= 3 * width * height; break;
+    case '4': out.whole = left >= (width + 7) / 8 * height; break;
+    case '5': out.whole = left >= sampleBytes * width * height; break;
+    case '6': out.whole = left >= 3 * sampleBytes * width * height; break;
+    }
+    return out;
+}
+
+// The number after the first `key` in `text` and a blank; -1 when there is none.
+qint64 numberAfter(const QByteArray& text, const char* key) {
+    const qsizetype at = text.indexOf(key);
+    if (at < 0) return -1;
+    qsizetype i = at + qsizetype(std::strlen(key));
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    qint64 value = -1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < (1 << 30); ++i)
+        value = (value < 0 ? 0 : value * 10) + (text[i] - '0');
+    return value;
+}
+
+// An X bitmap: "#define NAME_width W" and "_height H", then the bytes of its rows as hexadecimal
+// numbers ("0x" and a digit at least).
+PictureHead xbmHead(QIODevice& in, const QByteArray& text) {
+    PictureHead out;
+    const qint64 width = numberAfter(text, "_width "), height = numberAfter(text, "_height ");
+    if (width < 0 || height < 0) return out;
+    out.size = sizeOf(width, height);
+    out.whole = in.size() >= 3 * ((width + 7) / 8) * height;
+    return out;
+}
+
+// An X pixmap: its first string "W H COLOURS CHARS", then a string of W pixels of CHARS
+// characters for every row.
+PictureHead xpmHead(QIODevice& in, const QByteArray& text) {
+    PictureHead out;
+    const qsizetype quote = text.indexOf('"');
+    if (quote < 0) return out;
+    const QList<QByteArray> values = text.mid(quote + 1, text.indexOf('"', quote + 1) - quote - 1).simplified().split(' ');
+    if (values.size() < 4) return out;
+    bool ok[3];
+    const qint64 width = values[0].toInt(&ok[0]), height = values[1].toInt(&ok[1]), chars = values[3].toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2] || chars <= 0) return out;
+    out.size = sizeOf(width, height);
+    out.whole = in.size() >= chars * width * height;
+    return out;
+}
+
+}  // namespace
+
+PictureHead readPictureHead(QIODevice& in) {
+    if (!in.seek(0)) return {};
+    const QByteArray head = in.read(kHeadBytes);
+    if (head.startsWith("BM")) return bitmapHead(in, head);
+    if (head.startsWith(QByteArray(kPngSignature, 8))) return pngHead(in, head);
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifHead(in);
+    if (head.startsWith("\xFF\xD8")) return jpegHead(in);
+    if (head.size() >= 2 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6') return netpbmHead(in, head[1]);
+    if (head.startsWith("/* XPM")) return xpmHead(in, head + in.read(kTextHeadBytes));
+    // The decoder finds an X bitmap's "#define" lines after any lines before them.
+    const QByteArray text = head + in.read(kTextHeadBytes);
+    if (text.contains("#define")) return xbmHead(in, text);
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// What a picture file's own bytes say before any decoder reads them: whether the file can hold
+// what its headers declare, and the size of the picture a decoder would make of it.
+#include <QByteArray>
+#include <QIODevice>
+#include <QSize>
+
+namespace platform {
+
+struct PictureHead {
+    // False for a file that no real file of its format looks like: one that cannot hold what its
+    // headers declare, whose picture would be out of proportion to it.
+    bool whole = true;
+    // The decoder built into Qt for a bitmap or a PNG file; empty for any other file.
+    QByteArray format;
+    // The size of the picture the decoder makes, when the headers tell it; invalid otherwise.
+    QSize size;
+};
+
+// Reads the structure of the file open in `in` from its first byte (and leaves `in` anywhere).
+// A bitmap holds its file header, the whole info header it declares (of a size the decoder
+// reads as declared), every row of plain pixels, and run-length data that reaches its last row.
+// A PNG file's chunks fit the file, with compressed data enough for its rows. A GIF's frames
+// cover its screen, each with data enough to fill it. A JPEG's scan data runs to its end marker,
+// long enough for the blocks it declares. Portable bitmaps, X bitmaps and X pixmaps hold data for
+// every pixel their headers declare. Any other file is whole as far as this can tell.
+PictureHead readPictureHead(QIODevice& in);
+
+}  // namespace platform

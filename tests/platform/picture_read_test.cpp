@@ -1,0 +1,676 @@
+// Reading picture files from outside: what a file must hold before a decoder sees it, and the
+// plain bitmaps read without one.
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+#include <cstring>
+#include <map>
+#include <vector>
+#include <gtest/gtest.h>
+
+#include "platform/picture_read.h"
+#include "support/temp_folder.h"
+
+using namespace platform;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG chunk: its length, type, data and a CRC (not checked before the length).
+QByteArray pngChunk(const char* type, quint32 claimedLength, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian(claimedLength, chunk.data());
+    return chunk + type + data + QByteArray(4, '\0');
+}
+
+template <typename T>
+QByteArray little(T value) {
+    QByteArray bytes(sizeof(T), '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A bitmap file: its file header, an info header of 40 bytes, a palette of 2^bits entries for up
+// to 8 bits a pixel, then the pixel data as given.
+QByteArray bitmap(qint32 width, qint32 height, quint16 bits, quint32 compression, quint32 dataSize,
+                  const QByteArray& pixels) {
+    const QByteArray palette = bits <= 8 ? QByteArray(4 << bits, '\0') : QByteArray();
+    const quint32 offset = 14 + 40 + static_cast<quint32>(palette.size());
+    return "BM" + little<quint32>(offset + static_cast<quint32>(pixels.size())) + little<quint32>(0) +
+           little<quint32>(offset) + little<quint32>(40) + little<qint32>(width) + little<qint32>(height) +
+           little<quint16>(1) + little<quint16>(bits) + little<quint32>(compression) + little<quint32>(dataSize) +
+           QByteArray(16, '\0') + palette + pixels;
+}
+
+// The same with the old header of 12 bytes: 16-bit sizes, no compression.
+QByteArray coreBitmap(quint16 width, quint16 height, quint16 bits, const QByteArray& pixels) {
+    const quint32 offset = 14 + 12;
+    return "BM" + little<quint32>(offset + static_cast<quint32>(pixels.size())) + little<quint32>(0) +
+           little<quint32>(offset) + little<quint32>(12) + little<quint16>(width) + little<quint16>(height) +
+           little<quint16>(1) + little<quint16>(bits) + pixels;
+}
+
+// Rows of 24-bit pixels in the colour (200, 100, 50), each padded to four bytes.
+QByteArray pixelRows(int width, int height) {
+    QByteArray row = QByteArray("\x32\x64\xc8").repeated(width);
+    row += QByteArray((4 - row.size() % 4) % 4, '\0');
+    return row.repeated(height);
+}
+
+}  // namespace
+
+TEST(PictureRead, PicturesDecodeByContentAndPngChunksMustFitTheFile) {
+    testkit::TempFolder dir;
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(qRgb(200, 100, 50));
+    const QByteArray png = encoded(image, "PNG");
+    QImage described = image;
+    described.setText("Comment", "a text chunk");
+    const QByteArray iend = png.right(12);
+    const QByteArray body = png.left(png.size() - 12);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool whole, decodes;
+    };
+    const Case cases[] = {
+        {"a.png", png, true, true},
+        {"png named bmp.bmp", png, true, true},
+        {"a.bmp", encoded(image, "BMP"), true, true},
+        {"a text chunk.png", encoded(described, "PNG"), true, true},
+        // A few hundred bytes that claim a gigabyte: never handed to the decoder.
+        {"a text chunk claiming a gigabyte.png", body + pngChunk("tEXt", 1u << 30, "a b") + iend, false, false},
+        {"a chunk longer than the format allows.png", body + pngChunk("tEXt", 0x80000000u, "") + iend, false, false},
+        {"cut inside a chunk.png", png.left(png.size() - 20), false, false},
+        {"not a picture.bmp", "BM but nothing more", false, false},
+        // Bitmaps hold every row their header declares; a few bytes declaring 4000 by 4000 pixels
+        // would decode to sixteen million blank ones.
+        {"a bitmap with padded rows.bmp", bitmap(5, 3, 24, 0, 0, pixelRows(5, 3)), true, true},
+        {"a top-down bitmap.bmp", bitmap(5, -3, 24, 0, 0, pixelRows(5, 3)), true, true},
+        {"an old-header bitmap.bmp", coreBitmap(5, 3, 24, pixelRows(5, 3)), true, true},
+        {"a bitmap one byte short.bmp", encoded(image, "BMP").chopped(1), false, false},
+        {"a hand-made bitmap one byte short.bmp", bitmap(5, 3, 24, 0, 0, pixelRows(5, 3).chopped(1)), false, false},
+        {"a bitmap declaring 4000 by 4000.bmp", bitmap(4000, 4000, 24, 0, 0, "\x01\x02"), false, false},
+        {"a top-down bitmap declaring 4000 by 4000.bmp", bitmap(4000, -4000, 32, 3, 0, QByteArray(144, '\x7f')), false, false},
+        {"an old-header bitmap declaring 4000 by 4000.bmp", coreBitmap(4000, 4000, 24, QByteArray(30, '\0')), false, false},
+        {"a one-bit bitmap declaring 4000 by 4000.bmp", bitmap(4000, 4000, 1, 0, 0, QByteArray(40, '\xff')), false, false},
+        {"a run-length bitmap shorter than its data.bmp", bitmap(4000, 4000, 8, 1, 5000, QByteArray("\0\1", 2)), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(pictureFileIsWhole(path), c.whole);
+        const QImage read = readPicture(path);
+        EXPECT_EQ(!read.isNull(), c.decodes);
+        // The pixmap the player and editor show follows the same rule.
+        EXPECT_EQ(!readPixmap(path).isNull(), c.decodes);
+        EXPECT_EQ(!readStoredPicture(path).isNull(), c.decodes);
+        // A header check: it takes what decodes, and never a file that is not whole.
+        if (c.decodes || !c.whole) {
+            EXPECT_EQ(isReadablePicture(path), c.decodes);
+        }
+        if (c.decodes) {
+            EXPECT_EQ(read.format(), QImage::Format_RGB32);
+            EXPECT_EQ(read.pixel(3, 2), image.pixel(3, 2));
+        }
+    }
+    EXPECT_TRUE(readPicture(dir.file("missing.png")).isNull());
+    EXPECT_TRUE(readPixmap(dir.file("missing.png")).isNull());
+    EXPECT_FALSE(isReadablePicture(dir.file("missing.png")));
+}
+
+TEST(PictureRead, StoredPicturesKeepTheirTransparency) {
+    testkit::TempFolder dir;
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(10, 20, 30, 0));
+    image.setPixel(1, 0, qRgba(10, 20, 30, 255));
+    const QString path = dir.write(QStringLiteral("clear.png"), encoded(image, "PNG"));
+    const QImage stored = readStoredPicture(path);
+    ASSERT_TRUE(stored.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(stored.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(stored.pixel(1, 0)), 255);
+    EXPECT_EQ(qAlpha(readPicture(path).pixel(0, 0)), 255);
+}
+
+namespace {
+
+// A bitmap of 24-bit pixels with the given resolution: each byte of the pixel rows (padding
+// included) from a running number.
+QByteArray plainBitmap(qint32 width, qint32 height, qint32 dotsPerMeter, uint32_t seed) {
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    QByteArray pixels(int(stride * std::abs(height)), '\0');
+    for (char& b : pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        b = char(seed >> 24);
+    }
+    QByteArray file = bitmap(width, height, 24, 0, 0, pixels);
+    qToLittleEndian(dotsPerMeter, file.data() + 38);
+    qToLittleEndian(dotsPerMeter / 2, file.data() + 42);
+    return file;
+}
+
+QImage decodedByQt(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
+void expectSameImage(const QImage& read, const QImage& qt) {
+    ASSERT_FALSE(qt.isNull());
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.format(), qt.format());
+    ASSERT_EQ(read.size(), qt.size());
+    EXPECT_EQ(read.dotsPerMeterX(), qt.dotsPerMeterX());
+    EXPECT_EQ(read.dotsPerMeterY(), qt.dotsPerMeterY());
+    const qsizetype bytes = qsizetype(read.width()) * 4;
+    for (int y = 0; y < read.height(); ++y) ASSERT_EQ(std::memcmp(read.constScanLine(y), qt.constScanLine(y), std::size_t(bytes)), 0) << "row " << y;
+}
+
+}  // namespace
+
+// The bitmaps the programs write are read without the toolkit's decoder, pixel for pixel as it
+// reads them: every row padding, both row orders, resolution or none.
+TEST(PictureRead, PlainBitmapsReadAsTheDecoderReadsThem) {
+    testkit::TempFolder dir;
+    uint32_t seed = 1;
+    for (const qint32 width : {1, 2, 3, 4, 5, 7, 64}) {
+        for (const qint32 height : {1, 3, -1, -4}) {
+            for (const qint32 dotsPerMeter : {0, 2835}) {
+                SCOPED_TRACE(QStringLiteral("%1 x %2, %3 dots a metre").arg(width).arg(height).arg(dotsPerMeter).toStdString());
+                const QByteArray bytes = plainBitmap(width, height, dotsPerMeter, ++seed);
+                const std::optional<QImage> plain = platform::decodePlainBitmap(bytes);
+                ASSERT_TRUE(plain.has_value());
+                expectSameImage(*plain, decodedByQt(bytes));
+                expectSameImage(readStoredPicture(dir.write(QStringLiteral("plain.bmp"), bytes)), decodedByQt(bytes));
+            }
+        }
+    }
+    // Any other bitmap is the decoder's; a plain one cut short is no picture.
+    const QByteArray plain = plainBitmap(5, 3, 0, 9);
+    QByteArray paletted = plainBitmap(5, 3, 0, 9);
+    qToLittleEndian<quint16>(8, paletted.data() + 28);
+    QByteArray offset = plain;
+    qToLittleEndian<quint32>(58, offset.data() + 10);
+    offset.insert(54, QByteArray(4, '\0'));
+    for (const QByteArray& other : {paletted, offset, coreBitmap(5, 3, 24, pixelRows(5, 3)), plain.chopped(1)})
+        EXPECT_FALSE(platform::decodePlainBitmap(other).has_value());
+    expectSameImage(readStoredPicture(dir.write(QStringLiteral("offset.bmp"), offset)), decodedByQt(offset));
+    EXPECT_TRUE(readStoredPicture(dir.write(QStringLiteral("short.bmp"), plain.chopped(1))).isNull());
+    // A plain bitmap in a longer file reads its own bytes only.
+    expectSameImage(readStoredPicture(dir.write(QStringLiteral("long.bmp"), plain + "trailing")), decodedByQt(plain));
+}
+
+namespace {
+
+// A picture's presence as each reader sees it: whole, decoded, decoded as stored, and found
+// readable by its header. One answer for all.
+void expectRead(const QString& path, bool reads) {
+    EXPECT_EQ(pictureFileIsWhole(path), reads);
+    EXPECT_EQ(!readPicture(path).isNull(), reads);
+    EXPECT_EQ(!readStoredPicture(path).isNull(), reads);
+    EXPECT_EQ(isReadablePicture(path), reads);
+}
+
+// A bitmap with an info header of 40 bytes, `colours` palette entries and the pixel data as given.
+QByteArray indexedBitmap(qint32 width, qint32 height, quint16 bits, quint32 compression, quint32 colours,
+                         const QByteArray& pixels) {
+    QByteArray file = bitmap(width, height, bits, compression, 0, QByteArray());
+    file.truncate(14 + 40);
+    qToLittleEndian(colours, file.data() + 46);
+    QByteArray palette;
+    for (quint32 i = 0; i < colours; ++i) palette += little<quint32>(0x00102030u * (i + 1));
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    qToLittleEndian(offset, file.data() + 10);
+    qToLittleEndian(offset + quint32(pixels.size()), file.data() + 2);
+    return file + palette + pixels;
+}
+
+// The LZW codes of a GIF frame's colour indices as a GIF encoder writes them (the code width
+// grows with the table, a clear code when it is full), after the minimum code size and in
+// sub-blocks of up to 255 bytes.
+QByteArray gifData(const std::vector<quint8>& indices, int minCodeSize = 2) {
+    const int clear = 1 << minCodeSize, end = clear + 1;
+    std::map<std::pair<int, int>, int> table;
+    int next = end + 1, width = minCodeSize + 1;
+    QByteArray packed;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](int code) {
+        pending |= quint32(code) << pendingBits;
+        for (pendingBits += width; pendingBits >= 8; pendingBits -= 8, pending >>= 8) packed += char(pending & 0xFF);
+    };
+    put(clear);
+    int prefix = -1;
+    for (const quint8 k : indices) {
+        if (prefix < 0) {
+            prefix = k;
+            continue;
+        }
+        if (const auto found = table.find({prefix, k}); found != table.end()) {
+            prefix = found->second;
+            continue;
+        }
+        put(prefix);
+        const int entry = next++;
+        table[{prefix, k}] = entry;
+        if (entry >= (1 << width)) ++width;
+        if (entry == 4095) {
+            put(clear);
+            table.clear();
+            next = end + 1;
+            width = minCodeSize + 1;
+        }
+        prefix = k;
+    }
+    if (prefix >= 0) put(prefix);
+    put(end);
+    if (pendingBits > 0) packed += char(pending & 0xFF);
+    QByteArray data(1, char(minCodeSize));
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        data += char(block.size()) + block;
+    }
+    return data + '\0';
+}
+
+// One colour index over a whole frame.
+QByteArray gifFill(QSize size, quint8 index) {
+    return gifData(std::vector<quint8>(std::size_t(size.width()) * std::size_t(size.height()), index));
+}
+
+// The colour indices (x + 2y) % 4, row by row.
+QByteArray gifPattern(QSize size) {
+    std::vector<quint8> indices;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) indices.push_back(quint8((x + 2 * y) % 4));
+    return gifData(indices);
+}
+
+struct GifFrame {
+    QRect at;
+    QByteArray data;  // as gifData writes it
+};
+
+// A GIF file: the logical screen with a table of four colours (black, white, red, blue), the
+// frames, the trailer.
+QByteArray gifFile(QSize screen, const std::vector<GifFrame>& frames) {
+    QByteArray file = "GIF89a" + little<quint16>(quint16(screen.width())) + little<quint16>(quint16(screen.height())) +
+                      QByteArray("\x81\0\0", 3) + QByteArray("\0\0\0\xff\xff\xff\xff\0\0\0\0\xff", 12);
+    for (const GifFrame& f : frames)
+        file += '\x2c' + little<quint16>(quint16(f.at.x())) + little<quint16>(quint16(f.at.y())) +
+                little<quint16>(quint16(f.at.width())) + little<quint16>(quint16(f.at.height())) + '\0' + f.data;
+    return file + '\x3b';
+}
+
+QByteArray jpeg(const QImage& image, bool progressive) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+// Where a JPEG marker's segment starts (at its 0xFF); -1 when there is none.
+qsizetype jpegMarker(const QByteArray& file, quint8 marker) { return file.indexOf(QByteArray("\xff", 1) + char(marker)); }
+
+// The JPEG with the size its frame header declares changed.
+QByteArray jpegDeclaring(QByteArray file, QSize size) {
+    qsizetype at = jpegMarker(file, 0xC0);
+    if (at < 0) at = jpegMarker(file, 0xC2);
+    EXPECT_GE(at, 0);
+    qToBigEndian(quint16(size.height()), file.data() + at + 5);
+    qToBigEndian(quint16(size.width()), file.data() + at + 7);
+    return file;
+}
+
+// The JPEG up to the end of its first scan header: the scan's data and the end are cut off.
+QByteArray jpegCutAfterScanHeader(const QByteArray& file) {
+    const qsizetype at = jpegMarker(file, 0xDA);
+    EXPECT_GE(at, 0);
+    return file.left(at + 2 + qFromBigEndian<quint16>(file.constData() + at + 2));
+}
+
+}  // namespace
+
+// A bitmap shorter than its headers is no picture: the decoder would make one of the declared
+// size without writing a pixel of it. A header size the decoder does not know is read by it as
+// the old 12-byte header's, so 29 bytes declared 64 by 64 or 4000 by 4000 pixels.
+TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
+    testkit::TempFolder dir;
+    const QByteArray info = bitmap(64, 64, 24, 0, 0, pixelRows(64, 64));
+    const QByteArray core = coreBitmap(64, 64, 24, pixelRows(64, 64));
+    // The old header's fields after a header size the decoder does not know.
+    const auto unknownHeader = [](quint32 headerSize, quint16 side) {
+        return "BM" + little<quint32>(29) + little<quint32>(0) + little<quint32>(26) + little<quint32>(headerSize) +
+               little<quint16>(side) + little<quint16>(side) + little<quint16>(1) + little<quint16>(24) + QByteArray(3, '\0');
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a bitmap cut at 14 bytes", info.left(14)},
+        {"a bitmap cut at 26 bytes", info.left(26)},
+        {"a bitmap cut at 29 bytes", info.left(29)},
+        {"a bitmap cut at 53 bytes", info.left(53)},
+        {"an old-header bitmap cut at 14 bytes", core.left(14)},
+        {"an old-header bitmap cut at 25 bytes", core.left(25)},
+        {"29 bytes with a header size of 0 declaring 64 by 64", unknownHeader(0, 64)},
+        {"29 bytes with a header size of 0 declaring 4000 by 4000", unknownHeader(0, 4000)},
+        {"29 bytes with a header size of 16 declaring 64 by 64", unknownHeader(16, 64)},
+        {"a 56-byte header, which the decoder reads as the old one", [&] {
+             QByteArray v3 = bitmap(4, 3, 24, 0, 0, QByteArray(16, '\0') + pixelRows(4, 3));
+             qToLittleEndian<quint32>(56, v3.data() + 14);
+             qToLittleEndian<quint32>(14 + 56, v3.data() + 10);
+             return v3;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("head.bmp"), c.bytes), false);
+    }
+    // The same bitmaps whole.
+    expectRead(dir.write(QStringLiteral("info.bmp"), info), true);
+    expectRead(dir.write(QStringLiteral("core.bmp"), core), true);
+}
+
+// Run-length data must reach the last row: 64 bytes whose size field is 0 would otherwise
+// decode to 5000 by 5000 pixels. Files as encoders write them, each row ended by an end of
+// line, the last by an end of bitmap (or both), or rows passed by a delta, are read.
+TEST(PictureRead, RunLengthDataReachesItsLastRow) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    // Three rows of 4 pixels, bottom-up: a run of 1s; 0 1 2 as an absolute run and a 2; 2 2 0 0.
+    const QByteArray rows8[] = {QByteArray("\x04\x01", 2), QByteArray("\0\x03\0\x01\x02\0\x01\x02", 8),
+                                QByteArray("\x02\x02\x02\0", 4)};
+    const QByteArray every8 = rows8[0] + eol + rows8[1] + eol + rows8[2];
+    // Two rows of 5 pixels at 4 bits: 1 2 1 2 1; then 3 0 1 as an absolute run and a run of two 2s.
+    const QByteArray every4 = QByteArray("\x05\x12", 2) + eol + QByteArray("\0\x03\x30\x10\x02\x22", 6);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"rle8 each row ended, then the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eol + eob), true},
+        {"rle8 the last row ended by the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eob), true},
+        {"rle8 a row passed by a delta",
+         indexedBitmap(4, 3, 8, 1, 3, rows8[0] + eol + QByteArray("\0\x02\0\x01", 4) + rows8[2] + eob), true},
+        {"rle8 the end in the last row", indexedBitmap(4, 3, 8, 1, 3, rows8[0] + eol + rows8[1] + eol + eob), true},
+        {"rle4 each row ended, then the end", indexedBitmap(5, 2, 4, 2, 4, every4 + eol + eob), true},
+        {"rle4 the last row ended by the end", indexedBitmap(5, 2, 4, 2, 4, every4 + eob), true},
+        {"rle8 the end before the last row", indexedBitmap(4, 3, 8, 1, 3, rows8[0] + eol + rows8[1] + eob), false},
+        {"rle8 cut before the last row", indexedBitmap(4, 3, 8, 1, 3, rows8[0] + eol + rows8[1]), false},
+        {"rle4 the end before the last row", indexedBitmap(5, 2, 4, 2, 4, QByteArray("\x05\x12", 2) + eob), false},
+        {"rle8 of 64 bytes declaring 5000 by 5000",
+         indexedBitmap(5000, 5000, 8, 1, 1, QByteArray("\x05\0", 2) + eol + eob), false},
+        {"rle4 of 64 bytes declaring 5000 by 5000",
+         indexedBitmap(5000, 5000, 4, 2, 1, QByteArray("\x05\0", 2) + eol + eob), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
+        expectRead(path, c.reads);
+    }
+    // What the encoders' files hold, pixel for pixel (palette entry k is 0x102030 times k + 1).
+    const QRgb index[] = {0xFF102030u, 0xFF204060u, 0xFF306090u, 0xFF4080C0u};
+    const QImage three = readPicture(dir.write(QStringLiteral("three.bmp"), indexedBitmap(4, 3, 8, 1, 3, every8 + eob)));
+    EXPECT_EQ(three.pixel(0, 2), index[1]);
+    EXPECT_EQ(three.pixel(0, 1), index[0]);
+    EXPECT_EQ(three.pixel(3, 1), index[2]);
+    EXPECT_EQ(three.pixel(1, 0), index[2]);
+    EXPECT_EQ(three.pixel(2, 0), index[0]);
+    const QImage two = readPicture(dir.write(QStringLiteral("two.bmp"), indexedBitmap(5, 2, 4, 2, 4, every4 + eob)));
+    EXPECT_EQ(two.pixel(4, 1), index[1]);
+    EXPECT_EQ(two.pixel(0, 0), index[3]);
+    EXPECT_EQ(two.pixel(2, 0), index[1]);
+    EXPECT_EQ(two.pixel(4, 0), index[2]);
+}
+
+// A GIF is the size of its screen, whatever its frames: frames that cover almost nothing of a
+// large screen, or whose data cannot fill them, make a picture out of proportion to the file.
+// Several frames, small frames that cover the screen together, and small screens are read.
+TEST(PictureRead, GifFramesCoverTheirScreen) {
+    testkit::TempFolder dir;
+    const QByteArray dot = gifFill(QSize(1, 1), 1);
+    const QSize big(5000, 5000);
+    // 1200 by 1000: more than a million pixels, covered by four frames of 600 by 500.
+    const QSize wide(1200, 1000), quarter(600, 500);
+    const QByteArray quarterData = gifFill(quarter, 2);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"one frame over its screen", gifFile(QSize(40, 30), {{QRect(0, 0, 40, 30), gifPattern(QSize(40, 30))}}), true},
+        {"three frames", gifFile(QSize(8, 8), {{QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 1)},
+                                               {QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 2)},
+                                               {QRect(2, 2, 4, 4), gifFill(QSize(4, 4), 3)}}),
+         true},
+        {"a small first frame, the screen covered by the frames after it",
+         gifFile(wide, {{QRect(10, 10, 1, 1), dot},
+                        {QRect(QPoint(0, 0), quarter), quarterData},
+                        {QRect(QPoint(600, 0), quarter), quarterData},
+                        {QRect(QPoint(0, 500), quarter), quarterData},
+                        {QRect(QPoint(600, 500), quarter), quarterData}}),
+         true},
+        {"a small frame on a small screen", gifFile(QSize(320, 200), {{QRect(0, 0, 40, 25), gifFill(QSize(40, 25), 1)}}),
+         true},
+        {"a screen of no size takes its frame's", gifFile(QSize(0, 0), {{QRect(2, 3, 4, 5), gifFill(QSize(4, 5), 1)}}),
+         true},
+        {"one pixel on a screen of 5000 by 5000", gifFile(big, {{QRect(0, 0, 1, 1), dot}}), false},
+        {"two pixels at the corners of 5000 by 5000",
+         gifFile(big, {{QRect(0, 0, 1, 1), dot}, {QRect(4999, 4999, 1, 1), dot}}), false},
+        {"a frame of 5000 by 5000 with the data of one pixel", gifFile(big, {{QRect(QPoint(0, 0), big), dot}}), false},
+        {"a screen of no size around a frame with the data of one pixel",
+         gifFile(QSize(0, 0), {{QRect(QPoint(0, 0), big), dot}}), false},
+        {"a small first frame, the rest of the screen never covered",
+         gifFile(wide, {{QRect(10, 10, 1, 1), dot}, {QRect(QPoint(0, 0), QSize(60, 50)), gifFill(QSize(60, 50), 2)}}),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("a.gif"), c.bytes), c.reads);
+    }
+    // What the encoder wrote is what is read.
+    const QImage pattern = readPicture(dir.write(QStringLiteral("pattern.gif"), cases[0].bytes));
+    const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    ASSERT_EQ(pattern.size(), QSize(40, 30));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(pattern.pixel(x, y), colours[(x + 2 * y) % 4]) << x << "," << y;
+    const QImage three = readPicture(dir.write(QStringLiteral("three.gif"), cases[1].bytes));
+    EXPECT_EQ(three.size(), QSize(8, 8));
+    EXPECT_EQ(three.pixel(7, 7), qRgb(255, 255, 255));
+    const QImage covered = readPicture(dir.write(QStringLiteral("covered.gif"), cases[2].bytes));
+    EXPECT_EQ(covered.size(), wide);
+    const QImage none = readPicture(dir.write(QStringLiteral("none.gif"), cases[4].bytes));
+    EXPECT_EQ(none.size(), QSize(6, 8));
+}
+
+// A JPEG's scan data runs to its end marker and is long enough for the blocks it declares:
+// one cut after its scan header would decode to a picture of the declared size, grey where the
+// data is missing.
+TEST(PictureRead, JpegScanDataRunsToItsEnd) {
+    testkit::TempFolder dir;
+    QImage image(40, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    const QByteArray baseline = jpeg(image, false), progressive = jpeg(image, true);
+    ASSERT_GT(jpegMarker(progressive, 0xC2), 0);
+    const QByteArray end("\xff\xd9", 2);
+    const qsizetype secondScan = progressive.indexOf("\xff\xda", jpegMarker(progressive, 0xDA) + 2);
+    ASSERT_GT(secondScan, 0);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"baseline", baseline, true},
+        {"progressive", progressive, true},
+        {"bytes after the end", baseline + "trailing bytes", true},
+        {"cut after its scan header", jpegCutAfterScanHeader(baseline), false},
+        {"cut inside its scan data", baseline.chopped(40), false},
+        {"a progressive one cut after its first scan", progressive.left(secondScan), false},
+        {"5000 by 5000 cut after its scan header", jpegCutAfterScanHeader(jpegDeclaring(baseline, QSize(5000, 5000))), false},
+        {"5000 by 5000 with no scan data before its end",
+         jpegCutAfterScanHeader(jpegDeclaring(baseline, QSize(5000, 5000))) + end, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("a.jpg"), c.bytes), c.reads);
+    }
+}
+
+// Where a use has a natural size, a larger picture is refused before it is decoded; a GIF's size
+// is its screen's, not its first frame's.
+TEST(PictureRead, AUseMayBoundThePictureSize) {
+    testkit::TempFolder dir;
+    const QSize bound(128, 100);
+    const auto filled = [](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(20, 40, 60));
+        return image;
+    };
+    const auto png = [&](QSize size) { return encoded(filled(size), "PNG"); };
+    const auto bmp = [](QSize size) {
+        return bitmap(size.width(), size.height(), 24, 0, 0, pixelRows(size.width(), size.height()));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool fits;
+    } cases[] = {
+        {"a bitmap as large as the bound.bmp", bmp(bound), true},
+        {"a bitmap one pixel wider.bmp", bmp(QSize(129, 1)), false},
+        {"a bitmap one pixel higher.bmp", bmp(QSize(1, 101)), false},
+        {"a top-down bitmap one pixel higher.bmp", bitmap(1, -101, 24, 0, 0, pixelRows(1, 101)), false},
+        {"an old-header bitmap one pixel wider.bmp", coreBitmap(129, 1, 24, pixelRows(129, 1)), false},
+        {"a png as large as the bound.png", png(bound), true},
+        {"a png one pixel wider.png", png(QSize(129, 100)), false},
+        {"a jpeg one pixel higher.jpg", jpeg(filled(QSize(8, 101)), false), false},
+        {"a jpeg as large as the bound.jpg", jpeg(filled(bound), false), true},
+        {"a small frame on a screen wider than the bound.gif",
+         gifFile(QSize(200, 20), {{QRect(0, 0, 100, 20), gifFill(QSize(100, 20), 1)}}), false},
+        {"a gif as large as the bound.gif", gifFile(bound, {{QRect(QPoint(0, 0), bound), gifFill(bound, 1)}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QString::fromLatin1(c.name), c.bytes);
+        ASSERT_FALSE(readPicture(path).isNull());
+        EXPECT_EQ(!readPicture(path, bound).isNull(), c.fits);
+        EXPECT_EQ(!readStoredPicture(path, bound).isNull(), c.fits);
+        EXPECT_EQ(isReadablePicture(path, bound), c.fits);
+    }
+}
+
+// The formats with text headers that Qt decodes itself, whatever a file's name: a header
+// declaring 5000 by 5000 in a few dozen bytes would decode to 25 million blank pixels. Files as
+// Qt and other programs write them are read.
+TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
+    testkit::TempFolder dir;
+    QImage image(12, 5, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"pbm as Qt writes it", encoded(image, "PBM"), true},
+        {"pgm as Qt writes it", encoded(image, "PGM"), true},
+        {"ppm as Qt writes it", encoded(image, "PPM"), true},
+        {"xbm as Qt writes it", encoded(image, "XBM"), true},
+        {"xpm as Qt writes it", encoded(image, "XPM"), true},
+        {"plain pbm with a comment", "P1\n# made by hand\n3 2\n0 1 0\n1 0 1\n", true},
+        {"plain pbm without blanks", "P1 3 2 010101", true},
+        {"plain pgm", "P2 2 2 255\n0 64\n128 255\n", true},
+        {"plain ppm", "P3 2 1 255\n255 0 0 0 0 255", true},
+        {"16-bit ppm", "P6 1 1 65535\n" + QByteArray(6, '\x7f'), true},
+        {"pbm declaring 5000 by 5000", QByteArray("P4 5000 5000\n\0\0", 15), false},
+        {"pgm declaring 5000 by 5000", QByteArray("P5 5000 5000 255\n\0\0", 19), false},
+        {"ppm declaring 5000 by 5000", QByteArray("P6 5000 5000 255\n\0\0", 19), false},
+        {"16-bit ppm one row short", "P6 2 2 65535\n" + QByteArray(12, '\x7f'), false},
+        {"plain pbm declaring 5000 by 5000", "P1 5000 5000\n0 1", false},
+        {"plain ppm declaring 5000 by 5000", "P3 5000 5000 255\n0 1 2", false},
+        {"xbm declaring 5000 by 5000", "#define a_width 5000\n#define a_height 5000\nstatic char a_bits[] = {0x00};\n", false},
+        {"xpm declaring 5000 by 5000", "/* XPM */\nstatic char *a[] = {\n\"5000 5000 1 1\",\n\". c #000000\",\n\".\"};\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QStringLiteral("picture.bmp"), c.bytes);
+        expectRead(path, c.reads);
+        if (c.reads && QByteArray(c.name).contains("Qt writes")) {
+            const QImage read = readPicture(path);
+            EXPECT_EQ(read.size(), image.size());
+            EXPECT_EQ(read.pixel(4, 2), image.pixel(4, 2));
+            EXPECT_EQ(read.pixel(5, 2), image.pixel(5, 2));
+        }
+    }
+}
+
+namespace {
+
+// A PNG chunk with its CRC.
+QByteArray checkedPngChunk(const char* type, const QByteArray& data) {
+    const QByteArray typed = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : typed) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    QByteArray chunk(4, '\0'), sum(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    qToBigEndian(~crc, sum.data());
+    return chunk + typed + sum;
+}
+
+}  // namespace
+
+// A PNG file's compressed data can stand for 1032 times its bytes at most: a header declaring
+// 5000 by 5000 pixels over a hundred bytes of data would decode to a picture blank where the
+// data is missing. Qt's own files of one colour, the most compressed there are, are read.
+TEST(PictureRead, PngDataCanFillThePictureItDeclares) {
+    testkit::TempFolder dir;
+    const auto png = [](QSize size, QImage::Format format) {
+        QImage image(size, format);
+        image.fill(0);
+        return encoded(image, "PNG");
+    };
+    const auto header = [](quint32 width, quint32 height, char depth, char colourType) {
+        QByteArray data(13, '\0');
+        qToBigEndian(width, data.data());
+        qToBigEndian(height, data.data() + 4);
+        data[8] = depth;
+        data[9] = colourType;
+        return checkedPngChunk("IHDR", data);
+    };
+    const QByteArray signature("\x89PNG\r\n\x1a\n", 8), end = checkedPngChunk("IEND", {});
+    const QByteArray hundred = qCompress(QByteArray(5000, '\0')).mid(4, 100);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"one colour, 2000 by 2000", png(QSize(2000, 2000), QImage::Format_RGB32), true},
+        {"one colour, 2000 by 2000, one bit a pixel", png(QSize(2000, 2000), QImage::Format_Mono), true},
+        {"5000 by 5000 over a hundred bytes",
+         signature + header(5000, 5000, 8, 2) + checkedPngChunk("IDAT", hundred) + end, false},
+        {"5000 by 5000 at one bit a pixel over a hundred bytes",
+         signature + header(5000, 5000, 1, 0) + checkedPngChunk("IDAT", hundred) + end, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("a.png"), c.bytes), c.reads);
+    }
+}
