@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menufile/menu_columns.h"
 #include "menufile/menu_file.h"
 #include "platform/picture_read.h"
 #include "platform/file_lookup.h"
@@ -91,7 +92,8 @@ bool MenuDocument::saveMenu(const QString& saveName) {
     const menufile::SaveMenuResult r = menufile::SaveMenu(folder_, saveName, menu);
     if (!r.write) {
         notice(Notice::Icon::Exclamation,
-               QStringLiteral("The menu could not be saved: \n") + saveName + QStringLiteral("\n") + r.write.error);
+               QStringLiteral("The menu could not be saved: \n") + menufile::quotedLine(saveName) +
+                   QStringLiteral("\n") + r.write.error);
         return false;
     }
     caption = menu.MenuCaption + QStringLiteral(" (") + saveName + QStringLiteral(")");
@@ -276,7 +278,9 @@ void MenuDocument::clipPaste(const ButtonClipboard& clipboard) {
     ButtonRecord b = *clipboard.button;
     if (platform::findInFolder(folder_, b.UpImage).isEmpty()) {
         notice(Notice::Icon::Exclamation,
-               QStringLiteral("Button %1 image not found: \n%2").arg(menu.BtnCnt() + 1).arg(b.UpImage));
+               QStringLiteral("Button %1 image not found: \n%2")
+                   .arg(menu.BtnCnt() + 1)
+                   .arg(menufile::quotedLine(b.UpImage)));
         return;
     }
     undoMake();

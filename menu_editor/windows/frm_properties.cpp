@@ -305,7 +305,7 @@ void frmProperties::deriveNames() {
 void frmProperties::imageBoxLeft(int k) {
     QComboBox* box = Combo1[k];
     if (pictureNameAccepted(context_.editorFolder, box->currentText())) return;
-    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage()});
+    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage(box->currentText())});
     const QString opening[4] = {opening_.UpImage, opening_.ActiveImage, opening_.DownImage, opening_.AccImage};
     box->setEditText(opening[k]);
     QTimer::singleShot(0, box, [box] { box->setFocus(); });

@@ -56,7 +56,9 @@ public:
     // Save and Save As for a window; true when the menu was written.
     bool saveWindow(frmDocument* doc);
     bool mnuSaveAs_Click(frmDocument* doc);
-    void openMenu(const QString& name);  // Open and the menu list: the name is checked first
+    // Open and the menu list: a name without extension is the menu file of that name first; the
+    // name is checked before a window opens.
+    void openMenu(const QString& typed);
 
     frmDocument* activeDocument() const;
     QList<frmDocument*> documents() const;

@@ -71,8 +71,9 @@ void MDIForm1::ShowStartDialog() {
     }
 }
 
-void MDIForm1::openMenu(const QString& name) {
-    if (name.isEmpty()) return;
+void MDIForm1::openMenu(const QString& typed) {
+    if (typed.isEmpty()) return;
+    const QString name = menuNameToOpen(env_.editorFolder, typed);
     if (platform::findInFolder(env_.editorFolder, name).isEmpty()) {
         message(menuNotFoundMessage(name), false);
         return;
