@@ -48,6 +48,7 @@ public:
     // Start-up after the window is shown: the command line's menu, or the start dialog.
     void start(const QString& commandLine);
 
+    // A new menu window opens inside the area, cascaded from the window opened before it.
     frmDocument* NewMenuWindow(bool withProperties);
     void ShowStartDialog();
     void RefreshMenuList();
@@ -126,6 +127,9 @@ private:
     // 27 transparency) with an undo step, and colour button `index` unlatches.
     void AssertClrChange(int index);
     void nameControls();  // each control's name as its object name
+    // A new window with the menu `name` loaded; null when the load failed and the window closed.
+    frmDocument* openMenuWindow(const QString& name);
+    void placeNewWindow(frmDocument* doc);
     void buildMenus();
     void BuildToolbar();
     // The font name box changed; `apply` false only brings the swatch in line with the text.
