@@ -89,6 +89,7 @@ bool MenuDocument::loadMenu(const QString& thisMenu) {
 }
 
 bool MenuDocument::saveMenu(const QString& saveName) {
+    endDrag();
     const menufile::SaveMenuResult r = menufile::SaveMenu(folder_, saveName, menu);
     if (!r.write) {
         notice(Notice::Icon::Exclamation,
@@ -308,15 +309,17 @@ void MenuDocument::endDrag() {
     dragStepDue_ = false;
 }
 
-void MenuDocument::dragStep() {
-    if (!dragStepDue_) return;
-    dragStepDue_ = false;
-    takeUndoStep();
+bool MenuDocument::dragChange() {
+    if (!dragging_) return false;
+    if (dragStepDue_) {
+        dragStepDue_ = false;
+        takeUndoStep();
+    }
+    return true;
 }
 
 void MenuDocument::dragCorner(int& left, int& top, QPoint p) {
-    if (QPoint(left, top) == p) return;
-    dragStep();
+    if (QPoint(left, top) == p || !dragChange()) return;
     left = p.x();
     top = p.y();
 }
@@ -337,8 +340,7 @@ void MenuDocument::resizeTextBox(int handle, QPoint pointer) {
     const QPoint snapped = snapToGuides(pointer, textBoxRect().size(), guides);
     const EditRect r = moveHandle(EditRect::of(textBoxRect()), handle, snapped);
     const QRect resized(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (resized == textBoxRect()) return;
-    dragStep();
+    if (resized == textBoxRect() || !dragChange()) return;
     menu.textLeft = resized.left();
     menu.textTop = resized.top();
     menu.textWidth = resized.width();
