@@ -72,8 +72,12 @@ public:
     frmToolTip* toolTip() const { return toolTip_; }
     // The toolbar button clicked last; 27 also after the menu dialog's transparency chooser.
     int lastToolIndex() const { return LastToolIndex; }
-    // Where the next tooltip comes up: its top-left corner on the screen.
-    void anchorTipAt(QPoint topLeft) { TipAnchor = topLeft; }
+    // The control a dialog's next tooltip belongs to and, when given, where it comes up: its
+    // top-left corner on the screen (else where the last one came up).
+    void anchorTipAt(std::optional<QPoint> topLeft, QWidget* control) {
+        if (topLeft) TipAnchor = *topLeft;
+        TipControl = control;
+    }
     // A colour chosen for toolbar button `index` (16 text, 25 clock labels, 27 transparency with
     // its choice): it goes to the active menu as AssertClrChange does.
     void applyChosenColour(int index, menufile::ColorValue colour, int transColor = -1);
@@ -153,6 +157,7 @@ private:
     menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
     int ChosenTransColor = -1;             // the transparency choice a chooser hands back
     QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
+    QPointer<QWidget> TipControl;  // the dialog control the tooltip belongs to
     EditorEnvironment env_;
     EditorSettings settings_;
     ButtonClipboard clipboard_;

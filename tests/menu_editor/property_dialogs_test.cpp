@@ -388,7 +388,9 @@ TEST_F(DialogTest, HoverHelpAnchorsUnderTheBoxALabelNames) {
     ButtonTransfer t = button();
     frmProperties dlg(t, {}, context());
     std::vector<std::pair<int, std::optional<QPoint>>> asked;
-    installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor) { asked.emplace_back(index, anchor); });
+    installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor, QWidget*) {
+        asked.emplace_back(index, anchor);
+    });
     dlg.show();
     QLabel* up = nullptr;
     for (QLabel* l : dlg.findChildren<QLabel*>())
