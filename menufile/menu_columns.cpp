@@ -68,6 +68,17 @@ QString oneLine(const QString& text) {
 
 QString displayText(const QString& text) { return platform::shownLineBreaks(text, platform::Pilcrow::Break); }
 
+QString quotedLine(const QString& text) {
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n')) ++end;
+    const QStringView line = QStringView(text).left(end);
+    QString out;
+    out.reserve(std::min<qsizetype>(line.size(), kQuotedLength) + 3);
+    for (const QChar c : line.left(kQuotedLength)) out.append(c.isPrint() ? c : QLatin1Char('?'));
+    if (line.size() > kQuotedLength) out.append(QStringLiteral("..."));
+    return out;
+}
+
 QString bareName(const QString& name) {
     QString out = platform::fileNameOf(name);
     const qsizetype colon = out.lastIndexOf(QLatin1Char(':'));

@@ -30,6 +30,11 @@ QString oneLine(const QString& text);
 // A text as a label shows it: CR LF, lone CR, LF and the pilcrow each become '\n'.
 QString displayText(const QString& text);
 
+// A file's text as a message quotes it: its first line, at most kQuotedLength characters of it
+// (then "..."), every character that cannot be printed shown as "?".
+inline constexpr int kQuotedLength = 80;
+QString quotedLine(const QString& text);
+
 // The name without any folder or drive part: cut after the last '\' or '/', then after the last ':'.
 QString bareName(const QString& name);
 

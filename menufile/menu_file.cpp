@@ -185,7 +185,7 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
     m.BackImage = bareName(back);
     if (platform::findInFolder(folder, m.BackImage).isEmpty()) {
         r.status = LoadStatus::BackgroundNotFound;
-        r.message = QStringLiteral("Menu background image not found: \n") + back;
+        r.message = QStringLiteral("Menu background image not found: \n") + quotedLine(back);
         return r;
     }
     m.MenuCaption = in.next();
@@ -203,7 +203,8 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
         b.UpImage = bareName(up);
         if (platform::findInFolder(folder, b.UpImage).isEmpty()) {
             r.status = LoadStatus::UpImageNotFound;
-            r.message = QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(m.BtnCnt() + 1).arg(up);
+            r.message =
+                QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(m.BtnCnt() + 1).arg(quotedLine(up));
             return r;
         }
         b.ActiveImage = bareName(in.next());
@@ -220,7 +221,24 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
 }
 
 QString menuTooLargeMessage(const QString& name) {
-    return QStringLiteral("Menu Definition File larger than %1 MB, not read: \n").arg(kLargestMenuFile >> 20) + name;
+    return QStringLiteral("Menu Definition File larger than %1 MB, not read: \n").arg(kLargestMenuFile >> 20) +
+           quotedLine(name);
+}
+
+bool looksLikeMenu(const QStringList& lines) {
+    constexpr qsizetype kLayoutLine = 8;
+    if (lines.size() < kLayoutLine) return false;
+    for (const QString& line : lines)
+        if (line.contains(QChar(0))) return false;
+    const QString& layout = lines.at(kLayoutLine - 1);
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype digits = 0;
+    while (digits < layout.size() && isDigit(layout.at(digits))) ++digits;
+    return digits > 0 && QStringView(layout).mid(digits).trimmed().isEmpty();
+}
+
+QString notAMenuMessage(const QString& name) {
+    return QStringLiteral("Not a Menu Definition File: \n") + quotedLine(name);
 }
 
 LoadMenuResult LoadMenu(const QString& folder, const QString& thisMenu) {
@@ -231,7 +249,13 @@ LoadMenuResult LoadMenu(const QString& folder, const QString& thisMenu) {
         LoadMenuResult r;
         r.status = read.tooLarge ? LoadStatus::MenuTooLarge : LoadStatus::MenuNotFound;
         r.message = read.tooLarge ? menuTooLargeMessage(thisMenu)
-                                  : QStringLiteral("Menu Definition File not found: \n") + thisMenu;
+                                  : QStringLiteral("Menu Definition File not found: \n") + quotedLine(thisMenu);
+        return r;
+    }
+    if (!looksLikeMenu(*read.lines)) {
+        LoadMenuResult r;
+        r.status = LoadStatus::NotAMenu;
+        r.message = notAMenuMessage(thisMenu);
         return r;
     }
     return readMenuLines(*read.lines, folder);

@@ -44,11 +44,17 @@ struct SaveMenuResult {
 // Writes the menu into the file saveName of folder, replacing it through the safe replace.
 SaveMenuResult SaveMenu(const QString& folder, const QString& saveName, const MenuModel& menu);
 
-enum class LoadStatus { Loaded, MenuNotFound, MenuTooLarge, BackgroundNotFound, UpImageNotFound };
+enum class LoadStatus { Loaded, MenuNotFound, MenuTooLarge, NotAMenu, BackgroundNotFound, UpImageNotFound };
 
 // A menu of 200 buttons holds far less; a larger file is refused with a message, never cut.
 inline constexpr qint64 kLargestMenuFile = 64ll * 1024 * 1024;
 QString menuTooLargeMessage(const QString& name);
+
+// Whether a file's lines can be a menu: text without NUL characters, with at least the eight lines
+// up to the menu layout line, which holds digits only (blanks may follow them). Anything else, a
+// program or a document, is not read as a menu.
+bool looksLikeMenu(const QStringList& lines);
+QString notAMenuMessage(const QString& name);
 
 struct LoadMenuResult {
     LoadStatus status = LoadStatus::Loaded;
@@ -59,7 +65,8 @@ struct LoadMenuResult {
 
 // Reads the file thisMenu of folder. Pictures are named by their bare names (any folder or drive
 // part of a stored name is dropped); the background and every up image must be in the folder. A
-// file larger than kLargestMenuFile is not read.
+// file larger than kLargestMenuFile is not read, nor one that does not look like a menu. Messages
+// quote names as quotedLine gives them.
 // A column that is missing (a short line) or not all digits leaves its field at the model's
 // default; a code outside its table (transparency, alignment, animation, shortcut, a screen
 // position above 10) does too, and transparency codes other than "10" to "15" read as none. A file

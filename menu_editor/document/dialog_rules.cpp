@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menufile/menu_columns.h"
 #include "menufile/standard_colors.h"
 #include "platform/file_lookup.h"
 #include "platform/numeric.h"
@@ -55,8 +56,9 @@ int missingPictureBox(const ButtonEntries& e, const ButtonTransfer& opening, con
     return -1;
 }
 
-QString cannotFindFileMessage() {
-    return QString::fromLatin1(kProgramTitle) + QStringLiteral(" cannot find that file in its directory.");
+QString cannotFindFileMessage(const QString& name) {
+    const QString text = QString::fromLatin1(kProgramTitle) + QStringLiteral(" cannot find that file in its directory");
+    return name.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": \n") + menufile::quotedLine(name);
 }
 
 QString derivedImageName(const QString& upName, QChar state) {
@@ -66,7 +68,7 @@ QString derivedImageName(const QString& upName, QChar state) {
 
 QString missingDerivedMessage(QChar state, const QString& name) {
     const QString which = state == QLatin1Char('a') ? QStringLiteral("active") : QStringLiteral("down");
-    return QStringLiteral("Could not find the %1 image: %2\n\n").arg(which, name) +
+    return QStringLiteral("Could not find the %1 image: %2\n\n").arg(which, menufile::quotedLine(name)) +
            QStringLiteral("Please note that this function looks for the active and\ndown images based on the "
                           "convention:\n[button]u.bmp = Up Button\n[button]a.bmp = Active Button\n[button]d.bmp = "
                           "Down Button");
@@ -118,7 +120,7 @@ bool refuseFolderParts(std::initializer_list<std::pair<QString*, QString>> boxes
     bool refused = false;
     for (const auto& [box, opening] : boxes) {
         if (isBareName(*box)) continue;
-        if (!refused) prompts.tell({Notice::Icon::Exclamation, cannotFindFileMessage()});
+        if (!refused) prompts.tell({Notice::Icon::Exclamation, cannotFindFileMessage(*box)});
         *box = opening;
         refused = true;
     }

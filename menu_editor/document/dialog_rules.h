@@ -38,7 +38,8 @@ std::optional<int> aniRateIn(const QString& text);
 bool isBareName(const QString& name);
 // An image name field being left: empty passes; otherwise a bare name of a file the folder holds.
 bool pictureNameAccepted(const QString& editorFolder, const QString& name);
-QString cannotFindFileMessage();
+// The refusal of a picture name, naming it.
+QString cannotFindFileMessage(const QString& name);
 
 // The active ('a') or down ('d') name from an up name: its last five characters become
 // "a.bmp" or "d.bmp". An up name shorter than five characters derives nothing (empty).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menufile/menu_columns.h"
 #include "menufile/menu_file.h"
 #include "platform/picture_read.h"
 #include "platform/file_lookup.h"
@@ -88,10 +89,12 @@ bool MenuDocument::loadMenu(const QString& thisMenu) {
 }
 
 bool MenuDocument::saveMenu(const QString& saveName) {
+    endDrag();
     const menufile::SaveMenuResult r = menufile::SaveMenu(folder_, saveName, menu);
     if (!r.write) {
         notice(Notice::Icon::Exclamation,
-               QStringLiteral("The menu could not be saved: \n") + saveName + QStringLiteral("\n") + r.write.error);
+               QStringLiteral("The menu could not be saved: \n") + menufile::quotedLine(saveName) +
+                   QStringLiteral("\n") + r.write.error);
         return false;
     }
     caption = menu.MenuCaption + QStringLiteral(" (") + saveName + QStringLiteral(")");
@@ -276,7 +279,9 @@ void MenuDocument::clipPaste(const ButtonClipboard& clipboard) {
     ButtonRecord b = *clipboard.button;
     if (platform::findInFolder(folder_, b.UpImage).isEmpty()) {
         notice(Notice::Icon::Exclamation,
-               QStringLiteral("Button %1 image not found: \n%2").arg(menu.BtnCnt() + 1).arg(b.UpImage));
+               QStringLiteral("Button %1 image not found: \n%2")
+                   .arg(menu.BtnCnt() + 1)
+                   .arg(menufile::quotedLine(b.UpImage)));
         return;
     }
     undoMake();
@@ -304,15 +309,17 @@ void MenuDocument::endDrag() {
     dragStepDue_ = false;
 }
 
-void MenuDocument::dragStep() {
-    if (!dragStepDue_) return;
-    dragStepDue_ = false;
-    takeUndoStep();
+bool MenuDocument::dragChange() {
+    if (!dragging_) return false;
+    if (dragStepDue_) {
+        dragStepDue_ = false;
+        takeUndoStep();
+    }
+    return true;
 }
 
 void MenuDocument::dragCorner(int& left, int& top, QPoint p) {
-    if (QPoint(left, top) == p) return;
-    dragStep();
+    if (QPoint(left, top) == p || !dragChange()) return;
     left = p.x();
     top = p.y();
 }
@@ -333,8 +340,7 @@ void MenuDocument::resizeTextBox(int handle, QPoint pointer) {
     const QPoint snapped = snapToGuides(pointer, textBoxRect().size(), guides);
     const EditRect r = moveHandle(EditRect::of(textBoxRect()), handle, snapped);
     const QRect resized(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (resized == textBoxRect()) return;
-    dragStep();
+    if (resized == textBoxRect() || !dragChange()) return;
     menu.textLeft = resized.left();
     menu.textTop = resized.top();
     menu.textWidth = resized.width();

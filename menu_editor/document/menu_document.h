@@ -97,7 +97,8 @@ public:
 
     // Canvas edits. A drag takes its undo step before its first move that changes the menu, so a
     // click that moves nothing leaves the menu unchanged; moves are snapped and kept off negative
-    // positions. Every other edit, undo and redo ends the drag: the canvas then drops it too.
+    // positions. Every other edit, undo, redo and saving ends the drag: the canvas then drops it
+    // too, and a move outside a drag changes nothing.
     void beginDrag();
     void endDrag();
     bool dragging() const { return dragging_; }
@@ -117,7 +118,8 @@ private:
     void notice(Notice::Icon icon, const QString& text) const;
     void applyLoaded(const menufile::MenuModel& m);
     bool takeUndoStep();
-    void dragStep();  // the drag's undo step, before its first change
+    // A drag's move may change the menu: false outside a drag; its first change takes the step.
+    bool dragChange();
     void dragCorner(int& left, int& top, QPoint p);
     void exchangeFormProps(PropertyDialogs& dialogs);
     void notifyFailure(const QString& error) const;  // an exclamation unless error is empty

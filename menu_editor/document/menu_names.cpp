@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "menufile/menu_columns.h"
+#include "platform/file_lookup.h"
 
 namespace menuloom {
 
@@ -25,6 +26,12 @@ QStringList filesMatching(const QString& folder, const QString& pattern) {
 }  // namespace
 
 QStringList menuFiles(const QString& folder) { return filesMatching(folder, QStringLiteral("*.mnu")); }
+
+QString menuNameToOpen(const QString& folder, const QString& typed) {
+    if (typed.isEmpty() || typed.contains(QLatin1Char('.'))) return typed;
+    const QString menu = typed + QStringLiteral(".mnu");
+    return platform::findInFolder(folder, menu).isEmpty() ? typed : menu;
+}
 
 QString firstBitmap(const QString& folder) {
     const QStringList bitmaps = filesMatching(folder, QStringLiteral("*.bmp"));
@@ -52,11 +59,13 @@ SaveAsName saveAsName(const QString& typed) {
 }
 
 QString overwriteQuestion(const QString& name) {
-    return QStringLiteral("Are you sure you wish to overwrite the existing ") + name + QStringLiteral(" menu?");
+    return QStringLiteral("Are you sure you wish to overwrite the existing ") + menufile::quotedLine(name) +
+           QStringLiteral(" menu?");
 }
 
 QString menuNotFoundMessage(const QString& name) {
-    return QStringLiteral("The menu (") + name + QStringLiteral(") could no be found in the application directory.");
+    return QStringLiteral("The menu (") + menufile::quotedLine(name) +
+           QStringLiteral(") could no be found in the application directory.");
 }
 
 }  // namespace menuloom

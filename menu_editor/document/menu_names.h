@@ -15,6 +15,10 @@ QStringList menuFiles(const QString& folder);
 inline constexpr int kMenuListLength = 20;
 QStringList menuList(const QString& folder);
 
+// The menu File > Open opens for a typed name: a name without extension is a menu file's name
+// first (name.mnu, when the folder holds it), else the name as typed.
+QString menuNameToOpen(const QString& folder, const QString& typed);
+
 // The first bitmap (*.bmp, any case) of a folder in alphabetical order; empty when there is none.
 QString firstBitmap(const QString& folder);
 

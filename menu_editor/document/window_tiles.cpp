@@ -15,4 +15,10 @@ QList<QRect> horizontalTiles(QSize area, int count) {
     return bands;
 }
 
+QPoint cascadePlace(std::optional<QPoint> previous, QSize window, QSize area, int step) {
+    if (!previous) return {};
+    const QRect placed(*previous + QPoint(step, step), window);
+    return QRect(QPoint(0, 0), area).contains(placed) ? placed.topLeft() : QPoint();
+}
+
 }  // namespace menuloom

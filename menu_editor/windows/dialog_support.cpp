@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -74,13 +75,19 @@ protected:
         const bool tagged = w->property("helpIndex").isValid();
         if ((t == QEvent::Enter || t == QEvent::MouseMove) && tagged) {
             const int index = w->property("helpIndex").toInt();
-            if (index != last_) help_(index, anchorOf(w));
+            if (index != last_) help_(index, anchorOf(w), w);
             last_ = index;
         } else if ((t == QEvent::Enter || t == QEvent::MouseMove) && !tagged) {
-            if (last_ != -1) help_(-1, std::nullopt);
+            // A move a child let pass on to its frame or the dialog is over the child: a control
+            // without help does nothing.
+            if (t == QEvent::MouseMove && w->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                return false;
+            if (last_ != -1) help_(-1, std::nullopt, nullptr);
             last_ = -1;
+        } else if (t == QEvent::Leave && tagged) {
+            last_ = 0;  // the control entered next asks again, even with the same help
         } else if (w == dialog_ && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
-            help_(-1, std::nullopt);
+            help_(-1, std::nullopt, nullptr);
             last_ = -1;
         }
         return false;

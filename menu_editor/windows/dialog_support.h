@@ -47,9 +47,10 @@ bool userMovedFocus(Qt::FocusReason reason);
 
 // Hover help of a dialog: a control tagged with a help index asks for its text with the
 // tooltip's anchor, the lower-left corner of the control, or the left edge of `left` under the
-// bottom of `below` where a label stands for the box it names; an untagged control, the dialog's
-// background, its frames, its losing the focus and its closing ask for -1.
-using HoverHelp = std::function<void(int index, std::optional<QPoint> anchor)>;
+// bottom of `below` where a label stands for the box it names, and with the control itself, which
+// the tooltip belongs to; an untagged control, the dialog's background, its frames, its losing
+// the focus and its closing ask for -1.
+using HoverHelp = std::function<void(int index, std::optional<QPoint> anchor, QWidget* control)>;
 void tagHelp(QWidget* control, int index, QWidget* left = nullptr, QWidget* below = nullptr);
 // A control whose tooltip shows at the anchor last set.
 void tagHelpWithoutAnchor(QWidget* control, int index);

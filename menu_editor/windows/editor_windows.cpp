@@ -9,8 +9,8 @@ EditorWindows::EditorWindows(const QString& editorFolder, const QString& setting
         EditorEnvironment{editorFolder, settingsPath, snapshotFolder, nameDialogs, &propertyDialogs_, siteAddress});
     MDIForm1* window = form_.get();
     propertyDialogs_.setParent(window);
-    propertyDialogs_.help = [window](int index, std::optional<QPoint> anchor) {
-        if (anchor) window->anchorTipAt(*anchor);
+    propertyDialogs_.help = [window](int index, std::optional<QPoint> anchor, QWidget* control) {
+        window->anchorTipAt(anchor, control);
         window->SetToolTip(index);
     };
     propertyDialogs_.services = window->dialogServices();

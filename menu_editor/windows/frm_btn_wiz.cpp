@@ -309,7 +309,7 @@ void frmBtnWiz::finish() {
     const WizardMenuAction menuAction = Option2[2]->isChecked()   ? WizardMenuAction::Close
                                         : Option2[1]->isChecked() ? WizardMenuAction::Minimize
                                                                   : WizardMenuAction::Remain;
-    outcome = WizardOutcome{wizard_.command(t), ButtonWizard::flags(menuAction, Check1->isChecked())};
+    outcome = WizardOutcome{wizard_.command(t), QString(), ButtonWizard::flags(menuAction, Check1->isChecked())};
     platform::pumpEvents();
     if (wizard_.pathNoticeAfterFinish())
         platform::ui().message(this, ButtonWizard::pathNotice(), platform::MsgButtons::Ok,

@@ -20,8 +20,11 @@ class QStackedWidget;
 
 namespace menuloom {
 
+// What Finish writes into the button dialog. The wizard asks for no arguments, so the command it
+// builds starts with none, whatever the button's old command had.
 struct WizardOutcome {
     QString command;
+    QString arguments;
     menufile::ExecutionFlags flags;
 };
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "menu_canvas.h"
+#include "menufile/menu_columns.h"
 #include "platform/ui.h"
 
 namespace menuloom {
@@ -170,7 +171,7 @@ void frmDocument::closeEvent(QCloseEvent* event) {
     canvas_->finishTextEditing();
     if (doc_.Dirty) {
         const auto answer = platform::ui().message(
-            this, QStringLiteral("Do you want to save the changes you made to ") + doc_.MenuName,
+            this, QStringLiteral("Do you want to save the changes you made to ") + menufile::quotedLine(doc_.MenuName),
             platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation, QString::fromLatin1(kProgramTitle));
         if (answer == platform::MsgResult::Cancel) {
             event->ignore();

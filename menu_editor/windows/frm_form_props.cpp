@@ -227,7 +227,7 @@ MenuEntries frmFormProps::entries() const {
 
 void frmFormProps::backgroundLeft() {
     if (backgroundAccepted(folder_, Combo1->currentText())) return;
-    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage()});
+    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage(Combo1->currentText())});
     FillBitmapList();
     Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
 }

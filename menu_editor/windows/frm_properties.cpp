@@ -202,7 +202,7 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
         frmBtnWiz wizard(props->context_.editorFolder, *props->context_.wizardFolder, props,
                          props->services.resetStatus);
         if (wizard.exec() == QDialog::Accepted && wizard.outcome)
-            props->applyWizard(wizard.outcome->command, wizard.outcome->flags);
+            props->applyWizard(*wizard.outcome);
     };
 
     // Opening.
@@ -274,8 +274,10 @@ void frmProperties::flagClicked(int k, bool on) {
     showFlags();
 }
 
-void frmProperties::applyWizard(const QString& command, const menufile::ExecutionFlags& flags) {
-    Text2[0]->setText(command);
+void frmProperties::applyWizard(const WizardOutcome& outcome) {
+    Text2[0]->setText(outcome.command);
+    Text2[1]->setText(outcome.arguments);
+    const menufile::ExecutionFlags& flags = outcome.flags;
     // The boxes are set one by one, each with the flag rules, as clicks would.
     flags_.setExit(flags.exitMenu() != 0);
     flags_.setMinimize(flags.minimize() != 0);
@@ -305,7 +307,7 @@ void frmProperties::deriveNames() {
 void frmProperties::imageBoxLeft(int k) {
     QComboBox* box = Combo1[k];
     if (pictureNameAccepted(context_.editorFolder, box->currentText())) return;
-    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage()});
+    UiPrompts(this).tell({Notice::Icon::Exclamation, cannotFindFileMessage(box->currentText())});
     const QString opening[4] = {opening_.UpImage, opening_.ActiveImage, opening_.DownImage, opening_.AccImage};
     box->setEditText(opening[k]);
     QTimer::singleShot(0, box, [box] { box->setFocus(); });

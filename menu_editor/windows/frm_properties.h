@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace menuloom {
 
+struct WizardOutcome;
+
 // What the button dialog needs of the editor.
 struct ButtonDialogContext {
     QString editorFolder;
@@ -50,8 +52,8 @@ public:
 
     // The boxes as they stand.
     ButtonEntries entries() const;
-    // What the wizard's Finish writes: the command and the four flag boxes.
-    void applyWizard(const QString& command, const menufile::ExecutionFlags& flags);
+    // What the wizard's Finish writes: the command, its arguments and the four flag boxes.
+    void applyWizard(const WizardOutcome& outcome);
     void FillImageLists();
     void deriveNames();
 

@@ -99,13 +99,23 @@ frmToolTip::frmToolTip() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHin
     });
 }
 
-void frmToolTip::ShowToolTip(int index, const StatusText& text, QPoint anchor) {
+void frmToolTip::belongTo(QWidget* control) {
+    leaving_ = false;
+    if (control == control_) return;
+    if (control_) control_->removeEventFilter(this);
+    control_ = control;
+    if (control_) control_->installEventFilter(this);
+}
+
+void frmToolTip::ShowToolTip(int index, const StatusText& text, QPoint anchor, QWidget* control) {
     if (index <= 0) {
+        belongTo(nullptr);
         timeline_.hide();
         for (QTimer* t : {Timer1, Timer2, unrollTimer}) t->stop();
         hide();
         return;
     }
+    belongTo(control);
     if (!timeline_.show(index, clock())) return;
     Timer1->stop();
     unrollTimer->stop();
@@ -143,6 +153,14 @@ void frmToolTip::timer1Fired() {
 }
 
 bool frmToolTip::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving the control: Qt gives the control entered next its Enter at once, so a control with
+    // the same help takes the tooltip over before this check runs.
+    if (watched == control_ && event->type() == QEvent::Leave) {
+        leaving_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (leaving_) ShowToolTip(-1, {}, {});
+        });
+    }
     // The pointer on the tooltip closes it; the same text does not bring it back.
     if ((watched == lblToolTopic || watched == lblToolTip) &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Picture2, the status line, and frmToolTip, the floating tooltip that comes up under a control
 // with its topic and later unrolls to show the whole text.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -33,8 +34,10 @@ class frmToolTip : public QWidget {
 public:
     frmToolTip();
 
-    // A positive index shows the text at the anchor (screen pixels); 0 or less hides it.
-    void ShowToolTip(int index, const StatusText& text, QPoint anchor);
+    // A positive index shows the text at the anchor (screen pixels); 0 or less hides it. The
+    // tooltip goes as the pointer leaves `control`, the control it belongs to, unless it enters
+    // another control with the same help at once.
+    void ShowToolTip(int index, const StatusText& text, QPoint anchor, QWidget* control = nullptr);
     const TooltipTimeline& timeline() const { return timeline_; }
     int fullHeight() const { return fullHeight_; }
     // The clock the timers read; a test sets its own.
@@ -52,9 +55,12 @@ protected:
 private:
     void timer2Fired();
     void timer1Fired();
+    void belongTo(QWidget* control);
 
     TooltipTimeline timeline_;
     int fullHeight_ = 0;
+    QPointer<QWidget> control_;
+    bool leaving_ = false;  // the pointer left control_; it goes unless it came to the same help
 };
 
 }  // namespace menuloom

@@ -48,6 +48,7 @@ public:
     // Start-up after the window is shown: the command line's menu, or the start dialog.
     void start(const QString& commandLine);
 
+    // A new menu window opens inside the area, cascaded from the window opened before it.
     frmDocument* NewMenuWindow(bool withProperties);
     void ShowStartDialog();
     void RefreshMenuList();
@@ -56,7 +57,9 @@ public:
     // Save and Save As for a window; true when the menu was written.
     bool saveWindow(frmDocument* doc);
     bool mnuSaveAs_Click(frmDocument* doc);
-    void openMenu(const QString& name);  // Open and the menu list: the name is checked first
+    // Open and the menu list: a name without extension is the menu file of that name first; the
+    // name is checked before a window opens.
+    void openMenu(const QString& typed);
 
     frmDocument* activeDocument() const;
     QList<frmDocument*> documents() const;
@@ -69,8 +72,12 @@ public:
     frmToolTip* toolTip() const { return toolTip_; }
     // The toolbar button clicked last; 27 also after the menu dialog's transparency chooser.
     int lastToolIndex() const { return LastToolIndex; }
-    // Where the next tooltip comes up: its top-left corner on the screen.
-    void anchorTipAt(QPoint topLeft) { TipAnchor = topLeft; }
+    // The control a dialog's next tooltip belongs to and, when given, where it comes up: its
+    // top-left corner on the screen (else where the last one came up).
+    void anchorTipAt(std::optional<QPoint> topLeft, QWidget* control) {
+        if (topLeft) TipAnchor = *topLeft;
+        TipControl = control;
+    }
     // A colour chosen for toolbar button `index` (16 text, 25 clock labels, 27 transparency with
     // its choice): it goes to the active menu as AssertClrChange does.
     void applyChosenColour(int index, menufile::ColorValue colour, int transColor = -1);
@@ -124,6 +131,9 @@ private:
     // 27 transparency) with an undo step, and colour button `index` unlatches.
     void AssertClrChange(int index);
     void nameControls();  // each control's name as its object name
+    // A new window with the menu `name` loaded; null when the load failed and the window closed.
+    frmDocument* openMenuWindow(const QString& name);
+    void placeNewWindow(frmDocument* doc);
     void buildMenus();
     void BuildToolbar();
     // The font name box changed; `apply` false only brings the swatch in line with the text.
@@ -147,6 +157,7 @@ private:
     menufile::ColorValue ChosenColor = 0;  // the colour a chooser hands back
     int ChosenTransColor = -1;             // the transparency choice a chooser hands back
     QPoint TipAnchor;  // TipLeft, TipTop: the tooltip's top-left corner on the screen
+    QPointer<QWidget> TipControl;  // the dialog control the tooltip belongs to
     EditorEnvironment env_;
     EditorSettings settings_;
     ButtonClipboard clipboard_;

@@ -3,12 +3,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "frm_document.h"
 #include "frm_tool_tip.h"
 #include "menu_canvas.h"
 #include "mdi_form.h"
 #include "menu_editor/document/menu_names.h"
+#include "menu_editor/document/window_tiles.h"
 #include "menu_name_dialogs.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
@@ -23,7 +25,25 @@ void MDIForm1::start(const QString& commandLine) {
         ShowStartDialog();
         return;
     }
-    if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(name);
+    openMenuWindow(name);
+}
+
+frmDocument* MDIForm1::openMenuWindow(const QString& name) {
+    frmDocument* doc = NewMenuWindow(false);
+    if (!doc || !doc->LoadMenu(name)) return nullptr;
+    placeNewWindow(doc);  // at the size of its picture
+    return doc;
+}
+
+void MDIForm1::placeNewWindow(frmDocument* doc) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    if (!sub) return;
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype at = windows.indexOf(sub);
+    std::optional<QPoint> previous;
+    if (at > 0) previous = windows.at(at - 1)->pos();
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    sub->move(cascadePlace(previous, sub->size(), mdi_->viewport()->size(), step));
 }
 
 frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
@@ -57,6 +77,7 @@ frmDocument* MDIForm1::NewMenuWindow(bool withProperties) {
         doc->refresh();
     }
     doc->document().Dirty = true;
+    placeNewWindow(doc);
     SetDocStates();
     return doc;
 }
@@ -67,17 +88,18 @@ void MDIForm1::ShowStartDialog() {
     if (answer.newMenu) {
         NewMenuWindow(true);
     } else if (!answer.name.isEmpty()) {
-        if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(answer.name);
+        openMenuWindow(answer.name);
     }
 }
 
-void MDIForm1::openMenu(const QString& name) {
-    if (name.isEmpty()) return;
+void MDIForm1::openMenu(const QString& typed) {
+    if (typed.isEmpty()) return;
+    const QString name = menuNameToOpen(env_.editorFolder, typed);
     if (platform::findInFolder(env_.editorFolder, name).isEmpty()) {
         message(menuNotFoundMessage(name), false);
         return;
     }
-    if (frmDocument* doc = NewMenuWindow(false)) doc->LoadMenu(name);
+    openMenuWindow(name);
 }
 
 void MDIForm1::mnuOpen_Click() {

@@ -269,7 +269,9 @@ void MDIForm1::SetToolTip(int index, const QString& locX, const QString& locY) {
                                          : static_cast<QWidget*>(c_.Picture1->Label2);
         TipAnchor = control->mapToGlobal(QPoint(0, control->height()));
     }
-    toolTip_->ShowToolTip(index, s, TipAnchor);
+    // The toolbar's tooltips belong to the toolbar with its font boxes and their hover areas.
+    QWidget* owner = index <= 30 ? static_cast<QWidget*>(c_.Picture1) : TipControl.data();
+    toolTip_->ShowToolTip(index, s, TipAnchor, owner);
 }
 
 }  // namespace menuloom

@@ -272,6 +272,8 @@ void MenuCanvas::mousePressEvent(QMouseEvent* event) {
 void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const QPoint target = p - grab_;
+    // No button held: the release went to another window (a dialog that opened meanwhile).
+    if (drag_ != Drag::None && event->buttons() == Qt::NoButton) endGesture();
     // A command since the press (a deletion, an undo, a dialog) has ended the drag.
     if (drag_ != Drag::None && drag_ != Drag::Guide && !doc_.dragging()) drag_ = Drag::None;
     switch (drag_) {
@@ -308,12 +310,32 @@ void MenuCanvas::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void MenuCanvas::mouseReleaseEvent(QMouseEvent*) {
+void MenuCanvas::mouseReleaseEvent(QMouseEvent*) { endGesture(); }
+
+void MenuCanvas::endGesture() {
     if (drag_ == Drag::None) return;
     if (doc_.SelBtn == kDraggingTextOrImage || doc_.SelBtn == kDraggingClock) doc_.SelBtn = kNoSelection;
     drag_ = Drag::None;
     doc_.endDrag();
     update();
+}
+
+bool MenuCanvas::event(QEvent* event) {
+    // A key in the middle of a drag ends the drag first, whatever the key then does (a shortcut
+    // included): one edit, one undo step, and the moves after it change nothing.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Meta:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_CapsLock:
+            case Qt::Key_NumLock: break;
+            default: endGesture(); break;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void MenuCanvas::keyPressEvent(QKeyEvent* event) {

@@ -42,6 +42,7 @@ public:
     QRect searchArea;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +62,8 @@ private:
     void hover(QPoint p);
     void startTextEditing();
     void edited(std::optional<QPoint> location = std::nullopt);
+    // The press's gesture is over: a release, a key in its middle, or its release gone elsewhere.
+    void endGesture();
     void updateCursor(const Hit& hit);
 
     MenuDocument& doc_;

@@ -13,7 +13,7 @@ StandardPropertyDialogs::StandardPropertyDialogs(QString editorFolder, QWidget* 
 void StandardPropertyDialogs::editMenu(MenuTransfer& record) {
     frmFormProps dialog(record, folder_, parent_);
     dialog.services = services;
-    if (help) help(-1, std::nullopt);
+    if (help) help(-1, std::nullopt, nullptr);
     installHoverHelp(&dialog, help);
     dialog.exec();
 }
@@ -21,7 +21,7 @@ void StandardPropertyDialogs::editMenu(MenuTransfer& record) {
 void StandardPropertyDialogs::editButton(ButtonTransfer& record, const QStringList& usedShortcuts) {
     frmProperties dialog(record, usedShortcuts, {folder_, platform::mediumRootOf(folder_), &WizardFolder}, parent_);
     dialog.services = services;
-    if (help) help(-1, std::nullopt);
+    if (help) help(-1, std::nullopt, nullptr);
     installHoverHelp(&dialog, help);
     dialog.exec();
 }

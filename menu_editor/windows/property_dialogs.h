@@ -23,7 +23,7 @@ public:
 
     QString WizardFolder;
     // Hover help of the dialogs' controls: SetToolTip with the anchor under the control.
-    std::function<void(int index, std::optional<QPoint> anchor)> help;
+    HoverHelp help;
     DialogServices services;
 
 private:

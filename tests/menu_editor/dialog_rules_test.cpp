@@ -189,7 +189,7 @@ TEST(ButtonDialogOk, PictureNameWithAFolderPartStopsOkAndGoesBack) {
     EXPECT_FALSE(buttonOk(e, {}, t, p));
     EXPECT_EQ(e.downImage, "btn01d.bmp");
     ASSERT_EQ(p.told.size(), 1u);
-    EXPECT_EQ(p.told[0].text, "Dozudar Brisvan Menu Editor cannot find that file in its directory.");
+    EXPECT_EQ(p.told[0].text, "Dozudar Brisvan Menu Editor cannot find that file in its directory: \n../../etc/passwd");
 }
 
 TEST(ButtonDialogOk, PicturesTheFolderDoesNotHoldStopOk) {

@@ -12,10 +12,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include "menufile/menu_file.h"
 #include "menu_editor/windows/editor_toolbar.h"
+#include "menu_editor/windows/frm_btn_wiz.h"
 #include "menu_editor/windows/frm_document.h"
+#include "menu_editor/windows/frm_properties.h"
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "menu_editor/windows/menu_canvas.h"
@@ -370,4 +377,128 @@ TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     EXPECT_EQ(tip->height(), tip->fullHeight());
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(statusLine(form)->status().topic, " Copy ");
+}
+
+namespace {
+
+void sendEnter(QWidget* w) {
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(w->mapToGlobal(QPoint(1, 1))));
+    QApplication::sendEvent(w, &e);
+}
+void sendLeave(QWidget* w) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+// Brings a tooltip waiting for its first delay up on the injected clock.
+void comeUp(frmToolTip* tip, qint64& now) {
+    now += 660;
+    testkit::fireTimer(*tip->Timer2);
+}
+
+}  // namespace
+
+// The font name's tooltip goes when the pointer leaves the toolbar's font box and its hover area
+// for the menu window below; moving from the box onto the area around it keeps it.
+TEST_F(ToolbarTest, TooltipGoesWhenThePointerLeavesItsControl) {
+    open();
+    frmToolTip* tip = form->toolTip();
+    qint64 now = 5000;
+    tip->clock = [&now] { return now; };
+    EditorToolbar* bar = pictureToolbar(form);
+    sendEnter(bar);
+    sendEnter(bar->Combo2);
+    ASSERT_EQ(tip->timeline().index(), 28);
+    comeUp(tip, now);
+    ASSERT_TRUE(tip->isVisible());
+
+    sendLeave(bar->Combo2);
+    sendEnter(bar->Image2[0]);
+    QApplication::processEvents();
+    EXPECT_TRUE(tip->isVisible()) << "the hover area around the box has the same help";
+    EXPECT_EQ(tip->timeline().index(), 28);
+
+    sendLeave(bar->Image2[0]);
+    sendLeave(bar);  // onto the menu window's title
+    QApplication::processEvents();
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(tip->Timer2->isActive());
+    EXPECT_EQ(tip->timeline().index(), -1) << "coming back shows it again";
+
+    // Left before it came up: it does not come up at all.
+    sendEnter(bar);
+    sendEnter(bar->Combo1);
+    ASSERT_EQ(tip->timeline().index(), 29);
+    sendLeave(bar->Combo1);
+    sendLeave(bar);
+    QApplication::processEvents();
+    EXPECT_FALSE(tip->Timer2->isActive());
+    EXPECT_FALSE(tip->isVisible());
+}
+
+// In Button Properties a tooltip goes when the pointer leaves its box (a label and the box it
+// names share theirs), and when a dialog opens over the dialog or over the main window.
+TEST_F(ToolbarTest, DialogTooltipsGoWithTheirControlAndWhenADialogOpens) {
+    frmDocument* doc = open();
+    frmToolTip* tip = form->toolTip();
+    qint64 now = 5000;
+    tip->clock = [&now] { return now; };
+    bool shownOverMinimize = true, shownWhileWizardUp = true;
+    dialogs.actions.push_back([&](QDialog* d) {
+        const auto close = qScopeGuard([d] { d->reject(); });  // also when an assertion stops here
+        auto* props = qobject_cast<frmProperties*>(d);
+        ASSERT_NE(props, nullptr);
+        QApplication::processEvents();  // the dialog has taken over from the main window
+        QLabel* argLabel = nullptr;
+        for (QLabel* l : props->findChildren<QLabel*>())
+            if (l->text().startsWith("CommandLine Arguments")) argLabel = l;
+        ASSERT_NE(argLabel, nullptr);
+        sendEnter(argLabel);
+        ASSERT_EQ(tip->timeline().index(), 39);
+        comeUp(tip, now);
+        ASSERT_TRUE(tip->isVisible());
+        sendLeave(argLabel);
+        sendEnter(props->Text2[1]);
+        QApplication::processEvents();
+        EXPECT_TRUE(tip->isVisible()) << "the box the label names";
+        // Down onto the minimize box, which has no tooltip of its own shown yet.
+        sendLeave(props->Text2[1]);
+        QApplication::processEvents();
+        shownOverMinimize = tip->isVisible();
+
+        sendEnter(props->Command4);
+        ASSERT_EQ(tip->timeline().index(), 37);
+        // A button lets the moves over it go on to its frame: they are still the button's.
+        sendHover(props->Command4, {5, 5});
+        sendHover(props->Command4, {6, 5});
+        EXPECT_EQ(tip->timeline().index(), 37);
+        comeUp(tip, now);
+        ASSERT_TRUE(tip->isVisible());
+        dialogs.actions.push_back([&](QDialog* wizard) {
+            EXPECT_NE(qobject_cast<frmBtnWiz*>(wizard), nullptr);
+            shownWhileWizardUp = tip->isVisible() || tip->Timer2->isActive();
+            wizard->reject();
+        });
+        props->Command4->click();
+    });
+    doc->document().selectButton(1);
+    menuItem(form, "mnuBtnProps")->trigger();
+    EXPECT_EQ(dialogs.opened, QStringList({"Button Properties", "Button Wizard"}));
+    EXPECT_FALSE(shownOverMinimize);
+    EXPECT_FALSE(shownWhileWizardUp);
+
+    // Over the main window: the font box's tooltip, then the menu dialog.
+    EditorToolbar* bar = pictureToolbar(form);
+    sendEnter(bar);
+    sendEnter(bar->Combo2);
+    comeUp(tip, now);
+    ASSERT_TRUE(tip->isVisible());
+    bool shownWhileMenuDialogUp = true;
+    dialogs.actions.push_back([&](QDialog* d) {
+        shownWhileMenuDialogUp = tip->isVisible() || tip->Timer2->isActive();
+        d->reject();
+    });
+    menuItem(form, "mnuMenuProps")->trigger();
+    EXPECT_EQ(dialogs.opened.last(), "Form Properties");
+    EXPECT_FALSE(shownWhileMenuDialogUp);
 }

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace menuloom;
 using platform::MsgResult;
@@ -263,6 +264,54 @@ TEST_F(EditorWindowsTest, OpenOfAMissingNameSaysSo) {
     EXPECT_EQ(messageTexts(), QStringList{"The menu (gone.mnu) could no be found in the application directory."});
 }
 
+// File > Open with a name typed without extension: the menu file of that name first; a file
+// that is not a menu (the player beside the editor) is refused in a short message.
+TEST_F(EditorWindowsTest, OpenTakesTheMenuFileFirstAndRefusesOtherFiles) {
+    QByteArray program("\x7f" "ELF\x02\x01\x01", 7);
+    program += QByteArray(64, '\0') + "\nback.bmp\n" + QByteArray(20000, '\xe8') + '\n';
+    dir.write("Brisvan", program);
+    names.nameAnswers = {"brisvan"};
+    menuItem(form, "mnuOpen")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->documents().isEmpty());
+    EXPECT_EQ(messageTexts(), QStringList{"Not a Menu Definition File: \nbrisvan"});
+
+    ASSERT_TRUE(QFile::copy(dir.file("main.mnu"), dir.file("brisvan.mnu")));
+    names.nameAnswers = {"brisvan", "main", "Brisvan.MNU"};
+    for (int k = 0; k < 3; ++k) menuItem(form, "mnuOpen")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(messageTexts().size(), 1);
+    QStringList opened;
+    for (frmDocument* d : form->documents()) opened << d->document().MenuName;
+    EXPECT_EQ(opened, QStringList({"brisvan.mnu", "main.mnu", "Brisvan.MNU"}));
+}
+
+// A second window opens inside the editor's area, cascaded from the first; one that would not
+// fit there starts again at the area's top-left corner.
+TEST_F(EditorWindowsTest, NewWindowsCascadeInsideTheEditorsArea) {
+    form->resize(853, 700);
+    QApplication::processEvents();
+    const QRect area = form->mdiArea()->viewport()->rect();
+    QList<QRect> frames;
+    for (int k = 0; k < 6; ++k) {
+        frmDocument* doc = open("main.mnu");
+        ASSERT_NE(doc, nullptr);
+        frames << doc->parentWidget()->geometry();
+        EXPECT_TRUE(area.contains(frames.last())) << "window " << k + 1 << " at " << frames.last().x() << ","
+                                                  << frames.last().y() << " in " << area.width() << "x"
+                                                  << area.height();
+    }
+    EXPECT_EQ(frames[0].topLeft(), QPoint(0, 0));
+    const QPoint step = frames[1].topLeft() - frames[0].topLeft();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(frames[2].topLeft(), frames[1].topLeft() + step);
+    // Windows opened after a window was moved cascade from the last one opened.
+    form->documents().last()->parentWidget()->move(100, 20);
+    frmDocument* next = form->NewMenuWindow(false);
+    EXPECT_EQ(next->parentWidget()->pos(), QPoint(100, 20) + step);
+}
+
 TEST_F(EditorWindowsTest, ScreenPositionMarksTheMenuAndFollowsTheWindow) {
     frmDocument* doc = open("main.mnu");
     menuItem(form, "mnuScreenPos4")->trigger();
@@ -478,6 +527,67 @@ TEST_F(EditorWindowsTest, CommandsDuringADragEndIt) {
     }
 }
 
+// One edit, one undo step: a key pressed in the middle of a drag ends the drag before the key
+// does its work, the moves after it change nothing, and the next press drags again. A drag whose
+// release went to another window ends at the first move without a button held.
+TEST_F(EditorWindowsTest, AKeyInTheMiddleOfADragEndsIt) {
+    struct Case {
+        const char* gesture;
+        std::function<void(MenuCanvas*)> middle;
+        int buttons;  // after the key
+        int steps;    // undo steps after the whole gesture
+        bool dirty;
+    } cases[] = {
+        {"Delete", [](MenuCanvas* c) { QTest::keyClick(c, Qt::Key_Delete); }, 0, 2, true},
+        {"Ctrl+S", [](MenuCanvas* c) { QTest::keyClick(c, Qt::Key_S, Qt::ControlModifier); }, 1, 1, false},
+        {"a letter", [](MenuCanvas* c) { QTest::keyClick(c, Qt::Key_Q); }, 1, 1, true},
+        {"release elsewhere", [](MenuCanvas* c) { menutest::sendHover(c, {75, 95}); }, 1, 1, true},
+    };
+    const QByteArray saved = TempFolder::read(dir.file("main.mnu"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        dir.write("main.mnu", saved);
+        frmDocument* doc = open("main.mnu");
+        form->activateWindow();
+        QApplication::setActiveWindow(form);
+        MenuCanvas* canvas = menuCanvas(doc);
+        sendMouse(canvas, QEvent::MouseButtonPress, {50, 70});
+        sendMouse(canvas, QEvent::MouseMove, {60, 80});
+        ASSERT_EQ(doc->document().buttonRect(1).topLeft(), QPoint(50, 70));
+        c.middle(canvas);
+        ASSERT_EQ(doc->document().menu.BtnCnt(), c.buttons);
+        const QByteArray afterKey = menufile::menuFileBytes(doc->document().menu);
+        sendMouse(canvas, QEvent::MouseMove, {90, 100});
+        sendMouse(canvas, QEvent::MouseMove, {120, 130});
+        sendMouse(canvas, QEvent::MouseButtonRelease, {120, 130});
+        EXPECT_EQ(menufile::menuFileBytes(doc->document().menu), afterKey) << "the moves after the key change nothing";
+        EXPECT_EQ(doc->document().UndoCount(), c.steps);
+        EXPECT_EQ(doc->document().Dirty, c.dirty);
+
+        // Each undo step shows: the button back where the drag left it, then where it was.
+        for (const QPoint at : {QPoint(50, 70), QPoint(40, 60)}) {
+            if (doc->document().UndoCount() == 0) break;
+            const menufile::MenuModel before = doc->document().menu;
+            menuItem(form, "mnuUndo")->trigger();
+            EXPECT_NE(doc->document().menu, before) << "an undo step that changes nothing";
+            ASSERT_EQ(doc->document().menu.BtnCnt(), 1);
+            if (c.buttons == 0) {
+                EXPECT_EQ(doc->document().buttonRect(1).topLeft(), at);
+            }
+        }
+        // The next press drags again, as one step.
+        const int steps = doc->document().UndoCount();
+        const QPoint grab = doc->document().buttonRect(1).topLeft() + QPoint(5, 5);
+        sendMouse(canvas, QEvent::MouseButtonPress, grab);
+        sendMouse(canvas, QEvent::MouseMove, grab + QPoint(30, 40));
+        sendMouse(canvas, QEvent::MouseButtonRelease, grab + QPoint(30, 40));
+        EXPECT_EQ(doc->document().buttonRect(1).topLeft(), grab + QPoint(25, 35));
+        EXPECT_EQ(doc->document().UndoCount(), steps + 1);
+        ui.ui.messageAnswers = {MsgResult::No};
+        ASSERT_TRUE(closeWindow(doc));
+    }
+}
+
 // New Menu and Insert Button through the real dialogs, answered by OK: undo leads back to the
 // menu as its dialog left it, background included.
 TEST_F(EditorWindowsTest, NewMenuUndoesBackToWhatItsDialogLeft) {
@@ -538,7 +648,9 @@ TEST_F(EditorWindowsTest, PropertyDialogsCheckTheirPicturesOnEnter) {
         EXPECT_EQ(dialogs.opened.last(), c.dialog);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(shown, c.putBack);
-        EXPECT_EQ(messageTexts(), QStringList{"Dozudar Brisvan Menu Editor cannot find that file in its directory."});
+        const QString named = *c.typed ? QString(": \n") + c.typed : QString(".");
+        EXPECT_EQ(messageTexts(),
+                  QStringList{"Dozudar Brisvan Menu Editor cannot find that file in its directory" + named});
         EXPECT_EQ(menuCanvas(doc)->size(), QSize(400, 300));
         menuItem(form, "mnuSave")->trigger();
         const auto reread = menufile::LoadMenu(dir.path(), "main.mnu");

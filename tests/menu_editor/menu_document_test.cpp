@@ -443,8 +443,23 @@ TEST_F(MenuDocumentTest, ADragTakesItsStepAtItsFirstChange) {
     }
 }
 
+// Saving is a command like any other: it ends a drag in progress, so no move after it changes a
+// menu that stands as saved.
+TEST_F(MenuDocumentTest, SavingEndsADrag) {
+    load();
+    doc.beginDrag();
+    doc.dragButtonTo(1, {30, 10});
+    ASSERT_TRUE(doc.saveMenu("main.mnu"));
+    EXPECT_FALSE(doc.dragging());
+    doc.dragButtonTo(1, {50, 10});
+    EXPECT_EQ(pos(1), QPoint(30, 10));
+    EXPECT_FALSE(doc.Dirty);
+    EXPECT_EQ(doc.UndoCount(), 1);
+}
+
 TEST_F(MenuDocumentTest, TextBoxHandlesNeverGoNegative) {
     ASSERT_EQ(doc.textBoxRect(), QRect(8, 40, 81, 41));
+    doc.beginDrag();
     doc.resizeTextBox(0, {-10, -6});
     EXPECT_EQ(doc.textBoxRect(), QRect(0, 0, 89, 81));
 }
@@ -452,6 +467,7 @@ TEST_F(MenuDocumentTest, TextBoxHandlesNeverGoNegative) {
 TEST_F(MenuDocumentTest, DragsSnapToShownGuidesAndStopAtZero) {
     load();
     doc.guides = Guides{true, 100, 200};
+    doc.beginDrag();
     doc.dragButtonTo(1, {83, 150});
     EXPECT_EQ(pos(1), QPoint(80, 150));
     doc.dragButtonTo(1, {-30, -2});

@@ -179,7 +179,7 @@ TEST_F(DialogTest, WizardEmailWithMinimiseAfterExit) {
     wiz.Command2[1]->click();
     ASSERT_TRUE(wiz.outcome.has_value());
     EXPECT_TRUE(ui.ui.messages().empty());  // no path note for an address
-    dlg.applyWizard(wiz.outcome->command, wiz.outcome->flags);
+    dlg.applyWizard(*wiz.outcome);
     EXPECT_EQ(dlg.Text2[0]->text(), "mailto:someone@example.org");
     EXPECT_TRUE(dlg.Check1[0]->isChecked());
     EXPECT_FALSE(dlg.Check1[1]->isChecked());
@@ -373,7 +373,8 @@ TEST_F(DialogTest, LeavingAPictureBoxChecksTheName) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(dlg.Combo1[1], &out);
         EXPECT_EQ(dlg.Combo1[1]->currentText(), "btn01u.bmp") << typed;
-        EXPECT_EQ(ui.ui.messages().back().text, "Dozudar Brisvan Menu Editor cannot find that file in its directory.");
+        EXPECT_EQ(ui.ui.messages().back().text,
+                  QString("Dozudar Brisvan Menu Editor cannot find that file in its directory: \n") + typed);
     }
     const std::size_t before = ui.ui.messages().size();
     dlg.Combo1[1]->setEditText("BTN01A.BMP");  // another letter case is found
@@ -387,7 +388,9 @@ TEST_F(DialogTest, HoverHelpAnchorsUnderTheBoxALabelNames) {
     ButtonTransfer t = button();
     frmProperties dlg(t, {}, context());
     std::vector<std::pair<int, std::optional<QPoint>>> asked;
-    installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor) { asked.emplace_back(index, anchor); });
+    installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor, QWidget*) {
+        asked.emplace_back(index, anchor);
+    });
     dlg.show();
     QLabel* up = nullptr;
     for (QLabel* l : dlg.findChildren<QLabel*>())
@@ -456,4 +459,33 @@ TEST_F(DialogTest, WizardAndBackgroundListResetTheStatusLine) {
     menu.Combo1->showPopup();
     EXPECT_EQ(resets, 2);
     menu.Combo1->hidePopup();
+}
+
+// A command the wizard builds starts with the arguments the wizard sets, none: the arguments of
+// the button's old command do not go with it. The accessory text is the button's own and stays.
+TEST_F(DialogTest, WizardCommandStartsWithoutTheOldArguments) {
+    dir.write("Products.mnu", "x");
+    ButtonTransfer t = button();
+    t.Arguments = "mode fromwizard";
+    t.AccText = "Opens the manual";
+    frmProperties props(t, {}, context());
+    testkit::DialogAnswers answers;
+    answers.actions.push_back([](QDialog* d) {
+        auto* wiz = qobject_cast<frmBtnWiz*>(d);
+        ASSERT_NE(wiz, nullptr);
+        wiz->Option1[4]->click();  // a sub-menu
+        wiz->Command2[1]->click();
+        wiz->Command2[1]->click();
+        EXPECT_EQ(wiz->Text1->text(), "Products.mnu");
+        wiz->Command2[1]->click();  // Finish
+    });
+    props.Command4->click();
+    EXPECT_EQ(answers.opened, QStringList{"Button Wizard"});
+    EXPECT_EQ(props.Text2[0]->text(), "Products.mnu");
+    EXPECT_EQ(props.Text2[1]->text(), "");
+    EXPECT_EQ(props.Text3->toPlainText(), "Opens the manual");
+    props.Command1[0]->click();
+    EXPECT_EQ(t.Command, "Products.mnu");
+    EXPECT_EQ(t.Arguments, "");
+    EXPECT_EQ(t.AccText, "Opens the manual");
 }

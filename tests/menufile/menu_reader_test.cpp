@@ -15,7 +15,8 @@ using testkit::TempFolder;
 
 namespace menufile {
 void PrintTo(LoadStatus s, std::ostream* os) {
-    const char* names[] = {"Loaded", "MenuNotFound", "BackgroundNotFound", "UpImageNotFound"};
+    const char* names[] = {"Loaded",   "MenuNotFound",       "MenuTooLarge",
+                           "NotAMenu", "BackgroundNotFound", "UpImageNotFound"};
     *os << names[static_cast<int>(s)];
 }
 }  // namespace menufile
@@ -309,4 +310,89 @@ TEST(MenuFileReader, AFileOfMoreThan64MegabytesIsRefusedWithAMessage) {
     const LoadMenuResult r = LoadMenu(f.dir.path(), "big.mnu");
     EXPECT_EQ(r.status, LoadStatus::MenuTooLarge);
     EXPECT_EQ(r.message, "Menu Definition File larger than 64 MB, not read: \nbig.mnu");
+}
+
+// A file that cannot be a menu (a program, prose, too few lines, no digits in the layout line)
+// is refused before any of its text is read as a menu; menus written on Windows are not.
+TEST(MenuFileReader, FilesThatAreNotMenusAreRefused) {
+    MenuFolder f;
+    QByteArray program("\x7f" "ELF\x02\x01\x01", 7);
+    program += QByteArray(9, '\0') + QByteArray(5000, '\x90') + "\nback.bmp\n\n\n\n";
+    for (int i = 0; i < 40; ++i) program += QByteArray(300, char(i)) + '\n';
+    QByteArray digitsButNul = menuWith(kLayout72 + "00000", {});
+    digitsButNul.replace("Cap", QByteArray("C\0p", 3));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } refused[] = {
+        {"a program", program},
+        {"prose", "# Read me\n\nThis folder holds the player.\nIt plays menus.\n\nRun it.\n\nBye now.\n\nEnd\n"},
+        {"empty", ""},
+        {"seven lines", platform::joinLinesCrLf({"T", "", "", "back.bmp", "Cap", "", "Arial"})},
+        {"letters in the layout line", menuWith("0100000000x000000", {})},
+        {"an empty layout line", menuWith("", {})},
+        {"a NUL byte", digitsButNul},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        f.dir.write("Brisvan", c.bytes);
+        const LoadMenuResult r = LoadMenu(f.dir.path(), "brisvan");
+        EXPECT_EQ(r.status, LoadStatus::NotAMenu);
+        EXPECT_EQ(r.message, "Not a Menu Definition File: \nbrisvan");
+    }
+
+    // Windows-1252 texts, CR LF or LF line ends, a layout line of 72 digits, short and long
+    // layout lines of digits, missing active, down and accessory images: menus all the same.
+    QByteArray windows = menuWith(kLayout72, block("-- Button No 1 --", "0001000201"));
+    windows.replace("Cap", "Caf\xe9 \x80 \xb6");
+    QByteArray lf = menuWith(kLayout72 + "00000", block("m", "000000000000000"));
+    lf.replace("\r\n", "\n");
+    const QByteArray accepted[] = {windows, lf, menuWith("0100", {}), menuWith(kLayout72 + "000000000", {}),
+                                   menuWith(kLayout72 + "00000  ", {})};
+    for (const QByteArray& bytes : accepted) {
+        f.dir.write("m.mnu", bytes);
+        const LoadMenuResult r = LoadMenu(f.dir.path(), "m.mnu");
+        EXPECT_TRUE(r.ok()) << r.message.toStdString() << "\n" << bytes.left(120).toStdString();
+    }
+    EXPECT_EQ(LoadMenu(f.dir.path(), "m.mnu").menu.MenuCaption, "Cap");
+    f.dir.write("w.mnu", windows);
+    EXPECT_EQ(LoadMenu(f.dir.path(), "w.mnu").menu.MenuCaption, QString::fromUtf8("Caf\u00e9 \u20ac \u00b6"));
+
+    // A menu whose background is missing is still read as a menu and says so.
+    QByteArray lost = menuWith(kLayout72, {});
+    lost.replace("back.bmp", "lost.bmp");
+    f.dir.write("lost.mnu", lost);
+    EXPECT_EQ(LoadMenu(f.dir.path(), "lost.mnu").status, LoadStatus::BackgroundNotFound);
+}
+
+// A message quotes a file's text as one short line of printable characters.
+TEST(MenuFileReader, MessagesQuoteAtMostALineOfPrintableText) {
+    struct Case {
+        QString text, quoted;
+    };
+    const Case cases[] = {
+        {"plain.bmp", "plain.bmp"},
+        {"", ""},
+        {"first\rsecond", "first"},
+        {"first\nsecond", "first"},
+        {QString("a\x01" "b\tc") + QChar(0x81) + "d", "a?b?c?d"},
+        {QString(81, 'x'), QString(80, 'x') + "..."},
+        {QString(80, 'y'), QString(80, 'y')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quotedLine(c.text), c.quoted) << c.text.left(30).toStdString();
+
+    // The readers' messages quote the names their files hold that way.
+    MenuFolder f;
+    const QString junk = QString("lost\x02") + QString(3000, QChar(0xfe)) + "\rmore";
+    QByteArray noBack = menuWith(kLayout72, {});
+    noBack.replace("back.bmp", junk.toLatin1());
+    f.dir.write("b.mnu", noBack);
+    EXPECT_EQ(LoadMenu(f.dir.path(), "b.mnu").message,
+              "Menu background image not found: \n" + quotedLine(junk));
+    QStringList button = block("m", "000000000000000");
+    button[1] = junk;
+    f.dir.write("u.mnu", menuWith(kLayout72, button));
+    EXPECT_EQ(LoadMenu(f.dir.path(), "u.mnu").message,
+              "Button 1 image not found: \n" + quotedLine(junk) + "\n\nExiting...");
+    EXPECT_EQ(quotedLine(junk), "lost?" + QString(75, QChar(0xfe)) + "...");
 }
