@@ -63,6 +63,8 @@ void LayerCanvas::endGesture() {
 }
 
 void LayerCanvas::mouseMoveEvent(QMouseEvent* event) {
+    // The button came up where the canvas did not see it: the gesture ends where it was.
+    if (pressed_ != Qt::NoButton && !(event->buttons() & pressed_)) endGesture();
     emit mouseMoved(event->position().toPoint());
     if (controller_) {
         controller_->move(buttonOf(pressed_), shiftOf(event->modifiers()), event->position());

@@ -185,3 +185,20 @@ TEST_F(CanvasGestures, CtrlZInTheCaptionBoxIsEditUndoOneCharacterAtATime) {
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->model.object(1).lblText.caption, "One");
 }
+
+// A release the canvas never saw (it came while something else held the events): the first move
+// without the button ends the gesture there, and does not drag.
+TEST_F(CanvasGestures, AMoveWithoutTheButtonEndsAGestureWhoseReleaseWasLost) {
+    startShownWithObjects();
+    designer.main->state.DrawTool = 1;
+    mouseDown({45, 15});
+    QMouseEvent hover(QEvent::MouseMove, QPointF(110, 60), canvas->mapToGlobal(QPointF(110, 60)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &hover);
+    EXPECT_EQ(left(1), 40);
+    EXPECT_TRUE(doc->lstObjUndo.isEmpty());
+    click({110, 60});
+    EXPECT_EQ(doc->canvas.selList, std::vector<int>{2});
+    EXPECT_EQ(left(1), 40);
+    EXPECT_EQ(left(2), 100);
+}

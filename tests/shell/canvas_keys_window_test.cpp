@@ -88,6 +88,20 @@ TEST_F(CanvasKeysWindow, TypingOnTheCanvasStartsACaptionUnlessCtrlIsHeld) {
     EXPECT_EQ(box->cursorPosition(), 1);
 }
 
+// The read-out never keeps a caption that typing has replaced: each key shows the object's place
+// and size, and the pointer over it then reads the new caption.
+TEST_F(CanvasKeysWindow, TheReadOutFollowsATypedCaption) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    QTest::mouseMove(canvas, {110, 60});
+    ASSERT_EQ(mainui::txtCoord(w)->text(), "Shape 2: X: 100, Y: 50, W: 30, H: 20, \"Two\"");
+    select({2}, 2);
+    QTest::keyClick(canvas, Qt::Key_A);
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Shape: X: 100, Y: 50, W: 30, H: 20");
+    QTest::mouseMove(canvas, {112, 61});
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Shape 2: X: 100, Y: 50, W: 30, H: 20, \"A\"");
+}
+
 TEST_F(CanvasKeysWindow, TypingOpensTheCollapsedDrawingPalette) {
     frmMain& w = startWithObjects();
     select({}, 1);
