@@ -41,14 +41,13 @@ TEST_F(CanvasGestures, UndoDuringAnObjectDragTakesBackTheDragAloneAndTheReleaseN
 TEST_F(CanvasGestures, UndoDuringAHandleDragTakesBackTheResizeAlone) {
     startShownWithObjects();
     designer.main->state.DrawTool = 1;
-    click({45, 15});  // object 1 current, its handles shown
-    ASSERT_TRUE(handlesShown());
+    // An earlier edit: object 2 nudged; then object 1 current with its handles.
     select({2}, 2);
     press(Qt::Key_Right);
     release(Qt::Key_Right);
     select({1}, 1);
     doc->canvas.ShowSelBox(true);
-    const int steps = doc->lstObjUndo.size();
+    const qsizetype steps = doc->lstObjUndo.size();
     // Handle 4, the bottom-right corner, lies around (58, 19).
     mouseDown({59, 19});
     dragTo({79, 39});
@@ -149,7 +148,9 @@ TEST_F(CanvasGestures, AButtonHeldOnTheCanvasPausesTheZoomViewUntilItsRelease) {
         const char* what;
         QPoint from, to;
     };
-    for (const Gesture& g : {Gesture{"band", {150, 120}, {170, 140}}, Gesture{"object drag", {45, 15}, {65, 35}}}) {
+    // The object dragged to (60, 30) keeps its handles: the bottom-right one lies around (78, 37).
+    for (const Gesture& g : {Gesture{"band", {150, 120}, {170, 140}}, Gesture{"object drag", {45, 15}, {65, 35}},
+                             Gesture{"handle drag", {79, 39}, {90, 46}}}) {
         mouseDown(g.from);
         EXPECT_EQ(zoom->height(), expanded - 1) << g.what;
         const qint64 shown = view->pixmap().cacheKey();
@@ -159,6 +160,7 @@ TEST_F(CanvasGestures, AButtonHeldOnTheCanvasPausesTheZoomViewUntilItsRelease) {
         mouseUp(g.to);
         EXPECT_EQ(zoom->height(), expanded) << g.what;
     }
+    EXPECT_EQ(doc->model.object(1).imgObject.width, 32);  // the handle drag took place
     // A collapsed palette stays collapsed through a gesture.
     w.PalBtn_Click(11);
     ASSERT_EQ(zoom->height(), kCollapsedPaletteHeight);
