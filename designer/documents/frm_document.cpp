@@ -86,9 +86,11 @@ public:
         d_.redrawTemplate();
         d_.host_.requestZoomRefresh();
     }
-    void recordObjectSnapshot(int itemType) override { d_.UndoObjMake(itemType, QStringLiteral("Picture1")); }
-    void dropNewestObjectSnapshot() override { d_.dropNewestObjectSnapshot(); }
-    void undoObjects() override { d_.UndoObjNow(false); }
+    int recordObjectSnapshot(int itemType) override { return d_.UndoObjMake(itemType, QStringLiteral("Picture1")); }
+    bool dropObjectSnapshot(int ticket) override { return d_.dropObjectSnapshot(ticket); }
+    void undoToObjectSnapshot(int ticket) override {
+        if (d_.objUndoTicket_ != 0 && ticket == d_.objUndoTicket_) d_.UndoObjNow(false);
+    }
     void recordImageUndo(int layer) override { d_.undoStacks.push(layer, layerPicture(layer)); }
     void markChanged() override { d_.Dirty = -1; }
     void toolsChanged() override { d_.host_.AssertDrawTools(); }
@@ -100,6 +102,7 @@ public:
     void setCoordText(const QString& text) override {
         if (d_.host_.activeDocument() == &d_) d_.host_.setCoordText(text);
     }
+    void pauseZoomView(bool paused) override { d_.host_.pauseZoomView(paused); }
 
 private:
     frmDocument& d_;
@@ -263,10 +266,12 @@ void frmDocument::beginGripHold() {
     heldLayers_[3] = layers_[3];
 }
 
-void frmDocument::dropNewestObjectSnapshot() {
-    if (lstObjUndo.isEmpty()) return;
+bool frmDocument::dropObjectSnapshot(int ticket) {
+    if (ticket == 0 || ticket != objUndoTicket_ || lstObjUndo.isEmpty()) return false;
+    objUndoTicket_ = 0;
     const QString name = lstObjUndo.takeLast();
     if (!host_.tempFolder().isEmpty()) QFile::remove(host_.tempFolder() + name);
+    return true;
 }
 
 void frmDocument::endGripHold() {
@@ -320,9 +325,15 @@ void frmDocument::ZoomFollow(int Index, float X, float Y) {
     host_.zoomFollowed(Index, X, Y);
 }
 
-void frmDocument::LayoutWindow() {
+void frmDocument::LayoutWindow() { layOut(host_.clientSizePixels()); }
+
+void frmDocument::fitInto(const QRect& place) {
+    layOut(place.size());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->move(place.topLeft());
+}
+
+void frmDocument::layOut(QSize client) {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QSize client = host_.clientSizePixels();
     // The window's frame here may be thicker than the one the layout allows for (11 pixels across,
     // 30 down): the canvas gives up the difference so that the window fits the area.
     if (sub && sub->widget() == this && sub->size().isValid()) {
@@ -388,10 +399,17 @@ void frmDocument::applyTemplate(const documents::TemplateFileContents& file) {
     platform::pumpEvents();
 }
 
-void frmDocument::UndoObjMake(int ItemType, const QString&) {
+int frmDocument::UndoObjMake(int ItemType, const QString&) {
     keyBurst_.end();  // another edit: the next key starts a new undo step
+    if (ItemType < 0) {
+        recordSnapshot(lstObjRedo);
+        return 0;
+    }
+    if (!recordSnapshot(lstObjUndo)) return 0;
     // A new edit ends what could be redone: a redo would put back a state the edit has left.
-    if (recordSnapshot(ItemType < 0 ? lstObjRedo : lstObjUndo) && ItemType >= 0) lstObjRedo.clear();
+    lstObjRedo.clear();
+    objUndoTicket_ = ++objUndoSerial_;
+    return objUndoTicket_;
 }
 
 bool frmDocument::recordSnapshot(QStringList& list) {
@@ -416,6 +434,7 @@ void frmDocument::UndoObjNow(bool ReDo) {
     canvas.selList.clear();
     canvas.HideSels();
     recordSnapshot(ReDo ? lstObjUndo : lstObjRedo);
+    objUndoTicket_ = 0;  // the newest snapshot is no gesture's any more
     const QString name = source.takeLast();
     Loadin = -1;
     LoadTemplate(host_.tempFolder() + name);

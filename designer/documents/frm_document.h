@@ -91,6 +91,9 @@ public:
     void ZoomFollow(int Index, float X, float Y);
     // Fits the window, tab strip and canvas around the Template canvas.
     void LayoutWindow();
+    // Lays the window out to fit `place` of the document area and puts it there: a canvas larger
+    // than that keeps its size and scrolls in a smaller view (Window > Tile).
+    void fitInto(const QRect& place);
     // Repaints the drawn template on the canvas after its objects, colours or grid changed.
     void redrawTemplate();
     // The canvas as shown: the drawn template with its grid, or the shown layer's picture.
@@ -105,7 +108,8 @@ public:
 
     // Records a snapshot of the objects before an edit: in the redo list when ItemType is
     // below 0, else in the undo list, which ends what could be redone. Host names the edit.
-    void UndoObjMake(int ItemType, const QString& Host);
+    // Returns the ticket of a snapshot put on the undo list, else 0.
+    int UndoObjMake(int ItemType, const QString& Host);
     // Object undo (ReDo false) and redo from the snapshot files.
     void UndoObjNow(bool ReDo = false);
 
@@ -122,8 +126,12 @@ public:
     // Escape while a grip is held: the canvas and its layers go back to their size at the press
     // and the drag leaves no undo step. False when no grip is held.
     bool cancelGripDrag();
-    // Takes back the newest object-undo snapshot and its file.
-    void dropNewestObjectSnapshot();
+    // Takes back the object-undo snapshot of this ticket and its file, only while it is the
+    // newest one (nothing has been recorded, undone or redone since); true when taken.
+    bool dropObjectSnapshot(int ticket);
+    // Ends the mouse gesture in progress on the canvas or a resize grip as its release would,
+    // before something else acts on the document: the rest of the gesture then does nothing.
+    void endGesture();
 
     // The close question; true when the window may close.
     bool Form_QueryUnload();
@@ -146,6 +154,8 @@ private:
     // Writes an object snapshot and lists it; false when none was made.
     bool recordSnapshot(QStringList& list);
     void showSelectedLayer();
+    // LayoutWindow within a room of this size, the window's frame included.
+    void layOut(QSize room);
     void putLayerPicture(int index, const QImage& picture, bool recordUndo);
     void resizeCanvas(QSize size, bool recordUndo);
     // The Texture and Output layers take the canvas size, keeping what overlaps.
@@ -163,11 +173,18 @@ private:
     QFrame* fraDragV_ = nullptr;
     QFrame* fraDragZ_ = nullptr;
     bool closeConfirmed_ = false;
+    // Object-undo tickets: each snapshot put on the undo list takes the next number; the ticket
+    // of the newest one while nothing else has changed the list since, else 0.
+    int objUndoSerial_ = 0;
+    int objUndoTicket_ = 0;
+    int gripTicket_ = 0;  // the snapshot a grip drag recorded
     bool heldOpen_ = false;
     documents::KeyBurst keyBurst_;  // nudges or caption clears that make one undo step
 
     // Resize-grip drags.
     void installGripHandlers();
+    // A grip held now ends as its release would end it.
+    void endGripDrag();
     void beginGripHold();
     void endGripHold();
     ResizeBarDrag resizeDrag_;

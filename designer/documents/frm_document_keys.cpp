@@ -37,16 +37,27 @@ void frmDocument::Picture1_KeyUp(int Index, int KeyCode, bool autoRepeat) {
     if (r.captionTag) host_.setCaptionBoxTag(*r.captionTag);
 }
 
+// A key other than a bare modifier ends a mouse gesture before it acts (Escape takes the
+// gesture back instead); so does the canvas losing the keyboard, to a menu, a dialog or
+// another window, since the release may then never come back to it.
 bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
     if (watched != canvas_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = documents::canvasKeyCode(key->key());
+        const bool modifier = code == documents::KeyShift || code == documents::KeyCtrl || code == documents::KeyAlt ||
+                              key->key() == Qt::Key_Meta || key->key() == Qt::Key_AltGr;
         // Escape during a mouse gesture takes the gesture back and keeps the selection.
-        if (code == documents::KeyEscape && event->type() == QEvent::KeyPress && cancelGripDrag()) return true;
-        if (code == documents::KeyEscape && canvas.gestureRunning()) return false;
+        if (code == documents::KeyEscape) {
+            if (event->type() == QEvent::KeyPress && cancelGripDrag()) return true;
+            if (canvas.gestureRunning()) return false;
+        } else if (event->type() != QEvent::KeyRelease && !modifier) {
+            endGesture();
+        }
+        if (event->type() == QEvent::ShortcutOverride) return false;
         if (code == 0) {
             keyBurst_.end();
             return false;
@@ -57,11 +68,19 @@ bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
             Picture1_KeyUp(selectedTab(), code, key->isAutoRepeat());
         return true;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::FocusOut: keyBurst_.end(); break;
+    case QEvent::FocusOut:
+        keyBurst_.end();
+        endGesture();
+        break;
+    case QEvent::MouseButtonPress: keyBurst_.end(); break;
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmDocument::endGesture() {
+    canvas_->endGesture();
+    endGripDrag();
 }
 
 }  // namespace tintforge

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "designer/documents/frm_document.h"
+#include "designer/documents/layer_canvas.h"
 #include "designer/hosts/document_host.h"
 #include "platform/events.h"
 
@@ -50,6 +51,10 @@ void frmDocument::installGripHandlers() {
 }
 
 void frmDocument::fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF pointer) {
+    // The grips belong to the canvas: its keys (Escape) and its losing the focus reach the drag.
+    canvas_->setFocus(Qt::MouseFocusReason);
+    endGripDrag();  // the release of an earlier drag went elsewhere
+    gripTicket_ = 0;
     beginGripHold();
     resizeDrag_.press({DragBar, DragBaZ, canvas.UndoState}, grip, within, pointer, canvasSize());
 }
@@ -57,16 +62,19 @@ void frmDocument::fraDrag_MouseDown(ResizeGrip grip, QPointF within, QPointF poi
 void frmDocument::fraDrag_MouseMove(ResizeGrip grip, QPointF pointer) {
     const auto step = resizeDrag_.move({DragBar, DragBaZ, canvas.UndoState}, grip, pointer);
     if (!step) return;
-    if (step->recordSnapshot) UndoObjMake(3, QString::fromLatin1(gripSnapshotName(grip)));
+    if (step->recordSnapshot) gripTicket_ = UndoObjMake(3, QString::fromLatin1(gripSnapshotName(grip)));
     resizeCanvas(step->size, false);
     platform::pumpEvents();
     resizeDrag_.moveDone(grip);
 }
 
 void frmDocument::fraDrag_MouseUp(ResizeGrip grip) {
+    if (!resizeDrag_.pressed(grip)) return;  // the drag has ended already
     const QSize before = resizeDrag_.pressSize();
     const ResizeBarDrag::Release r = resizeDrag_.release({DragBar, DragBaZ, canvas.UndoState}, grip);
     const QSize after = canvasSize();
+    gripTicket_ = 0;
+    if (after != before) Dirty = -1;
     // A side the drag did not change leaves its slider alone: nothing to snap or mark.
     if (r.height && after.height() != before.height()) host_.canvasSizeFromGrip(0, after.height());
     if (r.width && after.width() != before.width()) host_.canvasSizeFromGrip(1, after.width());
@@ -80,9 +88,15 @@ bool frmDocument::cancelGripDrag() {
     resizeCanvas(resizeDrag_.pressSize(), false);
     // Fitted back from the held copies, the Texture and Output lost nothing: no image undo.
     heldLayers_ = {};
-    if (cancelled->snapshotRecorded) dropNewestObjectSnapshot();
+    if (cancelled->snapshotRecorded) dropObjectSnapshot(gripTicket_);
+    gripTicket_ = 0;
     redrawTemplate();
     return true;
+}
+
+void frmDocument::endGripDrag() {
+    for (ResizeGrip grip : {ResizeGrip::Bottom, ResizeGrip::Right, ResizeGrip::Corner})
+        if (resizeDrag_.pressed(grip)) fraDrag_MouseUp(grip);
 }
 
 }  // namespace tintforge

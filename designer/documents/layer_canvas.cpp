@@ -48,13 +48,23 @@ void LayerCanvas::setPicture(const QImage* picture) {
 }
 
 void LayerCanvas::mousePressEvent(QMouseEvent* event) {
-    if (pressed_ != Qt::NoButton) return;  // one gesture at a time
+    if (pressed_ != Qt::NoButton) {
+        if (event->buttons() & pressed_) return;  // one gesture at a time
+        endGesture();  // its button came up where the canvas did not see it
+    }
     pressed_ = event->button();
     if (controller_) controller_->press(buttonOf(event->button()), shiftOf(event->modifiers()), event->position());
     update();
 }
 
+void LayerCanvas::endGesture() {
+    pressed_ = Qt::NoButton;
+    if (controller_ && controller_->endGesture()) update();
+}
+
 void LayerCanvas::mouseMoveEvent(QMouseEvent* event) {
+    // The button came up where the canvas did not see it: the gesture ends where it was.
+    if (pressed_ != Qt::NoButton && !(event->buttons() & pressed_)) endGesture();
     emit mouseMoved(event->position().toPoint());
     if (controller_) {
         controller_->move(buttonOf(pressed_), shiftOf(event->modifiers()), event->position());

@@ -17,6 +17,8 @@ public:
     explicit LayerCanvas(QWidget* parent = nullptr);
     void setPicture(const QImage* picture);
     void setController(documents::CanvasController* controller) { controller_ = controller; }
+    // The gesture of the button held now ends here; its release, if it comes, does nothing.
+    void endGesture();
 
 signals:
     // The mouse moved over the canvas, at this pixel.

@@ -40,6 +40,9 @@ public:
     // The mouse moved over the active document's canvas, at (x, y) in layer `pane`: the zoom
     // view takes that source and redraws once.
     virtual void zoomFollowed(int pane, float x, float y) = 0;
+    // While a button is held on a canvas the zoom view stands still (its palette one pixel below
+    // its expanded height); it redraws again after the release.
+    virtual void pauseZoomView(bool) {}
     // Activation pushes the document's grid spacing and canvas size into the sliders.
     virtual void showDocumentSizes(int gridSpacing, QSize canvas) = 0;
     // The 24 swatch colours as 00BBGGRR values.

@@ -109,9 +109,11 @@ DrawToolChanges drawToolChanges(const DrawToolInput& in) {
     for (const QString& key : objectButtons()) out.enabled.emplace_back(key, objects);
     for (const QString& key : pixelToolButtons()) out.enabled.emplace_back(key, !objects);
 
+    int tool = in.drawTool;
+    if (objects && (tool == 2 || tool == 5 || tool == 6 || tool == 7)) out.drawTool = tool = 1;
     for (const char* key : {"Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel"})
         out.pressed.emplace_back(QString::fromLatin1(key), false);
-    if (const char* key = toolButton(in.drawTool)) out.pressed.emplace_back(QString::fromLatin1(key), true);
+    if (const char* key = toolButton(tool)) out.pressed.emplace_back(QString::fromLatin1(key), true);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -41,6 +42,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildStatusBar();
     buildPaletteBar();
     assignWhatsThis();
+    routeUndoKeys();
 }
 
 frmMain::~frmMain() = default;
@@ -84,6 +86,16 @@ void frmMain::activateDocument(frmDocument* document) {
 
 void frmMain::zoomFollowed(int pane, float x, float y) { zoomView->follow(pane, x, y); }
 
+void frmMain::documentClosed() {
+    if (!documents().isEmpty()) return;
+    if (zoomView) zoomView->clear();
+    setCoordText(QString());
+}
+
+void frmMain::pauseZoomView(bool paused) {
+    if (zoomView) zoomView->pause(paused);
+}
+
 bool frmMain::endShapeCreation() {
     if (!state.CreatingShape) return false;
     state.CreatingShape = false;
@@ -117,6 +129,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdi->viewport() && event->type() == QEvent::MouseButtonPress) MDIForm_Click();
     if (watched == txtCoord && event->type() == QEvent::MouseButtonPress)
         return txtCoord_MouseDown(static_cast<QMouseEvent*>(event)->modifiers());
+    if (event->type() == QEvent::FocusIn)
+        for (std::size_t k = 0; k < Slider17.size(); ++k)
+            if (watched == Slider17[k]) Slider17_GotFocus(static_cast<int>(k));
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -72,6 +72,8 @@ public:
     // 2 and 3 read it into the active document (3: Reload).
     void FNC_FileOpen(int Prompt, QString path = QString());
     QList<frmDocument*> documents() const;
+    // A document window has closed: with none left, the zoom view and the read-out show nothing.
+    void documentClosed();
 
     // Where the settings file and the Templates, Exports and Effects folders are kept: the
     // program folder of a portable copy, else the user's configuration and data folders.
@@ -128,6 +130,7 @@ public:
     void setGridSpacingSlider(int spacing) override;
     bool writeTemplateFile(frmDocument& document, const QString& path, bool reportFailure) override;
     void zoomFollowed(int pane, float x, float y) override;
+    void pauseZoomView(bool paused) override;
     void showDocumentSizes(int gridSpacing, QSize canvas) override;
     void mnuWindowNewWindow_Click();
     // Window > Cascade, Tile Horizontal, Tile Vertical, Arrange Icons.
@@ -223,6 +226,8 @@ public:
 
     // Drawing palette sliders.
     void Slider17_Change(int Index);
+    // A size slider takes the focus: with snapping on, its keys step by the grid spacing.
+    void Slider17_GotFocus(int Index);
     // Slider17's change handler for the value v, which may lie beyond the slider's range.
     void applyCanvasSide(int Index, int v);
 
@@ -268,6 +273,8 @@ public:
     void switchOffAutoTexture();
     void mnuEditUndo_Click();
     void mnuRedo_Click();
+    // Ctrl+Z in the main window's text boxes is Edit > Undo, not the box's own undo.
+    void routeUndoKeys();
     // Whether Undo (or Redo) would change the active document now.
     bool undoWouldAct(bool redo) const;
     void refreshRecentMenus();

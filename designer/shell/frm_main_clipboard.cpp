@@ -177,7 +177,7 @@ void frmMain::pasteObjects(frmDocument& doc) {
     doc.UndoObjMake(1, QStringLiteral("Paste"));
     const std::vector<int> added = documents::pasteObjectLines(doc.model, lstClip, fontNames());
     doc.model.DrawAll();
-    doc.model.TextSize();
+    doc.canvas.TextSize();
     doc.canvas.selList.insert(doc.canvas.selList.end(), added.begin(), added.end());
     doc.canvas.ShowSels(false);
     doc.Dirty = platform::kTrue;

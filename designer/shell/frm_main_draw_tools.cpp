@@ -111,6 +111,7 @@ void frmMain::AssertDrawTools() {
     drawToolsBusy_ = true;
     const bool loading = doc->Loadin != 0;
     doc->Loadin = -1;
+    if (c.drawTool) state.DrawTool = static_cast<platform::Integer>(*c.drawTool);
     setDocumentToolsWanted(true);  // applied below, once, with the tools' own states
     if (c.caption && Text2) {
         Text2->setEnabled(false);

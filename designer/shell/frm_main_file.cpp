@@ -102,7 +102,12 @@ void frmMain::arrangeWindows(ArrangeMode mode) {
     for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder))
         if (!sub->isMinimized()) open << sub;
     const auto places = tiledPlaces(mode, static_cast<int>(open.size()), mdi->viewport()->size());
-    for (qsizetype i = 0; i < open.size(); ++i) open[i]->setGeometry(places[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < open.size(); ++i) {
+        const QRect& place = places[static_cast<std::size_t>(i)];
+        // A document lays itself out for its tile, its tabs in sight; its frame cannot be sized.
+        if (auto* doc = qobject_cast<frmDocument*>(open[i]->widget())) doc->fitInto(place);
+        else open[i]->setGeometry(place);
+    }
 }
 
 void frmMain::mnuFileClose_Click() {
@@ -114,6 +119,8 @@ void frmMain::mnuFileOpen_Click() { FNC_FileOpen(1); }
 void frmMain::NewSkinDocument(bool LoadDefault) {
     ++documentCounter_;
     auto* doc = new frmDocument(*this);
+    // Once the window has gone (the next event round), the last one closed empties the views.
+    connect(doc, &QObject::destroyed, this, &frmMain::documentClosed, Qt::QueuedConnection);
     doc->setWhatsThis(documentWindowTopic());
     QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

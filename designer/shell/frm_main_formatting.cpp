@@ -33,7 +33,7 @@ void refitCurrentObject(frmDocument& doc) {
         m.FTY1 = static_cast<int>(box.top);
         m.FTY2 = static_cast<int>(box.top + box.height);
     }
-    m.TextSize();
+    doc.canvas.TextSize();
     doc.redrawTemplate();
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "designer/documents/frm_document.h"
+#include "designer/documents/model/template_object.h"
 #include "designer/shell/command_line.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/palette_bar.h"
@@ -41,6 +42,10 @@ void frmMain::MDIForm_Load(const QString& commandText) {
     }
 
     QStringList fonts = platform::screen().fontFamilies();
+    // The font every new shape names is listed even where the screen lacks it (its text is drawn
+    // in a substitute): the box shows the name a template saves, and templates keep it.
+    const QString newShapeFont = documents::designPrototype().lblText.fontName;
+    if (!fonts.contains(newShapeFont)) fonts << newShapeFont;
     fonts.sort(Qt::CaseInsensitive);
     Combo2->clear();
     Combo2->addItems(fonts);

@@ -73,6 +73,7 @@ void frmMain::buildPaletteBar() {
         // A drag changes the size once, where it is let go, as one edit with one undo step.
         Slider17[k]->setTracking(false);
         connect(Slider17[k], &QSlider::valueChanged, this, [this, k] { Slider17_Change(static_cast<int>(k)); });
+        Slider17[k]->installEventFilter(this);
     }
     const ZoomPaletteControls zoom = buildZoomPalette(*paletteBar);
     picZoom = zoom.picZoom;

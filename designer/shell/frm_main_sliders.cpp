@@ -15,6 +15,13 @@ void frmMain::Slider17_Change(int Index) {
     applyCanvasSide(Index, Slider17[static_cast<std::size_t>(Index)]->value());
 }
 
+void frmMain::Slider17_GotFocus(int Index) {
+    if (Index < 0 || Index > 1) return;
+    const frmDocument* doc = activeDocument();
+    if (!doc) return;
+    Slider17[static_cast<std::size_t>(Index)]->setSingleStep(doc->model.SnapGrid == 1 ? std::max(1, Slider16->value()) : 1);
+}
+
 void frmMain::applyCanvasSide(int Index, int v) {
     if (Index < 0 || Index > 1) return;
     frmDocument* doc = activeDocument();
@@ -28,12 +35,16 @@ void frmMain::applyCanvasSide(int Index, int v) {
     if (a < 1) a = doc->model.SnapGrid == 1 ? g : 1;
     Label29[static_cast<std::size_t>(Index)]->setText(QString::number(a));
     slider->setValue(a);
-    if (doc->canvas.UndoState != 100) doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
     QSize size = doc->canvasSize();
-    if (Index == 0) size.setHeight(a);
-    else size.setWidth(a);
-    doc->setCanvasSize(size);
-    doc->Dirty = -1;
+    // A value that snaps back to the side the canvas has is no edit.
+    if ((Index == 0 ? size.height() : size.width()) != a) {
+        if (doc->canvas.UndoState != 100)
+            doc->UndoObjMake(3, Index == 0 ? QStringLiteral("Slider17(0)") : QStringLiteral("Slider17(1)"));
+        if (Index == 0) size.setHeight(a);
+        else size.setWidth(a);
+        doc->setCanvasSize(size);
+        doc->Dirty = -1;
+    }
     applyingCanvasSize_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/documents/model/shape_geometry.h"
 #include "documents/fake_canvas_host.h"
+#include "support/qt_printers.h"
 
 namespace {
 
@@ -416,6 +417,106 @@ TEST_F(CanvasTest, ThePointerShapeFollowsTheHandles) {
 }
 
 }  // namespace
+
+// While an object's place or size is set, the read-out shows it: "Shape: X: …, Y: …, W: …, H: …".
+TEST_F(CanvasTest, TheReadOutShowsThePlaceAndSizeBeingSet) {
+    host.tool = documents::ToolNewObject;
+    canvas.press(kLeftButton, 0, {10, 6});
+    canvas.move(kLeftButton, 0, {30, 20});
+    EXPECT_EQ(host.coord, "Shape: X: 8, Y: 0, W: 16, H: 16");
+    canvas.release(kLeftButton, 0, {30, 20});
+    canvas.click();
+    ASSERT_EQ(host.tool, documents::ToolPointer);
+    // Its bottom-right handle dragged: the size follows.
+    canvas.press(kLeftButton, 0, {23, 15});
+    canvas.move(kLeftButton, 0, {38, 30});
+    EXPECT_EQ(host.coord, "Shape: X: 8, Y: 0, W: 32, H: 32");
+    canvas.release(kLeftButton, 0, {38, 30});
+    canvas.click();
+    // The object dragged: its place follows.
+    canvas.press(kLeftButton, 0, {12, 12});
+    canvas.move(kLeftButton, 0, {28, 20});
+    EXPECT_EQ(host.coord, "Shape: X: 24, Y: 8, W: 32, H: 32");
+}
+
+// Undo reloads the drag's own snapshot while the button is still held: the release that follows
+// finds the object where the drag began, and must not take the edit before the drag with it.
+TEST_F(CanvasTest, AReleaseTakesBackOnlyTheSnapshotItsOwnDragRecorded) {
+    model.SnapGrid = 0;
+    const int a = addObject(10, 10, 8, 8);
+    host.recordObjectSnapshot(0);  // an earlier edit
+    canvas.press(kLeftButton, 0, {12, 12});
+    canvas.move(kLeftButton, 0, {30, 12});
+    ASSERT_EQ(host.snapshots.size(), 2u);
+    host.undoneElsewhere();
+    model.placeObject(a, 10, 18, 10, 18);
+    canvas.release(kLeftButton, 0, {30, 12});
+    canvas.click();
+    EXPECT_EQ(host.snapshots.size(), 1u);
+}
+
+// Delete while a new box is dragged out clears the shape being created; the release still ends
+// the new-object gesture with the pointer and brings the tools into line.
+TEST_F(CanvasTest, ANewObjectsReleaseReturnsToThePointerWhateverClearedTheShape) {
+    host.tool = documents::ToolNewObject;
+    canvas.press(kLeftButton, 0, {10, 10});
+    canvas.move(kLeftButton, 0, {30, 30});
+    host.creating = false;
+    canvas.SelectNone();
+    const int syncs = host.toolSyncs;
+    canvas.release(kLeftButton, 0, {30, 30});
+    canvas.click();
+    EXPECT_EQ(host.tool, documents::ToolPointer);
+    EXPECT_GT(host.toolSyncs, syncs);
+}
+
+// Something else breaks into a gesture (a key, a menu, Undo): the gesture ends there as its
+// release would end it, and what is left of it (moves, the release, the click) does nothing.
+TEST_F(CanvasTest, AnEndedGestureIsFinishedAndTheRestOfItDoesNothing) {
+    model.SnapGrid = 0;
+    const int a = addObject(10, 10, 8, 8);
+    const int b = addObject(40, 10, 8, 8);
+    // An object drag: one snapshot, the object where the drag had taken it.
+    canvas.press(kLeftButton, 0, {12, 12});
+    EXPECT_TRUE(host.zoomPaused);
+    canvas.move(kLeftButton, 0, {22, 12});
+    EXPECT_TRUE(canvas.endGesture());
+    EXPECT_FALSE(canvas.gestureRunning());
+    EXPECT_FALSE(host.zoomPaused);
+    EXPECT_FALSE(canvas.endGesture());
+    canvas.move(kLeftButton, 0, {32, 12});
+    canvas.release(kLeftButton, 0, {32, 12});
+    canvas.click();
+    EXPECT_EQ(rectOf(a).left(), 20);
+    EXPECT_EQ(host.snapshots.size(), 1u);
+    EXPECT_EQ(canvas.selList, std::vector<int>{a});
+
+    // A band: gone, with what it held selected.
+    canvas.press(kLeftButton, 0, {35, 5});
+    canvas.move(kLeftButton, 0, {55, 25});
+    EXPECT_TRUE(canvas.endGesture());
+    EXPECT_FALSE(canvas.overlay().outline.has_value());
+    canvas.release(kLeftButton, 0, {55, 25});
+    EXPECT_EQ(canvas.selList, std::vector<int>{b});
+
+    // A new box: made, and the pointer back.
+    host.tool = documents::ToolNewObject;
+    canvas.press(kLeftButton, 0, {60, 20});
+    canvas.move(kLeftButton, 0, {70, 28});
+    EXPECT_TRUE(canvas.endGesture());
+    EXPECT_EQ(host.tool, documents::ToolPointer);
+    ASSERT_EQ(model.ObjCnt(), 3);
+    EXPECT_EQ(rectOf(3), QRect(60, 20, 10, 8));
+    canvas.release(kLeftButton, 0, {80, 40});
+    EXPECT_EQ(rectOf(3), QRect(60, 20, 10, 8));
+
+    // The next press starts a gesture of its own.
+    canvas.press(kLeftButton, 0, {42, 12});
+    canvas.move(kLeftButton, 0, {44, 12});
+    canvas.release(kLeftButton, 0, {44, 12});
+    canvas.click();
+    EXPECT_EQ(rectOf(b).left(), 42);
+}
 
 TEST(CanvasShiftBits, FollowTheModifiers) {
     EXPECT_EQ(documents::canvasShiftBits(Qt::NoModifier), 0);

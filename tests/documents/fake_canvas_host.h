@@ -22,11 +22,15 @@ struct FakeHost : documents::CanvasHost {
     std::vector<std::pair<int, QRgb>> samples;
     int keyColourMessages = 0;
     std::vector<int> snapshots;  // item types of the snapshots on the undo list
+    std::vector<int> tickets;    // their tickets
+    int lastTicket = 0;
     int undoCalls = 0;
     std::vector<int> imageUndo;
     int changed = 0;
+    int toolSyncs = 0;
     int objectPresses = 0;
     QString coord;
+    bool zoomPaused = false;
     const documents::TemplateDocument* model = nullptr;
     std::vector<std::vector<QRect>> snapshotRects;
 
@@ -53,24 +57,36 @@ struct FakeHost : documents::CanvasHost {
     QImage& layerPicture(int l) override { return layers[static_cast<size_t>(l)]; }
     void layerPainted(int) override {}
     void canvasChanged() override {}
-    void recordObjectSnapshot(int itemType) override {
+    int recordObjectSnapshot(int itemType) override {
         snapshots.push_back(itemType);
+        tickets.push_back(++lastTicket);
         std::vector<QRect> rects;
         for (int k = 1; k <= model->ObjCnt(); ++k)
             if (model->isLive(k)) rects.push_back(documents::objectBounds(model->object(k).imgObject));
         snapshotRects.push_back(rects);
+        return lastTicket;
     }
-    void dropNewestObjectSnapshot() override {
+    bool dropObjectSnapshot(int ticket) override {
+        if (tickets.empty() || tickets.back() != ticket) return false;
+        undoneElsewhere();
+        return true;
+    }
+    void undoToObjectSnapshot(int ticket) override {
+        if (!tickets.empty() && tickets.back() == ticket) ++undoCalls;
+    }
+    // Undo elsewhere meanwhile: the newest snapshot leaves the list (the test puts the objects back).
+    void undoneElsewhere() {
         snapshots.pop_back();
+        tickets.pop_back();
         snapshotRects.pop_back();
     }
-    void undoObjects() override { ++undoCalls; }
     void recordImageUndo(int l) override { imageUndo.push_back(l); }
     void markChanged() override { ++changed; }
-    void toolsChanged() override {}
+    void toolsChanged() override { ++toolSyncs; }
     void objectPressed() override { ++objectPresses; }
     void objectReleased() override {}
     void setCoordText(const QString& t) override { coord = t; }
+    void pauseZoomView(bool paused) override { zoomPaused = paused; }
 };
 
 }  // namespace canvas_test

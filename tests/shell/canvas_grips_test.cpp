@@ -181,3 +181,23 @@ TEST_F(CanvasGrips, EscapeDuringAGripDragTakesItBack) {
     EXPECT_EQ(doc.undoStacks.imgUndo[0].layer, 0);
     EXPECT_TRUE(doc.lstObjUndo.isEmpty());
 }
+
+// Undo while a grip is held ends the drag first, as its release would, and takes it back as one
+// edit: the rest of the drag and its release change nothing more.
+TEST_F(CanvasGrips, UndoDuringAGripDragTakesTheDragBackAndTheRestOfItDoesNothing) {
+    frmDocument& doc = document({200, 96}, 8);
+    GripHand hand(doc.fraDragH());
+    hand.press();
+    hand.moveBy({0, 30});
+    ASSERT_EQ(doc.canvasSize(), QSize(200, 126));
+    main().mnuEditUndo_Click();
+    EXPECT_EQ(doc.canvasSize(), QSize(200, 96));
+    hand.moveBy({0, 20});
+    hand.release();
+    EXPECT_EQ(doc.canvasSize(), QSize(200, 96));
+    EXPECT_EQ(mainui::Slider17(main(), 0)->value(), 96);
+    EXPECT_TRUE(doc.lstObjUndo.isEmpty());
+    // Redo brings back the drag as its release left it, snapped to the grid.
+    main().mnuRedo_Click();
+    EXPECT_EQ(doc.canvasSize(), QSize(200, 120));
+}

@@ -7,55 +7,12 @@
 
 #include "designer/documents/frm_document.h"
 #include "designer/documents/model/template_file.h"
-#include "designer_fixture.h"
+#include "canvas_window_fixture.h"
 #include "main_window_controls.h"
 
 using namespace tintforge;
 
-namespace {
-
-class CanvasKeysWindow : public DesignerFixture {
-protected:
-    // A default template with three objects: 1 "One" at (40, 10), 2 "Two" at (100, 50), 3 at (5, 5).
-    frmMain& startWithObjects() {
-        documents::TemplateDocument t;
-        const struct {
-            int left, top, width, height;
-            const char* caption;
-        } objects[] = {{40, 10, 20, 10, "One"}, {100, 50, 30, 20, "Two"}, {5, 5, 10, 10, "Three"}};
-        for (const auto& o : objects) {
-            const int k = t.NewObject();
-            t.object(k).lblText.caption = QString::fromLatin1(o.caption);
-            t.placeObject(k, o.left, o.left + o.width, o.top, o.top + o.height);
-        }
-        folder.write("default.tpl", documents::templateFileBytes(t, {4, 160, 200, 1}));
-        frmMain& w = start();
-        doc = w.activeDocument();
-        canvas = doc->findChild<QWidget*>(QStringLiteral("Picture1"));
-        return w;
-    }
-    void select(std::vector<int> entries, int current) {
-        doc->canvas.selList = std::move(entries);
-        doc->model.ObjIndex = current;
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
-        QKeyEvent e(QEvent::KeyPress, key, mods, QString(), autoRepeat);
-        QApplication::sendEvent(canvas, &e);
-    }
-    void release(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
-        QKeyEvent e(QEvent::KeyRelease, key, mods, QString(), autoRepeat);
-        QApplication::sendEvent(canvas, &e);
-    }
-    double left(int k) const { return doc->model.object(k).imgObject.left; }
-    // A left click with the pointer tool at a canvas position.
-    void click(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::mouseClick(canvas, Qt::LeftButton, mods, at); }
-    bool handlesShown() const { return !doc->canvas.overlay().handles.empty(); }
-
-    frmDocument* doc = nullptr;
-    QWidget* canvas = nullptr;
-};
-
-}  // namespace
+using CanvasKeysWindow = CanvasWindow;
 
 TEST_F(CanvasKeysWindow, DeleteHidesTheSelectionAndUndoBringsItBack) {
     frmMain& w = startWithObjects();
@@ -129,6 +86,20 @@ TEST_F(CanvasKeysWindow, TypingOnTheCanvasStartsACaptionUnlessCtrlIsHeld) {
     EXPECT_EQ(box->text(), "A");
     EXPECT_EQ(doc->model.object(2).lblText.caption, "A");
     EXPECT_EQ(box->cursorPosition(), 1);
+}
+
+// The read-out never keeps a caption that typing has replaced: each key shows the object's place
+// and size, and the pointer over it then reads the new caption.
+TEST_F(CanvasKeysWindow, TheReadOutFollowsATypedCaption) {
+    frmMain& w = startWithObjects();
+    w.state.DrawTool = 1;
+    QTest::mouseMove(canvas, {110, 60});
+    ASSERT_EQ(mainui::txtCoord(w)->text(), "Shape 2: X: 100, Y: 50, W: 30, H: 20, \"Two\"");
+    select({2}, 2);
+    QTest::keyClick(canvas, Qt::Key_A);
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Shape: X: 100, Y: 50, W: 30, H: 20");
+    QTest::mouseMove(canvas, {112, 61});
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "Shape 2: X: 100, Y: 50, W: 30, H: 20, \"A\"");
 }
 
 TEST_F(CanvasKeysWindow, TypingOpensTheCollapsedDrawingPalette) {

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/documents/document_layout.h"
@@ -15,6 +16,7 @@
 #include "designer_fixture.h"
 #include "main_window_controls.h"
 #include "support/pixel_kit.h"
+#include "support/waiting.h"
 
 using namespace tintforge;
 
@@ -313,4 +315,61 @@ TEST_F(DesignerFixture, GridSpacingSliderSetsTheActiveDocumentsSpacingWhichItsFi
     const QList<QByteArray> lines = testkit::TempFolder::read(path).split('\n');
     ASSERT_GT(lines.size(), 2);
     EXPECT_EQ(lines[1].trimmed(), "12");
+}
+
+// Tiled one above the other, documents larger than their tiles keep their canvas size and show
+// what fits with scroll bars; their layer tabs stay in sight.
+TEST_F(DesignerFixture, TiledDocumentsKeepTheirLayerTabsInSight) {
+    frmMain& w = start();
+    w.resize(1200, 1000);
+    w.show();
+    QApplication::processEvents();
+    w.activeDocument()->setCanvasSize({640, 480});
+    w.NewSkinDocument(false);
+    w.activeDocument()->setCanvasSize({640, 480});
+    w.arrangeWindows(ArrangeMode::TileHorizontal);
+    QApplication::processEvents();
+    QWidget* area = mainui::mdi(w)->viewport();
+    ASSERT_LT(area->height() / 2, 480 + 80) << "tiles too high to show the fault";
+    for (frmDocument* doc : w.documents()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const QRect tabs(doc->TabStrip1()->mapTo(sub, QPoint(0, 0)), doc->TabStrip1()->size());
+        EXPECT_TRUE(sub->rect().contains(tabs)) << doc->Caption().toStdString();
+        EXPECT_TRUE(area->rect().contains(sub->geometry())) << doc->Caption().toStdString();
+        EXPECT_EQ(doc->canvasSize(), QSize(640, 480));
+    }
+}
+
+TEST_F(DesignerFixture, ActivatingADrawnTemplateDropsAToolItsLayerDisables) {
+    frmMain& w = start();
+    frmDocument* drawn = w.activeDocument();
+    w.NewSkinDocument(true);
+    frmDocument* other = w.activeDocument();
+    other->selectTab(2);
+    ASSERT_EQ(w.state.DrawTool, 2);  // Sample Pixel on the Texture layer
+    const uint32_t formArea = w.swatches()[0];
+    w.activateDocument(drawn);
+    QApplication::processEvents();
+    EXPECT_EQ(w.state.DrawTool, 1);
+    // A click on the drawn template samples nothing into the key colours.
+    QTest::mouseClick(drawn->findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton, {}, {3, 3});
+    EXPECT_EQ(w.swatches()[0], formArea);
+}
+
+TEST_F(DesignerFixture, WhenTheLastDocumentClosesTheZoomViewAndReadOutEmpty) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    doc->ZoomFollow(1, 20, 20);
+    testkit::fireTimer(*mainui::Timer1(w));
+    ASSERT_FALSE(mainui::imgZoom(w)->pixmap().isNull());
+    w.setCoordText(QStringLiteral("Shape 1: X: 1, Y: 2, W: 3, H: 4, \"\""));
+    doc->Dirty = 0;
+    doc->closeWindow();
+    // The window goes when the event loop next runs, as on a desktop.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.documents().isEmpty());
+    EXPECT_TRUE(mainui::imgZoom(w)->pixmap().isNull());
+    EXPECT_EQ(mainui::txtCoord(w)->text(), "");
 }

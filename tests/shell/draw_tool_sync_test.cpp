@@ -140,6 +140,7 @@ TEST(DrawToolSync, ToolButtonFollowsDrawTool) {
                                            {6, "DrawPixel"}, {7, "DrawBox"},     {3, nullptr},   {9, nullptr}};
     for (const auto& [tool, key] : cases) {
         DrawToolInput in = drawnTemplate();
+        in.layerTab = tool == 1 || tool == 4 ? 1 : 2;  // each tool on a layer that offers it
         in.drawTool = tool;
         const auto pressed = finalStates(drawToolChanges(in).pressed);
         int down = 0;
@@ -148,6 +149,23 @@ TEST(DrawToolSync, ToolButtonFollowsDrawTool) {
         if (key) {
             EXPECT_TRUE(pressed.at(key)) << tool;
         }
+    }
+}
+
+// A tool the drawn Template layer disables (Sample Pixel, line, pixel, the bitmap box) gives way
+// to the pointer there; the layers that offer it keep it.
+TEST(DrawToolSync, ToolsTheTemplateLayerDisablesFallBackToThePointer) {
+    for (int tool : {1, 2, 4, 5, 6, 7}) {
+        DrawToolInput in = drawnTemplate();
+        in.drawTool = tool;
+        const DrawToolChanges onTemplate = drawToolChanges(in);
+        const bool disabled = tool != 1 && tool != 4;
+        EXPECT_EQ(onTemplate.drawTool, disabled ? std::optional<int>(1) : std::nullopt) << tool;
+        if (disabled) {
+            EXPECT_TRUE(finalStates(onTemplate.pressed).at("Pointer")) << tool;
+        }
+        in.layerTab = 2;
+        EXPECT_FALSE(drawToolChanges(in).drawTool.has_value()) << tool;
     }
 }
 

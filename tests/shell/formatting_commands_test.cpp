@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/documents/frm_document.h"
@@ -92,4 +93,62 @@ TEST_F(FormattingCommands, TheCanvasNeverBecomesEmpty) {
         EXPECT_EQ(doc.canvasSize().height(), r.height) << r.snap << " " << r.value;
         EXPECT_EQ(mainui::Label29(w, 0)->text(), QString::number(r.height));
     }
+}
+
+// With snapping on, a focused size slider steps by the grid spacing, so the keys can grow the
+// canvas; a step that snaps back to the size the canvas has changes nothing and records nothing.
+TEST_F(FormattingCommands, AFocusedSizeSliderStepsByTheGridWhenSnappingIsOn) {
+    frmMain& w = start();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    frmDocument& doc = *w.activeDocument();
+    mainui::Slider16(w)->setValue(8);
+    doc.setCanvasSize({480, 240});
+    QSlider* width = mainui::Slider17(w, 1);
+    struct Row {
+        int snap;
+        int width;  // after one Right
+        qsizetype steps;
+    };
+    for (const Row r : {Row{1, 488, 1}, Row{0, 489, 1}}) {
+        doc.model.SnapGrid = r.snap;
+        doc.Dirty = 0;
+        doc.lstObjUndo.clear();
+        mainui::Slider16(w)->setFocus(Qt::OtherFocusReason);
+        width->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(width, Qt::Key_Right);
+        EXPECT_EQ(doc.canvasSize().width(), r.width) << r.snap;
+        EXPECT_EQ(mainui::Label29(w, 1)->text(), QString::number(r.width)) << r.snap;
+        EXPECT_EQ(doc.lstObjUndo.size(), r.steps) << r.snap;
+        EXPECT_EQ(doc.Dirty, -1) << r.snap;
+    }
+}
+
+TEST_F(FormattingCommands, ASizeThatSnapsBackToTheCanvasRecordsNothing) {
+    frmMain& w = start();
+    frmDocument& doc = *w.activeDocument();
+    mainui::Slider16(w)->setValue(8);
+    doc.setCanvasSize({480, 240});
+    doc.model.SnapGrid = 1;
+    doc.Dirty = 0;
+    doc.lstObjUndo.clear();
+    mainui::Slider17(w, 1)->setValue(483);
+    EXPECT_EQ(doc.canvasSize().width(), 480);
+    EXPECT_EQ(mainui::Slider17(w, 1)->value(), 480);
+    EXPECT_TRUE(doc.lstObjUndo.isEmpty());
+    EXPECT_EQ(doc.Dirty, 0);
+}
+
+// Without the font the prototype names, the font box still shows the name every new shape saves.
+TEST_F(FormattingCommands, TheFontBoxShowsTheNameThatIsSaved) {
+    fixedScreen.screen.fonts = {QStringLiteral("C059 [UKWN]"), QStringLiteral("DejaVu Sans")};
+    frmMain& w = start();
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
+    frmDocument& doc = withCurrentObject(w);
+    ASSERT_EQ(doc.model.object(1).lblText.fontName, "Arial");
+    w.AssertDrawTools();
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
+    // The screen's own fonts stay on offer, sorted with it.
+    EXPECT_EQ(w.fontNames(), (QStringList{"Arial", "C059 [UKWN]", "DejaVu Sans"}));
 }

@@ -108,7 +108,9 @@ TEST_F(DesignerFixture, SwatchTooltipsNameTheirArea) {
     EXPECT_EQ(mainui::imgZoom(w)->toolTip(), "Zoomed view of Skin/ Preview of Rendering");
 }
 
-TEST_F(DesignerFixture, FontBoxPrefersArialElseTheFirstSortedFont) {
+// The font box lists the screen's fonts, sorted, and selects Arial, the font new shapes save;
+// a screen without it still lists it.
+TEST_F(DesignerFixture, FontBoxSelectsArialListedOrNot) {
     {
         frmMain& w = start();
         EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
@@ -119,7 +121,8 @@ TEST_F(DesignerFixture, FontBoxPrefersArialElseTheFirstSortedFont) {
     SetUp();
     fixedScreen.screen.fonts = {"Verdana", "Courier New", "Tahoma"};
     frmMain& w = start();
-    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Courier New");
+    EXPECT_EQ(mainui::Combo2(w)->currentText(), "Arial");
+    EXPECT_EQ(w.fontNames(), (QStringList{"Arial", "Courier New", "Tahoma", "Verdana"}));
 }
 
 enum class Content { Template, Bitmap, Gif, EffectsHeader, Missing };

@@ -287,7 +287,10 @@ TEST_F(ToolbarCommands, ToolsFollowTheActiveDocument) {
     EXPECT_EQ(mainui::Combo2(w)->currentText(), "Times New Roman");
     EXPECT_EQ(mainui::Text2(w)->text(), "Prototype");
     EXPECT_TRUE(button(w, "Bold")->isChecked());
-    EXPECT_TRUE(button(w, "SamplePixel")->isChecked()) << "the tool stays the one the picture gave";
+    // Sample Pixel, the picture's tool, is disabled on a drawn Template layer: the pointer instead.
+    EXPECT_TRUE(button(w, "Pointer")->isChecked());
+    EXPECT_FALSE(button(w, "SamplePixel")->isChecked());
+    EXPECT_EQ(w.state.DrawTool, 1);
 }
 
 TEST_F(ToolbarCommands, FontBoxesEditTheCurrentObject) {

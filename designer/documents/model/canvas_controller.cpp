@@ -96,8 +96,15 @@ CanvasSpot CanvasController::spotAt(QPointF at) const {
 // ---- dispatch --------------------------------------------------------------------------------
 
 void CanvasController::press(int button, int shift, QPointF at) {
-    cancelled_ = false;
-    const int tool = host_.drawTool();
+    // Each press starts a gesture of its own, whatever became of the one before it.
+    voided_ = false;
+    newObjectGesture_ = false;
+    snapshotTicket_ = 0;
+    gestureTool_ = host_.drawTool();
+    pressButton_ = button;
+    lastPoint_ = at;
+    host_.pauseZoomView(true);
+    const int tool = gestureTool_;
     if (onObjectLayer() && (tool == ToolPointer || tool == ToolNewObject)) {
         if (const int h = hitHandle(at); h >= 0) {
             target_ = Target::Handle;
@@ -109,6 +116,7 @@ void CanvasController::press(int button, int shift, QPointF at) {
             target_ = Target::Object;
             targetIndex_ = k;
             objectPress(k, button, shift, at);
+            if (target_ == Target::None) gestureOver();  // a Ctrl+click that deselected
             return;
         }
     }
@@ -119,7 +127,8 @@ void CanvasController::press(int button, int shift, QPointF at) {
 void CanvasController::move(int button, int shift, QPointF at) {
     (void)button;
     (void)shift;
-    if (cancelled_) return;
+    if (voided_ && target_ != Target::None) return;
+    if (target_ != Target::None) lastPoint_ = at;
     switch (target_) {
     case Target::Handle: handleMove(at); return;
     case Target::Object: objectMove(at); return;
@@ -141,7 +150,7 @@ void CanvasController::move(int button, int shift, QPointF at) {
 
 void CanvasController::release(int button, int shift, QPointF at) {
     (void)shift;
-    if (cancelled_) return;
+    if (voided_) return;
     switch (target_) {
     case Target::Handle: handleRelease(); break;
     case Target::Object: objectRelease(at); break;
@@ -156,11 +165,12 @@ void CanvasController::release(int button, int shift, QPointF at) {
         DownY = 0;
         return;
     }
+    gestureOver();
 }
 
 void CanvasController::click() {
-    if (cancelled_) {
-        cancelled_ = false;
+    if (voided_) {
+        voided_ = false;
         target_ = Target::None;
         return;
     }
@@ -173,8 +183,18 @@ void CanvasController::click() {
     }
 }
 
+bool CanvasController::endGesture() {
+    if (!gestureRunning()) return false;
+    release(pressButton_, 0, lastPoint_);
+    click();
+    voided_ = true;
+    return true;
+}
+
+void CanvasController::gestureOver() { host_.pauseZoomView(false); }
+
 bool CanvasController::cancel() {
-    if (target_ == Target::None || cancelled_) return false;
+    if (!gestureRunning()) return false;
     switch (target_) {
     case Target::Canvas:
         if (band_) {
@@ -182,11 +202,11 @@ bool CanvasController::cancel() {
             selList = bandKept_;
             BandState = 0;
             ShowSels(false);
-        } else if (host_.creatingShape() && CapDrag >= 0 && model_.ObjCnt() >= 1) {
+        } else if (newObjectGesture_ && host_.creatingShape() && CapDrag >= 0 && model_.ObjCnt() >= 1) {
             // The new object goes again, with the snapshot taken for it.
             model_.objects.pop_back();
             model_.ObjIndex = 0;
-            host_.dropNewestObjectSnapshot();
+            host_.dropObjectSnapshot(snapshotTicket_);
             host_.setCreatingShape(false);
             CapDrag = -1;
             UndoState = 0;
@@ -211,8 +231,8 @@ bool CanvasController::cancel() {
             const QRect r = pressRects_[i];
             model_.placeObject(k, r.left(), r.left() + r.width(), r.top(), r.top() + r.height());
         }
-        if (snapshotTaken_) host_.dropNewestObjectSnapshot();
-        snapshotTaken_ = false;
+        host_.dropObjectSnapshot(snapshotTicket_);
+        snapshotTicket_ = 0;
         loadEditRect(model_.ObjIndex);
         UndoState = 0;
         BandState = 0;
@@ -223,7 +243,8 @@ bool CanvasController::cancel() {
     }
     case Target::None: break;
     }
-    cancelled_ = true;
+    voided_ = true;
+    gestureOver();
     host_.canvasChanged();
     return true;
 }
@@ -245,7 +266,7 @@ void CanvasController::coordReadOut(QPointF at) {
 void CanvasController::canvasPress(int button, int shift, QPointF at) {
     GridRes = moveStep();
     const int layer = host_.shownLayer();
-    switch (host_.drawTool()) {
+    switch (gestureTool_) {
     case ToolPointer:
         if (!onObjectLayer()) return;
         if (button == kLeftButton) {
@@ -291,14 +312,15 @@ void CanvasController::canvasPress(int button, int shift, QPointF at) {
         o.shpFill.borderStyle = host_.newFillStyle();
         o.shpBorder.borderStyle = host_.newBorderStyle();
         // Taken while the new object is not yet shown: undo takes the template back to before.
-        host_.recordObjectSnapshot(1);
+        snapshotTicket_ = host_.recordObjectSnapshot(1);
+        newObjectGesture_ = true;
         DragX = snapDown(at.x(), GridRes);
         DragY = snapDown(at.y(), GridRes);
         model_.FTX1 = DragX;
         model_.FTX2 = DragX + 1;
         model_.FTY1 = DragY;
         model_.FTY2 = DragY + 1;
-        model_.TextSize();
+        TextSize();
         // The handle gesture of the new object.
         UndoState = 10;
         CapDrag = k;
@@ -329,7 +351,7 @@ void CanvasController::canvasMove(QPointF at) {
     const int g = moveStep();
     coordReadOut(at);
     const int layer = host_.shownLayer();
-    switch (host_.drawTool()) {
+    switch (gestureTool_) {
     case ToolPointer: {
         if (BandState < 100 || !band_) return;
         const QPoint p(whole(at.x()), whole(at.y()));
@@ -363,7 +385,7 @@ void CanvasController::canvasMove(QPointF at) {
         // Only an edge dragged right of or below the press point snaps.
         if (at.x() > model_.FTX1) model_.FTX2 = snapDown(at.x(), g);
         if (at.y() > model_.FTY1) model_.FTY2 = snapDown(at.y(), g);
-        model_.TextSize();
+        TextSize();
         host_.canvasChanged();
         return;
     }
@@ -395,7 +417,7 @@ void CanvasController::canvasMove(QPointF at) {
 }
 
 void CanvasController::canvasRelease(int button, QPointF at) {
-    switch (host_.drawTool()) {
+    switch (gestureTool_) {
     case ToolPointer:
         band_.reset();
         if (button == kLeftButton) {
@@ -409,7 +431,9 @@ void CanvasController::canvasRelease(int button, QPointF at) {
         }
         break;
     case ToolNewObject:
-        if (!host_.creatingShape() && CapDrag < 0) break;
+        // A new object's gesture ends with the pointer, whatever cleared the shape in between.
+        if (!newObjectGesture_) break;
+        newObjectGesture_ = false;
         CapDrag = -1;
         host_.setDrawTool(ToolPointer);
         // The new object stays current with its handles.
@@ -435,7 +459,7 @@ void CanvasController::paintCommit(QPointF at) {
     const int layer = host_.shownLayer();
     const QRgb colour = host_.swatchColour(host_.currentSwatch());
     QImage& picture = host_.layerPicture(layer);
-    switch (host_.drawTool()) {
+    switch (gestureTool_) {
     case ToolLine:
         if (linePreview_) raster::drawLine(picture, (*linePreview_)[0], (*linePreview_)[1], colour);
         break;
@@ -459,6 +483,16 @@ void CanvasController::loadEditRect(int k) {
     model_.FTX2 = whole(model_.FTX1 + img.width);
     model_.FTY1 = whole(img.top);
     model_.FTY2 = whole(model_.FTY1 + img.height);
+}
+
+bool CanvasController::TextSize() {
+    if (!model_.TextSize()) return false;
+    host_.setCoordText(QStringLiteral("Shape: X: %1, Y: %2, W: %3, H: %4")
+                           .arg(model_.FTX1)
+                           .arg(model_.FTY1)
+                           .arg(model_.FTX2 - model_.FTX1)
+                           .arg(model_.FTY2 - model_.FTY1));
+    return true;
 }
 
 std::vector<QRect> CanvasController::dragRects() const {
@@ -490,7 +524,7 @@ void CanvasController::objectPress(int k, int button, int shift, QPointF at) {
     loadEditRect(k);
     UndoState = 99;
     host_.objectPressed();
-    snapshotTaken_ = false;
+    snapshotTicket_ = 0;
     pressSelection_ = selList;
     if (std::find(pressSelection_.begin(), pressSelection_.end(), k) == pressSelection_.end()) pressSelection_.push_back(k);
     pressRects_ = dragRects();
@@ -515,8 +549,7 @@ void CanvasController::objectMove(QPointF at) {
     if (k == model_.ObjIndex && BandState == 1) {
         if (UndoState == 1) {
             UndoState = 2;
-            host_.recordObjectSnapshot(0);
-            snapshotTaken_ = true;
+            snapshotTicket_ = host_.recordObjectSnapshot(0);
         }
         const int left = whole(img.left), top = whole(img.top);
         const int g = std::max(1, GridRes);
@@ -524,14 +557,14 @@ void CanvasController::objectMove(QPointF at) {
         const int shiftY = whole(platform::roundHalfEven((at.y() - pressOffset_.y()) / g) * g) - top;
         MoveSels(shiftX, shiftY);
         loadEditRect(k);
-        model_.TextSize();
+        TextSize();
         host_.markChanged();
         host_.canvasChanged();
     }
 }
 
 void CanvasController::objectRelease(QPointF) {
-    model_.TextSize();
+    TextSize();
     BandState = 0;
     host_.toolsChanged();
     host_.objectReleased();
@@ -539,18 +572,18 @@ void CanvasController::objectRelease(QPointF) {
     if (targetIndex_ == model_.ObjIndex) ShowSelBox(true);
     ShowSels(false);
     host_.setCreatingShape(false);
-    if (snapshotTaken_) {
+    if (snapshotTicket_ != 0) {
         const int k = model_.ObjIndex;
         const ImgObject* img = k >= 1 && k <= model_.ObjCnt() ? &model_.object(k).imgObject : nullptr;
         if (dragRects() == pressRects_) {
             // A drag that ends where it started leaves no undo step.
-            host_.dropNewestObjectSnapshot();
+            host_.dropObjectSnapshot(snapshotTicket_);
         } else if (img && (img->left + img->width < 0 || img->top + img->height < 0)) {
             // Moved wholly off the canvas to the left or top: the drag is taken back.
-            host_.undoObjects();
+            host_.undoToObjectSnapshot(snapshotTicket_);
         }
     }
-    snapshotTaken_ = false;
+    snapshotTicket_ = 0;
     host_.canvasChanged();
 }
 
@@ -559,7 +592,7 @@ void CanvasController::objectRelease(QPointF) {
 void CanvasController::handlePress(int h) {
     UndoState = 10;
     CapDrag = h;
-    snapshotTaken_ = false;
+    snapshotTicket_ = 0;
     pressSelection_ = {model_.ObjIndex};
     pressRects_ = dragRects();
     loadEditRect(model_.ObjIndex);
@@ -569,8 +602,7 @@ void CanvasController::handleMove(QPointF at) {
     if (CapDrag < 0) return;
     if (UndoState == 10) {
         UndoState = 2;
-        host_.recordObjectSnapshot(0);
-        snapshotTaken_ = true;
+        snapshotTicket_ = host_.recordObjectSnapshot(0);
     }
     GridRes = moveStep();
     const int x = snapDown(at.x() + 2, GridRes);
@@ -584,7 +616,7 @@ void CanvasController::handleMove(QPointF at) {
     if (right && x > model_.FTX1 + 2) model_.FTX2 = x;
     if (top && y < model_.FTY2 - 2) model_.FTY1 = y;
     if (bottom && y > model_.FTY1 + 2) model_.FTY2 = y;
-    model_.TextSize();
+    TextSize();
     host_.canvasChanged();
 }
 
@@ -592,14 +624,14 @@ void CanvasController::handleRelease() {
     UndoState = 0;
     CapDrag = -1;
     host_.setCreatingShape(false);
-    if (snapshotTaken_ && dragRects() == pressRects_) host_.dropNewestObjectSnapshot();
-    snapshotTaken_ = false;
+    if (snapshotTicket_ != 0 && dragRects() == pressRects_) host_.dropObjectSnapshot(snapshotTicket_);
+    snapshotTicket_ = 0;
 }
 
 void CanvasController::handleClick() {
     CapDrag = -1;
     loadEditRect(model_.ObjIndex);
-    model_.TextSize();
+    TextSize();
     ShowSelBox(true);
     host_.markChanged();
     host_.canvasChanged();

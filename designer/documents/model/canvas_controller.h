@@ -66,11 +66,12 @@ public:
     virtual void layerPainted(int layer) = 0;
     // The objects' geometry, selection or previews changed: the canvas repaints.
     virtual void canvasChanged() = 0;
-    // Object undo: a snapshot of the template as it is now, taking back the newest one, and
-    // reloading the newest one (UndoObjNow).
-    virtual void recordObjectSnapshot(int itemType) = 0;
-    virtual void dropNewestObjectSnapshot() = 0;
-    virtual void undoObjects() = 0;
+    // Object undo: a snapshot of the template as it is now, with a ticket that names it (0 when
+    // none was recorded). A gesture takes back, or reloads (UndoObjNow), only the snapshot of its
+    // own ticket, and only while that one is still the newest; dropping says whether it did.
+    virtual int recordObjectSnapshot(int itemType) = 0;
+    virtual bool dropObjectSnapshot(int ticket) = 0;
+    virtual void undoToObjectSnapshot(int ticket) = 0;
     // An image-undo entry of a layer before it is painted.
     virtual void recordImageUndo(int layer) = 0;
     // The document has unsaved changes (Dirty = -1).
@@ -84,6 +85,8 @@ public:
     // without marking the document changed.
     virtual void objectReleased() = 0;
     virtual void setCoordText(const QString& text) = 0;
+    // The zoom view stands still while a button is held on the canvas, and redraws again after.
+    virtual void pauseZoomView(bool paused) = 0;
 };
 
 // Where the pointer is, for its shape.
@@ -122,7 +125,11 @@ public:
     // Escape: the gesture in progress is taken back; its release and click then do nothing.
     // True when there was one.
     bool cancel();
-    bool gestureRunning() const { return target_ != Target::None; }
+    // The gesture in progress ends here, as its release at the last point would end it, before
+    // something else acts on the document (a key, a menu, Undo) or the canvas loses the mouse;
+    // what is left of it (moves, release, click) then does nothing. True when there was one.
+    bool endGesture();
+    bool gestureRunning() const { return target_ != Target::None && !voided_; }
 
     // Selection routines.
     void SelectNone();
@@ -132,6 +139,9 @@ public:
     void MoveSels(int shiftX, int shiftY);
     // The edit rectangle (FTX1 to FTY2) from object k's box, rounded; nothing for no object.
     void loadEditRect(int k);
+    // Lays the current object out on the edit rectangle and shows its place and size in the
+    // read-out; false (and nothing shown) while there is no current object.
+    bool TextSize();
 
     TemplateDocument& document() const { return model_; }
     CanvasOverlay overlay() const;
@@ -167,6 +177,8 @@ private:
     void handleMove(QPointF at);
     void handleRelease();
     void handleClick();
+    // The end of a gesture, however it ended.
+    void gestureOver();
     void coordReadOut(QPointF at);
     bool onObjectLayer() const;
     bool onBitmapLayer() const;
@@ -181,14 +193,19 @@ private:
     CanvasHost& host_;
     Target target_ = Target::None;
     int targetIndex_ = 0;
-    bool cancelled_ = false;
+    // The gesture was taken back or ended early: the rest of its press does nothing.
+    bool voided_ = false;
+    int gestureTool_ = ToolPointer;  // the tool at the press, which the whole gesture keeps
+    int pressButton_ = 0;
+    QPointF lastPoint_;  // where the gesture last was
+    bool newObjectGesture_ = false;  // the press started a new object
     bool handlesShown_ = false;
     std::vector<bool> markerShown_;
     std::optional<QRect> band_;
     QPoint lastBandPoint_{-1, -1};
     std::vector<int> bandKept_;
     QPointF pressOffset_;   // object drag: the press position within the object
-    bool snapshotTaken_ = false;
+    int snapshotTicket_ = 0;  // the snapshot this gesture recorded; 0 none
     std::vector<QRect> pressRects_;
     std::vector<int> pressSelection_;
     // Paint previews.

@@ -58,7 +58,7 @@ CanvasKeyResult stepKey(CanvasController& canvas, KeyBurst& burst, const CanvasK
         break;
     }
     canvas.MoveSels(dx, dy);
-    doc.TextSize();
+    canvas.TextSize();
     r.redraw = dx != 0 || dy != 0;
     r.focusCanvas = true;
     return r;

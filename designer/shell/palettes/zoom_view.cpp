@@ -53,6 +53,21 @@ void ZoomView::Timer1_Timer() {
     timer_->stop();
 }
 
+void ZoomView::pause(bool paused) {
+    QWidget* palette = bar_.CoBlock[kZoomPalette];
+    const int expanded = bar_.expandedHeight(kZoomPalette);
+    if (paused && palette->height() == expanded) palette->resize(palette->width(), expanded - 1);
+    if (!paused && palette->height() > kCollapsedPaletteHeight) palette->resize(palette->width(), expanded);
+}
+
+void ZoomView::clear() {
+    timer_->stop();
+    source_ = QImage();
+    shown_ = QImage();
+    c_.imgZoom->clear();
+    refresh_ = true;
+}
+
 void ZoomView::HScroll1_Change() {
     refresh_ = true;
     c_.imgZoom->hide();

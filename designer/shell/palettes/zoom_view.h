@@ -31,6 +31,11 @@ public:
 
     // One redraw (Timer1's tick).
     void Timer1_Timer();
+    // Paused, an expanded palette stands one pixel below its expanded height and the view draws
+    // nothing; resumed, it takes its height back unless it is collapsed.
+    void pause(bool paused);
+    // Nothing to show: the view empties, and the next redraw fetches its source again.
+    void clear();
     // The zoom factor changed: "Zoom Factor" and the percentage stand in the view.
     void HScroll1_Change();
 
