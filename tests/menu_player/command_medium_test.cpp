@@ -96,6 +96,14 @@ TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
         {"a drive-less path, any letter case", "\\DOCS\\readme.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
         {"an empty folder beside the menu is explored", "empty\\", platform::LaunchRequest{m + "/Empty/", {}, m + "/", true}},
         {"nothing of that name anywhere", "\\Docs\\Gone.txt", {}},
+        {"the player's folder as '.'", ".\\tools\\mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' in another letter case", ".\\TOOLS\\Mark.SH", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' with slashes", "./tools/./mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' after the root", "\\.\\Docs\\ReadMe.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"'.' after the player's folder", "%.\\docs\\readme.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"a parent folder that stays on the medium", "tools\\..\\Docs\\ReadMe.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/", false}},
+        {"a parent folder from the root", "\\Docs\\..\\tools\\mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/tools/", false}},
+        {"a parent folder through a link out", "out\\..\\..\\secret.txt", {}},
     };
     std::vector<Block> blocks;
     for (const Case& c : cases) {
@@ -122,5 +130,50 @@ TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
             const QStringList texts = ui.ui.messageTexts().mid(static_cast<qsizetype>(shown));
             EXPECT_EQ(texts, QStringList{"Dozudar Brisvan cannot find the specified file:\n\n" + c.command}) << c.name;
         }
+    }
+}
+
+// A player in a folder of its medium: ".." climbs to the medium's root and no further.
+TEST_F(CommandMediumTest, AParentFolderLeadsAboveThePlayerButNeverOffTheMedium) {
+    const QString m = medium.path();
+    QDir(m).mkpath("Menu");
+    QDir(m).mkpath("Setup");
+    medium.dir.write("Setup/install.sh", "#!/bin/sh\n");
+    for (const char* name : {"back.bmp", "up.bmp", "active.bmp", "down.bmp"})
+        ASSERT_TRUE(QFile::copy(medium.file(name), medium.file(QString("Menu/") + name)));
+    struct Case {
+        const char* name;
+        QString command;
+        std::optional<platform::LaunchRequest> launched;
+    };
+    const Case cases[] = {
+        {"beside the player's folder", "..\\Setup\\Install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Menu/", false}},
+        {"'.' and '..'", ".\\..\\.\\setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Menu/", false}},
+        {"from the player's folder by '%'", "%..\\Setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Setup/", false}},
+        {"above the medium's root", "..\\..\\secret.txt", {}},
+        {"above the root and back", "..\\..\\" + QFileInfo(m).fileName() + "\\Setup\\install.sh", {}},
+        // As the completion drops a leading folder that names nothing, it drops this "..".
+        {"the root's parent, completed", "\\..\\Setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Setup/", false}},
+    };
+    std::vector<Block> blocks;
+    for (const Case& c : cases) {
+        Block b;
+        b.command = c.command;
+        blocks.push_back(b);
+    }
+    medium.menu("Menu/m.mnu", Layout().line(), blocks);
+    PlayerState inFolder{medium.file("Menu"), "m.mnu", m};
+    const platform::ScopedOverride<QString> program{platform::setProgramFolder, inFolder.PlayerFolder};
+    auto* w = new frmMenu(inFolder);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        launches.launcher.launched.clear();
+        w->RunButton(i);
+        if (c.launched)
+            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{*c.launched}) << c.name;
+        else
+            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{}) << c.name;
     }
 }
