@@ -192,6 +192,13 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         FocusBtn = index;
         HoverButton(FocusBtn);
         return false;
+    case QEvent::ShortcutOverride: {
+        // A held key repeats its press: a repeated shortcut is taken here, where it runs nothing.
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (!ke->isAutoRepeat() || !(ke->modifiers() & Qt::AltModifier)) return false;
+        event->accept();
+        return true;
+    }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
         const int last = BtnCnt();
@@ -212,6 +219,7 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (ke->modifiers() & Qt::AltModifier) return false;
+            if (ke->isAutoRepeat()) return true;
             ShowButtonImage(index, 2, false);
             RunButton(index);
             if (!self) return true;
@@ -220,6 +228,8 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
             return true;
         default: break;
         }
+        // One press, one run: the repeats of a held key run nothing.
+        if (ke->isAutoRepeat()) return true;
         if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
         const QString text = ke->text();
         if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8')) {

@@ -260,6 +260,41 @@ TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
     EXPECT_EQ(launchedTargets().back(), "http://two");
 }
 
+// A key held down repeats its press: the first press runs the button, the repeats run nothing.
+TEST_F(ButtonWindowTest, AHeldKeyRunsItsButtonOnce) {
+    folder.menu("m.mnu", Layout().line(),
+                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12))});
+    frmMenu* w = openActive("m.mnu");
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString target;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", "http://one"},
+        {"a digit", Qt::Key_2, Qt::NoModifier, "2", "http://two"},
+        {"a shortcut", Qt::Key_B, Qt::AltModifier, "b", "http://two"},
+    };
+    for (const Case& c : cases) {
+        picButton(*w, 0)->setFocus();
+        launches->launcher.launched.clear();
+        for (int i = 0; i < 6; ++i) {
+            QTest::simulateEvent(QApplication::focusWidget(), true, c.key, c.modifiers, c.text, i > 0);
+            // The shortcut button clicks once its press has shown.
+            QTest::qWait(120);
+        }
+        QTest::simulateEvent(QApplication::focusWidget(), false, c.key, c.modifiers, c.text, false);
+        QTest::qWait(120);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{c.target}) << c.name;
+    }
+    // Arrows still repeat: they start nothing.
+    picButton(*w, 0)->setFocus();
+    QTest::simulateEvent(picButton(*w, 0), true, Qt::Key_Right, Qt::NoModifier, {}, true);
+    EXPECT_EQ(w->focusButton(), 1);
+}
+
 TEST_F(ButtonWindowTest, TheLastHoveredButtonOfABiggerMenuIsForgottenSafely) {
     folder.menu("big.mnu", Layout().line(), {button("", 0), button("", 20), button("", 40)});
     folder.menu("small.mnu", Layout().line(), {button("", 0)});
