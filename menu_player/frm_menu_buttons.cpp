@@ -52,6 +52,7 @@ const PlayerButton* frmMenu::button(int Index) const {
 
 void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     if (!IsReady || !button(Index) || Index >= picButton.size()) return;
+    const QPointer<frmMenu> self(this);
     const QString path = stateImage(*button(Index), State);
     QLabel* box = picButton.at(Index);
     if (box->property(kPictureTag).toString() != path) {
@@ -61,6 +62,8 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     }
     if (withAccessory) {
         platform::pumpEvents();
+        // The window may have gone among the events let through.
+        if (!self) return;
         ShowAccessory(Index);
     }
     // Events let through above may have loaded another menu.
@@ -76,15 +79,17 @@ void frmMenu::HoverButton(int Index) {
     ShowAccessory(Index);
     if (Index == LastHover || hoverBusy_) return;
     hoverBusy_ = true;
+    const QPointer<frmMenu> self(this);
     if (Index > -1) {
         const QString select = selectSound(player_.PlayerFolder, CurMenu, Index);
         if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
     }
     ShowButtonImage(LastHover, 0, false);
     if (Index > -1) ShowButtonImage(Index, 1, true);
+    if (!self) return;
     LastHover = Index;
     platform::pumpEvents();
-    hoverBusy_ = false;
+    if (self) hoverBusy_ = false;
 }
 
 void frmMenu::ShowAccessory(int Index) {
@@ -191,7 +196,8 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
     case QEvent::FocusIn:
         FocusBtn = index;
         HoverButton(FocusBtn);
-        return false;
+        // A button of a window that has gone takes nothing more.
+        return !self;
     case QEvent::ShortcutOverride: {
         // A held key repeats its press: a repeated shortcut is taken here, where it runs nothing.
         auto* ke = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "player_fixture.h"
+#include "support/qt_messages.h"
 #include "support/waiting.h"
 
 using namespace brisvan;
@@ -534,4 +537,30 @@ TEST_F(ButtonWindowTest, AnAnimationStyleOutsideZeroToFiveEndsThePlayerAtTheFirs
     EXPECT_EQ(ui.ui.messages()[0].title, "Dozudar Brisvan");
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(timer(*w, "Timer3").isActive());
+}
+
+// A window may go among the events its own handler lets through (its close asked for its
+// deletion): the handler then touches nothing of it.
+TEST_F(ButtonWindowTest, AWindowDeletedWhileItsHandlerLetsEventsThroughIsLeftAlone) {
+    folder.dir.write("select.wav", "RIFF");
+    folder.menu("m.mnu", Layout().line(), {button("", 0), button("", 20)});
+    QPointer<frmMenu> w = open("m.mnu");
+    testkit::QtMessageRecorder qt;
+    // As in the program, inside its event loop: the window closes within an event loop of its
+    // own (a synchronous sound's), then a pointer move hovers a button, which lets events through.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QEventLoop sound;
+        QTimer::singleShot(0, &sound, [&] {
+            w->close();
+            sound.quit();
+        });
+        sound.exec();
+        ASSERT_TRUE(w);
+        send(picButton(*w, 1), QEvent::MouseMove);
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(testkit::waitUntil([&] { return w.isNull(); }));
+    EXPECT_EQ(qt.warnings, QStringList{});
 }
