@@ -201,6 +201,12 @@ TEST_F(ExportedFolder, PlaysFromACopyThatLostItsExecuteBits) {
     EXPECT_TRUE(files.contains(inside + "Brisvan"));
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
     expectRuntimeFromTheCopy(files);
+    // The editor, started as the player starts a program that lost its execute bit.
+    const std::optional<QStringList> editor =
+        platform::programStart(platform::joinPath(disc(), "Menuloom"), platform::runningLoader());
+    ASSERT_TRUE(editor);
+    expectRuntimeFromTheCopy(mappedFilesOf(editor->front(), editor->mid(1) + QStringList{"brisvan.mnu"},
+                                           QStringLiteral("libqoffscreen.so")));
 }
 
 TEST_F(ExportedFolder, TheEditorLoadsItsRuntimeFromTheFolder) {
