@@ -24,7 +24,7 @@ MediumProbe mediumProbe(const QString& playerFolder, const QString& root) {
     p.locate = [root](const QString& driveLess) { return locateOnDrive(root, driveLess); };
     p.search = [playerFolder, root](const QString& driveLess) { return searchFolders(driveLess, playerFolder, root); };
     p.find = [root](const QString& folder, const QString& path) -> std::optional<QString> {
-        const QString local = platform::findPathInFolder(folder, path);
+        const QString local = platform::findPathInFolder(folder, path, root);
         if (local.isEmpty() || !platform::liesWithin(local, root)) return std::nullopt;
         return local;
     };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include "menufile/clock_text.h"
@@ -123,13 +124,16 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     ctx.switches = switches_;
     ctx.hasBackground = !background_.isNull();
     PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
+    // Events let through below may delete the window (a close asked for earlier): nothing of it
+    // is touched after that.
+    const QPointer<frmMenu> self(this);
 
     if (read.status == PlayerLoadStatus::MenuNotFound) {
         showNotices(read.notices);
         IsReady = false;
         enableOpener();
         platform::pumpEvents();
-        close();
+        if (self) close();
         return LoadOutcome::Closed;
     }
 
@@ -183,12 +187,14 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     }
     for (QLabel* b : picButton) b->show();
     platform::pumpEvents();
+    if (!self) return LoadOutcome::Closed;
 
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
     tag_ = CurMenu;
     CheckButtonImages();
     platform::pumpEvents();
+    if (!self) return LoadOutcome::Closed;
 
     if (AniRate > 0)
         Timer3.start(AniRate);
@@ -316,7 +322,9 @@ void frmMenu::mouseDoubleClickEvent(QMouseEvent*) {}
 void frmMenu::pointerMoved(QPoint pos) {
     if (handlingMove_) return;
     handlingMove_ = true;
+    const QPointer<frmMenu> self(this);
     HoverButton(-1);
+    if (!self) return;
     if (const auto delta = drag_.move(pos)) move(this->pos() + *delta);
     handlingMove_ = false;
 }
@@ -345,15 +353,18 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMenu::closeEvent(QCloseEvent* event) {
+    const QPointer<frmMenu> self(this);
     platform::pumpEvents();
+    if (!self) return;
     const QString exitWav = platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav"));
     if (!exitWav.isEmpty()) platform::sound().play(exitWav, platform::SoundMode::Sync);
+    if (!self) return;
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;
         emit playerEnds();
     }
     platform::pumpEvents();
-    event->accept();
+    if (self) event->accept();
 }
 
 }  // namespace brisvan

@@ -52,6 +52,7 @@ const PlayerButton* frmMenu::button(int Index) const {
 
 void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     if (!IsReady || !button(Index) || Index >= picButton.size()) return;
+    const QPointer<frmMenu> self(this);
     const QString path = stateImage(*button(Index), State);
     QLabel* box = picButton.at(Index);
     if (box->property(kPictureTag).toString() != path) {
@@ -61,6 +62,8 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     }
     if (withAccessory) {
         platform::pumpEvents();
+        // The window may have gone among the events let through.
+        if (!self) return;
         ShowAccessory(Index);
     }
     // Events let through above may have loaded another menu.
@@ -76,15 +79,17 @@ void frmMenu::HoverButton(int Index) {
     ShowAccessory(Index);
     if (Index == LastHover || hoverBusy_) return;
     hoverBusy_ = true;
+    const QPointer<frmMenu> self(this);
     if (Index > -1) {
         const QString select = selectSound(player_.PlayerFolder, CurMenu, Index);
         if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
     }
     ShowButtonImage(LastHover, 0, false);
     if (Index > -1) ShowButtonImage(Index, 1, true);
+    if (!self) return;
     LastHover = Index;
     platform::pumpEvents();
-    hoverBusy_ = false;
+    if (self) hoverBusy_ = false;
 }
 
 void frmMenu::ShowAccessory(int Index) {
@@ -191,7 +196,15 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
     case QEvent::FocusIn:
         FocusBtn = index;
         HoverButton(FocusBtn);
-        return false;
+        // A button of a window that has gone takes nothing more.
+        return !self;
+    case QEvent::ShortcutOverride: {
+        // A held key repeats its press: a repeated shortcut is taken here, where it runs nothing.
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (!ke->isAutoRepeat() || !(ke->modifiers() & Qt::AltModifier)) return false;
+        event->accept();
+        return true;
+    }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
         const int last = BtnCnt();
@@ -212,6 +225,7 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (ke->modifiers() & Qt::AltModifier) return false;
+            if (ke->isAutoRepeat()) return true;
             ShowButtonImage(index, 2, false);
             RunButton(index);
             if (!self) return true;
@@ -220,6 +234,8 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
             return true;
         default: break;
         }
+        // One press, one run: the repeats of a held key run nothing.
+        if (ke->isAutoRepeat()) return true;
         if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
         const QString text = ke->text();
         if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8')) {

@@ -4,11 +4,13 @@
 
 #include "frm_menu.h"
 #include "platform/display.h"
+#include "platform/program_file.h"
 #include "platform/single_instance.h"
 #include "platform/startup_mark.h"
 #include "player_start.h"
 
 int main(int argc, char** argv) {
+    platform::followQtConfBesideProgram();
     const bool chosenHere = platform::preferX11ForShapedWindows();
     QApplication app(argc, argv);
     if (chosenHere) qunsetenv("QT_QPA_PLATFORM");

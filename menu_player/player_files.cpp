@@ -33,17 +33,13 @@ class DriveLookup {
 public:
     explicit DriveLookup(const QString& root) : root_(root) {}
 
-    // The local path of the parts, each matched without regard to case; empty when a part is
-    // missing or when the path would leave the drive, by ".." or by a link.
+    // The local path of the parts from the root, each matched without regard to case, "." the
+    // folder it stands in and ".." the one above; empty when a part is missing or when the path
+    // would leave the drive, by ".." or by a link.
     std::optional<QString> resolve(const QList<QStringView>& parts, qsizetype first, bool folder) {
-        QString cur = root_;
-        for (qsizetype i = first; i < parts.size(); ++i) {
-            const QStringView part = parts[i];
-            if (part == u"." || part == u".." || part.contains(QLatin1Char('/'))) return std::nullopt;
-            const QString found = find(cur, part.toString());
-            if (found.isEmpty()) return std::nullopt;
-            cur = found;
-        }
+        const QString cur = platform::walkParts(root_, parts.mid(first), root_,
+                                                [this](const QString& f, const QString& n) { return find(f, n); });
+        if (cur.isEmpty()) return std::nullopt;
         const QString local = folder ? platform::withTrailingSlash(cur) : cur;
         if (!playerFileExists(local) || !platform::liesWithin(local, root_)) return std::nullopt;
         return local;
@@ -102,6 +98,12 @@ bool playerFileExists(const QString& path) {
 std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess) {
     return DriveLookup(root).resolve(QStringView(driveLess).split(QLatin1Char('\\'), Qt::SkipEmptyParts), 0,
                                      driveLess.endsWith(QLatin1Char('\\')));
+}
+
+std::optional<QString> findOnDrive(const QString& root, const QString& drivePath) {
+    const QString local = platform::findPathInFolder(root, drivePath, root);
+    if (local.isEmpty() || !platform::liesWithin(local, root)) return std::nullopt;
+    return local;
 }
 
 std::optional<QString> completeCommand(const QString& command, const QString& root) {

@@ -42,6 +42,11 @@ inline constexpr qsizetype kLongestLocalPath = 4095;
 // (playerFileExists).
 std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess);
 
+// The local path of a path on the drive mounted at root ('\' or '/' separators, from the root
+// whether or not it begins with one), naming anything there, an empty folder too; each part is
+// matched without regard to case. None when a part is missing or the path would leave the drive.
+std::optional<QString> findOnDrive(const QString& root, const QString& drivePath);
+
 // A drive-less command (beginning with '\') completed against the drive mounted at root: while
 // it names nothing and holds a further '\', its first folder is dropped. Folder and file names
 // match without regard to case, and nothing off the drive is found. The local path when found,

@@ -151,6 +151,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     in.next();
 
     const QString drivePrefix = ctx.driveRoot;
+    const menufile::DrivePathLookup onDrive = [&drivePrefix](const QString& path) { return findOnDrive(drivePrefix, path); };
     while (static_cast<int>(menu.buttons.size()) < kPlayerCapacity) {
         in.next();  // the marker; its text is not examined
         if (in.atEnd()) break;
@@ -176,7 +177,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
         const std::optional<QString> completed = completeCommand(command, drivePrefix);
         b.Command = completed.value_or(command);
         b.CommandCompleted = completed.has_value();
-        b.Arguments = menufile::replaceCdPlaceholder(in.next(), drivePrefix);
+        b.Arguments = menufile::replaceCdPlaceholder(in.next(), drivePrefix, onDrive);
         b.AccText = menufile::fromStoredText(in.next(), QStringLiteral("\r\n"));
         menu.buttons.push_back(b);
         if (in.atEnd()) break;

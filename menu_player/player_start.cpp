@@ -1,5 +1,7 @@
 #include "player_start.h"
 
+#include <QPointer>
+
 #include "frm_menu.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -33,16 +35,18 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
         return nullptr;
     }
 
-    auto* window = new frmMenu(state);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (window->Load() != frmMenu::LoadOutcome::Shown) {
-        delete window;
+    auto* created = new frmMenu(state);
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    // The window may go among the events its load and the start sound let through.
+    const QPointer<frmMenu> window(created);
+    if (created->Load() != frmMenu::LoadOutcome::Shown) {
+        delete window.data();
         return nullptr;
     }
     const QString start = platform::findInFolder(state.PlayerFolder, QStringLiteral("start.wav"));
     if (!start.isEmpty()) platform::sound().play(start, platform::SoundMode::Sync);
     platform::pumpEvents();
-    return window;
+    return window.data();
 }
 
 }  // namespace brisvan

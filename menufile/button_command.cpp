@@ -90,10 +90,50 @@ QString cdCorrectedNotice(const QString& programTitle) {
     return programTitle + QStringLiteral(" has attempted to correct the command, please check and adjust if necessary.");
 }
 
-QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot) {
+namespace {
+
+// Where the path after a "%CD%:" at `from` ends: at the closing quote inside a quoted part, else
+// at the next blank or quote; at the next "%CD%" in either case.
+qsizetype drivePathEnd(const QString& text, qsizetype from, bool quoted) {
+    const qsizetype next = text.indexOf(QLatin1String("%CD%"), from, Qt::CaseSensitive);
+    const qsizetype limit = next < 0 ? text.size() : next;
+    qsizetype end = from;
+    while (end < limit && text.at(end) != QLatin1Char('"') && (quoted || !text.at(end).isSpace())) ++end;
+    return end;
+}
+
+// The path after "%CD%:" as a local path: found on the drive, else with '/' for '\\' from the
+// drive's mount point.
+QString localDrivePath(const QString& root, const QString& path, const DrivePathLookup& locate) {
+    if (path.isEmpty()) return root;
+    if (locate) {
+        if (const std::optional<QString> found = locate(path)) return *found;
+    }
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return local.startsWith(QLatin1Char('/')) ? root + local : root + QLatin1Char('/') + local;
+}
+
+}  // namespace
+
+QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot, const DrivePathLookup& locate) {
     QString root = driveRoot;
     while (root.endsWith(QLatin1Char('/'))) root.chop(1);
-    return replaceAll(replaceAll(arguments, u"%CD%:", root), u"%CD%", root);
+    const QLatin1String drive("%CD%:");
+    QString out;
+    qsizetype done = 0;
+    bool quoted = false;  // inside a quoted part, by the quotes passed so far
+    for (qsizetype at = arguments.indexOf(drive, 0, Qt::CaseSensitive); at >= 0;
+         at = arguments.indexOf(drive, done, Qt::CaseSensitive)) {
+        for (qsizetype i = done; i < at; ++i) quoted ^= arguments.at(i) == QLatin1Char('"');
+        const qsizetype from = at + drive.size();
+        const qsizetype end = drivePathEnd(arguments, from, quoted);
+        out += QStringView(arguments).mid(done, at - done);
+        out += localDrivePath(root, arguments.mid(from, end - from), locate);
+        done = end;
+    }
+    out += QStringView(arguments).mid(done);
+    return replaceAll(out, u"%CD%", root);
 }
 
 QChar shortcutKey(int code) {

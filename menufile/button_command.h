@@ -2,6 +2,8 @@
 // The button command: what a menu button does, its arguments and its four execution flags.
 #include <QChar>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace menufile {
 
@@ -54,9 +56,15 @@ CdCorrection correctCdInCommand(const QString& command);
 QString cdInCommandWarning();
 QString cdCorrectedNotice(const QString& programTitle);
 
+// The local path of a path on the player's drive, as written after "%CD%:"; none when the drive
+// does not hold it.
+using DrivePathLookup = std::function<std::optional<QString>(const QString& drivePath)>;
+
 // Every "%CD%:" and then every "%CD%" in the arguments becomes the mount point of the player's
-// drive (without a trailing '/'). Lower-case "%cd%" stays.
-QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot);
+// drive (without a trailing '/'). Lower-case "%cd%" stays. The path that follows a "%CD%:" (up to
+// the next blank or quote, or inside quotes up to the closing one; never past a "%CD%") becomes
+// the local path `locate` finds for it, else the path with '/' for '\'.
+QString replaceCdPlaceholder(const QString& arguments, const QString& driveRoot, const DrivePathLookup& locate = {});
 
 // The keyboard shortcut code of a button: 1-10 the digits 0-9, 11-36 the letters A-Z; null for
 // none or a code out of range.

@@ -37,16 +37,44 @@ QString FolderIndex::find(const QString& name) const {
     return found == byFoldedName_.cend() ? QString() : dir_.filePath(*found);
 }
 
-QString findPathInFolder(const QString& folder, const QString& path) {
-    QString local = path;
-    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList parts = local.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty()) return {};
-    QString cur = folder;
-    for (const QString& part : parts) {
-        cur = findInFolder(cur, part);
+namespace {
+
+QString withoutTrailingSlash(const QString& folder) {
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) f.chop(1);
+    return f;
+}
+
+}  // namespace
+
+QString walkParts(const QString& folder, const QList<QStringView>& parts, const QString& floor,
+                  const NameFinder& find) {
+    const QString start = withoutTrailingSlash(folder);
+    const QString bottom = floor.isEmpty() ? start : withoutTrailingSlash(floor);
+    // The floor is the start folder or lies above it as written; anything else keeps the walk
+    // in the start folder.
+    const QString below = bottom == QLatin1String("/") ? bottom : bottom + QLatin1Char('/');
+    const QString lowest = start == bottom || start.startsWith(below) ? bottom : start;
+    QString cur = start;
+    for (const QStringView part : parts) {
+        if (part.isEmpty() || part == u".") continue;
+        if (part == u"..") {
+            if (cur == lowest) return {};
+            const qsizetype slash = cur.lastIndexOf(QLatin1Char('/'));
+            cur = slash <= 0 ? QStringLiteral("/") : cur.left(slash);
+            continue;
+        }
+        cur = find(cur, part.toString());
         if (cur.isEmpty()) return {};
     }
+    return cur;
+}
+
+QString findPathInFolder(const QString& folder, const QString& path, const QString& floor) {
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString cur = walkParts(folder, QStringView(local).split(QLatin1Char('/')), floor, findInFolder);
+    if (cur.isEmpty() || cur == withoutTrailingSlash(folder)) return {};
     if (!local.endsWith(QLatin1Char('/'))) return cur;
     return QFileInfo(cur).isDir() ? cur + QLatin1Char('/') : QString();
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QDir>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 namespace platform {
 
@@ -29,10 +32,20 @@ private:
 };
 
 // The path of a relative path below a folder, its parts separated by '/' or '\' (empty parts
-// skipped), each part found as findInFolder finds a bare name. A path ending in a separator
-// names a folder: the result then ends in '/'. Empty when a part is missing, "." or "..", and
-// for a path without parts. Links are followed: see liesWithin.
-QString findPathInFolder(const QString& folder, const QString& path);
+// skipped), each part found as findInFolder finds a bare name. "." is the folder it stands in;
+// ".." the folder above, never above `floor` (a folder holding `folder`; by default `folder`
+// itself). ".." undoes the part before it as written, whatever link that part was. A path ending
+// in a separator names a folder: the result then ends in '/'. Empty when a part is missing or
+// would go above the floor, and for a path that names `folder` itself. Links are followed: see
+// liesWithin.
+QString findPathInFolder(const QString& folder, const QString& path, const QString& floor = {});
+
+// Finds one bare name in a folder, as findInFolder does.
+using NameFinder = std::function<QString(const QString& folder, const QString& name)>;
+// The walk of findPathInFolder over parts already split, each name found by `find`: the path
+// reached, or empty when a part is missing or would go above the floor.
+QString walkParts(const QString& folder, const QList<QStringView>& parts, const QString& floor,
+                  const NameFinder& find);
 
 // Whether an existing path, once every link in it and in the folder is resolved, is the folder
 // or lies below it.

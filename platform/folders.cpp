@@ -1,5 +1,7 @@
 #include "folders.h"
 
+#include "program_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,8 @@ std::optional<QString>& tempFolderOverride() {
 
 QString programFolder() {
     if (!programFolderOverride().isEmpty()) return programFolderOverride();
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    // The program's own folder, also when the dynamic loader was started on it by hand.
+    if (QCoreApplication::instance()) return QFileInfo(runningProgramFile()).path();
     return QDir::currentPath();
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/program_file.h"
 #include "platform/service.h"
 
 extern char** environ;
@@ -24,15 +25,6 @@ namespace {
 
 constexpr int kReapMs = 500;
 constexpr int kProbeMs = 3000;
-
-// A file the system can run itself: executable, and a binary or a script with its interpreter.
-bool isRunnable(const QFileInfo& fi) {
-    if (!fi.isFile() || !fi.isExecutable()) return false;
-    QFile f(fi.filePath());
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
-    return head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!");
-}
 
 ServiceSlot<Launcher, DesktopLauncher>& slot() {
     static ServiceSlot<Launcher, DesktopLauncher> current;
@@ -103,10 +95,11 @@ LaunchResult DesktopLauncher::launch(const LaunchRequest& r) {
     if (fi.isRelative() || !fi.exists()) return {LaunchStatus::NotFound, 0};
     if (fi.isDir()) return open(fi.absoluteFilePath(), QString());
     if (isForeignProgram(r.target)) return {LaunchStatus::NoProgram, 0};
-    if (isRunnable(fi)) {
-        QStringList args;
+    // A program that has lost its execute bit starts through the loader or interpreter it names.
+    if (const std::optional<QStringList> start = programStart(fi.absoluteFilePath(), runningLoader())) {
+        QStringList args = start->mid(1);
         if (!r.parameters.isEmpty()) args << r.parameters;
-        return spawn(fi.absoluteFilePath(), args, r.workingFolder);
+        return spawn(start->front(), args, r.workingFolder);
     }
     if (probe_ && !probe_(fi.absoluteFilePath())) return {LaunchStatus::NoProgram, 0};
     return open(fi.absoluteFilePath(), r.workingFolder);

@@ -1,7 +1,8 @@
 #pragma once
 // Starting programs and opening documents, folders, web pages and mail addresses.
-// Programs are started from an argument list, never through a shell; everything else goes to the
-// desktop's opener. A started process is never killed by us: it outlives the program that
+// Programs are started from an argument list, never through a shell (one that has lost its
+// execute bit through the dynamic loader or its script's interpreter: see program_file.h);
+// everything else goes to the desktop's opener. A started process is never killed by us: it outlives the program that
 // started it, and once it has ended it is reaped so that no zombie is left.
 #include <QPointer>
 #include <QString>

@@ -1,8 +1,9 @@
 #include "platform/printing.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 
 #include "platform/modules.h"
+#include "platform/program_file.h"
 #include "platform/service.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ public:
         if (!tried_) {
             tried_ = true;
             const QString file =
-                findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(kPrintModuleName));
+                findModule(QFileInfo(runningProgramFile()).path(), QString::fromLatin1(kPrintModuleName));
             if (const auto create = reinterpret_cast<CreatePrinting>(moduleEntry(file, "platform_print_create")))
                 loaded_.reset(create());
         }

@@ -1,6 +1,7 @@
 #include "sound.h"
 
 #include "modules.h"
+#include "program_file.h"
 #include "service.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ public:
             // A window just shown paints before the back end is loaded; input still waits.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             loaded_ = loadSoundModule(
-                findModule(QCoreApplication::applicationDirPath(), QString::fromLatin1(kSoundModuleName)));
+                findModule(QFileInfo(runningProgramFile()).path(), QString::fromLatin1(kSoundModuleName)));
         }
         if (loaded_) loaded_->play(path, mode);
     }

@@ -12,6 +12,7 @@
 #include "menu_editor/windows/splash_art.h"
 #include "platform/folders.h"
 #include "platform/key_store.h"
+#include "platform/program_file.h"
 #include "platform/startup_mark.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // The settings file lies beside the program; where that folder cannot be written, in the
 // user's configuration folder.
 QString settingsPath(const QString& editorFolder) {
-    const QString name = menuloom::editorSettingsName(QCoreApplication::applicationFilePath());
+    const QString name = menuloom::editorSettingsName(platform::runningProgramFile());
     const QString folder = platform::userFolders(editorFolder).settings;
     QDir().mkpath(folder);
     return platform::joinPath(folder, name);
@@ -28,6 +29,7 @@ QString settingsPath(const QString& editorFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::followQtConfBesideProgram();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Menuloom"));
     platform::markFirstWindowShown(&app);

@@ -13,6 +13,7 @@
 #include "menu_editor/windows/frm_tool_tip.h"
 #include "menu_editor/windows/mdi_form.h"
 #include "platform/folders.h"
+#include "platform/program_file.h"
 #include "platform/testing/help_recorder.h"
 #include "recording_export_host.h"
 #include "support/menuloom_windows.h"
@@ -81,7 +82,13 @@ TEST(PlayerKit, TheBuildLaysOutEveryPlayerFileAndTheRuntime) {
     QDirIterator it(kKit, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) EXPECT_FALSE(QFileInfo(it.next()).isSymLink()) << it.filePath().toStdString();
     EXPECT_EQ(testkit::TempFolder::read(platform::joinPath(kKit, "qt.conf")), "[Paths]\nPrefix = runtime\n");
-    EXPECT_TRUE(testkit::TempFolder::read(platform::joinPath(kKit, "autorun.sh")).contains("exec ./Brisvan"));
+    // The start script runs the player, or, where it has lost its execute bit, the dynamic
+    // loader the player names on the player.
+    const QByteArray autorun = testkit::TempFolder::read(platform::joinPath(kKit, "autorun.sh"));
+    EXPECT_TRUE(autorun.contains("exec ./Brisvan")) << autorun.toStdString();
+    const QString loader = platform::elfInterpreter(platform::joinPath(kKit, "Brisvan"));
+    ASSERT_FALSE(loader.isEmpty());
+    EXPECT_TRUE(autorun.contains("exec " + loader.toLocal8Bit() + " ./Brisvan")) << autorun.toStdString();
     EXPECT_TRUE(testkit::TempFolder::read(platform::joinPath(kKit, ".xdg-volume-info")).contains("IconFile=Gen_CD.ico"));
     EXPECT_TRUE(testkit::TempFolder::read(platform::joinPath(kKit, "autorun.inf")).contains("icon=Gen_CD.ico"));
 }
@@ -100,6 +107,10 @@ protected:
     // default the platform plugin, loaded for its first window).
     QStringList mappedFiles(const QString& program, const QStringList& arguments,
                             const QString& until = QStringLiteral("libqoffscreen.so")) {
+        return mappedFilesOf(platform::joinPath(disc(), program), arguments, until);
+    }
+    // The same for any program started in the folder (a shell on the start script).
+    QStringList mappedFilesOf(const QString& executable, const QStringList& arguments, const QString& until) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_LIBRARY_PATH", "LD_PRELOAD"})
             env.remove(QString::fromLatin1(name));
@@ -110,7 +121,7 @@ protected:
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(disc());
-        process.start(platform::joinPath(disc(), program), arguments);
+        process.start(executable, arguments);
         EXPECT_TRUE(process.waitForStarted());
         const QString maps = QStringLiteral("/proc/%1/maps").arg(process.processId());
         QStringList files;
@@ -172,6 +183,30 @@ TEST_F(ExportedFolder, ThePlayersSoundModuleLoadsItsRuntimeFromTheFolder) {
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libQt6Multimedia.so.6"));
     expectRuntimeFromTheCopy(files);
+}
+
+// A stick mounted with showexec, or a disc without Rock Ridge: no file has an execute bit. The
+// start script starts the player through the dynamic loader, and the player finds its folder, its
+// menu and its sound module there.
+TEST_F(ExportedFolder, PlaysFromACopyThatLostItsExecuteBits) {
+    QDirIterator it(disc(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile::setPermissions(f, QFile::permissions(f) & ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
+    }
+    ASSERT_FALSE(QFileInfo(platform::joinPath(disc(), "Brisvan")).isExecutable());
+    const QStringList files = mappedFilesOf("/bin/sh", {platform::joinPath(disc(), "autorun.sh")},
+                                            QStringLiteral("libQt6Multimedia.so.6"));
+    const QString inside = platform::withTrailingSlash(disc());
+    EXPECT_TRUE(files.contains(inside + "Brisvan"));
+    EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
+    expectRuntimeFromTheCopy(files);
+    // The editor, started as the player starts a program that lost its execute bit.
+    const std::optional<QStringList> editor =
+        platform::programStart(platform::joinPath(disc(), "Menuloom"), platform::runningLoader());
+    ASSERT_TRUE(editor);
+    expectRuntimeFromTheCopy(mappedFilesOf(editor->front(), editor->mid(1) + QStringList{"brisvan.mnu"},
+                                           QStringLiteral("libqoffscreen.so")));
 }
 
 TEST_F(ExportedFolder, TheEditorLoadsItsRuntimeFromTheFolder) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "player_fixture.h"
+#include "support/qt_messages.h"
 #include "support/waiting.h"
 
 using namespace brisvan;
@@ -258,6 +261,41 @@ TEST_F(ButtonWindowTest, ArrowsWrapDigitsAndEnterRunAndAltShortcutsClick) {
     // The button clicks once its press has shown (the toolkit's own click animation).
     EXPECT_TRUE(testkit::waitUntil([&] { return w->focusButton() == 1; }));
     EXPECT_EQ(launchedTargets().back(), "http://two");
+}
+
+// A key held down repeats its press: the first press runs the button, the repeats run nothing.
+TEST_F(ButtonWindowTest, AHeldKeyRunsItsButtonOnce) {
+    folder.menu("m.mnu", Layout().line(),
+                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12))});
+    frmMenu* w = openActive("m.mnu");
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString target;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", "http://one"},
+        {"a digit", Qt::Key_2, Qt::NoModifier, "2", "http://two"},
+        {"a shortcut", Qt::Key_B, Qt::AltModifier, "b", "http://two"},
+    };
+    for (const Case& c : cases) {
+        picButton(*w, 0)->setFocus();
+        launches->launcher.launched.clear();
+        for (int i = 0; i < 6; ++i) {
+            QTest::simulateEvent(QApplication::focusWidget(), true, c.key, c.modifiers, c.text, i > 0);
+            // The shortcut button clicks once its press has shown.
+            QTest::qWait(120);
+        }
+        QTest::simulateEvent(QApplication::focusWidget(), false, c.key, c.modifiers, c.text, false);
+        QTest::qWait(120);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{c.target}) << c.name;
+    }
+    // Arrows still repeat: they start nothing.
+    picButton(*w, 0)->setFocus();
+    QTest::simulateEvent(picButton(*w, 0), true, Qt::Key_Right, Qt::NoModifier, {}, true);
+    EXPECT_EQ(w->focusButton(), 1);
 }
 
 TEST_F(ButtonWindowTest, TheLastHoveredButtonOfABiggerMenuIsForgottenSafely) {
@@ -499,4 +537,30 @@ TEST_F(ButtonWindowTest, AnAnimationStyleOutsideZeroToFiveEndsThePlayerAtTheFirs
     EXPECT_EQ(ui.ui.messages()[0].title, "Dozudar Brisvan");
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(timer(*w, "Timer3").isActive());
+}
+
+// A window may go among the events its own handler lets through (its close asked for its
+// deletion): the handler then touches nothing of it.
+TEST_F(ButtonWindowTest, AWindowDeletedWhileItsHandlerLetsEventsThroughIsLeftAlone) {
+    folder.dir.write("select.wav", "RIFF");
+    folder.menu("m.mnu", Layout().line(), {button("", 0), button("", 20)});
+    QPointer<frmMenu> w = open("m.mnu");
+    testkit::QtMessageRecorder qt;
+    // As in the program, inside its event loop: the window closes within an event loop of its
+    // own (a synchronous sound's), then a pointer move hovers a button, which lets events through.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QEventLoop sound;
+        QTimer::singleShot(0, &sound, [&] {
+            w->close();
+            sound.quit();
+        });
+        sound.exec();
+        ASSERT_TRUE(w);
+        send(picButton(*w, 1), QEvent::MouseMove);
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(testkit::waitUntil([&] { return w.isNull(); }));
+    EXPECT_EQ(qt.warnings, QStringList{});
 }

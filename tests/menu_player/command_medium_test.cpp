@@ -58,11 +58,7 @@ protected:
                 delete w;
             }
     }
-};
 
-}  // namespace
-
-TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
     struct Case {
         const char* name;
         QString command;
@@ -70,6 +66,42 @@ TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
         // and where; none when the click reports that the file cannot be found.
         std::optional<platform::LaunchRequest> launched;
     };
+    // A menu of one button per case, written to `menu` below the medium and played by a player
+    // in `player`; each button is clicked in turn.
+    template <std::size_t N>
+    void runEach(const Case (&cases)[N], PlayerState& player, const QString& menu) {
+        std::vector<Block> blocks;
+        for (const Case& c : cases) {
+            Block b;
+            b.command = c.command;
+            blocks.push_back(b);
+        }
+        medium.menu(menu, Layout().line(), blocks);
+        const platform::ScopedOverride<QString> program{platform::setProgramFolder, player.PlayerFolder};
+        auto* w = new frmMenu(player);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        player.PendingMenu = QFileInfo(menu).fileName();
+        ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+        for (int i = 0; i < static_cast<int>(N); ++i) {
+            const Case& c = cases[i];
+            launches.launcher.launched.clear();
+            const std::size_t shown = ui.ui.messages().size();
+            w->RunButton(i);
+            if (c.launched) {
+                EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{*c.launched}) << c.name;
+                EXPECT_EQ(ui.ui.messages().size(), shown) << c.name;
+            } else {
+                EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{}) << c.name;
+                const QStringList texts = ui.ui.messageTexts().mid(static_cast<qsizetype>(shown));
+                EXPECT_EQ(texts, QStringList{"Dozudar Brisvan cannot find the specified file:\n\n" + c.command}) << c.name;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
     const QString m = medium.path();
     const Case cases[] = {
         {"parent folders above the root", "\\..\\..\\..\\..\\usr\\bin\\touch", {}},
@@ -96,31 +128,35 @@ TEST_F(CommandMediumTest, ACommandRunsOnlyWhatItNamesOnTheMedium) {
         {"a drive-less path, any letter case", "\\DOCS\\readme.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
         {"an empty folder beside the menu is explored", "empty\\", platform::LaunchRequest{m + "/Empty/", {}, m + "/", true}},
         {"nothing of that name anywhere", "\\Docs\\Gone.txt", {}},
+        {"the player's folder as '.'", ".\\tools\\mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' in another letter case", ".\\TOOLS\\Mark.SH", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' with slashes", "./tools/./mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/", false}},
+        {"'.' after the root", "\\.\\Docs\\ReadMe.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"'.' after the player's folder", "%.\\docs\\readme.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/Docs/", false}},
+        {"a parent folder that stays on the medium", "tools\\..\\Docs\\ReadMe.txt", platform::LaunchRequest{m + "/Docs/ReadMe.txt", {}, m + "/", false}},
+        {"a parent folder from the root", "\\Docs\\..\\tools\\mark.sh", platform::LaunchRequest{m + "/tools/mark.sh", {}, m + "/tools/", false}},
+        {"a parent folder through a link out", "out\\..\\..\\secret.txt", {}},
     };
-    std::vector<Block> blocks;
-    for (const Case& c : cases) {
-        Block b;
-        b.command = c.command;
-        blocks.push_back(b);
-    }
-    medium.menu("m.mnu", Layout().line(), blocks);
-    auto* w = new frmMenu(state);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    state.PendingMenu = "m.mnu";
-    ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
+    runEach(cases, state, "m.mnu");
+}
 
-    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
-        const Case& c = cases[i];
-        launches.launcher.launched.clear();
-        const std::size_t shown = ui.ui.messages().size();
-        w->RunButton(i);
-        if (c.launched) {
-            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{*c.launched}) << c.name;
-            EXPECT_EQ(ui.ui.messages().size(), shown) << c.name;
-        } else {
-            EXPECT_EQ(launches.launcher.launched, std::vector<platform::LaunchRequest>{}) << c.name;
-            const QStringList texts = ui.ui.messageTexts().mid(static_cast<qsizetype>(shown));
-            EXPECT_EQ(texts, QStringList{"Dozudar Brisvan cannot find the specified file:\n\n" + c.command}) << c.name;
-        }
-    }
+// A player in a folder of its medium: ".." climbs to the medium's root and no further.
+TEST_F(CommandMediumTest, AParentFolderLeadsAboveThePlayerButNeverOffTheMedium) {
+    const QString m = medium.path();
+    QDir(m).mkpath("Menu");
+    QDir(m).mkpath("Setup");
+    medium.dir.write("Setup/install.sh", "#!/bin/sh\n");
+    for (const char* name : {"back.bmp", "up.bmp", "active.bmp", "down.bmp"})
+        ASSERT_TRUE(QFile::copy(medium.file(name), medium.file(QString("Menu/") + name)));
+    const Case cases[] = {
+        {"beside the player's folder", "..\\Setup\\Install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Menu/", false}},
+        {"'.' and '..'", ".\\..\\.\\setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Menu/", false}},
+        {"from the player's folder by '%'", "%..\\Setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Setup/", false}},
+        {"above the medium's root", "..\\..\\secret.txt", {}},
+        {"above the root and back", "..\\..\\" + QFileInfo(m).fileName() + "\\Setup\\install.sh", {}},
+        // As the completion drops a leading folder that names nothing, it drops this "..".
+        {"the root's parent, completed", "\\..\\Setup\\install.sh", platform::LaunchRequest{m + "/Setup/install.sh", {}, m + "/Setup/", false}},
+    };
+    PlayerState inFolder{medium.file("Menu"), QString(), m};
+    runEach(cases, inFolder, "Menu/m.mnu");
 }

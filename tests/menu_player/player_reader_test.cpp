@@ -263,8 +263,45 @@ TEST(PlayerReader, CdInTheArgumentsIsTheDriveAndLowerCaseStays) {
     lower.arguments = "%cd%:\\Setup";
     f.menu("a.mnu", Layout().line(), {b, lower});
     const PlayerMenu m = readPlayerMenu(f.context("/media/cdrom"), "a.mnu", {});
-    EXPECT_EQ(m.buttons[0].Arguments, "/media/cdrom\\Setup\\/media/cdrom");
+    EXPECT_EQ(m.buttons[0].Arguments, "/media/cdrom/Setup//media/cdrom");
     EXPECT_EQ(m.buttons[1].Arguments, "%cd%:\\Setup");
+}
+
+// A path after "%CD%:" names a place on the drive as a command does: '/' for '\\', any letter
+// case, '.' and '..' within the drive; what is not there keeps its name.
+TEST(PlayerReader, APathAfterCdIsFoundOnTheDrive) {
+    PlayerFolder f;
+    testkit::TempFolder drive, outside;
+    QDir(drive.path()).mkpath("docs");
+    QDir(drive.path()).mkpath("My Docs");
+    drive.write("docs/readme.txt", "x");
+    drive.write("My Docs/Guide.pdf", "x");
+    outside.write("secret.txt", "x");
+    ASSERT_TRUE(QFile::link(outside.path(), drive.file("out")));
+    const QString d = drive.path();
+    struct Case {
+        const char* name;
+        QString arguments, replaced;
+    };
+    const Case cases[] = {
+        {"another letter case", "%CD%:\\DOCS\\README.TXT", d + "/docs/readme.txt"},
+        {"'.' and '..' on the drive", "%CD%:\\.\\Docs\\..\\docs\\ReadMe.txt", d + "/docs/readme.txt"},
+        {"a folder", "%CD%:\\Docs\\", d + "/docs/"},
+        {"a quoted path with a blank", "\"%CD%:\\my docs\\guide.PDF\"", "\"" + d + "/My Docs/Guide.pdf\""},
+        {"missing: its name kept", "%CD%:\\Docs\\Gone.txt", d + "/Docs/Gone.txt"},
+        {"off the drive: its name kept", "%CD%:\\out\\secret.txt", d + "/out/secret.txt"},
+        {"above the drive: its name kept", "%CD%:\\..\\x", d + "/../x"},
+    };
+    std::vector<Block> blocks;
+    for (const Case& c : cases) {
+        Block b;
+        b.arguments = c.arguments;
+        blocks.push_back(b);
+    }
+    f.menu("a.mnu", Layout().line(), blocks);
+    const PlayerMenu m = readPlayerMenu(f.context(d), "a.mnu", {});
+    ASSERT_EQ(m.buttons.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(m.buttons[i].Arguments, cases[i].replaced) << cases[i].name;
 }
 
 TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
@@ -457,7 +494,7 @@ TEST(PlayerReader, LongFieldsAreReadWhole) {
     EXPECT_EQ(m.buttons[0].Command, drive.path() + "/Docs/Manual.txt");
     EXPECT_EQ(m.buttons[1].Command, nothing);
     EXPECT_EQ(m.buttons[2].AccText, QString("\r\n").repeated(1 << 20));
-    EXPECT_EQ(m.buttons[2].Arguments, QString(drive.path() + "\\").repeated(1 << 15));
+    EXPECT_EQ(m.buttons[2].Arguments, QString(drive.path() + "/").repeated(1 << 15));
 
     f.dir.write("t.mnu", platform::joinLinesCrLf(testkit::longfields::menuWithOneButton(pilcrows, "", pilcrows)));
     const PlayerMenu t = readPlayerMenu(f.context(drive.path()), "t.mnu", {});

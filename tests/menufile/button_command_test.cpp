@@ -100,16 +100,49 @@ TEST(ButtonCommand, PercentCommandsAreShownExpandedAndDriveLess) {
 }
 
 TEST(ButtonCommand, CdInTheArgumentsBecomesTheDrive) {
-    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\Setup\\%CD%", "/media/cdrom/"), "/media/cdrom\\Setup\\/media/cdrom");
+    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\Setup\\%CD%", "/media/cdrom/"), "/media/cdrom/Setup//media/cdrom");
     EXPECT_EQ(replaceCdPlaceholder("-d %cd%", "/media/cdrom"), "-d %cd%");
-    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\x", "/"), "\\x");
+    EXPECT_EQ(replaceCdPlaceholder("%CD%:\\x", "/"), "/x");
     // "%CD%:" goes first, then "%CD%" in what that left.
     EXPECT_EQ(replaceCdPlaceholder("%CD%CD%:", "/d"), "%CD/d");
     EXPECT_EQ(replaceCdPlaceholder("%CD%%CD%:", "/d"), "/d/d");
     EXPECT_EQ(replaceCdPlaceholder("%CD%:%CD%", "/d%CD%"), "/d/d%CD%/d%CD%");
     // Every one of many, each replaced once.
     EXPECT_EQ(replaceCdPlaceholder(QString("%CD%:\\").repeated(100000), "/media/cdrom"),
-              QString("/media/cdrom\\").repeated(100000));
+              QString("/media/cdrom/").repeated(100000));
+}
+
+// The path after "%CD%:" runs to the next blank, quote or "%CD%" (to the closing quote inside a
+// quoted part); it takes '/' for '\\' and is found on the drive where it can be.
+TEST(ButtonCommand, APathAfterCdIsALocalPathOnTheDrive) {
+    std::vector<QString> asked;
+    const DrivePathLookup locate = [&asked](const QString& path) -> std::optional<QString> {
+        asked.push_back(path);
+        if (path.compare("\\docs\\readme.txt", Qt::CaseInsensitive) == 0) return QString("/m/Docs/ReadMe.txt");
+        if (path == "\\My Docs\\a.txt") return QString("/m/My Docs/A.TXT");
+        return std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        QString arguments, replaced;
+    };
+    const Case cases[] = {
+        {"found", "%CD%:\\DOCS\\README.TXT", "/m/Docs/ReadMe.txt"},
+        {"found, then more words", "-f %CD%:\\docs\\readme.txt -q", "-f /m/Docs/ReadMe.txt -q"},
+        {"not found: slashes turned", "%CD%:\\Setup\\Run.sh", "/m/Setup/Run.sh"},
+        {"up to a quote", "\"%CD%:\\docs\\readme.txt\" x", "\"/m/Docs/ReadMe.txt\" x"},
+        {"a quoted path holds blanks", "\"%CD%:\\My Docs\\a.txt\"", "\"/m/My Docs/A.TXT\""},
+        {"unquoted, a blank ends it", "%CD%:\\My Docs\\a.txt", "/m/My Docs\\a.txt"},
+        {"a folder keeps its end", "%CD%:\\Setup\\", "/m/Setup/"},
+        {"the drive alone", "%CD%: x", "/m x"},
+        {"two paths", "%CD%:\\a\\b;%CD%:\\c", "/m/a/b;/m/c"},
+        {"lower case is no placeholder", "%cd%:\\docs\\readme.txt", "%cd%:\\docs\\readme.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(replaceCdPlaceholder(c.arguments, "/m", locate), c.replaced) << c.name;
+    // The lookup is asked for the path as written.
+    asked.clear();
+    replaceCdPlaceholder("%CD%:\\Docs\\x.txt", "/m", locate);
+    EXPECT_EQ(asked, std::vector<QString>{"\\Docs\\x.txt"});
 }
 
 TEST(ButtonCommand, ShortcutCodesGiveTheirKeys) {

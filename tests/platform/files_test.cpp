@@ -128,13 +128,42 @@ TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
         {"a folder, named as one", "empty\\", "Empty/"},
         {"a file named as a folder", "Docs\\ReadMe.txt\\", ""},
         {"a missing part", "Docs/New/a.pdf", ""},
-        {"a parent folder", "Docs/../Docs/ReadMe.txt", ""},
-        {"a parent folder at the start", "../x", ""},
+        {"the folder a part stands in", ".\\Docs\\.\\ReadMe.txt", "Docs/ReadMe.txt"},
+        {"the folder it stands in, with slashes", "./docs/./README.TXT", "docs/readme.txt"},
+        {"a parent folder that comes back", "Docs/Old/../../Docs/ReadMe.txt", "Docs/ReadMe.txt"},
+        {"a parent folder above the folder", "../x", ""},
+        {"a parent folder that goes above it on the way", "Docs/../../x/../Docs/ReadMe.txt", ""},
         {"the folder itself", ".", ""},
+        {"the folder itself, by its parent", "Docs/..", ""},
         {"nothing", "", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(findPathInFolder(dir.path(), c.path), c.found.isEmpty() ? QString() : dir.file(c.found)) << c.name;
+}
+
+// A path may climb out of the folder it starts from as far as a floor above it, never further.
+TEST(FileLookup, AParentFolderStopsAtTheFloor) {
+    testkit::TempFolder dir;
+    QDir(dir.path()).mkpath("Menu");
+    QDir(dir.path()).mkpath("Setup");
+    dir.write("Setup/Install.sh", "a");
+    const QString menu = dir.file("Menu");
+    struct Case {
+        const char* name;
+        QString path;
+        QString found;  // below the floor; empty for none
+    };
+    const Case cases[] = {
+        {"up to the floor and down", "..\\setup\\install.sh", "Setup/Install.sh"},
+        {"up and back", "../Menu/../Setup/./Install.sh", "Setup/Install.sh"},
+        {"the floor's folder", "..\\Setup\\", "Setup/"},
+        {"above the floor", "../../x", ""},
+        {"above the floor and back", "../../" + QFileInfo(dir.path()).fileName() + "/Setup/Install.sh", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findPathInFolder(menu, c.path, dir.path()), c.found.isEmpty() ? QString() : dir.file(c.found)) << c.name;
+    // A floor with a trailing separator is the same floor.
+    EXPECT_EQ(findPathInFolder(menu + "/", "../Setup/Install.sh", dir.path() + "/"), dir.file("Setup/Install.sh"));
 }
 
 TEST(FileLookup, APathLiesWithinAFolderOnceItsLinksAreResolved) {

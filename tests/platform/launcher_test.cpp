@@ -200,3 +200,38 @@ TEST(Launcher, TheRecorderStandsInAndRestores) {
     }
     EXPECT_EQ(&launcher(), before);
 }
+
+// A medium that has lost its execute bits: a binary starts through the dynamic loader, a script
+// through the interpreter its first line names, each with its parameter and in its folder; a
+// file that is neither goes to the opener as a document.
+TEST(DesktopLauncher, AProgramThatLostItsExecuteBitStillStarts) {
+    testkit::TempFolder dir, work;
+    const QString record = dir.file("opened");
+    const QString opener = script(dir, "opener.sh", "printf '%s\\n' \"$1\" >> \"" + record.toLocal8Bit() + "\"\n");
+    const auto withoutExecute = [](const QString& path) {
+        QFile::setPermissions(path, QFile::permissions(path) & ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
+        return path;
+    };
+    QFile::copy("/usr/bin/touch", dir.file("touch"));
+    const QString binary = withoutExecute(dir.file("touch"));
+    const QByteArray body = "pwd > \"$0.out\"\necho $# >> \"$0.out\"\nprintf '%s\\n' \"$1\" >> \"$0.out\"\n";
+    const QString sh = withoutExecute(dir.write("plain.sh", "#!/bin/sh\n" + body));
+    const QString env = withoutExecute(dir.write("env.sh", "#!/usr/bin/env sh\n" + body));
+    const QString document = withoutExecute(dir.write("readme.sh", "echo not a program\n"));
+    DesktopLauncher l(opener, [](const QString&) { return true; });
+
+    LaunchResult r = l.launch({binary, "made by touch", work.path(), false});
+    ASSERT_EQ(r.status, LaunchStatus::Started);
+    ASSERT_TRUE(waitFor([&] { return !l.running(r.pid); }));
+    EXPECT_TRUE(QFileInfo::exists(work.file("made by touch")));
+    for (const QString& s : {sh, env}) {
+        r = l.launch({s, "two words", work.path(), false});
+        ASSERT_EQ(r.status, LaunchStatus::Started) << s.toStdString();
+        ASSERT_TRUE(waitFor([&] { return !l.running(r.pid); }));
+        EXPECT_EQ(lines(s + ".out"), (QStringList{work.path(), "1", "two words"})) << s.toStdString();
+    }
+    r = l.launch({document, "ignored", work.path(), false});
+    ASSERT_EQ(r.status, LaunchStatus::Started);
+    ASSERT_TRUE(waitFor([&] { return !l.running(r.pid); }));
+    EXPECT_EQ(lines(record), QStringList{document});
+}
