@@ -25,10 +25,6 @@ using documents::ClipContent;
 
 namespace {
 
-frmDocument* documentWindow(const frmMain& w) {
-    return w.activeDocument();
-}
-
 bool showsDrawnTemplate(const frmDocument& doc) { return doc.model.TemplateType == 0 && doc.selectedTab() == 1; }
 
 // The caption box takes only what a caption can hold, typed or pasted.
@@ -95,7 +91,7 @@ documents::ClipSituation frmMain::clipSituation() const {
     documents::ClipSituation s;
     s.captionTyping = captionTyping();
     s.captionSelection = Text2 && Text2->hasSelectedText();
-    const frmDocument* doc = documentWindow(*this);
+    const frmDocument* doc = activeDocument();
     s.document = doc != nullptr;
     if (doc) {
         s.drawnTemplateLayer = showsDrawnTemplate(*doc);
@@ -115,7 +111,7 @@ QImage frmMain::shownLayerPicture(frmDocument& doc) {
 }
 
 void frmMain::mnuEditCopy_Click() {
-    frmDocument* doc = documentWindow(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     const documents::ClipSituation s = clipSituation();
     platform::Clipboard& clip = platform::clipboard();
@@ -134,7 +130,7 @@ void frmMain::mnuEditCopy_Click() {
 }
 
 void frmMain::mnuEditCut_Click() {
-    frmDocument* doc = documentWindow(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     const documents::ClipSituation s = clipSituation();
     platform::Clipboard& clip = platform::clipboard();
@@ -166,8 +162,8 @@ void frmMain::mnuEditPaste_Click() {
         // The box's filter and change handler take it as they take typing.
         Text2->insert(documents::sanitizeCaption(clip.text()));
         return;
-    case ClipContent::Objects: pasteObjects(*documentWindow(*this)); return;
-    case ClipContent::Picture: pastePicture(*documentWindow(*this), clip.image()); return;
+    case ClipContent::Objects: pasteObjects(*activeDocument()); return;
+    case ClipContent::Picture: pastePicture(*activeDocument(), clip.image()); return;
     case ClipContent::Nothing: return;
     }
 }

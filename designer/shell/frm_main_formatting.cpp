@@ -18,11 +18,6 @@ namespace tintforge {
 using platform::kTrue;
 namespace {
 
-// The active drawn document, or null for none or a browser.
-frmDocument* editedDocument(const frmMain& w) {
-    return w.activeDocument();
-}
-
 // The current object is laid out on its own rectangle again and the canvas follows.
 void refitCurrentObject(frmDocument& doc) {
     documents::TemplateDocument& m = doc.model;
@@ -57,7 +52,7 @@ void frmMain::Combo1_Change() {
         if (QLineEdit* edit = Combo1->lineEdit()) edit->setSelection(0, 1);
         s = 8;
     }
-    frmDocument* doc = editedDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
     doc->UndoObjMake(0, QStringLiteral("FntSz"));
     double& size = doc->model.object(doc->model.ObjIndex).lblText.fontSize;
@@ -68,7 +63,7 @@ void frmMain::Combo1_Change() {
 
 void frmMain::Combo2_Click() {
     const QString name = Combo2->currentText();
-    frmDocument* doc = editedDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc || doc->model.ObjIndex < 1 || doc->model.ObjIndex > doc->model.ObjCnt()) return;
     doc->UndoObjMake(0, QStringLiteral("FntNm"));
     documents::LblText& label = doc->model.object(doc->model.ObjIndex).lblText;
@@ -89,7 +84,7 @@ void frmMain::Combo2_Click() {
 
 void frmMain::Text2_Change() {
     if (!Text2->isEnabled()) return;
-    frmDocument* doc = editedDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     documents::TemplateDocument& m = doc->model;
     const int k = m.ObjIndex >= 0 && m.ObjIndex <= m.ObjCnt() ? m.ObjIndex : 0;
@@ -101,7 +96,7 @@ void frmMain::Text2_Change() {
 
 void frmMain::Slider16_Change() {
     Label20->setText(QString::number(Slider16->value()));
-    frmDocument* doc = editedDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     doc->model.GridSpac = Slider16->value();
     if (doc->model.ShowGrid == 1) {
@@ -111,7 +106,7 @@ void frmMain::Slider16_Change() {
 }
 
 void frmMain::Slider18_Change() {
-    frmDocument* doc = editedDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     documents::TemplateDocument& m = doc->model;
     if (doc->canvas.UndoState == 0 && m.ObjCnt() > 0) doc->UndoObjMake(0, QStringLiteral("Slider18"));

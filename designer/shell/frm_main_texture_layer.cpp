@@ -25,11 +25,6 @@ void reportUnreadablePicture(frmMain& w, const QString& path) {
                            platform::MsgIcon::Exclamation, kProgramTitle);
 }
 
-// The active document's window, not a browser's.
-frmDocument* textureDocument(const frmMain& w) {
-    return w.activeDocument();
-}
-
 }  // namespace
 
 void frmMain::addTextureLayerCommands(QMenu* texture) {
@@ -67,7 +62,7 @@ void frmMain::mnuImportTex_Click() {
         reportUnreadablePicture(*this, path);
         return;
     }
-    if (frmDocument* doc = textureDocument(*this)) {
+    if (frmDocument* doc = activeDocument()) {
         QImage texture = doc->Picture1(2);
         if (textures::tilePicture(texture, tile)) doc->setLayerPicture(2, texture);
     }
@@ -96,7 +91,7 @@ void frmMain::ImportTexturePattern() {
 }
 
 void frmMain::mnuTexInvert_Click() {
-    frmDocument* doc = textureDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     QImage texture = doc->Picture1(2);
     textures::invertPicture(texture);
@@ -104,7 +99,7 @@ void frmMain::mnuTexInvert_Click() {
 }
 
 void frmMain::mnuWhite_Click() {
-    frmDocument* doc = textureDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) return;
     Fnc_UndoMake(2);
     QImage texture = doc->Picture1(2);
@@ -118,7 +113,7 @@ void frmMain::mnuClearTex_Click() {
 }
 
 void frmMain::ClearTexture() {
-    frmDocument* doc = textureDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc) {
         platform::ui().beep();
         return;
@@ -132,7 +127,7 @@ void frmMain::ClearTexture() {
 void frmMain::mnuColorCopy_Click() { CopyTextureColor(); }
 
 void frmMain::CopyTextureColor() {
-    frmDocument* doc = textureDocument(*this);
+    frmDocument* doc = activeDocument();
     if (!doc || renderRunning()) return;
     const RenderRunning running(*this);
     const QPointer<frmDocument> alive(doc);
