@@ -2,6 +2,7 @@
 // A sound service that records what it was asked to play.
 #include "platform/service.h"
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/sound.h"
@@ -17,6 +18,9 @@ struct PlayedSound {
 class SoundRecorder final : public Sound {
 public:
     std::vector<PlayedSound> played;
+    // Runs while a synchronous sound plays: what the user does meanwhile (input queued for the
+    // events let through after it).
+    std::function<void(const PlayedSound&)> whilePlaying;
     void play(const QString& path, SoundMode mode) override;
 };
 

@@ -23,7 +23,7 @@
 #include "platform/testing/launch_recorder.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
-#include "player_fixture.h"
+#include "button_window_fixture.h"
 #include "support/qt_messages.h"
 #include "support/waiting.h"
 
@@ -38,33 +38,17 @@ using playertest::control;
 using playertest::picButton;
 using playertest::timer;
 
+using playertest::ButtonWindowTest;
+using playertest::button;
+using playertest::buttonLine;
+using playertest::kActive;
+using playertest::kDown;
+using playertest::kPilcrow;
+using playertest::kUp;
+using playertest::pixelOf;
+using playertest::windowShowing;
+
 namespace {
-
-const QString kPilcrow(QChar(0xB6));
-
-// A button layout line: position, the four flags, animation style and shortcut code.
-QString buttonLine(int x, int y, int minimize = 0, int exitMenu = 0, int animation = 0, int shortcut = 0,
-                   int restore = 0) {
-    return QStringLiteral("%1%2%3%4%5%6%7%8")
-        .arg(x, 4, 10, QChar('0'))
-        .arg(y, 4, 10, QChar('0'))
-        .arg(minimize)
-        .arg(exitMenu)
-        .arg(animation)
-        .arg(shortcut, 2, 10, QChar('0'))
-        .arg(0)
-        .arg(restore);
-}
-
-Block button(const QString& command, int x = 0, const QString& layout = {}) {
-    Block b;
-    b.command = command;
-    b.layout = layout.isEmpty() ? buttonLine(x, 0) : layout;
-    return b;
-}
-
-QRgb pixelOf(const QLabel* l) { return l->pixmap().toImage().pixel(0, 0); }
-const QRgb kUp = QColor(Qt::red).rgb(), kActive = QColor(Qt::yellow).rgb(), kDown = QColor(Qt::darkRed).rgb();
 
 // A named pipe the test's child script reads: it blocks there until the test opens the gate.
 class Gate {
@@ -87,67 +71,6 @@ public:
 private:
     QString path_;
     bool opened_ = false;
-};
-
-frmMenu* windowShowing(const QString& tag) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<frmMenu*>(w); m && m->tag() == tag && m->isVisible()) return m;
-    return nullptr;
-}
-
-class ButtonWindowTest : public ::testing::Test {
-protected:
-    playertest::PlayerFolder folder;
-    platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
-    PlayerState state{folder.path(), QString(), folder.path()};
-    platform::fakes::ScopedScriptedUi ui;
-    platform::fakes::ScopedSoundRecorder sound;
-    platform::fakes::ScopedFixedScreen screen;
-    std::unique_ptr<platform::fakes::ScopedLaunchRecorder> launches =
-        std::make_unique<platform::fakes::ScopedLaunchRecorder>();
-
-    ButtonWindowTest() {
-        folder.picture("back.bmp", QSize(120, 40), Qt::white);
-    }
-    ~ButtonWindowTest() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<frmMenu*>(w)) {
-                w->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete w;
-            }
-    }
-
-    // A window showing the menu; the fixture deletes it.
-    frmMenu* open(const QString& menu) {
-        auto* w = new frmMenu(state);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        state.PendingMenu = menu;
-        EXPECT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
-        return w;
-    }
-    frmMenu* openActive(const QString& menu) {
-        frmMenu* w = open(menu);
-        w->activateWindow();
-        QApplication::processEvents();
-        EXPECT_TRUE(w->isActiveWindow());
-        return w;
-    }
-    static void send(QWidget* to, QEvent::Type type, QPoint at = {1, 1}, Qt::MouseButton b = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::MouseButtons();
-        QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : b,
-                      held, Qt::NoModifier);
-        QCoreApplication::sendEvent(to, &e);
-    }
-    std::vector<QString> playedNames() const {
-        std::vector<QString> out;
-        for (const PlayedSound& s : sound.sound.played) out.push_back(QFileInfo(s.path).fileName());
-        return out;
-    }
-    std::vector<QString> launchedTargets() const {
-        std::vector<QString> out;
-        for (const auto& r : launches->launcher.launched) out.push_back(r.target);
-        return out;
-    }
 };
 
 }  // namespace

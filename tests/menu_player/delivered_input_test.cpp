@@ -1,0 +1,292 @@
+// Menu windows under input as the display server delivers it: queued, let through by the
+// window's own event passes in the middle of its handlers, with the server's time stamps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "button_window_fixture.h"
+#include "support/display_input.h"
+#include "support/qt_messages.h"
+#include "support/waiting.h"
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::ButtonWindowTest;
+using playertest::Layout;
+using playertest::btnArray;
+using playertest::button;
+using playertest::buttonCount;
+using playertest::buttonLine;
+using playertest::picButton;
+using playertest::timer;
+using playertest::windowShowing;
+
+namespace {
+
+class DeliveredInputTest : public ButtonWindowTest {
+protected:
+    testkit::DisplayInput input;
+    testkit::QtMessageRecorder qt;
+
+    // Two menus that page to each other in their own window by a button on one spot: button 1
+    // of the first, button 2 of the second.
+    void pagingMenus(const QString& firstDefault = "00") {
+        folder.dir.write("click.wav", "RIFF");
+        folder.dir.write("change.wav", "RIFF");
+        Layout a;
+        a.defBtn = firstDefault;
+        folder.menu("A.mnu", a.line(), {button("http://a0", 0), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
+        folder.menu("B.mnu", Layout().line(),
+                    {button("http://b0", 0), button("http://b1", 40), button("A.mnu", 0, buttonLine(20, 0, 0, 1))});
+    }
+    // The window shows the whole of the menu it names, ready for input.
+    static void expectShowsWhole(const frmMenu* w, const QString& menu, qsizetype buttons) {
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->tag(), menu);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->isReady());
+        EXPECT_EQ(buttonCount(*w), buttons);
+        EXPECT_EQ(w->BtnCnt() + 1, buttons);
+    }
+    // The paging button's spot, in the window.
+    static QPoint pagingSpot() { return {21, 1}; }
+};
+
+}  // namespace
+
+// The paging button is clicked twice: each click lands on whatever button lies under the pointer
+// when the display delivers it, whichever menu the window shows by then.
+TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
+    pagingMenus();
+    struct Case {
+        const char* name;
+        unsigned long gapMs;  // from the first release to the second press
+        bool queuedTogether;  // both clicks wait in the queue before the window looks
+        QString shown;        // a double click runs its button once
+    };
+    const Case cases[] = {
+        {"a twentieth of a second", 50, false, "B.mnu"},
+        {"a third of a second", 330, false, "B.mnu"},
+        {"a second", 1000, false, "A.mnu"},
+        {"a twentieth of a second, queued together", 50, true, "B.mnu"},
+        {"a second, queued together", 1000, true, ""},
+    };
+    for (const Case& c : cases) {
+        QPointer<frmMenu> w = openActive("A.mnu");
+        input.click(w, pagingSpot());
+        if (!c.queuedTogether) testkit::DisplayInput::deliver();
+        input.advance(c.gapMs);
+        input.click(w, pagingSpot());
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(w) << c.name;
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(w->tag(), c.shown) << c.name;
+        }
+        expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+        EXPECT_TRUE(launchedTargets().empty()) << c.name;
+        delete w.data();
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// The user clicks again while the click sound of the first click plays: the second click waits
+// in the queue and arrives while the new menu loads.
+TEST_F(DeliveredInputTest, AClickDuringTheLoadItsFirstClickStartedLandsOnTheNewMenu) {
+    pagingMenus();
+    QPointer<frmMenu> w = openActive("A.mnu");
+    int clicksQueued = 0;
+    sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound&) {
+        if (clicksQueued++ > 0) return;
+        input.advance(600);
+        input.click(w, pagingSpot());
+    };
+    input.click(w, pagingSpot());
+    testkit::DisplayInput::deliver();
+    ASSERT_TRUE(w);
+    expectShowsWhole(w, "A.mnu", 2);
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// Clicking quickly back and forth many times, and with the keys, never ends the player.
+TEST_F(DeliveredInputTest, PagingAtAnySpeedKeepsPlaying) {
+    pagingMenus();
+    QPointer<frmMenu> w = openActive("A.mnu");
+    for (unsigned long gap : {10ul, 60ul, 250ul, 450ul, 700ul}) {
+        for (int i = 0; i < 6; ++i) {
+            input.click(w, pagingSpot());
+            input.advance(gap);
+        }
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(w) << gap;
+        expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+    }
+    // Enter on the paging button, pressed and released again and again.
+    for (int i = 0; i < 8; ++i) {
+        const int paging = w->tag() == "A.mnu" ? 1 : 2;
+        picButton(*w, paging)->setFocus();
+        input.keyPress(Qt::Key_Return, "\r");
+        input.advance(30);
+        input.keyRelease(Qt::Key_Return, "\r");
+        input.advance(30);
+        if (i % 2) testkit::DisplayInput::deliver();
+    }
+    testkit::DisplayInput::deliver();
+    ASSERT_TRUE(w);
+    expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+    EXPECT_TRUE(launchedTargets().empty());
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// A sub-menu in a window of its own: its Back button is clicked twice, the second click landing
+// on the menu below, on a button that loads a menu in place; then Exit is clicked.
+TEST_F(DeliveredInputTest, ClickingBackTwiceThenExitEndsThePlayerOnce) {
+    folder.dir.write("click.wav", "RIFF");
+    const Block exit = button("", 0, buttonLine(40, 0, 0, 1));
+    folder.menu("brisvan.mnu", Layout().line(),
+                {button("S.mnu", 0), button("M2.mnu", 0, buttonLine(20, 0, 0, 1)), exit});
+    folder.menu("S.mnu", Layout().line(), {button("http://s0", 0), button("brisvan.mnu", 20)});
+    folder.menu("M2.mnu", Layout().line(), {button("http://m0", 0), button("http://m2", 20), exit});
+    struct Case {
+        const char* name;
+        unsigned long gapMs;  // between the two clicks on Back
+        QString shownBelow;   // a double click's second click runs nothing
+    };
+    const Case cases[] = {
+        {"a double click", 80, "brisvan.mnu"},
+        {"two clicks", 450, "M2.mnu"},
+    };
+    for (const Case& c : cases) {
+        QPointer<frmMenu> main = openActive("brisvan.mnu");
+        int ends = 0;
+        QObject::connect(main, &frmMenu::playerEnds, [&ends] { ++ends; });
+        input.click(main, {1, 1});
+        testkit::DisplayInput::deliver();
+        QPointer<frmMenu> sub = windowShowing("S.mnu");
+        ASSERT_TRUE(sub) << c.name;
+        input.advance(200);
+        // The second click comes down where the sub-menu was, before the player has looked.
+        input.click(sub, {21, 1});
+        input.advance(c.gapMs);
+        input.click(sub, {21, 1});
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(main) << c.name;
+        expectShowsWhole(main, c.shownBelow, 3);
+        input.advance(1000);
+        input.click(main, {41, 1});
+        testkit::DisplayInput::deliver();
+        EXPECT_TRUE(testkit::waitUntil([&] { return sub.isNull() && main.isNull(); })) << c.name;
+        EXPECT_EQ(ends, 1) << c.name;
+        input.advance(5000);
+    }
+    EXPECT_TRUE(launchedTargets().empty());
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// A key held down: the server sends each repeat as a release and a press with one time stamp,
+// and the toolkit marks only those it finds already queued; these are left unmarked.
+TEST_F(DeliveredInputTest, AHeldKeyRunsItsButtonOncePerPress) {
+    folder.menu("m.mnu", Layout().line(),
+                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12))});
+    QPointer<frmMenu> w = openActive("m.mnu");
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        QString target;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier, "http://one"},
+        {"a digit", Qt::Key_2, "2", Qt::NoModifier, "http://two"},
+        {"a shortcut", Qt::Key_B, "b", Qt::AltModifier, "http://two"},
+    };
+    for (const Case& c : cases) {
+        picButton(*w, 0)->setFocus();
+        launches->launcher.launched.clear();
+        const bool alt = c.modifiers & Qt::AltModifier;
+        // Held for two seconds, then pressed once more.
+        for (int press = 0; press < 2; ++press) {
+            if (alt) input.keyPress(Qt::Key_Alt);
+            input.holdKey(c.key, c.text, press == 0 ? 37 : 0, c.modifiers);
+            if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+            input.advance(300);
+            testkit::DisplayInput::deliver();
+            // A shortcut button clicks once its press has shown.
+            if (alt) {
+                EXPECT_TRUE(testkit::waitUntil([&] { return !btnArray(*w, 1)->isDown(); }));
+            }
+        }
+        EXPECT_EQ(launchedTargets(), (std::vector<QString>{c.target, c.target})) << c.name;
+    }
+    // Arrows repeat: each repeat moves the focus on.
+    picButton(*w, 0)->setFocus();
+    input.holdKey(Qt::Key_Right, {}, 3);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(w->focusButton(), 0);  // four moves over two buttons
+}
+
+// Enter held on a "next page" button: the page turns once, and the repeats that reach the new
+// menu run nothing.
+TEST_F(DeliveredInputTest, AKeyHeldAcrossALoadInPlaceRunsNothingInTheNewMenu) {
+    pagingMenus("01");
+    QPointer<frmMenu> w = openActive("A.mnu");
+    ASSERT_EQ(w->focusButton(), 1);
+    input.holdKey(Qt::Key_Return, "\r", 37);
+    testkit::DisplayInput::deliver();
+    ASSERT_TRUE(w);
+    expectShowsWhole(w, "B.mnu", 3);
+    EXPECT_TRUE(launchedTargets().empty());
+    // Pressed again, Enter runs the new menu's default button.
+    input.advance(500);
+    input.keyPress(Qt::Key_Return, "\r");
+    input.advance(80);
+    input.keyRelease(Qt::Key_Return, "\r");
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://b0"});
+}
+
+// Going back from a sub-menu, and the end of a watched program, give the keyboard back to the
+// button that had it.
+TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
+    folder.menu("brisvan.mnu", Layout().line(),
+                {button("http://m0", 0, buttonLine(0, 0, 1, 0, 0, 0, 1)), button("S.mnu", 20), button("http://m2", 40)});
+    folder.menu("S.mnu", Layout().line(), {button("brisvan.mnu", 0)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    const auto key = [&](Qt::Key k, const QString& text = {}) {
+        input.keyPress(k, text);
+        input.advance(60);
+        input.keyRelease(k, text);
+        input.advance(200);
+        testkit::DisplayInput::deliver();
+    };
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(main->focusButton(), 1);
+    key(Qt::Key_Return, "\r");
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    key(Qt::Key_Return, "\r");  // back
+    EXPECT_EQ(windowShowing("S.mnu"), nullptr);
+    ASSERT_TRUE(main->isEnabled());
+    EXPECT_TRUE(picButton(*main, 1)->hasFocus());
+    key(Qt::Key_Right);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m2"});
+
+    // A watched program: the menu goes down, and comes back when the program ends.
+    key(Qt::Key_1, "1");
+    ASSERT_TRUE(timer(*main, "Timer5").isActive());
+    launches->launcher.runningPids.clear();
+    testkit::fireTimer(timer(*main, "Timer5"));
+    testkit::DisplayInput::deliver();
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_TRUE(picButton(*main, 0)->hasFocus());
+    key(Qt::Key_Left);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m2", "http://m0", "http://m2"}));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Input as a display server hands it to the program: queued, and delivered only when the program
+// next lets events through, in the order it came, each event with the server's time stamp. The
+// toolkit does the rest as it does for a real display: the window under the point, the widget
+// the keyboard is on, double clicks from the time between two presses, shortcuts.
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace testkit {
+
+class DisplayInput {
+public:
+    // The server's clock in milliseconds; every event queued carries it.
+    unsigned long time() const { return time_; }
+    void advance(unsigned long ms) { time_ += ms; }
+
+    // The pointer at a point of a widget, found on the screen when the event is queued; the
+    // window under it when the event is delivered receives it.
+    void press(QWidget* on, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void release(QWidget* on, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void move(QWidget* on, QPoint at);
+    // A press, and its release 20 ms later; the clock then stands at the release.
+    void click(QWidget* on, QPoint at);
+
+    // A key going down or up in the window that holds the keyboard when the event is delivered.
+    // `flagged` is the toolkit's own repeat mark, which it sets on some repeats only.
+    void keyPress(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool flagged = false);
+    void keyRelease(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool flagged = false);
+    // A key held down: its press, then `repeats` repeats 40 ms apart, each sent by the server as a
+    // release and a press with one time stamp and left unmarked, then its release 40 ms later.
+    void holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers = {});
+
+    // Lets every queued event through, with what they set off, until the queue is empty.
+    static void deliver();
+    // How many events wait in the queue.
+    static int queued();
+
+private:
+    unsigned long time_ = 1'000'000;
+    Qt::MouseButtons held_;
+    void mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type);
+};
+
+}  // namespace testkit
