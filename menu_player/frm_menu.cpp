@@ -1,9 +1,11 @@
 #include "frm_menu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +49,26 @@ void setTextColor(QLabel* label, QRgb rgb) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, QColor(rgb));
     label->setPalette(pal);
+}
+
+// Events that come of the user's pointer and keyboard.
+bool comesOfInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -98,11 +120,30 @@ frmMenu::LoadOutcome frmMenu::Load() {
     return LoadMenuFile(firstMenuName(player_.PendingMenu));
 }
 
+void frmMenu::letEventsThrough() {
+    const DeferredDeletion::Pass pass(player_.deletion);
+    platform::pumpEvents();
+}
+
+void frmMenu::showChanges() {
+    const DeferredDeletion::Pass pass(player_.deletion);
+    platform::pumpEventsExceptInput();
+}
+
+void frmMenu::say(const QString& text, platform::MsgIcon icon) {
+    const DeferredDeletion::Pass pass(player_.deletion);
+    platform::ui().message(this, text, platform::MsgButtons::Ok, icon, QString::fromLatin1(kPlayerTitle));
+}
+
+void frmMenu::playSync(const QString& path) {
+    if (path.isEmpty()) return;
+    const DeferredDeletion::Pass pass(player_.deletion);
+    platform::sound().play(path, platform::SoundMode::Sync);
+}
+
 void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
     for (const PlayerNotice& n : notices)
-        platform::ui().message(this, n.text, platform::MsgButtons::Ok,
-                               n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None,
-                               QString::fromLatin1(kPlayerTitle));
+        say(n.text, n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None);
 }
 
 void frmMenu::enableOpener() {
@@ -124,37 +165,41 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     ctx.switches = switches_;
     ctx.hasBackground = !background_.isNull();
     PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
-    // Events let through below may delete the window (a close asked for earlier): nothing of it
-    // is touched after that.
-    const QPointer<frmMenu> self(this);
 
     if (read.status == PlayerLoadStatus::MenuNotFound) {
+        const MenuWatch watch(this);
         showNotices(read.notices);
+        if (!watch.sameMenu()) return lastLoad_;
         IsReady = false;
         enableOpener();
-        platform::pumpEvents();
-        if (self) close();
-        return LoadOutcome::Closed;
+        letEventsThrough();
+        if (!closed_) close();
+        return lastLoad_ = LoadOutcome::Closed;
     }
 
     hide();
     IsReady = false;
     picAcc->hide();
-    clearButtons();
+    retireButtons();
+    // Events let through from here on may close the window or load another menu into it: the
+    // load then stops where it stands.
+    const MenuWatch watch(this);
 
     if (read.status == PlayerLoadStatus::NoBackground) {
         showNotices(read.notices);
+        if (!watch.sameMenu()) return lastLoad_;
         ending_ = true;
         emit playerEnds();
-        return LoadOutcome::PlayerEnds;
+        return lastLoad_ = LoadOutcome::PlayerEnds;
     }
     // Messages up to the buttons, then a missing up image ends the player.
     showNotices(read.notices);
+    if (!watch.sameMenu()) return lastLoad_;
     if (read.status == PlayerLoadStatus::UpImageNotFound) {
         ending_ = true;
         close();
         emit playerEnds();
-        return LoadOutcome::PlayerEnds;
+        return lastLoad_ = LoadOutcome::PlayerEnds;
     }
 
     if (!read.backgroundPath.isEmpty()) {
@@ -162,6 +207,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         if (!img.isNull()) background_ = img;
     }
     menu_ = std::move(read);
+    // The window is known by the menu whose buttons it holds, also while the load lets events through.
+    tag_ = CurMenu;
     setWindowTitle(menu_.caption);
     applyLayout();
 
@@ -186,15 +233,14 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         box->setProperty(kPictureTag, path);
     }
     for (QLabel* b : picButton) b->show();
-    platform::pumpEvents();
-    if (!self) return LoadOutcome::Closed;
+    letEventsThrough();
+    if (!watch.sameMenu()) return lastLoad_;
 
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
-    tag_ = CurMenu;
     CheckButtonImages();
-    platform::pumpEvents();
-    if (!self) return LoadOutcome::Closed;
+    letEventsThrough();
+    if (!watch.sameMenu()) return lastLoad_;
 
     if (AniRate > 0)
         Timer3.start(AniRate);
@@ -209,7 +255,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         FocusBtn = *d;
     }
     IsReady = true;
-    return LoadOutcome::Shown;
+    return lastLoad_ = LoadOutcome::Shown;
 }
 
 void frmMenu::applyLayout() {
@@ -232,11 +278,36 @@ void frmMenu::applyLayout() {
     picAcc->move(l.accImagePos);
 }
 
-void frmMenu::clearButtons() {
-    qDeleteAll(picButton);
+void frmMenu::retireButtons() {
+    ++loads_;
+    pressedBox_.clear();
+    for (QLabel* box : std::as_const(picButton)) {
+        // Hidden with the focus on it, a button would pass the focus to the next one.
+        if (box->hasFocus()) box->clearFocus();
+        retired_.append(box);
+    }
+    for (QPushButton* key : std::as_const(btnArray)) {
+        key->disconnect(this);
+        retired_.append(key);
+    }
     picButton.clear();
-    qDeleteAll(btnArray);
     btnArray.clear();
+    retired_.removeAll(nullptr);
+    for (QWidget* w : std::as_const(retired_)) {
+        w->setObjectName(QString());
+        w->hide();
+        player_.deletion.deleteWhenIdle(w);
+    }
+}
+
+bool frmMenu::isRetired(const QObject* watched) const {
+    return std::any_of(retired_.begin(), retired_.end(), [watched](const QPointer<QWidget>& w) { return w == watched; });
+}
+
+void frmMenu::focusMenuButton() {
+    int to = FocusBtn;
+    if (to < 0 || to >= picButton.size()) to = menu_.layout.DefBtn.value_or(0);
+    if (to >= 0 && to < picButton.size()) picButton.at(to)->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -322,9 +393,7 @@ void frmMenu::mouseDoubleClickEvent(QMouseEvent*) {}
 void frmMenu::pointerMoved(QPoint pos) {
     if (handlingMove_) return;
     handlingMove_ = true;
-    const QPointer<frmMenu> self(this);
     HoverButton(-1);
-    if (!self) return;
     if (const auto delta = drag_.move(pos)) move(this->pos() + *delta);
     handlingMove_ = false;
 }
@@ -332,6 +401,8 @@ void frmMenu::pointerMoved(QPoint pos) {
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
     if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(watched)); i >= 0)
         return buttonEvent(static_cast<int>(i), event);
+    // A button of a menu that has gone takes nothing an event may still bring it.
+    if (isRetired(watched)) return comesOfInput(event);
     const bool accessory = watched == lblAccTxt;
     const bool other = watched == lblTime[0] || watched == lblTime[1] ||
                        picButton.contains(qobject_cast<QLabel*>(watched));
@@ -353,18 +424,46 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMenu::closeEvent(QCloseEvent* event) {
-    const QPointer<frmMenu> self(this);
-    platform::pumpEvents();
-    if (!self) return;
-    const QString exitWav = platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav"));
-    if (!exitWav.isEmpty()) platform::sound().play(exitWav, platform::SoundMode::Sync);
-    if (!self) return;
+    event->accept();
+    // Deleted once no handler lets events through, never by the toolkit as it closes it: an event
+    // may still be on its way to the window or one of its buttons.
+    if (testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        player_.deletion.deleteWhenIdle(this);
+    }
+    if (closed_) return;
+    // Closed from here on: no window looks for it, and handlers that let events through stop.
+    closed_ = true;
+    letEventsThrough();
+    playSync(platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;
         emit playerEnds();
     }
-    platform::pumpEvents();
-    if (self) event->accept();
+    letEventsThrough();
+}
+
+void frmMenu::focusInEvent(QFocusEvent* event) {
+    // The window passes the keyboard on to its button.
+    QWidget::focusInEvent(event);
+    focusMenuButton();
+}
+
+void frmMenu::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Enabled again after a sub-menu: the keyboard goes back to the button that had it.
+    if (event->type() == QEvent::EnabledChange && isEnabled()) focusMenuButton();
+}
+
+void frmMenu::keyPressEvent(QKeyEvent* event) {
+    // A key the window itself receives; a button's own keys are taken in buttonEvent.
+    player_.keys.press(event->key(), event->timestamp(), event->isAutoRepeat());
+    QWidget::keyPressEvent(event);
+}
+
+void frmMenu::keyReleaseEvent(QKeyEvent* event) {
+    player_.keys.release(event->key(), event->timestamp(), event->isAutoRepeat());
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace brisvan

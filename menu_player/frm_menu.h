@@ -4,13 +4,18 @@
 #include <QImage>
 #include <QPixmap>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include "deferred_deletion.h"
+#include "held_keys.h"
 #include "menu_controls.h"
+#include "platform/ui.h"
 #include "player_menu.h"
 #include "window_shape.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +26,10 @@ struct PlayerState {
     QString PlayerFolder;
     QString PendingMenu;
     QString driveRoot;  // mount point of the player's drive
+    // Windows and buttons are deleted through this, once no handler lets events through.
+    DeferredDeletion deletion{};
+    // The keys held down, whichever window the keyboard is on.
+    HeldKeys keys{};
 };
 
 // The property of a picture button holding the path of the image its last state change loaded.
@@ -46,6 +55,8 @@ public:
     // The menu file the window shows; windows are found by it.
     QString tag() const { return tag_; }
     bool isReady() const { return IsReady; }
+    // Not closed: a closed window stays, hidden, until no handler lets events through.
+    bool isOpen() const { return !closed_; }
     const PlayerMenu& menu() const { return menu_; }
     const QImage& background() const { return background_; }
     const MessageSwitches& switches() const { return switches_; }
@@ -78,6 +89,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,9 +107,32 @@ private:
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;
+    // What a handler began with: the window, open, showing one menu. Events let through in the
+    // middle of the handler may close the window or load another menu into it.
+    class MenuWatch {
+    public:
+        explicit MenuWatch(const frmMenu* window) : window_(window), loads_(window->loads_) {}
+        bool sameMenu() const { return window_->loads_ == loads_ && !window_->closed_; }
+
+    private:
+        const frmMenu* window_;
+        quint64 loads_;
+    };
+    // Each lets events through, as a pass of the player's deferred deletion.
+    void letEventsThrough();
+    // Lets events through but the user's input, to show what changed: a press or a key is then
+    // never handled in the middle of handling what came before it.
+    void showChanges();
+    void say(const QString& text, platform::MsgIcon icon);
+    void playSync(const QString& path);
+
     void showNotices(const std::vector<PlayerNotice>& notices);
     void applyLayout();
-    void clearButtons();
+    // The buttons of the menu shown so far leave: hidden, taking no input, deleted when idle.
+    void retireButtons();
+    bool isRetired(const QObject* watched) const;
+    // The keyboard goes to the button that had it last, or the default button.
+    void focusMenuButton();
     void addButton(int n, const PlayerButton& b);
     void refreshClock();
     void fitClock();
@@ -104,6 +142,7 @@ private:
 
     void connectButtonTimers();
     bool buttonEvent(int index, QEvent* event);
+    bool buttonKey(int index, QKeyEvent* event);
     void shortcutClicked(int index);
     void animationTick();
     void watchLaunched();
@@ -123,6 +162,10 @@ private:
     QString tag_;
     QString CurMenu;
     bool IsReady = false;
+    quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
+    LoadOutcome lastLoad_ = LoadOutcome::Shown;
+    bool closed_ = false;  // the window has closed; it is deleted once idle
+    QList<QPointer<QWidget>> retired_;
     bool RgnApplied = false;
     bool painted_ = false;  // the window has painted once; the clock is measured from then on
     bool handlingMove_ = false;
@@ -132,8 +175,8 @@ private:
     int FocusBtn = 0;
     int LastHover = -1;
     bool hoverBusy_ = false;
-    bool suppressClick_ = false;
-    int pressedButton_ = -1;  // the button a mouse button is held on
+    // The button a mouse button went down on; only its own release clicks it.
+    QPointer<QLabel> pressedBox_;
 };
 
 }  // namespace brisvan

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "button_animation.h"
 #include "frm_menu.h"
@@ -52,7 +51,6 @@ const PlayerButton* frmMenu::button(int Index) const {
 
 void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     if (!IsReady || !button(Index) || Index >= picButton.size()) return;
-    const QPointer<frmMenu> self(this);
     const QString path = stateImage(*button(Index), State);
     QLabel* box = picButton.at(Index);
     if (box->property(kPictureTag).toString() != path) {
@@ -61,13 +59,11 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
         box->setProperty(kPictureTag, path);
     }
     if (withAccessory) {
-        platform::pumpEvents();
-        // The window may have gone among the events let through.
-        if (!self) return;
+        const MenuWatch watch(this);
+        showChanges();
+        if (!watch.sameMenu()) return;
         ShowAccessory(Index);
     }
-    // Events let through above may have loaded another menu.
-    if (!button(Index)) return;
     PlayerButton& b = menu_.buttons[static_cast<std::size_t>(Index)];
     b.Frame = 0;
     b.ImgState = State;
@@ -79,17 +75,17 @@ void frmMenu::HoverButton(int Index) {
     ShowAccessory(Index);
     if (Index == LastHover || hoverBusy_) return;
     hoverBusy_ = true;
-    const QPointer<frmMenu> self(this);
+    const MenuWatch watch(this);
     if (Index > -1) {
         const QString select = selectSound(player_.PlayerFolder, CurMenu, Index);
         if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
     }
     ShowButtonImage(LastHover, 0, false);
     if (Index > -1) ShowButtonImage(Index, 1, true);
-    if (!self) return;
-    LastHover = Index;
-    platform::pumpEvents();
-    if (self) hoverBusy_ = false;
+    // A menu loaded meanwhile lit none of its buttons.
+    if (watch.sameMenu()) LastHover = Index;
+    showChanges();
+    hoverBusy_ = false;
 }
 
 void frmMenu::ShowAccessory(int Index) {
@@ -133,8 +129,7 @@ void frmMenu::AnimateButton(int Index) {
         nextFrame(b.Animation, {b.Frame, b.Backward}, frameCount(b), platform::randomSource().next());
     if (step.outcome == AnimationOutcome::InvalidStyle) {
         Timer3.stop();
-        platform::ui().message(this, QStringLiteral("Invalid Animation Style, exiting..."), platform::MsgButtons::Ok,
-                               platform::MsgIcon::None, QString::fromLatin1(kPlayerTitle));
+        say(QStringLiteral("Invalid Animation Style, exiting..."), platform::MsgIcon::None);
         ending_ = true;
         emit playerEnds();
         return;
@@ -159,98 +154,103 @@ void frmMenu::AnimateButton(int Index) {
 
 void frmMenu::animationTick() {
     for (int i = 0; i <= menu_.BtnCnt(); ++i) AnimateButton(i);
-    platform::pumpEvents();
+    showChanges();
 }
 
 void frmMenu::shortcutClicked(int index) {
+    const MenuWatch watch(this);
+    // Taking the focus hovers the button, which lets events through.
     if (index < picButton.size()) picButton.at(index)->setFocus();
-    RunButton(index);
+    if (watch.sameMenu()) RunButton(index);
 }
 
 bool frmMenu::buttonEvent(int index, QEvent* event) {
-    const QPointer<frmMenu> self(this);
+    QLabel* const box = picButton.at(index);
     switch (event->type()) {
     case QEvent::MouseMove:
         if (IsReady) HoverButton(index);
         return true;
-    case QEvent::MouseButtonPress:
-        pressedButton_ = index;
-        platform::pumpEvents();
+    case QEvent::MouseButtonPress: {
+        pressedBox_ = box;
+        const MenuWatch watch(this);
+        letEventsThrough();
         // The release may have come and run the button among the events let through.
-        if (self && pressedButton_ == index) ShowButtonImage(index, 2, false);
+        if (watch.sameMenu() && pressedBox_ == box) ShowButtonImage(index, 2, false);
         return true;
+    }
     case QEvent::MouseButtonDblClick:
         // The second press of a double click runs nothing.
-        suppressClick_ = true;
+        pressedBox_.clear();
         return true;
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);
-        pressedButton_ = -1;
+        // A release clicks only the button its press came down on, in the menu shown then.
+        const bool pressedHere = pressedBox_ == box;
+        pressedBox_.clear();
         ShowButtonImage(index, 1, false);
-        const bool click = !suppressClick_ && me->button() == Qt::LeftButton && index < picButton.size() &&
-                           picButton.at(index)->rect().contains(me->position().toPoint());
-        suppressClick_ = false;
-        if (click) RunButton(index);
+        if (pressedHere && me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint()))
+            RunButton(index);
         return true;
     }
     case QEvent::FocusIn:
         FocusBtn = index;
         HoverButton(FocusBtn);
-        // A button of a window that has gone takes nothing more.
-        return !self;
+        return false;
     case QEvent::ShortcutOverride: {
-        // A held key repeats its press: a repeated shortcut is taken here, where it runs nothing.
+        // A key with Alt is a shortcut, taken by the shortcut button unless it is a repeat of a
+        // held key: that is taken here, where it runs nothing.
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (!ke->isAutoRepeat() || !(ke->modifiers() & Qt::AltModifier)) return false;
+        if (!(ke->modifiers() & Qt::AltModifier)) return false;
+        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat())) return false;
         event->accept();
         return true;
     }
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const int last = BtnCnt();
-        if (last < 0) return false;
-        switch (ke->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up: {
-            const int to = FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1;
-            if (to < picButton.size()) picButton.at(to)->setFocus();
-            return true;
-        }
-        case Qt::Key_Right:
-        case Qt::Key_Down: {
-            const int to = FocusBtn >= last || FocusBtn < 0 ? 0 : FocusBtn + 1;
-            if (to < picButton.size()) picButton.at(to)->setFocus();
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (ke->modifiers() & Qt::AltModifier) return false;
-            if (ke->isAutoRepeat()) return true;
-            ShowButtonImage(index, 2, false);
-            RunButton(index);
-            if (!self) return true;
-            platform::pumpEvents();
-            if (self) ShowButtonImage(index, 1, false);
-            return true;
-        default: break;
-        }
-        // One press, one run: the repeats of a held key run nothing.
-        if (ke->isAutoRepeat()) return true;
-        if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
-        const QString text = ke->text();
-        if (text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8')) {
-            const int target = text.at(0).unicode() - '1';
-            if (target <= last && target < picButton.size()) {
-                picButton.at(target)->setFocus();
-                platform::pumpEvents();
-            }
-            if (self) RunButton(target);
-            return true;
-        }
-        return false;
-    }
+    case QEvent::KeyPress: return buttonKey(index, static_cast<QKeyEvent*>(event));
     default: return false;
     }
+}
+
+bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
+    const int last = BtnCnt();
+    if (last < 0) return false;
+    switch (ke->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: {
+        const int to = FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1;
+        if (to < picButton.size()) picButton.at(to)->setFocus();
+        return true;
+    }
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const int to = FocusBtn >= last || FocusBtn < 0 ? 0 : FocusBtn + 1;
+        if (to < picButton.size()) picButton.at(to)->setFocus();
+        return true;
+    }
+    default: break;
+    }
+    // Keys with Alt or Ctrl are the shortcuts' and the window's.
+    if (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    const QString text = ke->text();
+    const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+    const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8');
+    if (!enter && !digit) return false;
+    // One press, one run: the repeats of a held key run nothing.
+    if (!player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat())) return true;
+    const MenuWatch watch(this);
+    if (enter) {
+        ShowButtonImage(index, 2, false);
+        RunButton(index);
+        letEventsThrough();
+        if (watch.sameMenu()) ShowButtonImage(index, 1, false);
+        return true;
+    }
+    const int target = text.at(0).unicode() - '1';
+    if (target <= last && target < picButton.size()) {
+        picButton.at(target)->setFocus();
+        letEventsThrough();
+    }
+    if (watch.sameMenu()) RunButton(target);
+    return true;
 }
 
 }  // namespace brisvan

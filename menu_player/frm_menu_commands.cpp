@@ -1,6 +1,5 @@
 // frmMenu: running a button's command, its sounds, sub-menus and the menu action.
 #include <QApplication>
-#include <QPointer>
 
 #include "command_action.h"
 #include "frm_menu.h"
@@ -27,20 +26,26 @@ void play(const QString& path, platform::SoundMode mode) {
 std::vector<frmMenu*> openMenuWindows() {
     std::vector<frmMenu*> out;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<frmMenu*>(w); m && !m->property("closing").toBool()) out.push_back(m);
+        if (auto* m = qobject_cast<frmMenu*>(w); m && m->isOpen()) out.push_back(m);
     return out;
 }
 
 }  // namespace
 
 void frmMenu::playClick(int index, bool sync) {
-    play(clickSound(player_.PlayerFolder, CurMenu, index), sync ? platform::SoundMode::Sync : platform::SoundMode::Async);
+    const QString click = clickSound(player_.PlayerFolder, CurMenu, index);
+    if (sync)
+        playSync(click);
+    else
+        play(click, platform::SoundMode::Async);
 }
 
 void frmMenu::RunButton(int Index) {
-    const QPointer<frmMenu> self(this);
-    platform::pumpEvents();
-    if (!self) return;
+    // The run belongs to the menu the button was in: events let through at any point may load
+    // another menu into the window or close it, and the run then stops.
+    const MenuWatch watch(this);
+    letEventsThrough();
+    if (!watch.sameMenu()) return;
     if (!button(Index)) {
         playClick(Index, false);
         return;
@@ -52,43 +57,42 @@ void frmMenu::RunButton(int Index) {
         resolveCommand({b.Command, b.Arguments, b.Minimize, b.ExitMenu, b.Restore, b.CommandCompleted}, context);
     b.Minimize = action.minimize;
     b.Restore = action.restore;
-    const QString title = QString::fromLatin1(kPlayerTitle);
-    const auto cannotFind = [this, &title](const QString& command) {
+    const bool exitMenu = b.ExitMenu == 1;
+    const QString command = b.Command;
+    const auto cannotFind = [this, &command] {
         if (switches_.ShowNotFound == -1)
-            platform::ui().message(this, title + QStringLiteral(" cannot find the specified file:\n\n") + command,
-                                   platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);
+            say(QString::fromLatin1(kPlayerTitle) + QStringLiteral(" cannot find the specified file:\n\n") + command,
+                platform::MsgIcon::Critical);
         setEnabled(true);
     };
 
     switch (action.run) {
-    case CommandRun::NoActionSound: play(noActionSound(state.PlayerFolder), platform::SoundMode::Sync); return;
+    case CommandRun::NoActionSound: playSync(noActionSound(state.PlayerFolder)); return;
     case CommandRun::Message:
         playClick(Index, false);
-        platform::ui().message(this, menufile::displayText(action.text), platform::MsgButtons::Ok,
-                               platform::MsgIcon::Information, title);
+        say(menufile::displayText(action.text), platform::MsgIcon::Information);
         return;
     case CommandRun::Nothing: playClick(Index, true); return;
     case CommandRun::SubMenu:
         playClick(Index, true);
-        openSubMenu(Index, action.menu, b.ExitMenu == 1, {});
+        if (watch.sameMenu()) openSubMenu(Index, action.menu, exitMenu, {});
         return;
     case CommandRun::MenuActionOnly:
         playClick(Index, action.syncClick);
-        runMenuAction(Index);
+        if (watch.sameMenu()) runMenuAction(Index);
         return;
     case CommandRun::NotFound:
         playClick(Index, action.syncClick);
-        if (self && button(Index)) cannotFind(menu_.buttons[static_cast<std::size_t>(Index)].Command);
+        if (watch.sameMenu()) cannotFind();
         return;
     case CommandRun::Launch: break;
     }
 
     playClick(Index, action.syncClick);
-    if (!self || !button(Index)) return;
+    if (!watch.sameMenu()) return;
     const platform::LaunchResult result = platform::launcher().launch(action.launch);
-    const PlayerButton& run = menu_.buttons[static_cast<std::size_t>(Index)];
     switch (result.status) {
-    case platform::LaunchStatus::NotFound: cannotFind(run.Command); return;
+    case platform::LaunchStatus::NotFound: cannotFind(); return;
     case platform::LaunchStatus::NoProgram: {
         const QString stand = noProgramMenu(action.launch.target);
         const QString found = platform::findInFolder(state.PlayerFolder, stand);
@@ -97,15 +101,13 @@ void frmMenu::RunButton(int Index) {
             return;
         }
         if (switches_.ShowNoProgram == -1)
-            platform::ui().message(this,
-                                   QStringLiteral("You do not appear to have a program able to open the file:\n") +
-                                       run.Command,
-                                   platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title);
+            say(QStringLiteral("You do not appear to have a program able to open the file:\n") + command,
+                platform::MsgIcon::Exclamation);
         return;
     }
     case platform::LaunchStatus::Failed: break;
     case platform::LaunchStatus::Started:
-        if (run.Restore == 1) {
+        if (menu_.buttons[static_cast<std::size_t>(Index)].Restore == 1) {
             LaunchedProcess = result.pid;
             Timer5.start(kWatchMs);
         }
@@ -115,26 +117,25 @@ void frmMenu::RunButton(int Index) {
 }
 
 void frmMenu::runMenuAction(int index) {
-    const QPointer<frmMenu> self(this);
-    platform::pumpEvents();
-    if (!self || !button(index)) return;
+    const MenuWatch watch(this);
+    letEventsThrough();
+    if (!watch.sameMenu() || !button(index)) return;
     const PlayerButton& b = menu_.buttons[static_cast<std::size_t>(index)];
     if (b.ExitMenu == 1) {
         IsReady = false;
         enableOpener();
-        platform::pumpEvents();
-        if (!self) return;
+        letEventsThrough();
+        if (closed_) return;
         hide();
         // The player ends once this window is gone; the end is queued, so say it first.
         ending_ = true;
         emit playerEnds();
-        setProperty("closing", true);
         close();
-        platform::pumpEvents();
+        letEventsThrough();
         return;
     }
     if (b.Minimize == 1) showMinimized();
-    platform::pumpEvents();
+    letEventsThrough();
 }
 
 frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
@@ -145,8 +146,7 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
     w->LoadedBy = tag_;
     // Whatever ends the player in the new window ends it here too.
     connect(w, &frmMenu::playerEnds, this, &frmMenu::playerEnds);
-    const QPointer<frmMenu> opened(w);
-    if (w->Load() != LoadOutcome::Shown || !opened) return nullptr;
+    if (w->Load() != LoadOutcome::Shown) return nullptr;
     w->raise();
     w->activateWindow();
     return w;
@@ -154,7 +154,6 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
 
 void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how) {
     if (!menu.toLower().endsWith(QLatin1String(".mnu"))) return;
-    const QPointer<frmMenu> self(this);
     const QString change = changeSound(player_.PlayerFolder, menu, CurMenu, index);
 
     const std::vector<frmMenu*> windows = openMenuWindows();
@@ -166,21 +165,16 @@ void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuO
     }
     const MenuChainStep step = menuChainStep(chain, selfIndex, menu);
     switch (step.kind) {
-    case MenuChainStep::SameMenu: play(change, platform::SoundMode::Sync); return;
+    case MenuChainStep::SameMenu: playSync(change); return;
     case MenuChainStep::GoBack: {
         hide();
-        for (int i : step.closed) {
-            frmMenu* between = windows[static_cast<std::size_t>(i)];
-            between->setProperty("closing", true);
-            between->close();
-        }
+        // Closed windows stay until no handler lets events through, so none of these goes meanwhile.
+        for (int i : step.closed) windows[static_cast<std::size_t>(i)]->close();
         frmMenu* target = windows[static_cast<std::size_t>(step.target)];
         target->setEnabled(true);
         target->activateWindow();
-        target->setFocus();
-        play(change, platform::SoundMode::Sync);
-        if (!self) return;
-        setProperty("closing", true);
+        target->focusMenuButton();
+        playSync(change);
         close();
         return;
     }
@@ -190,8 +184,8 @@ void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuO
         LoadMenuFile(menu);
     else
         openMenuWindow(menu, how.disableOpener);
-    platform::pumpEvents();
-    if (how.changeSound) play(change, platform::SoundMode::Sync);
+    letEventsThrough();
+    if (how.changeSound) playSync(change);
 }
 
 void frmMenu::watchLaunched() {
@@ -199,7 +193,7 @@ void frmMenu::watchLaunched() {
     Timer5.stop();
     showNormal();
     activateWindow();
-    setFocus();
+    focusMenuButton();
 }
 
 }  // namespace brisvan

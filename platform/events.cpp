@@ -3,6 +3,7 @@
 #include "service.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 namespace platform {
 namespace {
@@ -11,6 +12,9 @@ class ApplicationPump final : public EventPump {
 public:
     void pump() override {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    }
+    void pumpExceptInput() override {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 };
 
@@ -22,6 +26,8 @@ ServiceSlot<EventPump, ApplicationPump>& slot() {
 }  // namespace
 
 void pumpEvents() { slot().get().pump(); }
+
+void pumpEventsExceptInput() { slot().get().pumpExceptInput(); }
 
 EventPump* installEventPump(EventPump* pump) { return slot().install(pump); }
 

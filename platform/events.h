@@ -7,10 +7,15 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void pump() = 0;
+    // Pending events but the user's pointer and keyboard input, which stays queued.
+    virtual void pumpExceptInput() { pump(); }
 };
 
 // Runs pending events through the installed pump.
 void pumpEvents();
+// Runs pending events but the user's input: what a change set off shows, and no press or key
+// is handled in the middle of the event that set the change off.
+void pumpEventsExceptInput();
 
 // Installs a pump (nullptr restores the application's); returns the one it replaces.
 EventPump* installEventPump(EventPump* pump);

@@ -1,0 +1,33 @@
+#pragma once
+// Telling a key's own press from the presses its keyboard repeats while it is held.
+#include <unordered_map>
+
+namespace brisvan {
+
+// The X server sends each repeat of a held key as a release and a press with one time stamp, and
+// the toolkit marks a repeat only when it finds the press already queued behind the release, so
+// the mark alone misses many. A press is a repeat when it is marked, when it comes at the moment
+// of the key's last release, or when the key is still down from a press less than a repeat's
+// longest gap before (its release went to another program, or was never seen).
+class HeldKeys {
+public:
+    // The longest time between two presses of a held key, its first repeat's delay included.
+    static constexpr unsigned long kLongestRepeatGapMs = 1000;
+
+    // A key going down at `time` (the event's time stamp in milliseconds, 0 when it has none);
+    // `marked` when the toolkit marks it as a repeat. True when it is the key's own press.
+    bool press(int key, unsigned long time, bool marked);
+    // A key going up; a marked release has its repeated press queued right behind it.
+    void release(int key, unsigned long time, bool marked);
+
+private:
+    struct Key {
+        bool down = false;
+        unsigned long lastPress = 0;
+        bool released = false;
+        unsigned long lastRelease = 0;
+    };
+    std::unordered_map<int, Key> keys_;
+};
+
+}  // namespace brisvan
