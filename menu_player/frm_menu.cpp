@@ -177,6 +177,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         return lastLoad_ = LoadOutcome::Closed;
     }
 
+    // Hidden, the window loses the keyboard; shown again, it takes it back.
+    keptKeyboard_ = keptKeyboard_ || isActiveWindow();
     hide();
     IsReady = false;
     picAcc->hide();
@@ -225,6 +227,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     refreshClock();
     update();
     show();
+    if (std::exchange(keptKeyboard_, false)) activateWindow();
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
         const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;

@@ -165,6 +165,7 @@ private:
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
     bool closed_ = false;  // the window has closed; it is deleted once idle
+    bool keptKeyboard_ = false;  // the window had the keyboard when a load hid it
     QList<QPointer<QWidget>> retired_;
     bool RgnApplied = false;
     bool painted_ = false;  // the window has painted once; the clock is measured from then on
