@@ -284,21 +284,20 @@ void frmMenu::applyLayout() {
 void frmMenu::retireButtons() {
     ++loads_;
     pressedBox_.clear();
-    for (QLabel* box : std::as_const(picButton)) {
-        // Hidden with the focus on it, a button would pass the focus to the next one.
-        if (box->hasFocus()) box->clearFocus();
-        retired_.append(box);
-    }
+    QList<QWidget*> leaving(picButton.begin(), picButton.end());
     for (QPushButton* key : std::as_const(btnArray)) {
         key->disconnect(this);
-        retired_.append(key);
+        leaving.append(key);
     }
     picButton.clear();
     btnArray.clear();
     retired_.removeAll(nullptr);
-    for (QWidget* w : std::as_const(retired_)) {
+    for (QWidget* w : std::as_const(leaving)) {
+        // Hidden with the focus on it, a button would pass the focus on to the next one.
+        if (w->hasFocus()) w->clearFocus();
         w->setObjectName(QString());
         w->hide();
+        retired_.append(w);
         player_.deletion.deleteWhenIdle(w);
     }
 }
