@@ -91,6 +91,12 @@ void BM_PatternDecoupage(benchmark::State& s) {
         for (int x = 2; x <= 29; ++x) pattern.setGrey(x, y, uint8_t(8 * x + y));
     runGenerator(s, &textures::TexPatternDecoupage, 64, &pattern);
 }
+// A pattern one pixel wide has nothing to stamp: were they drawn, about 15.7 million stamps.
+void BM_PatternDecoupageNothingToStamp(benchmark::State& s) {
+    raster::PixelBuffer pattern(1, 5);
+    pattern.fill(255);
+    runGenerator(s, &textures::TexPatternDecoupage, 64, &pattern);
+}
 
 void BM_BrushedSteel(benchmark::State& s) { runPictureStyle(s, "Brushed Steel", 64); }
 void BM_ChaosThread(benchmark::State& s) { runPictureStyle(s, "Chaos Thread", 64); }
@@ -198,6 +204,7 @@ BENCHMARK(BM_PetriDish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldBone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FurCoat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatternDecoupage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternDecoupageNothingToStamp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OilPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GermWarfare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostModern)->Unit(benchmark::kMillisecond);

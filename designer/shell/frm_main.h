@@ -273,7 +273,8 @@ public:
     void switchOffAutoTexture();
     void mnuEditUndo_Click();
     void mnuRedo_Click();
-    // Ctrl+Z in the main window's text boxes is Edit > Undo, not the box's own undo.
+    // Ctrl+Z and the context menu's Undo and Redo in the main window's text boxes are Edit > Undo
+    // and Redo, not the box's own.
     void routeUndoKeys();
     // Whether Undo (or Redo) would change the active document now.
     bool undoWouldAct(bool redo) const;

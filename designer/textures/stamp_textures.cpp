@@ -199,6 +199,8 @@ struct StampPattern {
         }
     }
     double grey(int i, int j) const { return greys[std::size_t(j - 1) * std::size_t(columns) + std::size_t(i - 1)]; }
+    // No pixel a stamp writes: none used, or black wherever used.
+    bool blank() const { return std::none_of(greys.begin(), greys.end(), [](double g) { return g >= 0; }); }
 
     int columns;
     int rows;
@@ -261,6 +263,12 @@ void TexPatternDecoupage(TextureContext& ctx) {
     const int h = ctx.texture.height();
     const long long stamps = decoupageStampCount(w, h, pattern->width(), pattern->height());
     const StampPattern greys(*pattern);
+    if (greys.blank()) {
+        // The stamps would change nothing: the walk ends as after its last stamp.
+        job.pumpEvents();
+        stepDone(job, stepPercent(double(stamps), double(stamps)));
+        return;
+    }
     std::vector<QRect> changed;
     long long last = 0;
     double draws[3];

@@ -1,7 +1,9 @@
 // Mouse gestures on a document's canvas that something else breaks into: Undo, a menu, a key.
 // Whatever comes, each edit stays one undo step and the next click works.
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,23 @@
 
 using namespace tintforge;
 
-using CanvasGestures = CanvasWindow;
+class CanvasGestures : public CanvasWindow {
+protected:
+    // The designer shown, object 1 made current with the pointer and `typed` typed after its
+    // caption "One" in the caption box, which it returns.
+    QLineEdit* typeAfterTheFirstCaption(const char* typed) {
+        frmMain& w = startShownWithObjects();
+        w.state.DrawTool = 1;
+        click({45, 15});
+        QLineEdit* caption = mainui::Text2(w);
+        EXPECT_EQ(caption->text(), "One");
+        caption->setFocus(Qt::OtherFocusReason);
+        caption->end(false);
+        QTest::keyClicks(caption, typed);
+        EXPECT_EQ(doc->model.object(1).lblText.caption, QStringLiteral("One") + QLatin1String(typed));
+        return caption;
+    }
+};
 
 TEST_F(CanvasGestures, UndoDuringAnObjectDragTakesBackTheDragAloneAndTheReleaseNothingMore) {
     startShownWithObjects();
@@ -171,21 +189,138 @@ TEST_F(CanvasGestures, AButtonHeldOnTheCanvasPausesTheZoomViewUntilItsRelease) {
 }
 
 TEST_F(CanvasGestures, CtrlZInTheCaptionBoxIsEditUndoOneCharacterAtATime) {
-    frmMain& w = startShownWithObjects();
-    w.state.DrawTool = 1;
-    click({45, 15});
-    QLineEdit* caption = mainui::Text2(w);
-    ASSERT_EQ(caption->text(), "One");
-    caption->setFocus(Qt::OtherFocusReason);
-    caption->end(false);
-    QTest::keyClicks(caption, "ab");
-    ASSERT_EQ(doc->model.object(1).lblText.caption, "Oneab");
+    QLineEdit* caption = typeAfterTheFirstCaption("ab");
+    frmMain& w = *designer.main;
     const qsizetype steps = doc->lstObjUndo.size();
     QTest::keyClick(caption, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc->model.object(1).lblText.caption, "Onea");
     EXPECT_EQ(doc->lstObjUndo.size(), steps - 1);
     w.mnuEditUndo_Click();
     EXPECT_EQ(doc->model.object(1).lblText.caption, "One");
+}
+
+namespace {
+
+// The context menu a text box shows on a right click, as the window system asks for it.
+QMenu* contextMenuOf(QLineEdit* box) {
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// An entry's caption without the shortcut shown after it.
+QString caption(const QAction* entry) { return entry->text().section(QLatin1Char('\t'), 0, 0); }
+
+QStringList captions(const QList<QAction*>& entries) {
+    QStringList found;
+    for (const QAction* a : entries) found << caption(a);
+    return found;
+}
+
+QAction* entry(QMenu* menu, const QString& wanted) {
+    for (QAction* a : menu->actions())
+        if (caption(a) == wanted) return a;
+    return nullptr;
+}
+
+void closeMenu(QMenu* menu) {
+    menu->close();
+    QApplication::processEvents();
+}
+
+// Opens the box's context menu, chooses an entry and closes the menu again.
+void choose(QLineEdit* box, const QString& wanted) {
+    QMenu* menu = contextMenuOf(box);
+    ASSERT_NE(menu, nullptr);
+    QAction* a = entry(menu, wanted);
+    ASSERT_NE(a, nullptr) << wanted.toStdString();
+    EXPECT_TRUE(a->isEnabled()) << wanted.toStdString();
+    a->trigger();
+    closeMenu(menu);
+}
+
+}  // namespace
+
+TEST_F(CanvasGestures, TheCaptionBoxMenusUndoIsEditUndoOneCharacterAtATime) {
+    QLineEdit* caption = typeAfterTheFirstCaption("ab");
+    frmMain& w = *designer.main;
+    const qsizetype steps = doc->lstObjUndo.size();
+    const qsizetype before = steps - 2;  // a step a character
+    choose(caption, QStringLiteral("&Undo"));
+    EXPECT_EQ(doc->model.object(1).lblText.caption, "Onea");
+    EXPECT_EQ(doc->lstObjUndo.size(), steps - 1);
+    choose(caption, QStringLiteral("&Undo"));
+    EXPECT_EQ(doc->model.object(1).lblText.caption, "One");
+    EXPECT_EQ(doc->lstObjUndo.size(), before);
+    // What the menu took back stays taken back.
+    w.mnuEditUndo_Click();
+    EXPECT_EQ(doc->model.object(1).lblText.caption, "One");
+    // Redo from the menu puts one character back a step.
+    choose(caption, QStringLiteral("&Redo"));
+    EXPECT_EQ(doc->model.object(1).lblText.caption, "Onea");
+}
+
+// The caption box, the font size box and the read-out box (locked or unlocked) offer Edit > Undo
+// and Redo first, on when the Edit menu offers them, and the rest of a text box's menu after them.
+TEST_F(CanvasGestures, TheTextBoxMenusOfferEditUndoAndRedoBeforeTheirOwnEntries) {
+    frmMain& w = startShownWithObjects();
+    w.state.DrawTool = 1;
+    click({45, 15});
+    const struct {
+        const char* box;
+        QLineEdit* edit;
+        bool readOnly;
+    } boxes[] = {{"Text2", mainui::Text2(w), false},
+                 {"Combo1", mainui::Combo1(w)->lineEdit(), false},
+                 {"txtCoord locked", mainui::txtCoord(w), true},
+                 {"txtCoord", mainui::txtCoord(w), false}};
+    QSignalSpy undone(mainui::mnuEditUndo(w), &QAction::triggered);
+    QSignalSpy redone(mainui::mnuRedo(w), &QAction::triggered);
+    for (const auto& b : boxes) {
+        ASSERT_NE(b.edit, nullptr) << b.box;
+        b.edit->setReadOnly(b.readOnly);
+        doc->lstObjUndo.clear();
+        doc->lstObjRedo.clear();
+        // One edit: object 1 nudged a pixel to the right.
+        const double from = left(1);
+        select({1}, 1);
+        press(Qt::Key_Right);
+        release(Qt::Key_Right);
+        ASSERT_EQ(left(1), from + 1) << b.box;
+        // A box's own menu, without its own Undo and Redo and the line after them.
+        QMenu* own = b.edit->createStandardContextMenu();
+        QStringList rest = captions(own->actions());
+        delete own;
+        if (!b.readOnly) rest = rest.mid(3);
+        const QStringList wanted = QStringList{"&Undo", "&Redo", ""} + rest;
+
+        // Undo, offered alone, takes the nudge back; then Redo, offered alone, does it again.
+        const struct {
+            const char* choice;
+            bool undoOn, redoOn;
+            QSignalSpy* ran;
+            double left;
+        } steps[] = {{"&Undo", true, false, &undone, from}, {"&Redo", false, true, &redone, from + 1}};
+        for (const auto& step : steps) {
+            QMenu* menu = contextMenuOf(b.edit);
+            ASSERT_NE(menu, nullptr) << b.box;
+            EXPECT_EQ(captions(menu->actions()), wanted) << b.box;
+            QAction* undo = entry(menu, "&Undo");
+            QAction* redo = entry(menu, "&Redo");
+            ASSERT_TRUE(undo && redo) << b.box;
+            EXPECT_EQ(undo->isEnabled(), step.undoOn) << b.box << " " << step.choice;
+            EXPECT_EQ(redo->isEnabled(), step.redoOn) << b.box << " " << step.choice;
+            step.ran->clear();
+            entry(menu, step.choice)->trigger();
+            closeMenu(menu);
+            EXPECT_EQ(step.ran->size(), 1) << b.box << " " << step.choice;
+            EXPECT_EQ(left(1), step.left) << b.box << " " << step.choice;
+        }
+    }
+    // A box that is off shows no menu.
+    mainui::Text2(w)->setEnabled(false);
+    EXPECT_EQ(contextMenuOf(mainui::Text2(w)), nullptr);
 }
 
 // A release the canvas never saw (it came while something else held the events): the first move

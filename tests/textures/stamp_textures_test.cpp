@@ -263,15 +263,17 @@ TEST_F(StampTextures, DecoupageWithAnAllBlackPatternChangesNothing) {
     c.pattern = &black;
     TexPatternDecoupage(c);
     EXPECT_EQ(texture, before);
-    // N = CInt(192 / 25 * 100 + 100) = 868: stamps 0 to 868, three draws each after the reseed.
-    EXPECT_EQ(random.next(), drawAfter(1234, 869 * 3));
+    // N = CInt(192 / 25 * 100 + 100) = 868 stamps would change nothing: none is drawn after the
+    // reseed, and the progress reaches its end.
+    EXPECT_EQ(random.next(), drawAfter(1234, 0));
+    EXPECT_EQ(view.progressTexts, QStringList{"100%"});
     EXPECT_EQ(job.previewX, -1);
 }
 
 TEST_F(StampTextures, DecoupagePatternWithoutAUsableColumnOrRowStampsNothing) {
     // The first column and row of a pattern are never stamped: one pixel wide or high leaves
-    // nothing to stamp, every stamp still takes its three draws. A 2 x 2 pattern stamps its one
-    // pixel at most once a stamp.
+    // nothing to stamp, and no stamp is drawn. A 2 x 2 pattern stamps its one pixel at most once
+    // a stamp, each stamp taking its three draws.
     const struct {
         int w, h;
         bool stamps;
@@ -289,7 +291,7 @@ TEST_F(StampTextures, DecoupagePatternWithoutAUsableColumnOrRowStampsNothing) {
         c.layers = &layers;
         TexPatternDecoupage(c);
         const long long stamps = decoupageStampCount(6, 5, k.w, k.h);
-        EXPECT_EQ(random.next(), drawAfter(3, std::size_t(stamps + 1) * 3)) << k.w << " x " << k.h;
+        EXPECT_EQ(random.next(), drawAfter(3, k.stamps ? std::size_t(stamps + 1) * 3 : 0)) << k.w << " x " << k.h;
         EXPECT_EQ(view.progressTexts.last(), "100%") << k.w << " x " << k.h;
         if (k.stamps) {
             EXPECT_FALSE(marks().empty());
@@ -302,6 +304,45 @@ TEST_F(StampTextures, DecoupagePatternWithoutAUsableColumnOrRowStampsNothing) {
         const double draws[] = {2.0 / 3, 0.5, 0.5};
         decoupageStamp(texture, pattern, 128, draws);
         EXPECT_EQ(marks().size(), k.stamps ? 1u : 0u) << k.w << " x " << k.h;
+    }
+}
+
+// A pattern with no pixel to stamp (one pixel wide or high, or black wherever it is used) ends
+// at once: one pass of events and the end's progress, no stamp drawn, and the texture and the
+// layer showing it as they were. A stop asked for in that pass cancels, as after a first stamp.
+TEST_F(StampTextures, DecoupageWithNothingToStampEndsAtOnce) {
+    const struct {
+        int w, h;
+        int grey;         // of every pixel
+        const char* end;  // the last stamp's progress, Int(100 / N * N)
+    } patterns[] = {{1, 5, 255, "100%"}, {5, 1, 255, "100%"}, {1, 1, 200, "99%"}, {5, 5, 0, "100%"}, {2, 2, 0, "100%"}};
+    for (const auto& k : patterns) {
+        for (const bool stop : {false, true}) {
+            // 64 x 48 with a 1 x 1 pattern: N = 307300 stamps, were they drawn; 99% after the last.
+            make(64, 48, 128, 5);
+            const PixelBuffer before = texture;
+            PixelBuffer pattern(k.w, k.h);
+            pattern.fill(uint8_t(k.grey));
+            raster::LayerPicture templateLayer, layer, outputLayer;
+            layer.image = layer.picture = texture.toImage();
+            const QImage shown = layer.image;
+            raster::LayerSet layers{templateLayer, layer, outputLayer};
+            raster::fakes::RecordingRenderView frame;
+            raster::RenderJob run(frame, buffers);
+            if (stop) frame.onPump = [&run] { run.requestStop(); };
+            TextureContext c{texture, settings, random, run, &layers};
+            c.pattern = &pattern;
+            TexPatternDecoupage(c);
+            const std::string what = std::to_string(k.w) + " x " + std::to_string(k.h) + (stop ? " stopped" : "");
+            EXPECT_LT(frame.pumps, 10) << what;  // a handful, not one a stamp
+            EXPECT_EQ(frame.progressTexts, QStringList{k.end}) << what;
+            EXPECT_EQ(frame.statusTexts, stop ? QStringList{"Operation Cancelled."} : QStringList{}) << what;
+            EXPECT_EQ(frame.closes, stop ? 1 : 0) << what;
+            EXPECT_EQ(texture, before) << what;
+            EXPECT_EQ(layer.image, shown) << what;
+            EXPECT_EQ(random.next(), drawAfter(5, 0)) << what;  // reseeded, nothing drawn
+            EXPECT_EQ(run.previewX, -1) << what;
+        }
     }
 }
 
