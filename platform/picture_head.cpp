@@ -405,7 +405,8 @@ bool netpbmNumber(ByteWalk& walk, qint64& value) {
 }
 
 // "P1" to "P6": width, height and (but for bitmaps) the largest sample, then the samples; binary
-// ones fill their rows exactly, plain ones take a character a sample at least.
+// ones fill their rows exactly, plain ones are numbers read up to the byte after them, so each
+// but the last takes two characters at least.
 PictureHead netpbmHead(QIODevice& in, char type) {
     PictureHead out;
     ByteWalk walk(in, 2);
@@ -415,9 +416,9 @@ PictureHead netpbmHead(QIODevice& in, char type) {
     out.size = sizeOf(width, height);
     const qint64 left = in.size() - walk.at(), sampleBytes = most > 255 ? 2 : 1;
     switch (type) {
-    case '1': out.whole = left >= width * height; break;
-    case '2': out.whole = left >= width * height; break;
-    case '3': out.whole = left >= 3 * width * height; break;
+    case '1': out.whole = left >= 2 * width * height - 1; break;
+    case '2': out.whole = left >= 2 * width * height - 1; break;
+    case '3': out.whole = left >= 6 * width * height - 1; break;
     case '4': out.whole = left >= (width + 7) / 8 * height; break;
     case '5': out.whole = left >= sampleBytes * width * height; break;
     case '6': out.whole = left >= 3 * sampleBytes * width * height; break;

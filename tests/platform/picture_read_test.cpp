@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/picture_read.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -593,7 +594,10 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
         {"xbm as Qt writes it", encoded(image, "XBM"), true},
         {"xpm as Qt writes it", encoded(image, "XPM"), true},
         {"plain pbm with a comment", "P1\n# made by hand\n3 2\n0 1 0\n1 0 1\n", true},
-        {"plain pbm without blanks", "P1 3 2 010101", true},
+        {"plain pbm with a blank between samples", "P1 3 2 0 1 0 1 0 1", true},
+        // Its decoder reads a plain sample as a number up to the byte after it.
+        {"plain pbm without blanks between samples", "P1 3 2 010101", false},
+        {"plain pgm without blanks between samples", "P2 2 2 9 1234", false},
         {"plain pgm", "P2 2 2 255\n0 64\n128 255\n", true},
         {"plain ppm", "P3 2 1 255\n255 0 0 0 0 255", true},
         {"16-bit ppm", "P6 1 1 65535\n" + QByteArray(6, '\x7f'), true},
@@ -672,5 +676,65 @@ TEST(PictureRead, PngDataCanFillThePictureItDeclares) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectRead(dir.write(QStringLiteral("a.png"), c.bytes), c.reads);
+    }
+}
+
+namespace {
+
+// The PNG with its image data's first deflate block given a block type that does not exist; the
+// chunk's CRC stays right. The file must hold one image data chunk.
+QByteArray pngWithDamagedDeflate(const QByteArray& png) {
+    const qsizetype at = png.indexOf("IDAT");
+    EXPECT_GE(at, 4);
+    const qsizetype length = qFromBigEndian<quint32>(png.constData() + at - 4);
+    EXPECT_EQ(png.indexOf("IDAT", at + 4), -1);
+    // After the two bytes of the zlib header, the block's final bit and two type bits.
+    QByteArray data = png.mid(at + 4, length);
+    data[2] = char(data[2] | 0x06);
+    return png.left(at - 4) + checkedPngChunk("IDAT", data) + png.mid(at + 4 + length + 4);
+}
+
+// The progressive JPEG with its second scan naming a component its frame does not have.
+QByteArray jpegWithAStrayComponent(QByteArray progressive) {
+    const qsizetype first = jpegMarker(progressive, 0xDA);
+    const qsizetype second = progressive.indexOf("\xff\xda", first + 2);
+    EXPECT_GT(second, 0);
+    progressive[second + 5] = '\x09';
+    return progressive;
+}
+
+}  // namespace
+
+// A decoder that stops part-way has made a picture of the declared size without writing all of
+// it: what it holds is whatever the memory held before. One damaged byte in a file whose headers
+// are sound is enough, so no check of the headers can see it; the picture is none.
+TEST(PictureRead, APictureWhoseDecoderStopsPartWayIsNone) {
+    testkit::TempFolder dir;
+    QImage image(40, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    const QByteArray png = encoded(image, "PNG"), progressive = jpeg(image, true);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+    } cases[] = {
+        {"a png", png, true},
+        {"a png whose deflate stream is damaged", pngWithDamagedDeflate(png), false},
+        {"a progressive jpeg", progressive, true},
+        {"a progressive jpeg whose second scan names a component its frame lacks", jpegWithAStrayComponent(progressive),
+         false},
+        {"a jpeg whose scan is coded with Huffman tables never defined", testkit::jpegWithUndefinedHuffmanTables(image),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QStringLiteral("a picture"), c.bytes);
+        // The headers are sound.
+        EXPECT_TRUE(pictureFileIsWhole(path));
+        EXPECT_EQ(!readPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readStoredPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readPixmap(path).isNull(), c.reads);
+        EXPECT_EQ(!readPicture(path, image.size()).isNull(), c.reads);
     }
 }
