@@ -15,7 +15,6 @@
 #include "menufile/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
-#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -157,10 +156,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         return LoadOutcome::PlayerEnds;
     }
 
-    if (!read.backgroundPath.isEmpty()) {
-        const QImage img = platform::readPicture(read.backgroundPath);
-        if (!img.isNull()) background_ = img;
-    }
+    if (!read.background.isNull()) background_ = read.background;
     menu_ = std::move(read);
     setWindowTitle(menu_.caption);
     applyLayout();
