@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -70,6 +71,18 @@ private:
     qint64 start_ = 0;
 };
 
+// The product of sizes none of which is negative; the largest qint64 when it is larger, so that
+// no declared size can overflow a bound.
+qint64 product(std::initializer_list<qint64> factors) {
+    qint64 out = 1;
+    bool saturated = false;
+    for (const qint64 factor : factors) {
+        if (factor == 0) return 0;
+        if (!saturated) saturated = __builtin_mul_overflow(out, factor, &out);
+    }
+    return saturated ? std::numeric_limits<qint64>::max() : out;
+}
+
 QSize sizeOf(qint64 width, qint64 height) {
     constexpr qint64 kMost = std::numeric_limits<int>::max();
     if (width <= 0 || height <= 0 || width > kMost || height > kMost) return {};
@@ -110,7 +123,7 @@ PictureHead pngHead(QIODevice& in, const QByteArray& head) {
         // Samples a pixel by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
         constexpr int kSamples[] = {1, 0, 3, 1, 2, 0, 4};
         const int samples = quint8(head[25]) < 7 ? kSamples[quint8(head[25])] : 0;
-        if (out.size.isValid()) pixelBytes = (width * samples * quint8(head[24]) + 7) / 8 * height;
+        if (out.size.isValid()) pixelBytes = product({(product({width, samples, quint8(head[24])}) + 7) / 8, height});
     }
     out.whole = pngChunksFit(in, pixelBytes);
     return out;
@@ -416,12 +429,12 @@ PictureHead netpbmHead(QIODevice& in, char type) {
     out.size = sizeOf(width, height);
     const qint64 left = in.size() - walk.at(), sampleBytes = most > 255 ? 2 : 1;
     switch (type) {
-    case '1': out.whole = left >= 2 * width * height - 1; break;
-    case '2': out.whole = left >= 2 * width * height - 1; break;
-    case '3': out.whole = left >= 6 * width * height - 1; break;
-    case '4': out.whole = left >= (width + 7) / 8 * height; break;
-    case '5': out.whole = left >= sampleBytes * width * height; break;
-    case '6': out.whole = left >= 3 * sampleBytes * width * height; break;
+    case '1': out.whole = left >= product({2, width, height}) - 1; break;
+    case '2': out.whole = left >= product({2, width, height}) - 1; break;
+    case '3': out.whole = left >= product({6, width, height}) - 1; break;
+    case '4': out.whole = left >= product({(width + 7) / 8, height}); break;
+    case '5': out.whole = left >= product({sampleBytes, width, height}); break;
+    case '6': out.whole = left >= product({3, sampleBytes, width, height}); break;
     }
     return out;
 }
@@ -445,7 +458,7 @@ PictureHead xbmHead(QIODevice& in, const QByteArray& text) {
     const qint64 width = numberAfter(text, "_width "), height = numberAfter(text, "_height ");
     if (width < 0 || height < 0) return out;
     out.size = sizeOf(width, height);
-    out.whole = in.size() >= 3 * ((width + 7) / 8) * height;
+    out.whole = in.size() >= product({3, (width + 7) / 8, height});
     return out;
 }
 
@@ -461,7 +474,7 @@ PictureHead xpmHead(QIODevice& in, const QByteArray& text) {
     const qint64 width = values[0].toInt(&ok[0]), height = values[1].toInt(&ok[1]), chars = values[3].toInt(&ok[2]);
     if (!ok[0] || !ok[1] || !ok[2] || chars <= 0) return out;
     out.size = sizeOf(width, height);
-    out.whole = in.size() >= chars * width * height;
+    out.whole = width > 0 && height > 0 && in.size() >= product({chars, width, height});
     return out;
 }
 

@@ -609,6 +609,13 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
         {"plain ppm declaring 5000 by 5000", "P3 5000 5000 255\n0 1 2", false},
         {"xbm declaring 5000 by 5000", "#define a_width 5000\n#define a_height 5000\nstatic char a_bits[] = {0x00};\n", false},
         {"xpm declaring 5000 by 5000", "/* XPM */\nstatic char *a[] = {\n\"5000 5000 1 1\",\n\". c #000000\",\n\".\"};\n", false},
+        // Sizes whose products pass any 64-bit number.
+        {"16-bit ppm declaring 2147483647 by 2147483647", "P6 2147483647 2147483647 65535\n" + QByteArray(8, '\x7f'), false},
+        {"plain pbm declaring 2147483647 by 2147483647", "P1 2147483647 2147483647\n0 1", false},
+        {"xbm declaring 9999999999 by 9999999999",
+         "#define a_width 9999999999\n#define a_height 9999999999\nstatic char a_bits[] = {0x00};\n", false},
+        {"xpm declaring 2000000000 by 2000000000 at 2000000000 characters a pixel",
+         "/* XPM */\nstatic char *a[] = {\n\"2000000000 2000000000 1 2000000000\",\n\". c #000000\",\n\".\"};\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -672,6 +679,8 @@ TEST(PictureRead, PngDataCanFillThePictureItDeclares) {
          signature + header(5000, 5000, 8, 2) + checkedPngChunk("IDAT", hundred) + end, false},
         {"5000 by 5000 at one bit a pixel over a hundred bytes",
          signature + header(5000, 5000, 1, 0) + checkedPngChunk("IDAT", hundred) + end, false},
+        {"2000000000 by 2000000000 at 64 bits a pixel over a hundred bytes",
+         signature + header(2000000000, 2000000000, 16, 6) + checkedPngChunk("IDAT", hundred) + end, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
