@@ -371,6 +371,12 @@ TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
         {"29 bytes with a header size of 0 declaring 64 by 64", unknownHeader(0, 64)},
         {"29 bytes with a header size of 0 declaring 4000 by 4000", unknownHeader(0, 4000)},
         {"29 bytes with a header size of 16 declaring 64 by 64", unknownHeader(16, 64)},
+        // The decoder knows 1, 4, 8, 16, 24 and 32 bits a pixel, run lengths of 4 and 8 bits and
+        // bit fields of 16 and 32 bits; it reads no other bitmap.
+        {"a bitmap of an unknown compression declaring 4000 by 4000", bitmap(4000, 4000, 24, 7, 0, QByteArray(8, '\0'))},
+        {"a bitmap of an unknown bit depth declaring 4000 by 4000", bitmap(4000, 4000, 5, 0, 0, QByteArray(8, '\0'))},
+        {"a 24-bit bitmap of 8-bit run lengths", bitmap(4, 1, 24, 1, 0, QByteArray("\x04\x01\0\1", 4))},
+        {"a bitmap with alpha bit fields", bitmap(4, 1, 32, 6, 0, QByteArray(16 + 16, '\x7f'))},
         {"a 56-byte header, which the decoder reads as the old one", [&] {
              QByteArray v3 = bitmap(4, 3, 24, 0, 0, QByteArray(16, '\0') + pixelRows(4, 3));
              qToLittleEndian<quint32>(56, v3.data() + 14);
@@ -476,6 +482,15 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
         {"a frame of 5000 by 5000 with the data of one pixel", gifFile(big, {{QRect(QPoint(0, 0), big), dot}}), false},
         {"a screen of no size around a frame with the data of one pixel",
          gifFile(QSize(0, 0), {{QRect(QPoint(0, 0), big), dot}}), false},
+        // A block that runs past the file's end holds only the bytes the file has: 27 bytes
+        // cover no sixteenth of 5000 by 5000.
+        {"27 bytes whose data block claims more than the file holds",
+         QByteArray("GIF89a\x88\x13\x88\x13\0\0\0\x2c\0\0\0\0\xe2\x04\xe2\x04\0\x02\xff\x44\x01", 27), false},
+        {"a screen of no size around a frame whose data block claims more than the file holds",
+         "GIF89a" + QByteArray(7, '\0') + QByteArray("\x2c\0\0\0\0\xe2\x04\xe2\x04\0\x02\xff\x44\x01", 14), false},
+        {"cut inside its screen", QByteArray("GIF89a\x88\x13\x88", 9), false},
+        {"cut inside its colour table", gifFile(big, {{QRect(0, 0, 1, 1), dot}}).left(13 + 5), false},
+        {"a small screen cut inside its colour table", gifFile(QSize(8, 8), {{QRect(0, 0, 1, 1), dot}}).left(13 + 5), false},
         {"a small first frame, the rest of the screen never covered",
          gifFile(wide, {{QRect(10, 10, 1, 1), dot}, {QRect(QPoint(0, 0), QSize(60, 50)), gifFill(QSize(60, 50), 2)}}),
          false},
@@ -609,6 +624,26 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
         {"plain ppm declaring 5000 by 5000", "P3 5000 5000 255\n0 1 2", false},
         {"xbm declaring 5000 by 5000", "#define a_width 5000\n#define a_height 5000\nstatic char a_bits[] = {0x00};\n", false},
         {"xpm declaring 5000 by 5000", "/* XPM */\nstatic char *a[] = {\n\"5000 5000 1 1\",\n\". c #000000\",\n\".\"};\n", false},
+        // Heads as their decoders read them: an X bitmap's first two "#define" lines whatever their
+        // names and the blanks after them, an X pixmap's first four numbers whatever follows, a
+        // portable bitmap's comment to the line's end wherever it starts.
+        {"xbm with other names", "#define w 12\n#define h 5\nstatic char b[] = {" + QByteArray("0x00,").repeated(10) + "};\n",
+         true},
+        {"xbm written with tabs", "#define\ta_width\t12\r\n#define\ta_height\t5\r\nstatic char a_bits[] = {" +
+                                      QByteArray("0x00,").repeated(10) + "};\n",
+         true},
+        {"xbm with other names declaring 5000 by 5000", "#define w 5000\n#define h 5000\nstatic char b[] = {0x00};\n", false},
+        {"xbm written with a tab declaring 5000 by 5000",
+         "#define a_width\t5000\n#define a_height\t5000\nstatic char a_bits[] = {0x00};\n", false},
+        {"xbm whose second line is no size", "/* a */\n#define a_width 8\nstatic char a_bits[] = {0x00};\n", false},
+        {"xbm whose width is no number", "#define a_width 8a\n#define a_height 1\nstatic char a_bits[] = {0x00};\n", false},
+        {"xpm with a hot spot", "/* XPM */\nstatic char *a[] = {\n\"2 1 1 1 0 0\",\n\". c #000000\",\n\"..\"};\n", true},
+        {"xpm whose values end in another character declaring 5000 by 5000",
+         "/* XPM */\n\"5000 5000 1 1!\",\n\". c #000000\",\n\".\"};\n", false},
+        {"xpm whose values are no numbers", "/* XPM */\n\"a b c d\",\n\". c #000000\",\n\".\"};\n", false},
+        {"ppm whose head is no numbers", "P6 a b 255\n" + QByteArray(6, '\x7f'), false},
+        {"ppm with a comment after its largest sample", "P6 1 1 255#c\n" + QByteArray(3, '\x7f'), true},
+        {"ppm a pixel short after a comment ending its head", "P6 2 1 255#a comment\n" + QByteArray(3, '\x7f'), false},
         // Sizes whose products pass any 64-bit number.
         {"16-bit ppm declaring 2147483647 by 2147483647", "P6 2147483647 2147483647 65535\n" + QByteArray(8, '\x7f'), false},
         {"plain pbm declaring 2147483647 by 2147483647", "P1 2147483647 2147483647\n0 1", false},
