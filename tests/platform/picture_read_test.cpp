@@ -214,6 +214,13 @@ TEST(PictureRead, PlainBitmapsReadAsTheDecoderReadsThem) {
 
 namespace {
 
+// A file of a table of cases, and whether it is read.
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    bool reads;
+};
+
 // A picture's presence as each reader sees it: whole, decoded, decoded as stored, and found
 // readable by its header. One answer for all.
 void expectRead(const QString& path, bool reads) {
@@ -324,6 +331,14 @@ QByteArray jpeg(const QImage& image, bool progressive) {
     return bytes;
 }
 
+// 40 by 24 pixels, each of its own colour.
+QImage gradient() {
+    QImage image(40, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    return image;
+}
+
 // Where a JPEG marker's segment starts (at its 0xFF); -1 when there is none.
 qsizetype jpegMarker(const QByteArray& file, quint8 marker) { return file.indexOf(QByteArray("\xff", 1) + char(marker)); }
 
@@ -405,11 +420,7 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
     const QByteArray every8 = rows8[0] + eol + rows8[1] + eol + rows8[2];
     // Two rows of 5 pixels at 4 bits: 1 2 1 2 1; then 3 0 1 as an absolute run and a run of two 2s.
     const QByteArray every4 = QByteArray("\x05\x12", 2) + eol + QByteArray("\0\x03\x30\x10\x02\x22", 6);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"rle8 each row ended, then the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eol + eob), true},
         {"rle8 the last row ended by the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eob), true},
         {"rle8 a row passed by a delta",
@@ -455,11 +466,7 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
     // 1200 by 1000: more than a million pixels, covered by four frames of 600 by 500.
     const QSize wide(1200, 1000), quarter(600, 500);
     const QByteArray quarterData = gifFill(quarter, 2);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"one frame over its screen", gifFile(QSize(40, 30), {{QRect(0, 0, 40, 30), gifPattern(QSize(40, 30))}}), true},
         {"three frames", gifFile(QSize(8, 8), {{QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 1)},
                                                {QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 2)},
@@ -519,19 +526,13 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
 // data is missing.
 TEST(PictureRead, JpegScanDataRunsToItsEnd) {
     testkit::TempFolder dir;
-    QImage image(40, 24, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    const QImage image = gradient();
     const QByteArray baseline = jpeg(image, false), progressive = jpeg(image, true);
     ASSERT_GT(jpegMarker(progressive, 0xC2), 0);
     const QByteArray end("\xff\xd9", 2);
     const qsizetype secondScan = progressive.indexOf("\xff\xda", jpegMarker(progressive, 0xDA) + 2);
     ASSERT_GT(secondScan, 0);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"baseline", baseline, true},
         {"progressive", progressive, true},
         {"bytes after the end", baseline + "trailing bytes", true},
@@ -598,11 +599,7 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
     QImage image(12, 5, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"pbm as Qt writes it", encoded(image, "PBM"), true},
         {"pgm as Qt writes it", encoded(image, "PGM"), true},
         {"ppm as Qt writes it", encoded(image, "PPM"), true},
@@ -703,11 +700,7 @@ TEST(PictureRead, PngDataCanFillThePictureItDeclares) {
     };
     const QByteArray signature("\x89PNG\r\n\x1a\n", 8), end = checkedPngChunk("IEND", {});
     const QByteArray hundred = qCompress(QByteArray(5000, '\0')).mid(4, 100);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"one colour, 2000 by 2000", png(QSize(2000, 2000), QImage::Format_RGB32), true},
         {"one colour, 2000 by 2000, one bit a pixel", png(QSize(2000, 2000), QImage::Format_Mono), true},
         {"5000 by 5000 over a hundred bytes",
@@ -754,15 +747,9 @@ QByteArray jpegWithAStrayComponent(QByteArray progressive) {
 // are sound is enough, so no check of the headers can see it; the picture is none.
 TEST(PictureRead, APictureWhoseDecoderStopsPartWayIsNone) {
     testkit::TempFolder dir;
-    QImage image(40, 24, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    const QImage image = gradient();
     const QByteArray png = encoded(image, "PNG"), progressive = jpeg(image, true);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"a png", png, true},
         {"a png whose deflate stream is damaged", pngWithDamagedDeflate(png), false},
         {"a progressive jpeg", progressive, true},
