@@ -1,7 +1,8 @@
 // A picture as the designer opens it into a layer, as a browser reads a cached thumbnail, and as
 // the player checks and loads its background and cuts its window to it. No picture is out of
-// proportion to its file.
+// proportion to its file, and none comes from a decoder that stopped part-way.
 #include <QImage>
+#include <QImageReader>
 
 #include "fuzz_support.h"
 #include "menu_player/window_shape.h"
@@ -30,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 pixels = qint64(picture.width()) * picture.height();
     FUZZ_CHECK(pixels <= (qint64(1) << 20) + (qint64(1) << 18) * qint64(size) || arithmeticJpeg(data, size),
                QStringLiteral("%1 x %2 from %3 bytes").arg(picture.width()).arg(picture.height()).arg(size));
+    // A picture is given only when its decoder read it to the end.
+    if (!picture.isNull()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        FUZZ_CHECK(!reader.read().isNull(), reader.errorString());
+    }
     const QImage thumbnail = platform::readPicture(path, QSize(128, 128));
     FUZZ_CHECK(thumbnail.isNull() || (thumbnail.width() <= 128 && thumbnail.height() <= 128), {});
     if (platform::isReadablePicture(path) && !picture.isNull())

@@ -17,7 +17,6 @@
 #include "menufile/menu_columns.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
-#include "platform/picture_read.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -204,10 +203,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         return lastLoad_ = LoadOutcome::PlayerEnds;
     }
 
-    if (!read.backgroundPath.isEmpty()) {
-        const QImage img = platform::readPicture(read.backgroundPath);
-        if (!img.isNull()) background_ = img;
-    }
+    if (!read.background.isNull()) background_ = read.background;
     menu_ = std::move(read);
     // The window is known by the menu whose buttons it holds, also while the load lets events through.
     tag_ = CurMenu;

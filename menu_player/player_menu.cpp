@@ -133,7 +133,8 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && platform::isReadablePicture(back, largestBackground())) {
+    if (backFound) menu.background = platform::readPicture(back, largestBackground());
+    if (!menu.background.isNull()) {
         menu.backgroundPath = back;
     } else {
         menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});

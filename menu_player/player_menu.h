@@ -2,6 +2,7 @@
 // The player's reading of a menu definition file. It differs from the editor's on purpose:
 // paths are completed, missing active and down images fall back to the up image, and settings
 // that cannot be read keep the values of the menu shown before.
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -70,6 +71,7 @@ struct PlayerMenu {
     QString caption;
     QString DefText;         // line breaks as CR
     QString backgroundPath;  // empty: keep the background shown before
+    QImage background;       // the picture read from backgroundPath
     PlayerLayout layout;
     std::vector<PlayerButton> buttons;  // index 0 is the first button
     // Index of the last button; -1 when the menu has none.

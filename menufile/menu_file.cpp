@@ -185,7 +185,7 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
     m.BackImage = bareName(back);
     if (platform::findInFolder(folder, m.BackImage).isEmpty()) {
         r.status = LoadStatus::BackgroundNotFound;
-        r.message = QStringLiteral("Menu background image not found: \n") + quotedLine(back);
+        r.message = backgroundNotFoundMessage(back);
         return r;
     }
     m.MenuCaption = in.next();
@@ -218,6 +218,10 @@ LoadMenuResult readMenuLines(const QStringList& lines, const QString& folder) {
         if (in.atEnd()) break;
     }
     return r;
+}
+
+QString backgroundNotFoundMessage(const QString& storedName) {
+    return QStringLiteral("Menu background image not found: \n") + quotedLine(storedName);
 }
 
 QString menuTooLargeMessage(const QString& name) {

@@ -56,6 +56,10 @@ QString menuTooLargeMessage(const QString& name);
 bool looksLikeMenu(const QStringList& lines);
 QString notAMenuMessage(const QString& name);
 
+// The message for a background image that is not in the menu's folder or cannot be read, its
+// name as the menu stores it.
+QString backgroundNotFoundMessage(const QString& storedName);
+
 struct LoadMenuResult {
     LoadStatus status = LoadStatus::Loaded;
     QString message;  // for the exclamation message when status is not Loaded

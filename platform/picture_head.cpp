@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -70,6 +71,18 @@ private:
     qint64 start_ = 0;
 };
 
+// The product of sizes none of which is negative; the largest qint64 when it is larger, so that
+// no declared size can overflow a bound.
+qint64 product(std::initializer_list<qint64> factors) {
+    qint64 out = 1;
+    bool saturated = false;
+    for (const qint64 factor : factors) {
+        if (factor == 0) return 0;
+        if (!saturated) saturated = __builtin_mul_overflow(out, factor, &out);
+    }
+    return saturated ? std::numeric_limits<qint64>::max() : out;
+}
+
 QSize sizeOf(qint64 width, qint64 height) {
     constexpr qint64 kMost = std::numeric_limits<int>::max();
     if (width <= 0 || height <= 0 || width > kMost || height > kMost) return {};
@@ -110,7 +123,7 @@ PictureHead pngHead(QIODevice& in, const QByteArray& head) {
         // Samples a pixel by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
         constexpr int kSamples[] = {1, 0, 3, 1, 2, 0, 4};
         const int samples = quint8(head[25]) < 7 ? kSamples[quint8(head[25])] : 0;
-        if (out.size.isValid()) pixelBytes = (width * samples * quint8(head[24]) + 7) / 8 * height;
+        if (out.size.isValid()) pixelBytes = product({(product({width, samples, quint8(head[24])}) + 7) / 8, height});
     }
     out.whole = pngChunksFit(in, pixelBytes);
     return out;
@@ -123,6 +136,20 @@ constexpr int kFileHeader = 14, kCoreHeader = 12;
 // The info headers the decoder reads as what they are: Windows 3 (40 bytes), OS/2 2 (64),
 // Windows 4 and 5 (108, 124). It reads a header of any other size as the old one of 12 bytes.
 bool isInfoHeaderSize(quint32 size) { return size == 40 || size == 64 || size == 108 || size == 124; }
+
+constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+
+// The pixels the decoder reads: 1, 4, 8, 16, 24 or 32 bits uncompressed, 8 or 4 bits in run
+// lengths of their size, 16 or 32 in bit fields.
+bool isDecodedKind(quint32 bits, quint32 compression) {
+    switch (compression) {
+    case kRgb: return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case kRle8: return bits == 8;
+    case kRle4: return bits == 4;
+    case kBitFields: return bits == 16 || bits == 32;
+    default: return false;
+    }
+}
 
 // Walks run-length data as the decoder reads it, from the bottom row up: a run or an absolute
 // run moves along its row, an end of line to the start of the next row, a delta right and up;
@@ -162,21 +189,24 @@ PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
     const char* at = head.constData();
     const quint32 headerSize = qFromLittleEndian<quint32>(at + 14);
     qint64 width, height;
-    quint32 bits, compression = 0, dataSize = 0;
+    quint32 planes, bits, compression = 0, dataSize = 0;
     if (headerSize == kCoreHeader && size >= kFileHeader + kCoreHeader) {
         // Signed, as the decoder reads them: a negative height is a top-down picture.
         width = qFromLittleEndian<qint16>(at + 18);
         height = qFromLittleEndian<qint16>(at + 20);
+        planes = qFromLittleEndian<quint16>(at + 22);
         bits = qFromLittleEndian<quint16>(at + 24);
     } else if (isInfoHeaderSize(headerSize) && size >= kFileHeader + qint64(headerSize)) {
         width = qFromLittleEndian<qint32>(at + 18);
         height = qFromLittleEndian<qint32>(at + 22);
+        planes = qFromLittleEndian<quint16>(at + 26);
         bits = qFromLittleEndian<quint16>(at + 28);
         compression = qFromLittleEndian<quint32>(at + 30);
         dataSize = qFromLittleEndian<quint32>(at + 34);
     } else {
         return out;
     }
+    if (planes != 1 || !isDecodedKind(bits, compression)) return out;
     out.size = sizeOf(width, std::abs(height));
     out.whole = true;
     // The data starts where the file header says, never inside the headers.
@@ -187,14 +217,11 @@ PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
         return out;
     }
     const qint64 columns = std::abs(width), rows = std::abs(height);
-    constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
     if (compression == kRle8 || compression == kRle4) {
         ByteWalk data(in, start);
         out.whole = dataSize <= available && runLengthReachesLastRow(data, columns, rows, compression == kRle4);
         return out;
     }
-    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return out;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return out;
     // Uncompressed rows, each padded to four bytes.
     const qint64 stride = (columns * bits + 31) / 32 * 4;
     out.whole = stride == 0 || rows <= available / stride;
@@ -211,13 +238,13 @@ constexpr qint64 kSmallScreen = 1024 * 1024;
 // grid of up to 64 by 64 cells (a frame marks the cells it covers whole).
 constexpr int kCoverageGrid = 64, kCoverageShare = 16;
 
-// Passes a run of sub-blocks up to its terminator, adding their data bytes to `bytes`; false
-// when the file ends first.
+// Passes a run of sub-blocks up to its terminator, adding the data bytes of those the file holds
+// to `bytes`; false when the file ends first.
 bool skipSubBlocks(ByteWalk& walk, qint64& bytes) {
     quint8 length = 1;
     while (walk.next(length) && length > 0) {
-        bytes += length;
         if (!walk.skip(length)) return false;
+        bytes += length;
     }
     return length == 0;
 }
@@ -259,14 +286,16 @@ private:
 };
 
 // The decoder makes a picture of the logical screen's size (a side of 0 takes the first frame's
-// extent) and draws the first frame on it.
+// extent) and draws the first frame on it. A file cut inside its screen or its colour table
+// holds no frame.
 PictureHead gifHead(QIODevice& in) {
-    PictureHead out;
+    PictureHead out{false, {}, {}};
     ByteWalk walk(in, 6);
     quint8 screen[7];
     if (!walk.read(screen, 7)) return out;
     qint64 width = qFromLittleEndian<quint16>(screen), height = qFromLittleEndian<quint16>(screen + 2);
     if ((screen[4] & 0x80) && !walk.skip(3 << ((screen[4] & 7) + 1))) return out;
+    out.whole = true;
     std::optional<GifCoverage> coverage;
     const auto small = [&] { return width * height <= kSmallScreen; };
     if (width > 0 && height > 0) {
@@ -297,10 +326,10 @@ PictureHead gifHead(QIODevice& in) {
             if (!out.size.isValid() || small()) return out;
             coverage.emplace(out.size);
         }
-        // A frame whose data cannot fill it covers nothing.
+        // A frame whose data runs past the file's end, or cannot fill it, covers nothing.
+        if (!complete) break;
         if (w * h <= mostGifPixels(bytes, minCodeSize)) coverage->cover(left, top, w, h);
         if (coverage->enough()) return out;
-        if (!complete) break;
     }
     out.whole = !out.size.isValid() || small();
     return out;
@@ -382,32 +411,38 @@ PictureHead jpegHead(QIODevice& in) {
 
 // ---- Text-headed formats built into Qt: portable bitmaps, X bitmaps and X pixmaps
 
-// A header number of a portable bitmap: blanks and comments ('#' to the line's end) before it,
-// and the byte after it, which the samples follow.
+bool isBlank(quint8 c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(quint8 c) { return c >= '0' && c <= '9'; }
+
+// A header number of a portable bitmap as its decoder reads it: blanks and comments ('#' to the
+// end of the line) before it, its digits, then the byte after it, with the rest of its line
+// when that byte starts a comment; false when something else comes first or it passes an int.
 bool netpbmNumber(ByteWalk& walk, qint64& value) {
+    const auto passComment = [&] {
+        for (quint8 c = 0; c != '\n';)
+            if (!walk.next(c)) return;
+    };
     quint8 c;
     for (;;) {
         if (!walk.next(c)) return false;
-        if (c == '#') {
-            while (c != '\n' && c != '\r')
-                if (!walk.next(c)) return false;
-        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
-            break;
-        }
+        if (c == '#') passComment();
+        else if (!isBlank(c)) break;
     }
-    if (c < '0' || c > '9') return false;
-    for (value = 0; c >= '0' && c <= '9';) {
+    if (!isDigit(c)) return false;
+    for (value = 0; isDigit(c);) {
         value = value * 10 + (c - '0');
         if (value > std::numeric_limits<int>::max()) return false;
-        if (!walk.next(c)) break;
+        if (!walk.next(c)) return true;
     }
+    if (c == '#') passComment();
     return true;
 }
 
-// "P1" to "P6": width, height and (but for bitmaps) the largest sample, then the samples; binary
-// ones fill their rows exactly, plain ones take a character a sample at least.
+// "P1" to "P6" and a blank: width, height and (but for bitmaps) the largest sample, then the
+// samples; binary ones fill their rows exactly, plain ones are numbers read up to the byte after
+// them, so each but the last takes two characters at least.
 PictureHead netpbmHead(QIODevice& in, char type) {
-    PictureHead out;
+    PictureHead out{false, {}, {}};
     ByteWalk walk(in, 2);
     qint64 width, height, most = 1;
     if (!netpbmNumber(walk, width) || !netpbmNumber(walk, height)) return out;
@@ -415,52 +450,113 @@ PictureHead netpbmHead(QIODevice& in, char type) {
     out.size = sizeOf(width, height);
     const qint64 left = in.size() - walk.at(), sampleBytes = most > 255 ? 2 : 1;
     switch (type) {
-    case '1': out.whole = left >= width * height; break;
-    case '2': out.whole = left >= width * height; break;
-    case '3': out.whole = left >= 3 * width * height; break;
-    case '4': out.whole = left >= (width + 7) / 8 * height; break;
-    case '5': out.whole = left >= sampleBytes * width * height; break;
-    case '6': out.whole = left >= 3 * sampleBytes * width * height; break;
+    case '1': out.whole = left >= product({2, width, height}) - 1; break;
+    case '2': out.whole = left >= product({2, width, height}) - 1; break;
+    case '3': out.whole = left >= product({6, width, height}) - 1; break;
+    case '4': out.whole = left >= product({(width + 7) / 8, height}); break;
+    case '5': out.whole = left >= product({sampleBytes, width, height}); break;
+    case '6': out.whole = left >= product({3, sampleBytes, width, height}); break;
     }
     return out;
 }
 
-// The number after the first `key` in `text` and a blank; -1 when there is none.
-qint64 numberAfter(const QByteArray& text, const char* key) {
-    const qsizetype at = text.indexOf(key);
-    if (at < 0) return -1;
-    qsizetype i = at + qsizetype(std::strlen(key));
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    qint64 value = -1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < (1 << 30); ++i)
-        value = (value < 0 ? 0 : value * 10) + (text[i] - '0');
-    return value;
+// A whole number as Qt's byte arrays read one: blanks, a sign and digits, then nothing but blanks
+// up to the end or a 0 byte.
+std::optional<int> textInt(QByteArrayView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isBlank(quint8(text[i]))) ++i;
+    const bool negative = i < n && text[i] == '-';
+    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i >= n || !isDigit(quint8(text[i]))) return std::nullopt;
+    qint64 value = 0;
+    for (; i < n && isDigit(quint8(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max()) return std::nullopt;
+    while (i < n && text[i] != '\0' && isBlank(quint8(text[i]))) ++i;
+    if (i < n && text[i] != '\0') return std::nullopt;
+    return int(value);
 }
 
-// An X bitmap: "#define NAME_width W" and "_height H", then the bytes of its rows as hexadecimal
-// numbers ("0x" and a digit at least).
-PictureHead xbmHead(QIODevice& in, const QByteArray& text) {
-    PictureHead out;
-    const qint64 width = numberAfter(text, "_width "), height = numberAfter(text, "_height ");
-    if (width < 0 || height < 0) return out;
-    out.size = sizeOf(width, height);
-    out.whole = in.size() >= 3 * ((width + 7) / 8) * height;
+// The X bitmap decoder reads lines of up to kXbmLine - 1 bytes: those before its first line
+// beginning with '#' (that one included) must be shorter and hold fewer than kXbmHead bytes.
+constexpr qsizetype kXbmLine = 300, kXbmHead = 4096;
+
+// The next line from `at`, with its '\n', as the decoder's line reads take it.
+QByteArrayView xbmLine(QByteArrayView text, qsizetype& at) {
+    const qsizetype end = text.sliced(at).indexOf('\n');
+    const qsizetype length = std::min(end < 0 ? text.size() - at : end + 1, kXbmLine - 1);
+    const QByteArrayView line = text.sliced(at, length);
+    at += length;
+    return line;
+}
+
+// The value of a "#define NAME VALUE" line as the decoder reads it: the line but its last byte,
+// the name letters, digits, '_' and '.', spaces or tabs around it, the value a whole number.
+std::optional<int> xbmDefine(QByteArrayView line) {
+    if (!line.startsWith("#define")) return std::nullopt;
+    const auto isName = [](char c) {
+        return isDigit(quint8(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.';
+    };
+    qsizetype i = 7;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && isName(line[i])) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const qsizetype end = line.size() - 1;
+    return textInt(i < end ? line.sliced(i, end - i) : QByteArrayView());
+}
+
+// An X bitmap as its decoder finds one: the lines before the first beginning with '#', which
+// says "#define NAME_width W", and the next line "#define NAME_height H", whatever the names;
+// nothing when the file holds no such first line. Then the bytes of its rows as hexadecimal
+// numbers ("0x" and two digits).
+std::optional<PictureHead> xbmHead(QIODevice& in) {
+    if (!in.seek(0)) return std::nullopt;
+    const QByteArray text = in.read(kXbmHead + kXbmLine);
+    qsizetype at = 0;
+    QByteArrayView line;
+    while (line.isEmpty() || line[0] != '#') {
+        line = xbmLine(text, at);
+        if (line.isEmpty() || line.size() >= kXbmLine - 1 || at >= kXbmHead) return std::nullopt;
+    }
+    if (!line.startsWith("#define")) return std::nullopt;
+    PictureHead out{false, {}, {}};
+    const std::optional<int> width = xbmDefine(line);
+    if (at >= text.size()) return out;
+    const std::optional<int> height = xbmDefine(xbmLine(text, at));
+    if (!width || !height || *width <= 0 || *height <= 0) return out;
+    out.size = sizeOf(*width, *height);
+    out.whole = in.size() >= product({4, (*width + 7) / 8, *height});
     return out;
 }
 
-// An X pixmap: its first string "W H COLOURS CHARS", then a string of W pixels of CHARS
-// characters for every row.
-PictureHead xpmHead(QIODevice& in, const QByteArray& text) {
-    PictureHead out;
-    const qsizetype quote = text.indexOf('"');
-    if (quote < 0) return out;
-    const QList<QByteArray> values = text.mid(quote + 1, text.indexOf('"', quote + 1) - quote - 1).simplified().split(' ');
-    if (values.size() < 4) return out;
-    bool ok[3];
-    const qint64 width = values[0].toInt(&ok[0]), height = values[1].toInt(&ok[1]), chars = values[3].toInt(&ok[2]);
-    if (!ok[0] || !ok[1] || !ok[2] || chars <= 0) return out;
+// An X pixmap: its first string, which starts "W H COLOURS CHARS" (read as scanf reads four
+// numbers), then a string of W pixels of CHARS characters for every row.
+PictureHead xpmHead(QIODevice& in) {
+    PictureHead out{false, {}, {}};
+    ByteWalk walk(in, 0);
+    quint8 c = 0;
+    while (c != '"')
+        if (!walk.next(c)) return out;
+    QByteArray values;
+    while (walk.next(c) && c != '"' && c != '\0' && values.size() < kTextHeadBytes) values += char(c);
+    qint64 numbers[4];
+    qsizetype i = 0;
+    for (qint64& number : numbers) {
+        while (i < values.size() && isBlank(quint8(values[i]))) ++i;
+        const qsizetype from = i;
+        if (i < values.size() && (values[i] == '-' || values[i] == '+')) ++i;
+        while (i < values.size() && isDigit(quint8(values[i]))) ++i;
+        const std::optional<int> value = textInt(QByteArrayView(values).sliced(from, i - from));
+        if (!value) return out;
+        number = *value;
+    }
+    const qint64 width = numbers[0], height = numbers[1], chars = numbers[3];
     out.size = sizeOf(width, height);
-    out.whole = in.size() >= chars * width * height;
+    out.whole = width > 0 && height > 0 && chars > 0 && in.size() >= product({chars, width, height});
     return out;
 }
 
@@ -473,12 +569,10 @@ PictureHead readPictureHead(QIODevice& in) {
     if (head.startsWith(QByteArray(kPngSignature, 8))) return pngHead(in, head);
     if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifHead(in);
     if (head.startsWith("\xFF\xD8")) return jpegHead(in);
-    if (head.size() >= 2 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6') return netpbmHead(in, head[1]);
-    if (head.startsWith("/* XPM")) return xpmHead(in, head + in.read(kTextHeadBytes));
-    // The decoder finds an X bitmap's "#define" lines after any lines before them.
-    const QByteArray text = head + in.read(kTextHeadBytes);
-    if (text.contains("#define")) return xbmHead(in, text);
-    return {};
+    if (head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6' && isBlank(quint8(head[2])))
+        return netpbmHead(in, head[1]);
+    if (head.startsWith("/* XPM")) return xpmHead(in);
+    return xbmHead(in).value_or(PictureHead{});
 }
 
 }  // namespace platform

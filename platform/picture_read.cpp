@@ -124,7 +124,8 @@ QImage readStoredPicture(const QString& path, QSize largest) {
         if (const std::optional<QImage> plain = readPlainRows(file, head.constData())) return *plain;
     }
     QImage image;
-    withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); });
+    // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
+    if (!withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); })) return {};
     return image;
 }
 

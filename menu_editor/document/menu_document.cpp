@@ -75,13 +75,21 @@ void MenuDocument::applyLoaded(const menufile::MenuModel& m) {
 
 bool MenuDocument::loadMenu(const QString& thisMenu) {
     MenuName = thisMenu;
-    const menufile::LoadMenuResult r = menufile::LoadMenu(folder_, thisMenu);
+    menufile::LoadMenuResult r = menufile::LoadMenu(folder_, thisMenu);
+    // A background that does not decode is reported as a missing one; one that does is kept.
+    QImage back;
+    if (r.ok()) back = platform::readStoredPicture(platform::findInFolder(folder_, r.menu.BackImage));
+    if (r.ok() && back.isNull()) {
+        r.status = menufile::LoadStatus::BackgroundNotFound;
+        r.message = menufile::backgroundNotFoundMessage(r.menu.BackImage);
+    }
     if (!r.ok()) {
         notice(Notice::Icon::Exclamation, r.message);
         Dirty = false;
         return false;
     }
     applyLoaded(r.menu);
+    pictures_.insert(menu.BackImage, back);
     caption = menu.MenuCaption + QStringLiteral(" (") + thisMenu + QStringLiteral(")");
     Dirty = false;
     deleteUndoFiles();

@@ -105,6 +105,16 @@ TEST_F(MenuDocumentTest, MissingPicturesCloseTheWindowWithTheirMessage) {
     EXPECT_EQ(notices[1].text, "Menu Definition File not found: \nnone.mnu");
 }
 
+// A background its decoder stops reading part-way is one that cannot be opened, as the player
+// reports it: the window closes with the message of a missing one.
+TEST_F(MenuDocumentTest, ABackgroundThatDoesNotDecodeClosesTheWindowLikeAMissingOne) {
+    dir.write("back.bmp", testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({400, 300}, Qt::gray)));
+    EXPECT_FALSE(doc.loadMenu("main.mnu"));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "Menu background image not found: \nback.bmp");
+    EXPECT_EQ(notices[0].icon, Notice::Icon::Exclamation);
+}
+
 TEST_F(MenuDocumentTest, ThirtyOneChangesKeepThirtySteps) {
     load();
     for (int i = 1; i <= 31; ++i) change(i * 2);

@@ -441,7 +441,8 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
 }
 
 // A menu is shown on one screen: a background more than four screens wide or high is refused
-// as a picture that cannot be read, before it is decoded; so are files that hold no whole picture.
+// as a picture that cannot be read, before it is decoded; so are files that hold no whole picture
+// and files whose decoder stops part-way.
 TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     platform::fakes::ScopedFixedScreen screen;
     screen.screen.size = QSize(200, 150);
@@ -450,6 +451,7 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     f.dir.write("dot.gif", QByteArray("GIF89a\x88\x13\x88\x13\x81\0\0", 13) + QByteArray(12, '\0') +
                                QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 16));
     f.dir.write("head.bmp", QByteArray("BM\x1d\0\0\0\0\0\0\0\x1a\0\0\0\0\0\0\0\x40\0\x40\0\x01\0\x18\0\0\0\0", 29));
+    f.dir.write("damaged.jpg", testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({8, 6}, Qt::white)));
     const struct {
         const char* name;
         QSize size;  // of a bitmap written for the case; none for the files above
@@ -457,7 +459,7 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     } cases[] = {
         {"four screens.bmp", {800, 600}, true},   {"one pixel wider.bmp", {801, 10}, false},
         {"one pixel higher.bmp", {10, 601}, false}, {"dot.gif", {}, false},
-        {"head.bmp", {}, false},
+        {"head.bmp", {}, false}, {"damaged.jpg", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

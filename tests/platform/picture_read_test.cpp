@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/picture_read.h"
+#include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -213,6 +214,13 @@ TEST(PictureRead, PlainBitmapsReadAsTheDecoderReadsThem) {
 
 namespace {
 
+// A file of a table of cases, and whether it is read.
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    bool reads;
+};
+
 // A picture's presence as each reader sees it: whole, decoded, decoded as stored, and found
 // readable by its header. One answer for all.
 void expectRead(const QString& path, bool reads) {
@@ -323,6 +331,14 @@ QByteArray jpeg(const QImage& image, bool progressive) {
     return bytes;
 }
 
+// 40 by 24 pixels, each of its own colour.
+QImage gradient() {
+    QImage image(40, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    return image;
+}
+
 // Where a JPEG marker's segment starts (at its 0xFF); -1 when there is none.
 qsizetype jpegMarker(const QByteArray& file, quint8 marker) { return file.indexOf(QByteArray("\xff", 1) + char(marker)); }
 
@@ -370,6 +386,12 @@ TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
         {"29 bytes with a header size of 0 declaring 64 by 64", unknownHeader(0, 64)},
         {"29 bytes with a header size of 0 declaring 4000 by 4000", unknownHeader(0, 4000)},
         {"29 bytes with a header size of 16 declaring 64 by 64", unknownHeader(16, 64)},
+        // The decoder knows 1, 4, 8, 16, 24 and 32 bits a pixel, run lengths of 4 and 8 bits and
+        // bit fields of 16 and 32 bits; it reads no other bitmap.
+        {"a bitmap of an unknown compression declaring 4000 by 4000", bitmap(4000, 4000, 24, 7, 0, QByteArray(8, '\0'))},
+        {"a bitmap of an unknown bit depth declaring 4000 by 4000", bitmap(4000, 4000, 5, 0, 0, QByteArray(8, '\0'))},
+        {"a 24-bit bitmap of 8-bit run lengths", bitmap(4, 1, 24, 1, 0, QByteArray("\x04\x01\0\1", 4))},
+        {"a bitmap with alpha bit fields", bitmap(4, 1, 32, 6, 0, QByteArray(16 + 16, '\x7f'))},
         {"a 56-byte header, which the decoder reads as the old one", [&] {
              QByteArray v3 = bitmap(4, 3, 24, 0, 0, QByteArray(16, '\0') + pixelRows(4, 3));
              qToLittleEndian<quint32>(56, v3.data() + 14);
@@ -398,11 +420,7 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
     const QByteArray every8 = rows8[0] + eol + rows8[1] + eol + rows8[2];
     // Two rows of 5 pixels at 4 bits: 1 2 1 2 1; then 3 0 1 as an absolute run and a run of two 2s.
     const QByteArray every4 = QByteArray("\x05\x12", 2) + eol + QByteArray("\0\x03\x30\x10\x02\x22", 6);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"rle8 each row ended, then the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eol + eob), true},
         {"rle8 the last row ended by the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eob), true},
         {"rle8 a row passed by a delta",
@@ -448,11 +466,7 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
     // 1200 by 1000: more than a million pixels, covered by four frames of 600 by 500.
     const QSize wide(1200, 1000), quarter(600, 500);
     const QByteArray quarterData = gifFill(quarter, 2);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"one frame over its screen", gifFile(QSize(40, 30), {{QRect(0, 0, 40, 30), gifPattern(QSize(40, 30))}}), true},
         {"three frames", gifFile(QSize(8, 8), {{QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 1)},
                                                {QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 2)},
@@ -475,6 +489,15 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
         {"a frame of 5000 by 5000 with the data of one pixel", gifFile(big, {{QRect(QPoint(0, 0), big), dot}}), false},
         {"a screen of no size around a frame with the data of one pixel",
          gifFile(QSize(0, 0), {{QRect(QPoint(0, 0), big), dot}}), false},
+        // A block that runs past the file's end holds only the bytes the file has: 27 bytes
+        // cover no sixteenth of 5000 by 5000.
+        {"27 bytes whose data block claims more than the file holds",
+         QByteArray("GIF89a\x88\x13\x88\x13\0\0\0\x2c\0\0\0\0\xe2\x04\xe2\x04\0\x02\xff\x44\x01", 27), false},
+        {"a screen of no size around a frame whose data block claims more than the file holds",
+         "GIF89a" + QByteArray(7, '\0') + QByteArray("\x2c\0\0\0\0\xe2\x04\xe2\x04\0\x02\xff\x44\x01", 14), false},
+        {"cut inside its screen", QByteArray("GIF89a\x88\x13\x88", 9), false},
+        {"cut inside its colour table", gifFile(big, {{QRect(0, 0, 1, 1), dot}}).left(13 + 5), false},
+        {"a small screen cut inside its colour table", gifFile(QSize(8, 8), {{QRect(0, 0, 1, 1), dot}}).left(13 + 5), false},
         {"a small first frame, the rest of the screen never covered",
          gifFile(wide, {{QRect(10, 10, 1, 1), dot}, {QRect(QPoint(0, 0), QSize(60, 50)), gifFill(QSize(60, 50), 2)}}),
          false},
@@ -503,19 +526,13 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
 // data is missing.
 TEST(PictureRead, JpegScanDataRunsToItsEnd) {
     testkit::TempFolder dir;
-    QImage image(40, 24, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 10, (x + y) * 3));
+    const QImage image = gradient();
     const QByteArray baseline = jpeg(image, false), progressive = jpeg(image, true);
     ASSERT_GT(jpegMarker(progressive, 0xC2), 0);
     const QByteArray end("\xff\xd9", 2);
     const qsizetype secondScan = progressive.indexOf("\xff\xda", jpegMarker(progressive, 0xDA) + 2);
     ASSERT_GT(secondScan, 0);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"baseline", baseline, true},
         {"progressive", progressive, true},
         {"bytes after the end", baseline + "trailing bytes", true},
@@ -582,18 +599,17 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
     QImage image(12, 5, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (x + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"pbm as Qt writes it", encoded(image, "PBM"), true},
         {"pgm as Qt writes it", encoded(image, "PGM"), true},
         {"ppm as Qt writes it", encoded(image, "PPM"), true},
         {"xbm as Qt writes it", encoded(image, "XBM"), true},
         {"xpm as Qt writes it", encoded(image, "XPM"), true},
         {"plain pbm with a comment", "P1\n# made by hand\n3 2\n0 1 0\n1 0 1\n", true},
-        {"plain pbm without blanks", "P1 3 2 010101", true},
+        {"plain pbm with a blank between samples", "P1 3 2 0 1 0 1 0 1", true},
+        // Its decoder reads a plain sample as a number up to the byte after it.
+        {"plain pbm without blanks between samples", "P1 3 2 010101", false},
+        {"plain pgm without blanks between samples", "P2 2 2 9 1234", false},
         {"plain pgm", "P2 2 2 255\n0 64\n128 255\n", true},
         {"plain ppm", "P3 2 1 255\n255 0 0 0 0 255", true},
         {"16-bit ppm", "P6 1 1 65535\n" + QByteArray(6, '\x7f'), true},
@@ -605,6 +621,33 @@ TEST(PictureRead, PortableBitmapsAndXPicturesHoldEveryPixelTheyDeclare) {
         {"plain ppm declaring 5000 by 5000", "P3 5000 5000 255\n0 1 2", false},
         {"xbm declaring 5000 by 5000", "#define a_width 5000\n#define a_height 5000\nstatic char a_bits[] = {0x00};\n", false},
         {"xpm declaring 5000 by 5000", "/* XPM */\nstatic char *a[] = {\n\"5000 5000 1 1\",\n\". c #000000\",\n\".\"};\n", false},
+        // Heads as their decoders read them: an X bitmap's first two "#define" lines whatever their
+        // names and the blanks after them, an X pixmap's first four numbers whatever follows, a
+        // portable bitmap's comment to the line's end wherever it starts.
+        {"xbm with other names", "#define w 12\n#define h 5\nstatic char b[] = {" + QByteArray("0x00,").repeated(10) + "};\n",
+         true},
+        {"xbm written with tabs", "#define\ta_width\t12\r\n#define\ta_height\t5\r\nstatic char a_bits[] = {" +
+                                      QByteArray("0x00,").repeated(10) + "};\n",
+         true},
+        {"xbm with other names declaring 5000 by 5000", "#define w 5000\n#define h 5000\nstatic char b[] = {0x00};\n", false},
+        {"xbm written with a tab declaring 5000 by 5000",
+         "#define a_width\t5000\n#define a_height\t5000\nstatic char a_bits[] = {0x00};\n", false},
+        {"xbm whose second line is no size", "/* a */\n#define a_width 8\nstatic char a_bits[] = {0x00};\n", false},
+        {"xbm whose width is no number", "#define a_width 8a\n#define a_height 1\nstatic char a_bits[] = {0x00};\n", false},
+        {"xpm with a hot spot", "/* XPM */\nstatic char *a[] = {\n\"2 1 1 1 0 0\",\n\". c #000000\",\n\"..\"};\n", true},
+        {"xpm whose values end in another character declaring 5000 by 5000",
+         "/* XPM */\n\"5000 5000 1 1!\",\n\". c #000000\",\n\".\"};\n", false},
+        {"xpm whose values are no numbers", "/* XPM */\n\"a b c d\",\n\". c #000000\",\n\".\"};\n", false},
+        {"ppm whose head is no numbers", "P6 a b 255\n" + QByteArray(6, '\x7f'), false},
+        {"ppm with a comment after its largest sample", "P6 1 1 255#c\n" + QByteArray(3, '\x7f'), true},
+        {"ppm a pixel short after a comment ending its head", "P6 2 1 255#a comment\n" + QByteArray(3, '\x7f'), false},
+        // Sizes whose products pass any 64-bit number.
+        {"16-bit ppm declaring 2147483647 by 2147483647", "P6 2147483647 2147483647 65535\n" + QByteArray(8, '\x7f'), false},
+        {"plain pbm declaring 2147483647 by 2147483647", "P1 2147483647 2147483647\n0 1", false},
+        {"xbm declaring 9999999999 by 9999999999",
+         "#define a_width 9999999999\n#define a_height 9999999999\nstatic char a_bits[] = {0x00};\n", false},
+        {"xpm declaring 2000000000 by 2000000000 at 2000000000 characters a pixel",
+         "/* XPM */\nstatic char *a[] = {\n\"2000000000 2000000000 1 2000000000\",\n\". c #000000\",\n\".\"};\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -657,20 +700,72 @@ TEST(PictureRead, PngDataCanFillThePictureItDeclares) {
     };
     const QByteArray signature("\x89PNG\r\n\x1a\n", 8), end = checkedPngChunk("IEND", {});
     const QByteArray hundred = qCompress(QByteArray(5000, '\0')).mid(4, 100);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"one colour, 2000 by 2000", png(QSize(2000, 2000), QImage::Format_RGB32), true},
         {"one colour, 2000 by 2000, one bit a pixel", png(QSize(2000, 2000), QImage::Format_Mono), true},
         {"5000 by 5000 over a hundred bytes",
          signature + header(5000, 5000, 8, 2) + checkedPngChunk("IDAT", hundred) + end, false},
         {"5000 by 5000 at one bit a pixel over a hundred bytes",
          signature + header(5000, 5000, 1, 0) + checkedPngChunk("IDAT", hundred) + end, false},
+        {"2000000000 by 2000000000 at 64 bits a pixel over a hundred bytes",
+         signature + header(2000000000, 2000000000, 16, 6) + checkedPngChunk("IDAT", hundred) + end, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectRead(dir.write(QStringLiteral("a.png"), c.bytes), c.reads);
+    }
+}
+
+namespace {
+
+// The PNG with its image data's first deflate block given a block type that does not exist; the
+// chunk's CRC stays right. The file must hold one image data chunk.
+QByteArray pngWithDamagedDeflate(const QByteArray& png) {
+    const qsizetype at = png.indexOf("IDAT");
+    EXPECT_GE(at, 4);
+    const qsizetype length = qFromBigEndian<quint32>(png.constData() + at - 4);
+    EXPECT_EQ(png.indexOf("IDAT", at + 4), -1);
+    // After the two bytes of the zlib header, the block's final bit and two type bits.
+    QByteArray data = png.mid(at + 4, length);
+    data[2] = char(data[2] | 0x06);
+    return png.left(at - 4) + checkedPngChunk("IDAT", data) + png.mid(at + 4 + length + 4);
+}
+
+// The progressive JPEG with its second scan naming a component its frame does not have.
+QByteArray jpegWithAStrayComponent(QByteArray progressive) {
+    const qsizetype first = jpegMarker(progressive, 0xDA);
+    const qsizetype second = progressive.indexOf("\xff\xda", first + 2);
+    EXPECT_GT(second, 0);
+    progressive[second + 5] = '\x09';
+    return progressive;
+}
+
+}  // namespace
+
+// A decoder that stops part-way has made a picture of the declared size without writing all of
+// it: what it holds is whatever the memory held before. One damaged byte in a file whose headers
+// are sound is enough, so no check of the headers can see it; the picture is none.
+TEST(PictureRead, APictureWhoseDecoderStopsPartWayIsNone) {
+    testkit::TempFolder dir;
+    const QImage image = gradient();
+    const QByteArray png = encoded(image, "PNG"), progressive = jpeg(image, true);
+    const ReadCase cases[] = {
+        {"a png", png, true},
+        {"a png whose deflate stream is damaged", pngWithDamagedDeflate(png), false},
+        {"a progressive jpeg", progressive, true},
+        {"a progressive jpeg whose second scan names a component its frame lacks", jpegWithAStrayComponent(progressive),
+         false},
+        {"a jpeg whose scan is coded with Huffman tables never defined", testkit::jpegWithUndefinedHuffmanTables(image),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QStringLiteral("a picture"), c.bytes);
+        // The headers are sound.
+        EXPECT_TRUE(pictureFileIsWhole(path));
+        EXPECT_EQ(!readPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readStoredPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readPixmap(path).isNull(), c.reads);
+        EXPECT_EQ(!readPicture(path, image.size()).isNull(), c.reads);
     }
 }

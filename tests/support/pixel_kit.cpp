@@ -1,6 +1,8 @@
 #include "pixel_kit.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <cstdlib>
 
 namespace testkit {
@@ -52,6 +54,19 @@ QImage solidImage(QSize size, QColor colour) {
 ::testing::AssertionResult writeBitmap(const QString& path, const QImage& image) {
     if (image.save(path, "BMP")) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "cannot write the bitmap " << path.toStdString();
+}
+
+QByteArray jpegWithUndefinedHuffmanTables(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(image));
+    // After the scan marker: its length, the number of components, then a component and its
+    // table numbers (DC, AC) each; tables 2 are never defined.
+    const qsizetype scan = bytes.indexOf("\xff\xda");
+    EXPECT_GE(scan, 0);
+    for (int c = 0; scan >= 0 && c < bytes[scan + 4]; ++c) bytes[scan + 6 + 2 * c] = '\x22';
+    return bytes;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Pixel test kit: pictures written as ASCII grids or of one colour, bitmap files, and an image
 // comparison that names the first differing pixels and, on failure, writes both images beside
 // the test log.
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -31,6 +32,9 @@ QString gridOf(const QImage& image, const Legend& legend, QChar unknown = QLatin
 QImage solidImage(QSize size, QColor colour);
 // Writes the picture to `path` as a bitmap file.
 ::testing::AssertionResult writeBitmap(const QString& path, const QImage& image);
+// The picture as a baseline JPEG whose scan is coded with Huffman tables the file never
+// defines: its headers read, and its decoder stops at the first block.
+QByteArray jpegWithUndefinedHuffmanTables(const QImage& image);
 
 struct Tolerance {
     int perChannel = 0;      // largest difference allowed in red, green or blue

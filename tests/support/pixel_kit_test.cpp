@@ -1,8 +1,10 @@
 #include "support/pixel_buffer_grid.h"
 #include "support/pixel_kit.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <gtest/gtest-spi.h>
 
 using testkit::Legend;
@@ -62,6 +64,17 @@ TEST(PixelKit, SolidBitmapsReadBackInTheirColour) {
     EXPECT_TRUE(testkit::imagesMatch(solid, QImage(QStringLiteral("kit-bitmaps/solid.bmp"))));
     EXPECT_FALSE(testkit::writeBitmap(QStringLiteral("kit-bitmaps/no-such-folder/solid.bmp"), solid));
     QDir(QStringLiteral("kit-bitmaps")).removeRecursively();
+}
+
+// Its size reads from its headers; its decoder fails.
+TEST(PixelKit, AJpegWithUndefinedHuffmanTablesStopsItsDecoder) {
+    QByteArray bytes = testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({24, 16}, QColor(10, 200, 30)));
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "jpeg");
+    EXPECT_EQ(reader.size(), QSize(24, 16));
+    QImage image;
+    EXPECT_FALSE(reader.read(&image));
 }
 
 TEST(PixelKit, BufferGridsHoldAllFourBytes) {
