@@ -16,6 +16,20 @@ namespace {
 
 using menufile::LineReader;
 
+// The messages of a load, each with the name or path it is about.
+QString menuNotFoundMessage(const QString& name) { return QStringLiteral("Menu Definition File not found: \n") + name; }
+QString backgroundMessage(platform::PictureCheck check, const QString& path, bool found) {
+    if (!found) return QStringLiteral("Menu background image not found: \n") + path;
+    if (check == platform::PictureCheck::TooLarge) return QStringLiteral("Menu background image too large: \n") + path;
+    return QStringLiteral("Menu background image could not be read: \n") + path;
+}
+QString stateImageMessage(int n, const char* which, const QString& path) {
+    return QStringLiteral("Button %1 %2 image not found: \n%3").arg(n).arg(QLatin1String(which), path);
+}
+QString upImageMessage(int n, const QString& path) {
+    return QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(n).arg(path);
+}
+
 // The local path of a file named in the menu: its bare name in the player's folder, matched
 // without regard to case; the exact name when it is not there.
 QString localPath(const QString& folder, const QString& name, bool* found = nullptr) {
@@ -27,7 +41,7 @@ QString localPath(const QString& folder, const QString& name, bool* found = null
 
 // A menu is shown on one screen. Its background may be larger (a menu made on a larger screen
 // shows cut), but one more than four screens wide or high shows almost nothing of itself: it is
-// refused, before it is decoded, as a picture that cannot be read.
+// refused before it is decoded, with a message of its own, and handled as a missing one.
 constexpr int kScreensPerBackground = 4;
 QSize largestBackground() { return platform::screen().sizePixels() * kScreensPerBackground; }
 
@@ -107,7 +121,7 @@ QString stateImage(const PlayerReadContext& ctx, const QString& name, const QStr
     const QString path = localPath(ctx.folder, name, &found);
     if (found) return path;
     if (ctx.switches.ShowImageWarnings == -1)
-        menu.notices.push_back({QStringLiteral("Button %1 %2 image not found: \n%3").arg(n).arg(QLatin1String(which), path), false});
+        menu.notices.push_back({stateImageMessage(n, which, path), false});
     return upImage;
 }
 
@@ -124,7 +138,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     if (!read.lines) {
         menu.status = PlayerLoadStatus::MenuNotFound;
         menu.notices.push_back({read.tooLarge ? menufile::menuTooLargeMessage(name)
-                                              : QStringLiteral("Menu Definition File not found: \n") + name,
+                                              : menuNotFoundMessage(name),
                                 true});
         return menu;
     }
@@ -133,10 +147,12 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound && platform::isReadablePicture(back, largestBackground())) {
+    const platform::PictureCheck backCheck =
+        backFound ? platform::checkPicture(back, largestBackground()) : platform::PictureCheck::Unreadable;
+    if (backCheck == platform::PictureCheck::Readable) {
         menu.backgroundPath = back;
     } else {
-        menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});
+        menu.notices.push_back({backgroundMessage(backCheck, back, backFound), true});
         if (!ctx.hasBackground) {
             menu.status = PlayerLoadStatus::NoBackground;
             return menu;
@@ -161,7 +177,7 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
         b.UpImage = localPath(ctx.folder, in.next(), &upFound);
         if (!upFound) {
             menu.status = PlayerLoadStatus::UpImageNotFound;
-            menu.notices.push_back({QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(n).arg(b.UpImage), true});
+            menu.notices.push_back({upImageMessage(n, b.UpImage), true});
             return menu;
         }
         b.ActiveImage = stateImage(ctx, in.next(), b.UpImage, n, "active", menu);

@@ -441,7 +441,9 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
 }
 
 // A menu is shown on one screen: a background more than four screens wide or high is refused
-// as a picture that cannot be read, before it is decoded; so are files that hold no whole picture.
+// before it is decoded, and so are files that hold no whole picture or none at all; each is told
+// apart from a missing file by its message. The first menu ends the player, a later one keeps the
+// background shown before.
 TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     platform::fakes::ScopedFixedScreen screen;
     screen.screen.size = QSize(200, 150);
@@ -450,28 +452,47 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     f.dir.write("dot.gif", QByteArray("GIF89a\x88\x13\x88\x13\x81\0\0", 13) + QByteArray(12, '\0') +
                                QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 16));
     f.dir.write("head.bmp", QByteArray("BM\x1d\0\0\0\0\0\0\0\x1a\0\0\0\0\0\0\0\x40\0\x40\0\x01\0\x18\0\0\0\0", 29));
+    f.dir.write("noise.bmp", QByteArray("no picture at all, only words\r\n").repeated(40));
+    f.dir.write("empty.png", QByteArray());
+    const QString tooLarge = "Menu background image too large: \n";
+    const QString unreadable = "Menu background image could not be read: \n";
     const struct {
         const char* name;
         QSize size;  // of a bitmap written for the case; none for the files above
-        bool loads;
+        QString message;  // empty when the background loads
     } cases[] = {
-        {"four screens.bmp", {800, 600}, true},   {"one pixel wider.bmp", {801, 10}, false},
-        {"one pixel higher.bmp", {10, 601}, false}, {"dot.gif", {}, false},
-        {"head.bmp", {}, false},
+        {"four screens.bmp", {800, 600}, {}},
+        {"one pixel wider.bmp", {801, 10}, tooLarge},
+        {"one pixel higher.bmp", {10, 601}, tooLarge},
+        {"dot.gif", {}, unreadable},
+        {"head.bmp", {}, unreadable},
+        {"noise.bmp", {}, unreadable},
+        {"empty.png", {}, unreadable},
+        {"missing.bmp", {}, "Menu background image not found: \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.size.isValid()) f.picture(c.name, c.size, Qt::white);
         f.menu("m.mnu", Layout().line(), {Block()}, {}, c.name);
-        const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", {});
-        if (c.loads) {
-            EXPECT_EQ(m.status, PlayerLoadStatus::Loaded);
-            EXPECT_EQ(m.backgroundPath, f.file(c.name));
-        } else {
-            EXPECT_EQ(m.status, PlayerLoadStatus::NoBackground);
-            EXPECT_EQ(m.notices.empty() ? QString() : m.notices[0].text,
-                      "Menu background image not found: \n" + f.file(c.name));
+        PlayerReadContext later = f.context();
+        later.hasBackground = true;
+        const PlayerMenu first = readPlayerMenu(f.context(), "m.mnu", {});
+        const PlayerMenu again = readPlayerMenu(later, "m.mnu", {});
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(first.status, PlayerLoadStatus::Loaded);
+            EXPECT_EQ(first.backgroundPath, f.file(c.name));
+            EXPECT_TRUE(first.notices.empty());
+            continue;
         }
+        EXPECT_EQ(first.status, PlayerLoadStatus::NoBackground);
+        ASSERT_EQ(first.notices.size(), 1u);
+        EXPECT_EQ(first.notices[0].text, c.message + f.file(c.name));
+        EXPECT_TRUE(first.notices[0].exclamation);
+        EXPECT_EQ(again.status, PlayerLoadStatus::Loaded);
+        EXPECT_TRUE(again.backgroundPath.isEmpty());
+        EXPECT_EQ(again.BtnCnt(), 0);
+        ASSERT_EQ(again.notices.size(), 1u);
+        EXPECT_EQ(again.notices[0].text, c.message + f.file(c.name));
     }
 }
 
