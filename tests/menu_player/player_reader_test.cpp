@@ -8,6 +8,7 @@
 #include "menu_player/player_menu.h"
 #include "platform/testing/fakes.h"
 #include "player_fixture.h"
+#include "support/folder_listings.h"
 #include "support/long_fields.h"
 
 using namespace brisvan;
@@ -302,6 +303,41 @@ TEST(PlayerReader, APathAfterCdIsFoundOnTheDrive) {
     const PlayerMenu m = readPlayerMenu(f.context(d), "a.mnu", {});
     ASSERT_EQ(m.buttons.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(m.buttons[i].Arguments, cases[i].replaced) << cases[i].name;
+}
+
+// Names in another letter case are found from one listing per folder and load, however many
+// there are: the commands' completion, the arguments' "%CD%:" paths and the pictures share it.
+TEST(PlayerReader, ALoadListsEachFolderOnce) {
+    PlayerFolder f;
+    testkit::TempFolder drive;
+    ASSERT_TRUE(QDir(drive.path()).mkdir("Docs"));
+    constexpr int kButtons = 12;
+    std::vector<Block> blocks;
+    for (int i = 0; i < kButtons; ++i) {
+        const QString name = QStringLiteral("Guide-%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        drive.write("Docs/" + name, "x");
+        Block b;
+        b.up = "UP.BMP";
+        b.active = "Active.bmp";
+        b.command = "\\DOCS\\" + name.toUpper();
+        b.arguments = "%CD%:\\docs\\" + name.toLower() + " \"%CD%:\\DOCS\\" + name.toUpper() + "\"";
+        blocks.push_back(b);
+    }
+    f.menu("m.mnu", Layout().line(), blocks);
+    testkit::FolderListings root(drive.path()), docs(drive.file("Docs")), player(f.path());
+    const PlayerMenu m = readPlayerMenu(f.context(drive.path()), "m.mnu", {});
+    EXPECT_EQ(root.take(), 1);
+    EXPECT_EQ(docs.take(), 1);
+    EXPECT_EQ(player.take(), 1);
+    ASSERT_EQ(m.buttons.size(), std::size_t{kButtons});
+    for (int i = 0; i < kButtons; ++i) {
+        const QString local = drive.file(QStringLiteral("Docs/Guide-%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+        const PlayerButton& b = m.buttons[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.Command, local) << i;
+        EXPECT_EQ(b.Arguments, local + " \"" + local + "\"") << i;
+        EXPECT_EQ(b.UpImage, f.file("up.bmp")) << i;
+        EXPECT_EQ(b.ActiveImage, f.file("active.bmp")) << i;
+    }
 }
 
 TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
