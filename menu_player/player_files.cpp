@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <optional>
 
 #include "menufile/menu_columns.h"
@@ -27,34 +26,6 @@ int leadingNumber(const QString& line) {
     for (; i < t.size() && t.at(i).isDigit() && v < 1'000'000; ++i) v = v * 10 + t.at(i).digitValue();
     return static_cast<int>(negative ? -v : v);
 }
-
-// Finds the parts of drive-less paths on one drive, each folder entry looked up once per command.
-class DriveLookup {
-public:
-    explicit DriveLookup(const QString& root) : root_(root) {}
-
-    // The local path of the parts from the root, each matched without regard to case, "." the
-    // folder it stands in and ".." the one above; empty when a part is missing or when the path
-    // would leave the drive, by ".." or by a link.
-    std::optional<QString> resolve(const QList<QStringView>& parts, qsizetype first, bool folder) {
-        const QString cur = platform::walkParts(root_, parts.mid(first), root_,
-                                                [this](const QString& f, const QString& n) { return find(f, n); });
-        if (cur.isEmpty()) return std::nullopt;
-        const QString local = folder ? platform::withTrailingSlash(cur) : cur;
-        if (!playerFileExists(local) || !platform::liesWithin(local, root_)) return std::nullopt;
-        return local;
-    }
-
-private:
-    QString find(const QString& folder, const QString& name) {
-        const QString key = folder + QChar(u'\0') + name;
-        if (const auto hit = found_.constFind(key); hit != found_.cend()) return *hit;
-        return *found_.insert(key, platform::findInFolder(folder, name));
-    }
-
-    const QString root_;
-    QHash<QString, QString> found_;
-};
 
 }  // namespace
 
@@ -96,30 +67,56 @@ bool playerFileExists(const QString& path) {
 }
 
 std::optional<QString> locateOnDrive(const QString& root, const QString& driveLess) {
-    return DriveLookup(root).resolve(QStringView(driveLess).split(QLatin1Char('\\'), Qt::SkipEmptyParts), 0,
-                                     driveLess.endsWith(QLatin1Char('\\')));
+    platform::FolderIndexes indexes;
+    return DriveFiles(root, indexes).locate(driveLess);
 }
 
 std::optional<QString> findOnDrive(const QString& root, const QString& drivePath) {
-    const QString local = platform::findPathInFolder(root, drivePath, root);
-    if (local.isEmpty() || !platform::liesWithin(local, root)) return std::nullopt;
-    return local;
+    platform::FolderIndexes indexes;
+    return DriveFiles(root, indexes).find(drivePath);
 }
 
 std::optional<QString> completeCommand(const QString& command, const QString& root) {
+    platform::FolderIndexes indexes;
+    return DriveFiles(root, indexes).complete(command);
+}
+
+// The local path of the parts from the root, each matched without regard to case, "." the
+// folder it stands in and ".." the one above; none when a part is missing, when the path would
+// leave the drive, by ".." or by a link, or when it names nothing that counts as present.
+std::optional<QString> DriveFiles::resolve(const QList<QStringView>& parts, qsizetype first, bool folder) {
+    const QString cur = platform::walkParts(root_, parts.mid(first), root_,
+                                            [this](const QString& f, const QString& n) { return indexes_.find(f, n); });
+    if (cur.isEmpty()) return std::nullopt;
+    const QString local = folder ? platform::withTrailingSlash(cur) : cur;
+    if (!playerFileExists(local) || !platform::liesWithin(local, root_)) return std::nullopt;
+    return local;
+}
+
+std::optional<QString> DriveFiles::locate(const QString& driveLess) {
+    return resolve(QStringView(driveLess).split(QLatin1Char('\\'), Qt::SkipEmptyParts), 0,
+                   driveLess.endsWith(QLatin1Char('\\')));
+}
+
+std::optional<QString> DriveFiles::find(const QString& drivePath) {
+    const QString local = indexes_.findPath(root_, drivePath, root_);
+    if (local.isEmpty() || !platform::liesWithin(local, root_)) return std::nullopt;
+    return local;
+}
+
+std::optional<QString> DriveFiles::complete(const QString& command) {
     if (!command.startsWith(QLatin1Char('\\'))) return std::nullopt;
     // Each try drops the leading folder of the one before. The parts are found once, and a try
     // that would make a local path too long for the system is not made.
     const bool folder = command.endsWith(QLatin1Char('\\'));
     const QList<QStringView> parts = QStringView(command).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     const qsizetype lastFirst = folder ? parts.size() : parts.size() - 1;
-    std::vector<qsizetype> localLength(static_cast<std::size_t>(parts.size()) + 1, root.size());
+    std::vector<qsizetype> localLength(static_cast<std::size_t>(parts.size()) + 1, root_.size());
     for (qsizetype i = parts.size() - 1; i >= 0; --i)
         localLength[static_cast<std::size_t>(i)] = localLength[static_cast<std::size_t>(i) + 1] + 1 + parts[i].size();
-    DriveLookup drive(root);
     for (qsizetype first = 0; first <= lastFirst; ++first) {
         if (localLength[static_cast<std::size_t>(first)] > kLongestLocalPath) continue;
-        if (const auto found = drive.resolve(parts, first, folder)) return found;
+        if (const auto found = resolve(parts, first, folder)) return found;
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/file_lookup.h"
+
 namespace brisvan {
 
 inline constexpr auto kPlayerTitle = "Dozudar Brisvan";
@@ -52,5 +54,21 @@ std::optional<QString> findOnDrive(const QString& root, const QString& drivePath
 // match without regard to case, and nothing off the drive is found. The local path when found,
 // else none (the command stays as it was).
 std::optional<QString> completeCommand(const QString& command, const QString& root);
+
+// The three lookups above on the drive mounted at root, through the indexes of one task (a menu
+// load): a folder is listed at most once for all of them.
+class DriveFiles {
+public:
+    DriveFiles(const QString& root, platform::FolderIndexes& indexes) : root_(root), indexes_(indexes) {}
+    std::optional<QString> locate(const QString& driveLess);
+    std::optional<QString> find(const QString& drivePath);
+    std::optional<QString> complete(const QString& command);
+
+private:
+    std::optional<QString> resolve(const QList<QStringView>& parts, qsizetype first, bool folder);
+
+    const QString root_;
+    platform::FolderIndexes& indexes_;
+};
 
 }  // namespace brisvan

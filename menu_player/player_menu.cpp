@@ -16,18 +16,32 @@ namespace {
 
 using menufile::LineReader;
 
+// The messages of a load, each with the name or path it is about.
+QString menuNotFoundMessage(const QString& name) { return QStringLiteral("Menu Definition File not found: \n") + name; }
+QString backgroundMessage(platform::PictureCheck check, const QString& path, bool found) {
+    if (!found) return QStringLiteral("Menu background image not found: \n") + path;
+    if (check == platform::PictureCheck::TooLarge) return QStringLiteral("Menu background image too large: \n") + path;
+    return QStringLiteral("Menu background image could not be read: \n") + path;
+}
+QString stateImageMessage(int n, const char* which, const QString& path) {
+    return QStringLiteral("Button %1 %2 image not found: \n%3").arg(n).arg(QLatin1String(which), path);
+}
+QString upImageMessage(int n, const QString& path) {
+    return QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(n).arg(path);
+}
+
 // The local path of a file named in the menu: its bare name in the player's folder, matched
 // without regard to case; the exact name when it is not there.
-QString localPath(const QString& folder, const QString& name, bool* found = nullptr) {
+QString localPath(platform::FolderIndexes& indexes, const QString& folder, const QString& name, bool* found = nullptr) {
     const QString bare = menufile::bareName(name);
-    const QString hit = platform::findInFolder(folder, bare);
+    const QString hit = indexes.find(folder, bare);
     if (found) *found = !hit.isEmpty() && !bare.isEmpty() && playerFileExists(hit);
     return hit.isEmpty() ? platform::joinPath(folder, bare) : hit;
 }
 
 // A menu is shown on one screen. Its background may be larger (a menu made on a larger screen
 // shows cut), but one more than four screens wide or high shows almost nothing of itself: it is
-// refused, before it is decoded, as a picture that cannot be read.
+// refused before it is decoded, with a message of its own, and handled as a missing one.
 constexpr int kScreensPerBackground = 4;
 QSize largestBackground() { return platform::screen().sizePixels() * kScreensPerBackground; }
 
@@ -100,14 +114,14 @@ void readButtonLayout(const QString& line, PlayerButton& b) {
 }
 
 // An active or down image: empty means the up image; a missing file falls back to it too.
-QString stateImage(const PlayerReadContext& ctx, const QString& name, const QString& upImage, int n,
-                   const char* which, PlayerMenu& menu) {
+QString stateImage(const PlayerReadContext& ctx, platform::FolderIndexes& indexes, const QString& name,
+                   const QString& upImage, int n, const char* which, PlayerMenu& menu) {
     if (name.isEmpty()) return upImage;
     bool found = false;
-    const QString path = localPath(ctx.folder, name, &found);
+    const QString path = localPath(indexes, ctx.folder, name, &found);
     if (found) return path;
     if (ctx.switches.ShowImageWarnings == -1)
-        menu.notices.push_back({QStringLiteral("Button %1 %2 image not found: \n%3").arg(n).arg(QLatin1String(which), path), false});
+        menu.notices.push_back({stateImageMessage(n, which, path), false});
     return upImage;
 }
 
@@ -116,15 +130,18 @@ QString stateImage(const PlayerReadContext& ctx, const QString& name, const QStr
 PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile, const PlayerLayout& prior) {
     PlayerMenu menu;
     menu.layout = prior;
+    // Every name of the load, in the player's folder and on the drive, is found through these:
+    // a folder is listed at most once.
+    platform::FolderIndexes indexes;
     const QString name = menufile::bareName(menuFile);
     bool menuFound = false;
-    const QString menuPath = localPath(ctx.folder, name, &menuFound);
+    const QString menuPath = localPath(indexes, ctx.folder, name, &menuFound);
     platform::BoundedTextRead read;
     if (menuFound) read = platform::readTextLinesUpTo(menuPath, menufile::kLargestMenuFile);
     if (!read.lines) {
         menu.status = PlayerLoadStatus::MenuNotFound;
         menu.notices.push_back({read.tooLarge ? menufile::menuTooLargeMessage(name)
-                                              : QStringLiteral("Menu Definition File not found: \n") + name,
+                                              : menuNotFoundMessage(name),
                                 true});
         return menu;
     }
@@ -132,12 +149,18 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     LineReader in(*read.lines);
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
-    const QString back = localPath(ctx.folder, in.next(), &backFound);
-    if (backFound) menu.background = platform::readPicture(back, largestBackground());
-    if (!menu.background.isNull()) {
+    const QString back = localPath(indexes, ctx.folder, in.next(), &backFound);
+    platform::PictureCheck backCheck =
+        backFound ? platform::checkPicture(back, largestBackground()) : platform::PictureCheck::Unreadable;
+    if (backCheck == platform::PictureCheck::Readable) {
+        menu.background = platform::readPicture(back, largestBackground());
+        // A head that reads well over data the decoder stops in.
+        if (menu.background.isNull()) backCheck = platform::PictureCheck::Unreadable;
+    }
+    if (backCheck == platform::PictureCheck::Readable) {
         menu.backgroundPath = back;
     } else {
-        menu.notices.push_back({QStringLiteral("Menu background image not found: \n") + back, true});
+        menu.notices.push_back({backgroundMessage(backCheck, back, backFound), true});
         if (!ctx.hasBackground) {
             menu.status = PlayerLoadStatus::NoBackground;
             return menu;
@@ -152,30 +175,31 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     in.next();
 
     const QString drivePrefix = ctx.driveRoot;
-    const menufile::DrivePathLookup onDrive = [&drivePrefix](const QString& path) { return findOnDrive(drivePrefix, path); };
+    DriveFiles drive(drivePrefix, indexes);
+    const menufile::DrivePathLookup onDrive = [&drive](const QString& path) { return drive.find(path); };
     while (static_cast<int>(menu.buttons.size()) < kPlayerCapacity) {
         in.next();  // the marker; its text is not examined
         if (in.atEnd()) break;
         const int n = static_cast<int>(menu.buttons.size());
         PlayerButton b;
         bool upFound = false;
-        b.UpImage = localPath(ctx.folder, in.next(), &upFound);
+        b.UpImage = localPath(indexes, ctx.folder, in.next(), &upFound);
         if (!upFound) {
             menu.status = PlayerLoadStatus::UpImageNotFound;
-            menu.notices.push_back({QStringLiteral("Button %1 image not found: \n%2\n\nExiting...").arg(n).arg(b.UpImage), true});
+            menu.notices.push_back({upImageMessage(n, b.UpImage), true});
             return menu;
         }
-        b.ActiveImage = stateImage(ctx, in.next(), b.UpImage, n, "active", menu);
-        b.DownImage = stateImage(ctx, in.next(), b.UpImage, n, "down", menu);
+        b.ActiveImage = stateImage(ctx, indexes, in.next(), b.UpImage, n, "active", menu);
+        b.DownImage = stateImage(ctx, indexes, in.next(), b.UpImage, n, "down", menu);
         const QString acc = in.next();
         if (!acc.isEmpty()) {
             bool accFound = false;
-            const QString path = localPath(ctx.folder, acc, &accFound);
+            const QString path = localPath(indexes, ctx.folder, acc, &accFound);
             b.AccImage = accFound ? path : QString();
         }
         readButtonLayout(in.next(), b);
         const QString command = in.next();
-        const std::optional<QString> completed = completeCommand(command, drivePrefix);
+        const std::optional<QString> completed = drive.complete(command);
         b.Command = completed.value_or(command);
         b.CommandCompleted = completed.has_value();
         b.Arguments = menufile::replaceCdPlaceholder(in.next(), drivePrefix, onDrive);

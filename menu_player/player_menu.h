@@ -61,7 +61,7 @@ struct PlayerNotice {
 enum class PlayerLoadStatus {
     Loaded,
     MenuNotFound,        // or too large to be a menu: the window closes
-    NoBackground,        // missing background and no earlier one: the player ends
+    NoBackground,        // background missing, too large or unreadable, and no earlier one: the player ends
     UpImageNotFound,     // the player ends
 };
 

@@ -29,13 +29,21 @@ QString digits(long long value, int width) {
     return QString::number(v).rightJustified(width, QLatin1Char('0'));
 }
 
+namespace {
+
+// No field of the file holds a line feed, which would split its line, nor a NUL, which would make
+// the file no text file.
+bool neverWritten(QChar c) { return c == QLatin1Char('\n') || c.isNull(); }
+
+}  // namespace
+
 QString toStoredText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
         if (c == QLatin1Char('\r'))
             out.append(kPilcrow);
-        else if (c != QLatin1Char('\n'))
+        else if (!neverWritten(c))
             out.append(c);
     }
     return out;
@@ -60,9 +68,10 @@ QString replaceAll(const QString& text, QStringView needle, QStringView replacem
 }
 
 QString oneLine(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\n'));
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char('\r') && !neverWritten(c)) out.append(c);
     return out;
 }
 

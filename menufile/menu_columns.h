@@ -18,14 +18,15 @@ std::optional<bool> readFlag(const QString& line, int column);
 // value as exactly `width` digits with leading zeros, clamped into 0 .. 10^width - 1.
 QString digits(long long value, int width);
 
-// A text with line breaks as stored: CR becomes the pilcrow, LF is dropped.
+// A text with line breaks as stored: CR becomes the pilcrow, LF and NUL are dropped.
 QString toStoredText(const QString& text);
 // A stored text with every pilcrow replaced by lineBreak.
 QString fromStoredText(const QString& stored, const QString& lineBreak);
 // Every occurrence of needle, from left to right and not overlapping, replaced; in one pass,
 // where QString::replace moves the rest of the text again for every batch of replacements.
 QString replaceAll(const QString& text, QStringView needle, QStringView replacement);
-// A one-line field as written: CR and LF dropped, so no field can split its line.
+// A one-line field as written: CR, LF and NUL dropped, so no field can split its line or make
+// the file no text file.
 QString oneLine(const QString& text);
 // A text as a label shows it: CR LF, lone CR, LF and the pilcrow each become '\n'.
 QString displayText(const QString& text);

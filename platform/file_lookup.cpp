@@ -13,11 +13,19 @@ bool isBareName(const QString& name) {
 
 }  // namespace
 
-QString findInFolder(const QString& folder, const QString& name) {
+QString findInFolder(const QString& folder, const QString& name) { return FolderIndexes().find(folder, name); }
+
+QString FolderIndexes::find(const QString& folder, const QString& name) {
     if (!isBareName(name)) return {};
-    const QString exact = QDir(folder).filePath(name);
-    if (QFileInfo::exists(exact)) return exact;
-    return FolderIndex(folder).find(name);
+    const QString key = folder + QChar(u'\0') + name;
+    if (const auto answer = answers_.constFind(key); answer != answers_.cend()) return *answer;
+    QString found = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(found)) {
+        auto index = indexes_.constFind(folder);
+        if (index == indexes_.cend()) index = indexes_.emplace(folder, folder);
+        found = index->find(name);
+    }
+    return *answers_.insert(key, found);
 }
 
 FolderIndex::FolderIndex(const QString& folder) : folder_(folder), dir_(folder) {
@@ -71,9 +79,14 @@ QString walkParts(const QString& folder, const QList<QStringView>& parts, const 
 }
 
 QString findPathInFolder(const QString& folder, const QString& path, const QString& floor) {
+    return FolderIndexes().findPath(folder, path, floor);
+}
+
+QString FolderIndexes::findPath(const QString& folder, const QString& path, const QString& floor) {
     QString local = path;
     local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString cur = walkParts(folder, QStringView(local).split(QLatin1Char('/')), floor, findInFolder);
+    const QString cur = walkParts(folder, QStringView(local).split(QLatin1Char('/')), floor,
+                                  [this](const QString& f, const QString& n) { return find(f, n); });
     if (cur.isEmpty() || cur == withoutTrailingSlash(folder)) return {};
     if (!local.endsWith(QLatin1Char('/'))) return cur;
     return QFileInfo(cur).isDir() ? cur + QLatin1Char('/') : QString();

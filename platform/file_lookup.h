@@ -31,6 +31,20 @@ private:
     QHash<QString, QString> byFoldedName_;  // the first name in name order of each case-folded name
 };
 
+// The lookups of one task (a menu load): names found as findInFolder finds them, the exact name
+// first, but each folder listed at most once, when a name is first not there in its own letter
+// case, and each answer kept for as long as the indexes live.
+class FolderIndexes {
+public:
+    QString find(const QString& folder, const QString& name);
+    // findPathInFolder, each part found by find.
+    QString findPath(const QString& folder, const QString& path, const QString& floor = {});
+
+private:
+    QHash<QString, FolderIndex> indexes_;  // by folder as given
+    QHash<QString, QString> answers_;      // by folder, NUL and name
+};
+
 // The path of a relative path below a folder, its parts separated by '/' or '\' (empty parts
 // skipped), each part found as findInFolder finds a bare name. "." is the folder it stands in;
 // ".." the folder above, never above `floor` (a folder holding `folder`; by default `folder`

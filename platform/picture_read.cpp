@@ -74,6 +74,12 @@ bool fits(QSize size, QSize largest) {
     return size.isValid() && size.width() <= largest.width() && size.height() <= largest.height();
 }
 
+// fits as a check: a picture of unknown size is one that cannot be read.
+PictureCheck checkSize(QSize size, QSize largest) {
+    if (fits(size, largest)) return PictureCheck::Readable;
+    return size.isValid() ? PictureCheck::TooLarge : PictureCheck::Unreadable;
+}
+
 // Points the reader at the file's decoder: a bitmap or a PNG file goes to the one built into Qt
 // by name, so no image plugin is loaded to be asked about it; any other file is left to every
 // decoder to recognise.
@@ -87,16 +93,19 @@ void pointAtFormat(QImageReader& reader, const QByteArray& format) {
 }
 
 // Calls use(reader) with a reader over the open file when it is whole and its picture no larger
-// than `largest`; false otherwise.
+// than `largest`; Readable when it did and use returned true.
 template <class Use>
-bool withWholeFile(QFile& file, QSize largest, Use&& use) {
+PictureCheck withWholeFile(QFile& file, QSize largest, Use&& use) {
     const PictureHead head = readPictureHead(file);
-    if (!head.whole || !file.seek(0)) return false;
+    if (!head.whole || !file.seek(0)) return PictureCheck::Unreadable;
     QImageReader reader(&file);
     pointAtFormat(reader, head.format);
     // The decoder's own answer only where the file's headers do not tell the size.
-    if (!largest.isEmpty() && !fits(head.size.isValid() ? head.size : reader.size(), largest)) return false;
-    return use(reader);
+    if (!largest.isEmpty()) {
+        const PictureCheck size = checkSize(head.size.isValid() ? head.size : reader.size(), largest);
+        if (size != PictureCheck::Readable) return size;
+    }
+    return use(reader) ? PictureCheck::Readable : PictureCheck::Unreadable;
 }
 
 }  // namespace
@@ -134,11 +143,15 @@ QImage readPicture(const QString& path, QSize largest) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-bool isReadablePicture(const QString& path, QSize largest) {
+PictureCheck checkPicture(const QString& path, QSize largest) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (const QByteArray head = plainBitmapIn(file); !head.isEmpty()) return fits(plainBitmapSize(head.constData()), largest);
+    if (!file.open(QIODevice::ReadOnly)) return PictureCheck::Unreadable;
+    if (const QByteArray head = plainBitmapIn(file); !head.isEmpty()) return checkSize(plainBitmapSize(head.constData()), largest);
     return withWholeFile(file, largest, [](QImageReader& reader) { return reader.canRead(); });
+}
+
+bool isReadablePicture(const QString& path, QSize largest) {
+    return checkPicture(path, largest) == PictureCheck::Readable;
 }
 
 QPixmap readPixmap(const QString& path) { return QPixmap::fromImage(readStoredPicture(path)); }

@@ -25,6 +25,14 @@ QImage readPicture(const QString& path, QSize largest = {});
 // decode, is not whole or declares a picture larger than `largest`.
 QImage readStoredPicture(const QString& path, QSize largest = {});
 
+// What a look at a picture file's headers tells before it is decoded.
+enum class PictureCheck {
+    Readable,    // whole, of a format this system decodes, no larger than the bound
+    TooLarge,    // whole, but its picture is wider or higher than the bound
+    Unreadable,  // no file to open, not whole, or nothing this system decodes
+};
+PictureCheck checkPicture(const QString& path, QSize largest = {});
+
 // Whether the file is whole, its header names a picture this system can decode, and that
 // picture is no larger than `largest`.
 bool isReadablePicture(const QString& path, QSize largest = {});

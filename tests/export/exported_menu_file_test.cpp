@@ -39,6 +39,13 @@ QByteArray golden(const char* name) {
 
 QString layoutLine(const ExportedMenu& m) { return exportedMenuLines(m).at(7); }
 
+// The pictures the sample menu names.
+void writeSamplePictures(const testkit::TempFolder& folder) {
+    for (const char* picture : {"demo.bmp", "btn0001u.bmp", "btn0002u.bmp", "btn0003u.bmp", "btn0001a.bmp",
+                                "btn0002a.bmp", "btn0003a.bmp"})
+        ASSERT_TRUE(testkit::writeBitmap(folder.file(picture), testkit::solidImage(QSize(2, 2), Qt::green)));
+}
+
 }  // namespace
 
 TEST(ExportedMenuFile, MatchesTheGoldenFileByteForByte) {
@@ -57,9 +64,7 @@ TEST(ExportedMenuFile, TheEditorAndThePlayerReadBackTheValuesItWasWrittenFrom) {
     testkit::TempFolder folder;
     const ExportedMenu m = sampleMenu();
     folder.write("demo.mnu", exportedMenuFileBytes(m));
-    for (const char* picture : {"demo.bmp", "btn0001u.bmp", "btn0002u.bmp", "btn0003u.bmp", "btn0001a.bmp",
-                                "btn0002a.bmp", "btn0003a.bmp"})
-        ASSERT_TRUE(testkit::writeBitmap(folder.file(picture), testkit::solidImage(QSize(2, 2), Qt::green)));
+    writeSamplePictures(folder);
 
     const menufile::LoadMenuResult edited = menufile::LoadMenu(folder.path(), "demo.mnu");
     ASSERT_TRUE(edited.ok()) << edited.message.toStdString();
@@ -94,6 +99,46 @@ TEST(ExportedMenuFile, TheEditorAndThePlayerReadBackTheValuesItWasWrittenFrom) {
     EXPECT_EQ(played.layout.TransRGB, qRgb(0, 255, 0));
     EXPECT_EQ(played.layout.textRect, QRect(46, 36, 188, 68));
     EXPECT_EQ(played.layout.textColor, qRgb(255, 128, 0));
+}
+
+// The file is what the three programs share: whatever the caption and the default text hold,
+// the editor opens what the export writes, and the player reads the same texts from it.
+TEST(ExportedMenuFile, AnyCaptionOrDefaultTextGivesAMenuTheEditorOpens) {
+    testkit::TempFolder folder;
+    writeSamplePictures(folder);
+    const QChar nul(0);
+    struct Case {
+        const char* name;
+        QString text;
+        QString caption, editorText, playerText;  // as read back
+    };
+    const Case cases[] = {
+        {"a NUL inside", "Wel" + QString(nul) + "come", "Welcome", "Welcome", "Welcome"},
+        {"NULs beside line breaks", "one" + QString(nul) + "\r\ntwo" + QString(nul), "onetwo", "one\r\ntwo", "one\rtwo"},
+        {"only NULs", QString(2, nul), "", "", ""},
+        {"control characters the readers keep", "a\tb\x01" "c\x1b\x7f", "a\tb\x01" "c\x1b\x7f",
+         "a\tb\x01" "c\x1b\x7f", "a\tb\x01" "c\x1b\x7f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportedMenu m = sampleMenu();
+        m.caption = m.defaultText = c.text;
+        folder.write("demo.mnu", exportedMenuFileBytes(m));
+
+        const menufile::LoadMenuResult edited = menufile::LoadMenu(folder.path(), "demo.mnu");
+        EXPECT_TRUE(edited.ok()) << edited.message.toStdString();
+        EXPECT_EQ(edited.menu.MenuCaption, c.caption);
+        EXPECT_EQ(edited.menu.DefText, c.editorText);
+        EXPECT_EQ(edited.menu.BtnCnt(), 3);
+
+        brisvan::PlayerReadContext context;
+        context.folder = folder.path();
+        const brisvan::PlayerMenu played = brisvan::readPlayerMenu(context, "demo.mnu", {});
+        EXPECT_EQ(played.status, brisvan::PlayerLoadStatus::Loaded);
+        EXPECT_EQ(played.caption, c.caption);
+        EXPECT_EQ(played.DefText, c.playerText);
+        EXPECT_EQ(played.buttons.size(), 3u);
+    }
 }
 
 TEST(ExportedMenuFile, CaptionsMakeExitAndMinimizeButtons) {

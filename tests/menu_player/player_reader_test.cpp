@@ -8,6 +8,7 @@
 #include "menu_player/player_menu.h"
 #include "platform/testing/fakes.h"
 #include "player_fixture.h"
+#include "support/folder_listings.h"
 #include "support/long_fields.h"
 
 using namespace brisvan;
@@ -304,6 +305,41 @@ TEST(PlayerReader, APathAfterCdIsFoundOnTheDrive) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(m.buttons[i].Arguments, cases[i].replaced) << cases[i].name;
 }
 
+// Names in another letter case are found from one listing per folder and load, however many
+// there are: the commands' completion, the arguments' "%CD%:" paths and the pictures share it.
+TEST(PlayerReader, ALoadListsEachFolderOnce) {
+    PlayerFolder f;
+    testkit::TempFolder drive;
+    ASSERT_TRUE(QDir(drive.path()).mkdir("Docs"));
+    constexpr int kButtons = 12;
+    std::vector<Block> blocks;
+    for (int i = 0; i < kButtons; ++i) {
+        const QString name = QStringLiteral("Guide-%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        drive.write("Docs/" + name, "x");
+        Block b;
+        b.up = "UP.BMP";
+        b.active = "Active.bmp";
+        b.command = "\\DOCS\\" + name.toUpper();
+        b.arguments = "%CD%:\\docs\\" + name.toLower() + " \"%CD%:\\DOCS\\" + name.toUpper() + "\"";
+        blocks.push_back(b);
+    }
+    f.menu("m.mnu", Layout().line(), blocks);
+    testkit::FolderListings root(drive.path()), docs(drive.file("Docs")), player(f.path());
+    const PlayerMenu m = readPlayerMenu(f.context(drive.path()), "m.mnu", {});
+    EXPECT_EQ(root.take(), 1);
+    EXPECT_EQ(docs.take(), 1);
+    EXPECT_EQ(player.take(), 1);
+    ASSERT_EQ(m.buttons.size(), std::size_t{kButtons});
+    for (int i = 0; i < kButtons; ++i) {
+        const QString local = drive.file(QStringLiteral("Docs/Guide-%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+        const PlayerButton& b = m.buttons[static_cast<std::size_t>(i)];
+        EXPECT_EQ(b.Command, local) << i;
+        EXPECT_EQ(b.Arguments, local + " \"" + local + "\"") << i;
+        EXPECT_EQ(b.UpImage, f.file("up.bmp")) << i;
+        EXPECT_EQ(b.ActiveImage, f.file("active.bmp")) << i;
+    }
+}
+
 TEST(PlayerReader, DriveLessCommandsAreCompletedAgainstTheDrive) {
     PlayerFolder f;
     testkit::TempFolder drive;
@@ -441,8 +477,9 @@ TEST(PlayerReader, MissingFilesGiveTheirMessagesAndStatus) {
 }
 
 // A menu is shown on one screen: a background more than four screens wide or high is refused
-// as a picture that cannot be read, before it is decoded; so are files that hold no whole picture
-// and files whose decoder stops part-way.
+// before it is decoded, and so are files that hold no whole picture or none at all, and files
+// whose decoder stops part-way; each is told apart from a missing file by its message. The first
+// menu ends the player, a later one keeps the background shown before.
 TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     platform::fakes::ScopedFixedScreen screen;
     screen.screen.size = QSize(200, 150);
@@ -452,28 +489,48 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
                                QByteArray("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 16));
     f.dir.write("head.bmp", QByteArray("BM\x1d\0\0\0\0\0\0\0\x1a\0\0\0\0\0\0\0\x40\0\x40\0\x01\0\x18\0\0\0\0", 29));
     f.dir.write("damaged.jpg", testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({8, 6}, Qt::white)));
+    f.dir.write("noise.bmp", QByteArray("no picture at all, only words\r\n").repeated(40));
+    f.dir.write("empty.png", QByteArray());
+    const QString tooLarge = "Menu background image too large: \n";
+    const QString unreadable = "Menu background image could not be read: \n";
     const struct {
         const char* name;
         QSize size;  // of a bitmap written for the case; none for the files above
-        bool loads;
+        QString message;  // empty when the background loads
     } cases[] = {
-        {"four screens.bmp", {800, 600}, true},   {"one pixel wider.bmp", {801, 10}, false},
-        {"one pixel higher.bmp", {10, 601}, false}, {"dot.gif", {}, false},
-        {"head.bmp", {}, false}, {"damaged.jpg", {}, false},
+        {"four screens.bmp", {800, 600}, {}},
+        {"one pixel wider.bmp", {801, 10}, tooLarge},
+        {"one pixel higher.bmp", {10, 601}, tooLarge},
+        {"dot.gif", {}, unreadable},
+        {"head.bmp", {}, unreadable},
+        {"damaged.jpg", {}, unreadable},
+        {"noise.bmp", {}, unreadable},
+        {"empty.png", {}, unreadable},
+        {"missing.bmp", {}, "Menu background image not found: \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.size.isValid()) f.picture(c.name, c.size, Qt::white);
         f.menu("m.mnu", Layout().line(), {Block()}, {}, c.name);
-        const PlayerMenu m = readPlayerMenu(f.context(), "m.mnu", {});
-        if (c.loads) {
-            EXPECT_EQ(m.status, PlayerLoadStatus::Loaded);
-            EXPECT_EQ(m.backgroundPath, f.file(c.name));
-        } else {
-            EXPECT_EQ(m.status, PlayerLoadStatus::NoBackground);
-            EXPECT_EQ(m.notices.empty() ? QString() : m.notices[0].text,
-                      "Menu background image not found: \n" + f.file(c.name));
+        PlayerReadContext later = f.context();
+        later.hasBackground = true;
+        const PlayerMenu first = readPlayerMenu(f.context(), "m.mnu", {});
+        const PlayerMenu again = readPlayerMenu(later, "m.mnu", {});
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(first.status, PlayerLoadStatus::Loaded);
+            EXPECT_EQ(first.backgroundPath, f.file(c.name));
+            EXPECT_TRUE(first.notices.empty());
+            continue;
         }
+        EXPECT_EQ(first.status, PlayerLoadStatus::NoBackground);
+        ASSERT_EQ(first.notices.size(), 1u);
+        EXPECT_EQ(first.notices[0].text, c.message + f.file(c.name));
+        EXPECT_TRUE(first.notices[0].exclamation);
+        EXPECT_EQ(again.status, PlayerLoadStatus::Loaded);
+        EXPECT_TRUE(again.backgroundPath.isEmpty());
+        EXPECT_EQ(again.BtnCnt(), 0);
+        ASSERT_EQ(again.notices.size(), 1u);
+        EXPECT_EQ(again.notices[0].text, c.message + f.file(c.name));
     }
 }
 

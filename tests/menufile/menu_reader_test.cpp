@@ -265,6 +265,46 @@ TEST(MenuFileReader, PictureNamesNeverLeaveTheMenusFolder) {
     }
 }
 
+// Whatever text the fields hold, the editor opens the file it writes: a NUL, which would make
+// it no text file, is left out; other control characters are written and read back as they are.
+TEST(MenuFileReader, AnyTextInTheFieldsWritesAMenuThatOpens) {
+    MenuFolder f;
+    const QChar nul(0);
+    const QString controls = "a\tb\x01" "c\x1b\x7f";
+    const struct {
+        const char* name;
+        QString text, asRead;
+    } cases[] = {
+        {"a NUL inside", "Wel" + QString(nul) + "come", "Welcome"},
+        {"NULs at both ends", nul + QString("x") + nul, "x"},
+        {"only a NUL", QString(nul), ""},
+        {"other control characters", controls, controls},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuModel m;
+        m.BackImage = "back.bmp";
+        m.MenuCaption = m.DefText = c.text;
+        m.fontName = "Arial" + c.text;
+        ButtonRecord b;
+        b.UpImage = "u.bmp";
+        b.Command = "$" + c.text;
+        b.Arguments = b.AccText = c.text;
+        m.buttons = {b};
+        EXPECT_FALSE(menuFileBytes(m).contains('\0'));
+        ASSERT_TRUE(SaveMenu(f.dir.path(), "any.mnu", m).write.ok);
+        const LoadMenuResult r = LoadMenu(f.dir.path(), "any.mnu");
+        ASSERT_TRUE(r.ok()) << r.message.toStdString();
+        EXPECT_EQ(r.menu.MenuCaption, c.asRead);
+        EXPECT_EQ(r.menu.DefText, c.asRead);
+        EXPECT_EQ(r.menu.fontName, "Arial" + c.asRead);
+        ASSERT_EQ(r.menu.BtnCnt(), 1);
+        EXPECT_EQ(r.menu.buttons[0].Command, "$" + c.asRead);
+        EXPECT_EQ(r.menu.buttons[0].Arguments, c.asRead);
+        EXPECT_EQ(r.menu.buttons[0].AccText, c.asRead);
+    }
+}
+
 TEST(MenuFileReader, StoredTextsAndTheirLineBreaks) {
     const QString p(kPilcrow);
     struct Case {

@@ -9,6 +9,7 @@
 #include "platform/plain_files.h"
 #include "platform/safe_file.h"
 #include "platform/testing/fakes.h"
+#include "support/folder_listings.h"
 #include "support/temp_folder.h"
 
 using namespace platform;
@@ -105,6 +106,42 @@ TEST(FileLookup, AFolderIndexAnswersAsTheLookupFromOneListing) {
     EXPECT_EQ(FolderIndex(dir.file("none")).find("a.bmp"), QString());
 }
 
+// The indexes of one task find names as findInFolder does; a folder is listed only for a name
+// not there in its own letter case, and at most once.
+TEST(FileLookup, FolderIndexesListEachFolderOnce) {
+    testkit::TempFolder dir;
+    for (const char* name : {"btn01u.bmp", "Back.BMP", "BACK.bmp"}) dir.write(name, "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Sub"));
+    dir.write("Sub/a.txt", "x");
+    testkit::FolderListings top(dir.path()), sub(dir.file("Sub"));
+    FolderIndexes indexes;
+    EXPECT_EQ(indexes.find(dir.path(), "btn01u.bmp"), dir.file("btn01u.bmp"));
+    EXPECT_EQ(top.take(), 0);
+    const struct {
+        const char* name;
+        const char* found;  // empty for none
+    } cases[] = {
+        {"BTN01U.BMP", "btn01u.bmp"}, {"back.bmp", "BACK.bmp"}, {"Back.BMP", "Back.BMP"}, {"SUB", "Sub"},
+        {"none.bmp", ""},             {"..", ""},               {"Sub/a.txt", ""},        {"", ""},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases)
+            EXPECT_EQ(indexes.find(dir.path(), c.name), *c.found ? dir.file(c.found) : QString()) << c.name;
+        EXPECT_EQ(top.take(), round == 0 ? 1 : 0);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(findInFolder(dir.path(), c.name), *c.found ? dir.file(c.found) : QString()) << c.name;
+    top.take();
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(indexes.findPath(dir.path(), "sub\\A.TXT"), dir.file("Sub/a.txt"));
+    EXPECT_EQ(sub.take(), 1);
+    EXPECT_EQ(top.take(), 0);
+    // Answers in another letter case come from the listing: a file added later is found by its
+    // own name only.
+    dir.write("late.bmp", "x");
+    EXPECT_EQ(indexes.find(dir.path(), "LATE.BMP"), QString());
+    EXPECT_EQ(indexes.find(dir.path(), "late.bmp"), dir.file("late.bmp"));
+}
+
 TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
     testkit::TempFolder dir;
     QDir(dir.path()).mkpath("Docs/Old");
@@ -137,8 +174,12 @@ TEST(FileLookup, APathIsFoundPartByPartExactFirst) {
         {"the folder itself, by its parent", "Docs/..", ""},
         {"nothing", "", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(findPathInFolder(dir.path(), c.path), c.found.isEmpty() ? QString() : dir.file(c.found)) << c.name;
+    FolderIndexes indexes;  // kept from case to case
+    for (const Case& c : cases) {
+        const QString found = c.found.isEmpty() ? QString() : dir.file(c.found);
+        EXPECT_EQ(findPathInFolder(dir.path(), c.path), found) << c.name;
+        EXPECT_EQ(indexes.findPath(dir.path(), c.path), found) << c.name;
+    }
 }
 
 // A path may climb out of the folder it starts from as far as a floor above it, never further.
@@ -160,8 +201,12 @@ TEST(FileLookup, AParentFolderStopsAtTheFloor) {
         {"above the floor", "../../x", ""},
         {"above the floor and back", "../../" + QFileInfo(dir.path()).fileName() + "/Setup/Install.sh", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(findPathInFolder(menu, c.path, dir.path()), c.found.isEmpty() ? QString() : dir.file(c.found)) << c.name;
+    FolderIndexes indexes;
+    for (const Case& c : cases) {
+        const QString found = c.found.isEmpty() ? QString() : dir.file(c.found);
+        EXPECT_EQ(findPathInFolder(menu, c.path, dir.path()), found) << c.name;
+        EXPECT_EQ(indexes.findPath(menu, c.path, dir.path()), found) << c.name;
+    }
     // A floor with a trailing separator is the same floor.
     EXPECT_EQ(findPathInFolder(menu + "/", "../Setup/Install.sh", dir.path() + "/"), dir.file("Setup/Install.sh"));
 }

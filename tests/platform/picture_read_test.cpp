@@ -588,7 +588,26 @@ TEST(PictureRead, AUseMayBoundThePictureSize) {
         EXPECT_EQ(!readPicture(path, bound).isNull(), c.fits);
         EXPECT_EQ(!readStoredPicture(path, bound).isNull(), c.fits);
         EXPECT_EQ(isReadablePicture(path, bound), c.fits);
+        EXPECT_EQ(checkPicture(path, bound), c.fits ? PictureCheck::Readable : PictureCheck::TooLarge);
     }
+    // A file that holds no whole picture cannot be read, whatever size its header declares.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } unreadable[] = {
+        {"words.bmp", "no picture at all, only words"},
+        {"empty.png", ""},
+        {"a bitmap declaring 4000 by 4000.bmp", bitmap(4000, 4000, 24, 0, 0, "\x01\x02")},
+        {"a bitmap one byte short.bmp", bmp(QSize(8, 8)).chopped(1)},
+        {"a png cut short.png", png(QSize(8, 8)).chopped(20)},
+    };
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(checkPicture(path, bound), PictureCheck::Unreadable);
+        EXPECT_EQ(checkPicture(path), PictureCheck::Unreadable);
+    }
+    EXPECT_EQ(checkPicture(dir.file("missing.png"), bound), PictureCheck::Unreadable);
 }
 
 // The formats with text headers that Qt decodes itself, whatever a file's name: a header

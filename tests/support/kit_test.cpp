@@ -4,7 +4,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "support/folder_listings.h"
 #include "support/qt_messages.h"
+#include "support/temp_folder.h"
 #include "support/waiting.h"
 
 TEST(TestKit, AFiredTimerRunsItsTickAtOnceAndASingleShotStops) {
@@ -43,4 +45,21 @@ TEST(TestKit, TheMessageRecorderSortsOutTheWarnings) {
     qWarning("This plugin does not support raise()");
     EXPECT_EQ(recorder.messages, QStringList({"a note", "a warning", "a critical message"}));
     EXPECT_EQ(recorder.warnings, QStringList({"a warning", "a critical message"}));
+}
+
+// A listing of the folder counts, once each; a name looked up in it and a listing of a folder
+// inside it do not.
+TEST(TestKit, FolderListingsCountTheListingsOfTheFolderItself) {
+    testkit::TempFolder dir;
+    dir.write("a.txt", "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Sub"));
+    testkit::FolderListings listings(dir.path());
+    EXPECT_TRUE(QFileInfo::exists(dir.file("a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("A.TXT")));
+    EXPECT_EQ(QDir(dir.file("Sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);
+    EXPECT_EQ(listings.take(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(listings.take(), 3);
+    EXPECT_EQ(listings.take(), 0);
+    EXPECT_NONFATAL_FAILURE(testkit::FolderListings(dir.file("none")), "cannot watch");
 }
