@@ -224,6 +224,10 @@ QString backgroundNotFoundMessage(const QString& storedName) {
     return QStringLiteral("Menu background image not found: \n") + quotedLine(storedName);
 }
 
+QString backgroundUnreadableMessage(const QString& storedName) {
+    return QStringLiteral("Menu background image could not be read: \n") + quotedLine(storedName);
+}
+
 QString menuTooLargeMessage(const QString& name) {
     return QStringLiteral("Menu Definition File larger than %1 MB, not read: \n").arg(kLargestMenuFile >> 20) +
            quotedLine(name);

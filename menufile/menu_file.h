@@ -56,9 +56,10 @@ QString menuTooLargeMessage(const QString& name);
 bool looksLikeMenu(const QStringList& lines);
 QString notAMenuMessage(const QString& name);
 
-// The message for a background image that is not in the menu's folder or cannot be read, its
-// name as the menu stores it.
+// The messages for a background image that is not in the menu's folder, and for one that is
+// there but holds no picture that can be read, its name as the menu stores it.
 QString backgroundNotFoundMessage(const QString& storedName);
+QString backgroundUnreadableMessage(const QString& storedName);
 
 struct LoadMenuResult {
     LoadStatus status = LoadStatus::Loaded;

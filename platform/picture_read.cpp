@@ -134,7 +134,8 @@ QImage readStoredPicture(const QString& path, QSize largest) {
     }
     QImage image;
     // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
-    if (!withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); })) return {};
+    if (withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); }) != PictureCheck::Readable)
+        return {};
     return image;
 }
 

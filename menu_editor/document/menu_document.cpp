@@ -76,12 +76,13 @@ void MenuDocument::applyLoaded(const menufile::MenuModel& m) {
 bool MenuDocument::loadMenu(const QString& thisMenu) {
     MenuName = thisMenu;
     menufile::LoadMenuResult r = menufile::LoadMenu(folder_, thisMenu);
-    // A background that does not decode is reported as a missing one; one that does is kept.
+    // A background that does not decode is reported as such, and the menu does not open; one that
+    // does is kept.
     QImage back;
     if (r.ok()) back = platform::readStoredPicture(platform::findInFolder(folder_, r.menu.BackImage));
     if (r.ok() && back.isNull()) {
         r.status = menufile::LoadStatus::BackgroundNotFound;
-        r.message = menufile::backgroundNotFoundMessage(r.menu.BackImage);
+        r.message = menufile::backgroundUnreadableMessage(r.menu.BackImage);
     }
     if (!r.ok()) {
         notice(Notice::Icon::Exclamation, r.message);

@@ -107,11 +107,12 @@ TEST_F(MenuDocumentTest, MissingPicturesCloseTheWindowWithTheirMessage) {
 
 // A background its decoder stops reading part-way is one that cannot be opened, as the player
 // reports it: the window closes with the message of a missing one.
-TEST_F(MenuDocumentTest, ABackgroundThatDoesNotDecodeClosesTheWindowLikeAMissingOne) {
+// The file is there: the message says it cannot be read, not that it is missing.
+TEST_F(MenuDocumentTest, ABackgroundThatDoesNotDecodeClosesTheWindowWithItsOwnMessage) {
     dir.write("back.bmp", testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({400, 300}, Qt::gray)));
     EXPECT_FALSE(doc.loadMenu("main.mnu"));
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].text, "Menu background image not found: \nback.bmp");
+    EXPECT_EQ(notices[0].text, "Menu background image could not be read: \nback.bmp");
     EXPECT_EQ(notices[0].icon, Notice::Icon::Exclamation);
 }
 
