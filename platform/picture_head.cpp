@@ -529,7 +529,7 @@ std::optional<PictureHead> xbmHead(QIODevice& in) {
     const std::optional<int> height = xbmDefine(xbmLine(text, at));
     if (!width || !height || *width <= 0 || *height <= 0) return out;
     out.size = sizeOf(*width, *height);
-    out.whole = in.size() >= product({4, (*width + 7) / 8, *height});
+    out.whole = in.size() >= product({4, (qint64(*width) + 7) / 8, *height});
     return out;
 }
 
