@@ -11,6 +11,8 @@
 #include "platform/screen.h"
 #include "platform/text_file.h"
 
+#include <utility>
+
 namespace brisvan {
 namespace {
 
@@ -150,13 +152,10 @@ PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile,
     for (int i = 0; i < 3; ++i) in.next();
     bool backFound = false;
     const QString back = localPath(indexes, ctx.folder, in.next(), &backFound);
-    platform::PictureCheck backCheck =
-        backFound ? platform::checkPicture(back, largestBackground()) : platform::PictureCheck::Unreadable;
-    if (backCheck == platform::PictureCheck::Readable) {
-        menu.background = platform::readPicture(back, largestBackground());
-        // A head that reads well over data the decoder stops in.
-        if (menu.background.isNull()) backCheck = platform::PictureCheck::Unreadable;
-    }
+    platform::CheckedPicture backPicture;
+    if (backFound) backPicture = platform::readCheckedPicture(back, largestBackground());
+    const platform::PictureCheck backCheck = backPicture.check;
+    menu.background = std::move(backPicture.image);
     if (backCheck == platform::PictureCheck::Readable) {
         menu.backgroundPath = back;
     } else {

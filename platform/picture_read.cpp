@@ -108,6 +108,24 @@ PictureCheck withWholeFile(QFile& file, QSize largest, Use&& use) {
     return use(reader) ? PictureCheck::Readable : PictureCheck::Unreadable;
 }
 
+// The picture as the file holds it, or why there is none.
+CheckedPicture readCheckedStoredPicture(const QString& path, QSize largest) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, PictureCheck::Unreadable};
+    // A plain bitmap is read here, row by row, with no decoder to look up.
+    if (const QByteArray head = plainBitmapIn(file); !head.isEmpty()) {
+        const PictureCheck size = checkSize(plainBitmapSize(head.constData()), largest);
+        if (size != PictureCheck::Readable) return {{}, size};
+        if (!file.seek(kPlainBitmapPixels)) return {{}, PictureCheck::Unreadable};
+        if (const std::optional<QImage> plain = readPlainRows(file, head.constData())) return {*plain, size};
+    }
+    QImage image;
+    // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
+    const PictureCheck check = withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); });
+    if (check != PictureCheck::Readable) return {{}, check};
+    return {image, check};
+}
+
 }  // namespace
 
 std::optional<QImage> decodePlainBitmap(const QByteArray& bytes) {
@@ -124,24 +142,14 @@ bool pictureFileIsWhole(const QString& path) {
     return readPictureHead(file).whole;
 }
 
-QImage readStoredPicture(const QString& path, QSize largest) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    // A plain bitmap is read here, row by row, with no decoder to look up.
-    if (const QByteArray head = plainBitmapIn(file); !head.isEmpty()) {
-        if (!fits(plainBitmapSize(head.constData()), largest) || !file.seek(kPlainBitmapPixels)) return {};
-        if (const std::optional<QImage> plain = readPlainRows(file, head.constData())) return *plain;
-    }
-    QImage image;
-    // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
-    if (withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); }) != PictureCheck::Readable)
-        return {};
-    return image;
-}
+QImage readStoredPicture(const QString& path, QSize largest) { return readCheckedStoredPicture(path, largest).image; }
 
-QImage readPicture(const QString& path, QSize largest) {
-    const QImage image = readStoredPicture(path, largest);
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+QImage readPicture(const QString& path, QSize largest) { return readCheckedPicture(path, largest).image; }
+
+CheckedPicture readCheckedPicture(const QString& path, QSize largest) {
+    CheckedPicture read = readCheckedStoredPicture(path, largest);
+    if (!read.image.isNull()) read.image = read.image.convertToFormat(QImage::Format_RGB32);
+    return read;
 }
 
 PictureCheck checkPicture(const QString& path, QSize largest) {

@@ -33,6 +33,14 @@ enum class PictureCheck {
 };
 PictureCheck checkPicture(const QString& path, QSize largest = {});
 
+// The picture readPicture reads, and why there is none: too large for `largest`, or unreadable
+// (which includes a decoder that stops part-way).
+struct CheckedPicture {
+    QImage image;
+    PictureCheck check = PictureCheck::Unreadable;
+};
+CheckedPicture readCheckedPicture(const QString& path, QSize largest = {});
+
 // Whether the file is whole, its header names a picture this system can decode, and that
 // picture is no larger than `largest`.
 bool isReadablePicture(const QString& path, QSize largest = {});
