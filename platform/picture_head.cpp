@@ -307,8 +307,13 @@ PictureHead gifHead(QIODevice& in) {
     while (walk.next(block) && block != 0x3B) {
         qint64 bytes = 0;
         if (block == 0x21) {
-            // An extension: its label, then sub-blocks.
-            if (!walk.next(block) || !skipSubBlocks(walk, bytes)) break;
+            // An extension: its label, then sub-blocks. The decoder takes the first block of a
+            // graphic control or an application extension whole, an empty one too, before it
+            // looks for the block that ends them.
+            quint8 label = 0, first = 0;
+            if (!walk.next(label)) break;
+            if ((label == 0xF9 || label == 0xFF) && !(walk.next(first) && walk.skip(first))) break;
+            if (!skipSubBlocks(walk, bytes)) break;
             continue;
         }
         if (block != 0x2C) break;
@@ -331,7 +336,8 @@ PictureHead gifHead(QIODevice& in) {
         if (w * h <= mostGifPixels(bytes, minCodeSize)) coverage->cover(left, top, w, h);
         if (coverage->enough()) return out;
     }
-    out.whole = !out.size.isValid() || small();
+    // A walk that stops before the picture's size is known found no frame the decoder draws.
+    out.whole = out.size.isValid() && small();
     return out;
 }
 

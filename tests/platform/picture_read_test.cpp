@@ -466,6 +466,12 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
     // 1200 by 1000: more than a million pixels, covered by four frames of 600 by 500.
     const QSize wide(1200, 1000), quarter(600, 500);
     const QByteArray quarterData = gifFill(quarter, 2);
+    // A screen of no size around a frame of 4 by 5, with an extension before the frame.
+    const QByteArray noSize = gifFile(QSize(0, 0), {{QRect(2, 3, 4, 5), gifFill(QSize(4, 5), 1)}});
+    const auto withExtension = [](const QByteArray& file, const QByteArray& extension) {
+        constexpr qsizetype kFirstFrame = 6 + 7 + 12;  // signature, screen, colour table
+        return file.left(kFirstFrame) + extension + file.mid(kFirstFrame);
+    };
     const ReadCase cases[] = {
         {"one frame over its screen", gifFile(QSize(40, 30), {{QRect(0, 0, 40, 30), gifPattern(QSize(40, 30))}}), true},
         {"three frames", gifFile(QSize(8, 8), {{QRect(0, 0, 8, 8), gifFill(QSize(8, 8), 1)},
@@ -501,6 +507,21 @@ TEST(PictureRead, GifFramesCoverTheirScreen) {
         {"a small first frame, the rest of the screen never covered",
          gifFile(wide, {{QRect(10, 10, 1, 1), dot}, {QRect(QPoint(0, 0), QSize(60, 50)), gifFill(QSize(60, 50), 2)}}),
          false},
+        // The decoder reads a graphic control or application extension's first block whole, an
+        // empty one too, and only then looks for the end of its blocks.
+        {"a screen of no height, a graphic control extension whose first block is empty",
+         QByteArray::fromHex("47494638396188130000800000000000ffffff21f900002c00000000881388130002028405003b"), false},
+        {"a screen of no height, an application extension whose first block is empty",
+         QByteArray::fromHex("47494638396188130000800000000000ffffff21ff00002c00000000881388130002028405003b"), false},
+        {"a screen of no height around a frame 126720 rows down, behind an empty first block",
+         QByteArray::fromHex("47494638396149000000800000000000ffffff21f900002c000001ef4900ffff0002028405003b"), false},
+        {"a graphic control extension of four bytes before the frame",
+         withExtension(noSize, QByteArray::fromHex("21f9040000000000")), true},
+        {"a graphic control extension whose empty first block has a block after it",
+         withExtension(noSize, QByteArray::fromHex("21f9000301020300")), true},
+        {"an application extension whose empty first block has a block after it",
+         withExtension(noSize, QByteArray::fromHex("21ff0002010200")), true},
+        {"a comment extension ended by an empty block", withExtension(noSize, QByteArray::fromHex("21fe00")), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
