@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/ui.h"
+#include "support/waiting.h"
 
 using namespace platform;
 
@@ -49,6 +55,50 @@ TEST(EventPump, PumpsGoThroughTheInstalledPump) {
     pumpEvents();
     pumpEvents();
     EXPECT_EQ(counting.pump.count, 2);
+}
+
+namespace {
+
+// A widget that closes itself, and is deleted on closing, when it is sent a user event.
+class ClosesOnAsking final : public QWidget {
+public:
+    ClosesOnAsking() { setAttribute(Qt::WA_DeleteOnClose); }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QWidget::event(e);
+        close();
+        return true;
+    }
+};
+
+}  // namespace
+
+// A handler closes its widget through an event it sends it, as a menu closes itself when an
+// entry is clicked, then lets events through: the widget outlives the pass and is deleted once
+// the handler has returned.
+TEST(EventPump, APassDeletesNothingAHandlerMayStillUse) {
+    QPointer<QWidget> widget = new ClosesOnAsking;
+    widget->show();
+    struct Seen {
+        bool ran = false, aliveAfterPass = false, aliveAfterSecondPass = false;
+    } seen;
+    QTimer::singleShot(0, widget, [&] {
+        QEvent ask(QEvent::User);
+        QCoreApplication::sendEvent(widget, &ask);
+        pumpEvents();
+        seen.aliveAfterPass = !widget.isNull();
+        pumpEventsExceptInput();
+        seen.aliveAfterSecondPass = !widget.isNull();
+        seen.ran = true;
+    });
+    EXPECT_TRUE(testkit::waitUntil([&] { return seen.ran && widget.isNull(); }));
+    EXPECT_TRUE(seen.aliveAfterPass);
+    EXPECT_TRUE(seen.aliveAfterSecondPass);
+    // Out of any pass, deleteLater goes as the toolkit has it.
+    QPointer<QObject> plain = new QObject;
+    plain->deleteLater();
+    EXPECT_TRUE(testkit::waitUntil([&] { return plain.isNull(); }));
 }
 
 TEST(ScreenFacts, FifteenTwipsPerPixelAndAReplaceableScreen) {

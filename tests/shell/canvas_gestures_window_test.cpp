@@ -9,6 +9,7 @@
 
 #include "canvas_window_fixture.h"
 #include "main_window_controls.h"
+#include "support/display_input.h"
 #include "support/waiting.h"
 
 using namespace tintforge;
@@ -201,10 +202,13 @@ TEST_F(CanvasGestures, CtrlZInTheCaptionBoxIsEditUndoOneCharacterAtATime) {
 
 namespace {
 
-// The context menu a text box shows on a right click, as the window system asks for it.
+// The user's pointer, as the display delivers it.
+testkit::DisplayInput pointer;
+
+// The context menu a text box shows on a right click, as the window asks the box for it.
 QMenu* contextMenuOf(QLineEdit* box) {
-    const QPoint at(2, 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    const QPoint middle = box->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, box->mapToGlobal(middle));
     QApplication::sendEvent(box, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
@@ -224,20 +228,22 @@ QAction* entry(QMenu* menu, const QString& wanted) {
     return nullptr;
 }
 
-void closeMenu(QMenu* menu) {
-    menu->close();
-    QApplication::processEvents();
+// A click on the menu's entry, which chooses it and closes the menu.
+void clickEntry(QMenu* menu, QAction* entry) {
+    pointer.advance(500);
+    pointer.click(menu, menu->actionGeometry(entry).center());
+    testkit::DisplayInput::deliver();
 }
 
-// Opens the box's context menu, chooses an entry and closes the menu again.
+// Opens the box's context menu and chooses an entry with a click.
 void choose(QLineEdit* box, const QString& wanted) {
     QMenu* menu = contextMenuOf(box);
     ASSERT_NE(menu, nullptr);
     QAction* a = entry(menu, wanted);
     ASSERT_NE(a, nullptr) << wanted.toStdString();
     EXPECT_TRUE(a->isEnabled()) << wanted.toStdString();
-    a->trigger();
-    closeMenu(menu);
+    clickEntry(menu, a);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace
@@ -312,8 +318,7 @@ TEST_F(CanvasGestures, TheTextBoxMenusOfferEditUndoAndRedoBeforeTheirOwnEntries)
             EXPECT_EQ(undo->isEnabled(), step.undoOn) << b.box << " " << step.choice;
             EXPECT_EQ(redo->isEnabled(), step.redoOn) << b.box << " " << step.choice;
             step.ran->clear();
-            entry(menu, step.choice)->trigger();
-            closeMenu(menu);
+            clickEntry(menu, entry(menu, step.choice));
             EXPECT_EQ(step.ran->size(), 1) << b.box << " " << step.choice;
             EXPECT_EQ(left(1), step.left) << b.box << " " << step.choice;
         }
