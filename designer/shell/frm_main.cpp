@@ -32,7 +32,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdi->viewport()->installEventFilter(this);
     setCentralWidget(mdi);
     connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (auto* doc = sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr) doc->Form_Activate();
+        if (auto* doc = sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr)
+            doc->Form_Activate();
+        else if (sub)
+            AssertDrawTools();  // a browser: the document tools go off
     });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -410,6 +410,7 @@ private:
     // The document tools' wanted state, without applying it yet.
     void setDocumentToolsWanted(bool on);
     bool drawToolsBusy_ = false;
+    bool captionSync_ = false;  // the caption box shows the current object's caption: no edit
     QString text2Tag_ = QStringLiteral("U");  // the caption box's Tag (Text2)
     bool applyingCanvasSize_ = false;
     platform::Long documentCounter_ = 0;  // number of the last document NewSkinDocument opened

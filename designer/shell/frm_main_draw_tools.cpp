@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolBar>
@@ -114,9 +115,11 @@ void frmMain::AssertDrawTools() {
     if (c.drawTool) state.DrawTool = static_cast<platform::Integer>(*c.drawTool);
     setDocumentToolsWanted(true);  // applied below, once, with the tools' own states
     if (c.caption && Text2) {
-        Text2->setEnabled(false);
+        // The box's change handler ignores the object's own caption. The box stays enabled: the
+        // toolkit passes the keyboard of a box it disables on along the focus chain, which may
+        // lead into another document's window and make that document current.
+        const QScopedValueRollback syncing(captionSync_, true);
         Text2->setText(*c.caption);
-        Text2->setEnabled(true);
     }
     for (const auto& [key, down] : c.pressed)
         if (QToolButton* b = toolButton(key)) {

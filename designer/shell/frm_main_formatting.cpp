@@ -83,7 +83,7 @@ void frmMain::Combo2_Click() {
 }
 
 void frmMain::Text2_Change() {
-    if (!Text2->isEnabled()) return;
+    if (!Text2->isEnabled() || captionSync_) return;
     frmDocument* doc = activeDocument();
     if (!doc) return;
     documents::TemplateDocument& m = doc->model;
