@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -145,12 +146,17 @@ void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
         say(n.text, n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None);
 }
 
-void frmMenu::enableOpener() {
+void frmMenu::enableOpener(bool enabled) {
     if (LoadedBy.isEmpty()) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* m = qobject_cast<frmMenu*>(w);
-        if (m && m != this && m->tag() == LoadedBy) m->setEnabled(true);
+        if (m && m != this && m->isOpen() && m->tag() == LoadedBy) m->setEnabled(enabled);
     }
+}
+
+frmMenu::LoadOutcome frmMenu::keepOpenerDisabled() {
+    if (isOpen() && disablesOpener_) enableOpener(false);
+    return lastLoad_;
 }
 
 frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
@@ -170,14 +176,16 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         showNotices(read.notices);
         if (!watch.sameMenu()) return lastLoad_;
         IsReady = false;
-        enableOpener();
+        enableOpener(true);
         letEventsThrough();
-        if (!closed_) close();
+        // A click let through may have loaded another menu: the window stays with it.
+        if (!watch.sameMenu()) return keepOpenerDisabled();
+        close();
         return lastLoad_ = LoadOutcome::Closed;
     }
 
     // Hidden, the window loses the keyboard; shown again, it takes it back.
-    keptKeyboard_ = keptKeyboard_ || isActiveWindow();
+    keptKeyboard_ = keptKeyboard_ || hasKeyboard();
     hide();
     IsReady = false;
     picAcc->hide();
@@ -223,7 +231,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     refreshClock();
     update();
     show();
-    if (std::exchange(keptKeyboard_, false)) activateWindow();
+    if (std::exchange(keptKeyboard_, false)) takeKeyboardBack();
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
         const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
@@ -289,13 +297,26 @@ void frmMenu::retireButtons() {
     btnArray.clear();
     retired_.removeAll(nullptr);
     for (QWidget* w : std::as_const(leaving)) {
-        // Hidden with the focus on it, a button would pass the focus on to the next one.
-        if (w->hasFocus()) w->clearFocus();
+        // Hidden with the focus on it, a button would pass the focus on to the next one; and
+        // the window would give it back to a button that has gone.
+        if (w->hasFocus() || focusWidget() == w) w->clearFocus();
         w->setObjectName(QString());
         w->hide();
         retired_.append(w);
         player_.deletion.deleteWhenIdle(w);
     }
+}
+
+bool frmMenu::hasKeyboard() const {
+    return isActiveWindow() || (windowHandle() && QGuiApplication::focusWindow() == windowHandle());
+}
+
+void frmMenu::takeKeyboardBack() {
+    activateWindow();
+    // Hiding took the window off the toolkit's list as the active one, while the display may
+    // have kept the keyboard on it all along: then no activation is reported when it shows
+    // again, and without one no button would be told that it has the keyboard.
+    if (!isActiveWindow() && QGuiApplication::focusWindow() == windowHandle()) QApplication::setActiveWindow(this);
 }
 
 bool frmMenu::isRetired(const QObject* watched) const {
@@ -457,11 +478,6 @@ void frmMenu::keyPressEvent(QKeyEvent* event) {
     // A key the window itself receives; a button's own keys are taken in buttonEvent.
     player_.keys.press(event->key(), event->timestamp(), event->isAutoRepeat());
     QWidget::keyPressEvent(event);
-}
-
-void frmMenu::keyReleaseEvent(QKeyEvent* event) {
-    player_.keys.release(event->key(), event->timestamp(), event->isAutoRepeat());
-    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace brisvan

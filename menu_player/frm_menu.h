@@ -28,8 +28,9 @@ struct PlayerState {
     QString driveRoot;  // mount point of the player's drive
     // Windows and buttons are deleted through this, once no handler lets events through.
     DeferredDeletion deletion{};
-    // The keys held down, whichever window the keyboard is on.
+    // The keys held down, whichever window the keyboard is on; every release reaches them.
     HeldKeys keys{};
+    KeyReleases releases{keys};
 };
 
 // The property of a picture button holding the path of the image its last state change loaded.
@@ -92,7 +93,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,6 +103,7 @@ private:
     int CaptionAni = 0;
     int Twipp = 15;
     QString LoadedBy;
+    bool disablesOpener_ = false;  // the opener stays disabled while this window is open
     long long LaunchedProcess = 0;
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
@@ -133,12 +134,20 @@ private:
     bool isRetired(const QObject* watched) const;
     // The keyboard goes to the button that had it last, or the default button.
     void focusMenuButton();
+    // The window has the keyboard: for the toolkit, or for the display while the toolkit thinks
+    // otherwise (see takeKeyboardBack).
+    bool hasKeyboard() const;
+    // A window shown again after a load takes back the keyboard it had when the load hid it.
+    void takeKeyboardBack();
     void addButton(int n, const PlayerButton& b);
     void refreshClock();
     void fitClock();
     void captionTick();
     void pointerMoved(QPoint pos);
-    void enableOpener();
+    // The window that opened this one (LoadedBy) is enabled again, or disabled again when this
+    // one stays open after all.
+    void enableOpener(bool enabled);
+    LoadOutcome keepOpenerDisabled();
 
     void connectButtonTimers();
     bool buttonEvent(int index, QEvent* event);

@@ -123,9 +123,13 @@ void frmMenu::runMenuAction(int index) {
     const PlayerButton& b = menu_.buttons[static_cast<std::size_t>(index)];
     if (b.ExitMenu == 1) {
         IsReady = false;
-        enableOpener();
+        enableOpener(true);
         letEventsThrough();
-        if (closed_) return;
+        // A click let through may have loaded another menu: the window stays with it.
+        if (!watch.sameMenu()) {
+            keepOpenerDisabled();
+            return;
+        }
         hide();
         // The player ends once this window is gone; the end is queued, so say it first.
         ending_ = true;
@@ -144,6 +148,7 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
     auto* w = new frmMenu(player_);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->LoadedBy = tag_;
+    w->disablesOpener_ = disableOpener;
     // Whatever ends the player in the new window ends it here too.
     connect(w, &frmMenu::playerEnds, this, &frmMenu::playerEnds);
     if (w->Load() != LoadOutcome::Shown) return nullptr;
@@ -184,8 +189,11 @@ void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuO
         LoadMenuFile(menu);
     else
         openMenuWindow(menu, how.disableOpener);
+    // The change sound is the window's as it stands after the load: closed meanwhile, or showing
+    // another menu loaded by a click let through, it plays none.
+    const MenuWatch loaded(this);
     letEventsThrough();
-    if (how.changeSound) playSync(change);
+    if (how.changeSound && loaded.sameMenu()) playSync(change);
 }
 
 void frmMenu::watchLaunched() {

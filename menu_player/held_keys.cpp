@@ -1,5 +1,8 @@
 #include "held_keys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace brisvan {
 
 bool HeldKeys::press(int key, unsigned long time, bool marked) {
@@ -18,6 +21,23 @@ void HeldKeys::release(int key, unsigned long time, bool marked) {
     if (!marked) k.down = false;
     k.released = true;
     k.lastRelease = time;
+}
+
+KeyReleases::KeyReleases(HeldKeys& keys) : keys_(keys) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+KeyReleases::~KeyReleases() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool KeyReleases::eventFilter(QObject* watched, QEvent* event) {
+    // A release goes to a window first and then on to its widgets: seen twice, it counts once.
+    if (event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        keys_.release(key->key(), key->timestamp(), key->isAutoRepeat());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace brisvan

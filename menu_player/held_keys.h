@@ -1,5 +1,6 @@
 #pragma once
 // Telling a key's own press from the presses its keyboard repeats while it is held.
+#include <QObject>
 #include <unordered_map>
 
 namespace brisvan {
@@ -28,6 +29,24 @@ private:
         unsigned long lastRelease = 0;
     };
     std::unordered_map<int, Key> keys_;
+};
+
+// Tells the held keys of every key release the application receives, whichever window or widget
+// it goes to: a window a load has hidden, an opener a sub-menu window has disabled (whose
+// widgets never see their keys), a message box. Without it a key let go there would stay down,
+// and its next press would be taken for a repeat.
+class KeyReleases final : public QObject {
+public:
+    explicit KeyReleases(HeldKeys& keys);
+    ~KeyReleases() override;
+    KeyReleases(const KeyReleases&) = delete;
+    KeyReleases& operator=(const KeyReleases&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    HeldKeys& keys_;
 };
 
 }  // namespace brisvan

@@ -2,6 +2,9 @@
 // window's own event passes in the middle of its handlers, with the server's time stamps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -12,6 +15,7 @@
 #include "support/display_input.h"
 #include "support/qt_messages.h"
 #include "support/waiting.h"
+#include "support/watching_pump.h"
 
 using namespace brisvan;
 using playertest::Block;
@@ -73,7 +77,7 @@ TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
         {"a third of a second", 330, false, "B.mnu"},
         {"a second", 1000, false, "A.mnu"},
         {"a twentieth of a second, queued together", 50, true, "B.mnu"},
-        {"a second, queued together", 1000, true, ""},
+        {"a second, queued together", 1000, true, "A.mnu"},
     };
     for (const Case& c : cases) {
         QPointer<frmMenu> w = openActive("A.mnu");
@@ -83,10 +87,7 @@ TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
         input.click(w, pagingSpot());
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(w) << c.name;
-        if (!c.shown.isEmpty()) {
-            EXPECT_EQ(w->tag(), c.shown) << c.name;
-        }
-        expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+        expectShowsWhole(w, c.shown, c.shown == "A.mnu" ? 2 : 3);
         EXPECT_TRUE(launchedTargets().empty()) << c.name;
         delete w.data();
         input.advance(5000);
@@ -116,16 +117,34 @@ TEST_F(DeliveredInputTest, AClickDuringTheLoadItsFirstClickStartedLandsOnTheNewM
 TEST_F(DeliveredInputTest, PagingAtAnySpeedKeepsPlaying) {
     pagingMenus();
     QPointer<frmMenu> w = openActive("A.mnu");
+    // The menu shown after the clicks and keys let through since `before` runs: each run of the
+    // paging button plays the click sound and turns the page.
+    const auto clickSounds = [&] {
+        const std::vector<QString> names = playedNames();
+        return std::count(names.begin(), names.end(), "click.wav");
+    };
+    const auto expectTurnedOncePerRun = [&](const QString& from, qsizetype before) {
+        const qsizetype runs = clickSounds() - before;
+        EXPECT_GT(runs, 0);
+        const QString other = from == "A.mnu" ? "B.mnu" : "A.mnu";
+        const QString shown = runs % 2 ? other : from;
+        expectShowsWhole(w, shown, shown == "A.mnu" ? 2 : 3);
+    };
     for (unsigned long gap : {10ul, 60ul, 250ul, 450ul, 700ul}) {
+        SCOPED_TRACE(gap);
+        const QString from = w->tag();
+        const qsizetype before = clickSounds();
         for (int i = 0; i < 6; ++i) {
             input.click(w, pagingSpot());
             input.advance(gap);
         }
         testkit::DisplayInput::deliver();
-        ASSERT_TRUE(w) << gap;
-        expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+        ASSERT_TRUE(w);
+        expectTurnedOncePerRun(from, before);
     }
     // Enter on the paging button, pressed and released again and again.
+    const QString from = w->tag();
+    const qsizetype before = clickSounds();
     for (int i = 0; i < 8; ++i) {
         const int paging = w->tag() == "A.mnu" ? 1 : 2;
         picButton(*w, paging)->setFocus();
@@ -137,7 +156,7 @@ TEST_F(DeliveredInputTest, PagingAtAnySpeedKeepsPlaying) {
     }
     testkit::DisplayInput::deliver();
     ASSERT_TRUE(w);
-    expectShowsWhole(w, w->tag(), w->tag() == "A.mnu" ? 2 : 3);
+    expectTurnedOncePerRun(from, before);
     EXPECT_TRUE(launchedTargets().empty());
     EXPECT_EQ(qt.warnings, QStringList{});
 }
@@ -191,7 +210,8 @@ TEST_F(DeliveredInputTest, ClickingBackTwiceThenExitEndsThePlayerOnce) {
 // and the toolkit marks only those it finds already queued; these are left unmarked.
 TEST_F(DeliveredInputTest, AHeldKeyRunsItsButtonOncePerPress) {
     folder.menu("m.mnu", Layout().line(),
-                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12))});
+                {button("http://one", 0), button("http://two", 0, buttonLine(20, 0, 0, 0, 0, 12)),
+                 button("http://three", 40)});
     QPointer<frmMenu> w = openActive("m.mnu");
     struct Case {
         const char* name;
@@ -223,11 +243,12 @@ TEST_F(DeliveredInputTest, AHeldKeyRunsItsButtonOncePerPress) {
         }
         EXPECT_EQ(launchedTargets(), (std::vector<QString>{c.target, c.target})) << c.name;
     }
-    // Arrows repeat: each repeat moves the focus on.
+    // Arrows repeat: each repeat moves the keyboard on, five moves over three buttons.
     picButton(*w, 0)->setFocus();
-    input.holdKey(Qt::Key_Right, {}, 3);
+    input.holdKey(Qt::Key_Right, {}, 4);
     testkit::DisplayInput::deliver();
-    EXPECT_EQ(w->focusButton(), 0);  // four moves over two buttons
+    EXPECT_EQ(w->focusButton(), 2);
+    EXPECT_TRUE(picButton(*w, 2)->hasFocus());
 }
 
 // Enter held on a "next page" button: the page turns once, and the repeats that reach the new
@@ -289,4 +310,180 @@ TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
     key(Qt::Key_Left);
     key(Qt::Key_Return, "\r");
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m2", "http://m0", "http://m2"}));
+}
+
+// A key pressed again soon after a press that loaded a menu: the first press's release came
+// while the load had the window hidden, or went to the opener a new sub-menu window disabled.
+// Each press of its own runs once.
+TEST_F(DeliveredInputTest, AQuickSecondPressAfterAPressThatLoadedAMenuRuns) {
+    folder.dir.write("click.wav", "RIFF");
+    folder.menu("M.mnu", Layout().line(), {button("S.mnu", 0), button("http://m1", 20)});
+    folder.menu("S.mnu", Layout().line(), {button("http://s0", 0), button("http://s1", 20)});
+    struct Case {
+        const char* name;
+        QString first;           // the menu shown first
+        QString defaultButton;   // of the first menu
+        Qt::Key key;
+        QString text;
+        unsigned long gapMs;     // from the first release to the second press
+        QString shown;           // the menu that has the keyboard for the second press
+        QString runs;
+    };
+    const Case cases[] = {
+        {"Enter on a next-page button, again 0.3 s later", "A.mnu", "01", Qt::Key_Return, "\r", 300, "B.mnu", "http://b0"},
+        {"Enter on a next-page button, again 0.5 s later", "A.mnu", "01", Qt::Key_Return, "\r", 500, "B.mnu", "http://b0"},
+        {"Enter on a next-page button, again 0.8 s later", "A.mnu", "01", Qt::Key_Return, "\r", 800, "B.mnu", "http://b0"},
+        {"the digit that turned the page, again 0.4 s later", "A.mnu", "00", Qt::Key_2, "2", 400, "B.mnu", "http://b1"},
+        {"the digit that opened a sub-menu window, again 0.4 s later", "M.mnu", "00", Qt::Key_1, "1", 400, "S.mnu",
+         "http://s0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pagingMenus(c.defaultButton);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> w = openActive(c.first);
+        // The key comes up while the click sound plays: its release waits behind the load.
+        bool released = false;
+        sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound&) {
+            if (std::exchange(released, true)) return;
+            input.advance(90);
+            input.keyRelease(c.key, c.text);
+        };
+        input.keyPress(c.key, c.text);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(released);
+        frmMenu* shown = windowShowing(c.shown);
+        expectShowsWhole(shown, c.shown, shown && c.shown == "B.mnu" ? 3 : 2);
+        EXPECT_TRUE(launchedTargets().empty());
+        input.advance(c.gapMs);
+        input.keyPress(c.key, c.text);
+        input.advance(90);
+        input.keyRelease(c.key, c.text);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{c.runs});
+        sound.sound.whilePlaying = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// A menu loaded in place gives the keyboard to its default button, which shows its active image;
+// the arrows move on from the button that has the keyboard, as they do in the menu opened first.
+TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKeyboard) {
+    std::vector<Block> main;
+    for (int i = 0; i < 4; ++i) main.push_back(button(QStringLiteral("http://m%1").arg(i), 10 * i));
+    main.push_back(button("T.mnu", 40, buttonLine(40, 0, 0, 1)));
+    folder.menu("brisvan.mnu", Layout().line(), main);
+    folder.menu("T.mnu", Layout().line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
+    const auto key = [&](Qt::Key k, const QString& text = {}) {
+        input.keyPress(k, text);
+        input.advance(60);
+        input.keyRelease(k, text);
+        input.advance(200);
+        testkit::DisplayInput::deliver();
+    };
+    const auto expectKeyboardOn = [&](const frmMenu& w, int index) {
+        EXPECT_EQ(w.focusButton(), index);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(picButton(w, i)->hasFocus(), i == index) << "button " << i;
+        EXPECT_EQ(playertest::pixelOf(picButton(w, index)), playertest::kActive);
+    };
+    for (const bool loadedInPlace : {false, true}) {
+        SCOPED_TRACE(loadedInPlace ? "loaded in place" : "opened first");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> w = openActive(loadedInPlace ? "brisvan.mnu" : "T.mnu");
+        if (loadedInPlace) {
+            input.click(w, {41, 1});
+            input.advance(300);
+            // The pointer leaves the buttons, as it does when the user reaches for the keys.
+            input.move(w, {100, 30});
+            testkit::DisplayInput::deliver();
+        }
+        expectShowsWhole(w, "T.mnu", 3);
+        expectKeyboardOn(*w, 0);
+        key(Qt::Key_Down);
+        expectKeyboardOn(*w, 1);
+        key(Qt::Key_Down);
+        expectKeyboardOn(*w, 2);
+        key(Qt::Key_Return, "\r");
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t2"});
+        delete w.data();
+        input.advance(5000);
+    }
+}
+
+// A menu that cannot be found closes its window after its message, unless a click let through
+// meanwhile loaded another menu into the window.
+TEST_F(DeliveredInputTest, AMissingMenuLeavesAMenuLoadedWhileItsMessageShowed) {
+    pagingMenus();
+    folder.menu("A.mnu", Layout().line(),
+                {button("missing.mnu", 0, buttonLine(0, 0, 0, 1)), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
+    QPointer<frmMenu> w = openActive("A.mnu");
+    ui.ui.onCall = [&](const platform::fakes::UiCall&) {
+        input.advance(400);
+        input.click(w, pagingSpot());
+    };
+    input.click(w, {1, 1});
+    testkit::DisplayInput::deliver();
+    ASSERT_EQ(ui.ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.ui.messageTexts()[0].startsWith("Menu Definition File not found:"));
+    ASSERT_TRUE(w);
+    expectShowsWhole(w, "B.mnu", 3);
+    EXPECT_TRUE(w->isOpen());
+}
+
+// An exit lets events through before it closes the window: a click that loads another menu into
+// the window meanwhile keeps the window, and the player goes on.
+TEST_F(DeliveredInputTest, AnExitLeavesAMenuLoadedWhileItRan) {
+    pagingMenus();
+    folder.menu("A.mnu", Layout().line(),
+                {button("http://x", 0, buttonLine(0, 0, 0, 1)), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
+    QPointer<frmMenu> w = openActive("A.mnu");
+    int ends = 0;
+    QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
+    // The user clicks the next-page button while the exit runs: the window is no longer ready
+    // for input and still shows.
+    bool clicked = false;
+    const testkit::WatchingPump hand(
+        [&] {
+            if (clicked || !w || w->isReady() || !w->isVisible() || w->tag() != "A.mnu") return;
+            clicked = true;
+            input.advance(400);
+            input.click(w, pagingSpot());
+        },
+        testkit::WatchingPump::When::BeforePass);
+    input.click(w, {1, 1});
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://x"});
+    ASSERT_TRUE(w);
+    expectShowsWhole(w, "B.mnu", 3);
+    EXPECT_TRUE(w->isOpen());
+    EXPECT_EQ(ends, 0);
+}
+
+// The change sound of a menu loaded in place belongs to its window: when a click let through
+// after the load closes the window, it is not played.
+TEST_F(DeliveredInputTest, NoChangeSoundAfterTheWindowClosed) {
+    pagingMenus();
+    folder.dir.write("exit.wav", "RIFF");
+    folder.menu("B.mnu", Layout().line(),
+                {button("http://b0", 0), button("http://b1", 40), button("", 0, buttonLine(20, 0, 0, 1))});
+    QPointer<frmMenu> w = openActive("A.mnu");
+    // A second click on the same spot while the first click's sound plays: it lands on the new
+    // menu's exit button.
+    bool queued = false;
+    sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound&) {
+        if (std::exchange(queued, true)) return;
+        input.advance(600);
+        input.click(w, pagingSpot());
+    };
+    input.click(w, pagingSpot());
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return w.isNull(); }));
+    const std::vector<QString> played = playedNames();
+    const auto exitAt = std::find(played.begin(), played.end(), "exit.wav");
+    ASSERT_NE(exitAt, played.end());
+    EXPECT_EQ(std::find(exitAt, played.end(), "change.wav"), played.end());
 }

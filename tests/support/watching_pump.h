@@ -1,7 +1,9 @@
 #pragma once
-// An event pump that runs an action after every pass, for as long as it lives: a test's way of
-// pressing Cancel, closing a window or looking at the state in the middle of a long command.
+// An event pump that runs an action with every pass, for as long as it lives: a test's way of
+// pressing Cancel, closing a window or looking at the state in the middle of a long command, or
+// of giving input at the moment a pass lets it through.
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <functional>
 #include <utility>
 
@@ -11,18 +13,27 @@ namespace testkit {
 
 class WatchingPump final : public platform::EventPump {
 public:
-    explicit WatchingPump(std::function<void()> action)
-        : action_(std::move(action)), previous_(platform::installEventPump(this)) {}
+    // After the pass: what the action does waits for the next one. Before it: the pass lets it
+    // through.
+    enum class When { AfterPass, BeforePass };
+
+    explicit WatchingPump(std::function<void()> action, When when = When::AfterPass)
+        : action_(std::move(action)), when_(when), previous_(platform::installEventPump(this)) {}
     ~WatchingPump() override { platform::installEventPump(previous_); }
     WatchingPump(const WatchingPump&) = delete;
     WatchingPump& operator=(const WatchingPump&) = delete;
-    void pump() override {
-        QCoreApplication::processEvents();
-        action_();
-    }
+    void pump() override { pass(QEventLoop::AllEvents); }
+    void pumpExceptInput() override { pass(QEventLoop::ExcludeUserInputEvents); }
 
 private:
+    void pass(QEventLoop::ProcessEventsFlags flags) {
+        if (when_ == When::BeforePass) action_();
+        QCoreApplication::processEvents(flags);
+        if (when_ == When::AfterPass) action_();
+    }
+
     std::function<void()> action_;
+    When when_;
     platform::EventPump* previous_ = nullptr;
 };
 
