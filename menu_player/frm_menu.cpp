@@ -184,8 +184,11 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         return lastLoad_ = LoadOutcome::Closed;
     }
 
-    // Hidden, the window loses the keyboard; shown again, it takes it back.
-    keptKeyboard_ = keptKeyboard_ || hasKeyboard();
+    // A menu loaded into a window on show answers the user's click or key there, whether or not
+    // the toolkit took the window for the active one (without a window manager the keys go to
+    // the window under the pointer). Hidden, the window loses the keyboard; shown again, it
+    // takes it.
+    keptKeyboard_ = keptKeyboard_ || isVisible();
     hide();
     IsReady = false;
     picAcc->hide();
@@ -305,10 +308,6 @@ void frmMenu::retireButtons() {
         retired_.append(w);
         player_.deletion.deleteWhenIdle(w);
     }
-}
-
-bool frmMenu::hasKeyboard() const {
-    return isActiveWindow() || (windowHandle() && QGuiApplication::focusWindow() == windowHandle());
 }
 
 void frmMenu::takeKeyboardBack() {

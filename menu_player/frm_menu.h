@@ -134,10 +134,7 @@ private:
     bool isRetired(const QObject* watched) const;
     // The keyboard goes to the button that had it last, or the default button.
     void focusMenuButton();
-    // The window has the keyboard: for the toolkit, or for the display while the toolkit thinks
-    // otherwise (see takeKeyboardBack).
-    bool hasKeyboard() const;
-    // A window shown again after a load takes back the keyboard it had when the load hid it.
+    // A window shown again after a load in place takes the keyboard.
     void takeKeyboardBack();
     void addButton(int n, const PlayerButton& b);
     void refreshClock();
@@ -152,6 +149,10 @@ private:
     void connectButtonTimers();
     bool buttonEvent(int index, QEvent* event);
     bool buttonKey(int index, QKeyEvent* event);
+    // The keyboard goes to button `index` and the button knows it (FocusBtn, its active image).
+    void giveKeyboardTo(int index);
+    // A button got the keyboard: the focused button's record, and hovering it.
+    void buttonGotFocus(int index);
     void shortcutClicked(int index);
     void animationTick();
     void watchLaunched();
@@ -174,7 +175,7 @@ private:
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
     bool closed_ = false;  // the window has closed; it is deleted once idle
-    bool keptKeyboard_ = false;  // the window had the keyboard when a load hid it
+    bool keptKeyboard_ = false;  // the window was on show when a load hid it
     QList<QPointer<QWidget>> retired_;
     bool RgnApplied = false;
     bool painted_ = false;  // the window has painted once; the clock is measured from then on

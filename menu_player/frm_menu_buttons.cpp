@@ -160,8 +160,22 @@ void frmMenu::animationTick() {
 void frmMenu::shortcutClicked(int index) {
     const MenuWatch watch(this);
     // Taking the focus hovers the button, which lets events through.
-    if (index < picButton.size()) picButton.at(index)->setFocus();
+    giveKeyboardTo(index);
     if (watch.sameMenu()) RunButton(index);
+}
+
+void frmMenu::giveKeyboardTo(int index) {
+    if (index < 0 || index >= picButton.size()) return;
+    picButton.at(index)->setFocus();
+    // The toolkit tells a button that it got the keyboard only in the window it takes for the
+    // active one; without a window manager the keys may reach another (the one under the
+    // pointer). The button is then recorded and lit here, as its focus would.
+    if (FocusBtn != index) buttonGotFocus(index);
+}
+
+void frmMenu::buttonGotFocus(int index) {
+    FocusBtn = index;
+    HoverButton(FocusBtn);
 }
 
 bool frmMenu::buttonEvent(int index, QEvent* event) {
@@ -193,8 +207,7 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         return true;
     }
     case QEvent::FocusIn:
-        FocusBtn = index;
-        HoverButton(FocusBtn);
+        buttonGotFocus(index);
         return false;
     case QEvent::ShortcutOverride: {
         // A key with Alt is a shortcut, taken by the shortcut button unless it is a repeat of a
@@ -215,15 +228,16 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     if (last < 0) return false;
     switch (ke->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up: {
-        const int to = FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1;
-        if (to < picButton.size()) picButton.at(to)->setFocus();
-        return true;
-    }
+    case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down: {
-        const int to = FocusBtn >= last || FocusBtn < 0 ? 0 : FocusBtn + 1;
-        if (to < picButton.size()) picButton.at(to)->setFocus();
+        // The key came to the button that has the keyboard, whether or not it was told so.
+        if (FocusBtn != index) buttonGotFocus(index);
+        const bool back = ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Up;
+        if (back)
+            giveKeyboardTo(FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1);
+        else
+            giveKeyboardTo(FocusBtn >= last || FocusBtn < 0 ? 0 : FocusBtn + 1);
         return true;
     }
     default: break;
@@ -246,7 +260,7 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     }
     const int target = text.at(0).unicode() - '1';
     if (target <= last && target < picButton.size()) {
-        picButton.at(target)->setFocus();
+        giveKeyboardTo(target);
         letEventsThrough();
     }
     if (watch.sameMenu()) RunButton(target);

@@ -487,3 +487,39 @@ TEST_F(DeliveredInputTest, NoChangeSoundAfterTheWindowClosed) {
     ASSERT_NE(exitAt, played.end());
     EXPECT_EQ(std::find(exitAt, played.end(), "change.wav"), played.end());
 }
+
+// Without a window manager the keys reach the menu under the pointer while the toolkit takes
+// another window, or none, for the active one, and tells no button that it has the keyboard:
+// the arrows still move from the button the keys reach, and light the button they move to.
+TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTakenForTheActiveOne) {
+    folder.menu("T.mnu", Layout().line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
+    QPointer<frmMenu> w = open("T.mnu");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->isActiveWindow());
+    input.keysTo(w);
+    const auto key = [&](Qt::Key k, const QString& text = {}) {
+        input.keyPress(k, text);
+        input.advance(60);
+        input.keyRelease(k, text);
+        input.advance(200);
+        testkit::DisplayInput::deliver();
+    };
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->focusButton(), 1);
+    EXPECT_EQ(playertest::pixelOf(picButton(*w, 1)), playertest::kActive);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->focusButton(), 2);
+    EXPECT_EQ(playertest::pixelOf(picButton(*w, 2)), playertest::kActive);
+    EXPECT_EQ(playertest::pixelOf(picButton(*w, 1)), playertest::kUp);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t2"});
+    // A digit, then the arrow after it.
+    key(Qt::Key_1, "1");
+    key(Qt::Key_Left);
+    EXPECT_EQ(w->focusButton(), 2);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://t2", "http://t0", "http://t2"}));
+}

@@ -37,12 +37,18 @@ void DisplayInput::click(QWidget* on, QPoint at) {
     release(on, at);
 }
 
+void DisplayInput::key(int type, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged) {
+    QWindow* window = keysTo_ ? keysTo_->window()->windowHandle() : nullptr;
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, time_, static_cast<QEvent::Type>(type), key, modifiers, text,
+                                                   flagged);
+}
+
 void DisplayInput::keyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged) {
-    QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, time_, QEvent::KeyPress, key, modifiers, text, flagged);
+    this->key(QEvent::KeyPress, key, text, modifiers, flagged);
 }
 
 void DisplayInput::keyRelease(int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged) {
-    QWindowSystemInterface::handleKeyEvent<Queued>(nullptr, time_, QEvent::KeyRelease, key, modifiers, text, flagged);
+    this->key(QEvent::KeyRelease, key, text, modifiers, flagged);
 }
 
 void DisplayInput::holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers) {

@@ -25,6 +25,10 @@ public:
     // A press, and its release 20 ms later; the clock then stands at the release.
     void click(QWidget* on, QPoint at);
 
+    // Without a window manager the server sends the keys to the window under the pointer until a
+    // window takes the keyboard itself: keys then go to `window` (its widget with the keyboard),
+    // whichever window the toolkit takes for the active one. Null: the window that has it.
+    void keysTo(QWidget* window) { keysTo_ = window; }
     // A key going down or up in the window that holds the keyboard when the event is delivered.
     // `flagged` is the toolkit's own repeat mark, which it sets on some repeats only.
     void keyPress(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool flagged = false);
@@ -41,6 +45,8 @@ public:
 private:
     unsigned long time_ = 1'000'000;
     Qt::MouseButtons held_;
+    QWidget* keysTo_ = nullptr;
+    void key(int type, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged);
     void mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type);
 };
 
