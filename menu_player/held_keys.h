@@ -5,16 +5,14 @@
 
 namespace brisvan {
 
-// The X server sends each repeat of a held key as a release and a press with one time stamp, and
-// the toolkit marks a repeat only when it finds the press already queued behind the release, so
-// the mark alone misses many. A press is a repeat when it is marked, when it comes at the moment
-// of the key's last release, or when the key is still down from a press less than a repeat's
-// longest gap before (its release went to another program, or was never seen).
+// The X server sends each repeat of a held key as a release and a press with one time stamp to
+// the window that has the keyboard, and the toolkit marks a repeat only when it finds the press
+// already queued behind the release, so the mark alone misses many. A press is a repeat when it
+// is marked or comes at the moment of the key's last release. A press after a release that went
+// to another program (while a load had the window hidden) is the key's own. Without time stamps
+// (events the program makes itself) a press while the key is still down is a repeat.
 class HeldKeys {
 public:
-    // The longest time between two presses of a held key, its first repeat's delay included.
-    static constexpr unsigned long kLongestRepeatGapMs = 1000;
-
     // A key going down at `time` (the event's time stamp in milliseconds, 0 when it has none);
     // `marked` when the toolkit marks it as a repeat. True when it is the key's own press.
     bool press(int key, unsigned long time, bool marked);
@@ -24,7 +22,6 @@ public:
 private:
     struct Key {
         bool down = false;
-        unsigned long lastPress = 0;
         bool released = false;
         unsigned long lastRelease = 0;
     };

@@ -328,8 +328,11 @@ TEST_F(DeliveredInputTest, AQuickSecondPressAfterAPressThatLoadedAMenuRuns) {
         unsigned long gapMs;     // from the first release to the second press
         QString shown;           // the menu that has the keyboard for the second press
         QString runs;
+        bool releaseReaches = true;  // else it went to another program while the load hid the window
     };
     const Case cases[] = {
+        {"Enter on a next-page button whose release went elsewhere, again 0.5 s later", "A.mnu", "01", Qt::Key_Return,
+         "\r", 500, "B.mnu", "http://b0", false},
         {"Enter on a next-page button, again 0.3 s later", "A.mnu", "01", Qt::Key_Return, "\r", 300, "B.mnu", "http://b0"},
         {"Enter on a next-page button, again 0.5 s later", "A.mnu", "01", Qt::Key_Return, "\r", 500, "B.mnu", "http://b0"},
         {"Enter on a next-page button, again 0.8 s later", "A.mnu", "01", Qt::Key_Return, "\r", 800, "B.mnu", "http://b0"},
@@ -347,7 +350,7 @@ TEST_F(DeliveredInputTest, AQuickSecondPressAfterAPressThatLoadedAMenuRuns) {
         sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound&) {
             if (std::exchange(released, true)) return;
             input.advance(90);
-            input.keyRelease(c.key, c.text);
+            if (c.releaseReaches) input.keyRelease(c.key, c.text);
         };
         input.keyPress(c.key, c.text);
         testkit::DisplayInput::deliver();
