@@ -58,6 +58,14 @@ protected:
     }
     // The paging button's spot, in the window.
     static QPoint pagingSpot() { return {21, 1}; }
+    // A key pressed and let go, and what it sets off let through.
+    void key(Qt::Key k, const QString& text = {}) {
+        input.keyPress(k, text);
+        input.advance(60);
+        input.keyRelease(k, text);
+        input.advance(200);
+        testkit::DisplayInput::deliver();
+    }
 };
 
 }  // namespace
@@ -278,13 +286,6 @@ TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
                 {button("http://m0", 0, buttonLine(0, 0, 1, 0, 0, 0, 1)), button("S.mnu", 20), button("http://m2", 40)});
     folder.menu("S.mnu", Layout().line(), {button("brisvan.mnu", 0)});
     QPointer<frmMenu> main = openActive("brisvan.mnu");
-    const auto key = [&](Qt::Key k, const QString& text = {}) {
-        input.keyPress(k, text);
-        input.advance(60);
-        input.keyRelease(k, text);
-        input.advance(200);
-        testkit::DisplayInput::deliver();
-    };
 
     key(Qt::Key_Right);
     EXPECT_EQ(main->focusButton(), 1);
@@ -380,13 +381,6 @@ TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKey
     main.push_back(button("T.mnu", 40, buttonLine(40, 0, 0, 1)));
     folder.menu("brisvan.mnu", Layout().line(), main);
     folder.menu("T.mnu", Layout().line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
-    const auto key = [&](Qt::Key k, const QString& text = {}) {
-        input.keyPress(k, text);
-        input.advance(60);
-        input.keyRelease(k, text);
-        input.advance(200);
-        testkit::DisplayInput::deliver();
-    };
     const auto expectKeyboardOn = [&](const frmMenu& w, int index) {
         EXPECT_EQ(w.focusButton(), index);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(picButton(w, i)->hasFocus(), i == index) << "button " << i;
@@ -503,13 +497,6 @@ TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTak
     QApplication::processEvents();
     ASSERT_FALSE(w->isActiveWindow());
     input.keysTo(w);
-    const auto key = [&](Qt::Key k, const QString& text = {}) {
-        input.keyPress(k, text);
-        input.advance(60);
-        input.keyRelease(k, text);
-        input.advance(200);
-        testkit::DisplayInput::deliver();
-    };
     key(Qt::Key_Down);
     EXPECT_EQ(w->focusButton(), 1);
     EXPECT_EQ(playertest::pixelOf(picButton(*w, 1)), playertest::kActive);
