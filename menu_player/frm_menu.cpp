@@ -154,9 +154,8 @@ void frmMenu::enableOpener(bool enabled) {
     }
 }
 
-frmMenu::LoadOutcome frmMenu::keepOpenerDisabled() {
+void frmMenu::keepOpenerDisabled() {
     if (isOpen() && disablesOpener_) enableOpener(false);
-    return lastLoad_;
 }
 
 frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
@@ -179,7 +178,10 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         enableOpener(true);
         letEventsThrough();
         // A click let through may have loaded another menu: the window stays with it.
-        if (!watch.sameMenu()) return keepOpenerDisabled();
+        if (!watch.sameMenu()) {
+            keepOpenerDisabled();
+            return lastLoad_;
+        }
         close();
         return lastLoad_ = LoadOutcome::Closed;
     }

@@ -144,7 +144,7 @@ private:
     // The window that opened this one (LoadedBy) is enabled again, or disabled again when this
     // one stays open after all.
     void enableOpener(bool enabled);
-    LoadOutcome keepOpenerDisabled();
+    void keepOpenerDisabled();
 
     void connectButtonTimers();
     bool buttonEvent(int index, QEvent* event);

@@ -232,7 +232,7 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     case Qt::Key_Right:
     case Qt::Key_Down: {
         // The key came to the button that has the keyboard, whether or not it was told so.
-        if (FocusBtn != index) buttonGotFocus(index);
+        FocusBtn = index;
         const bool back = ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Up;
         if (back)
             giveKeyboardTo(FocusBtn <= 0 || FocusBtn > last ? last : FocusBtn - 1);
