@@ -121,23 +121,23 @@ frmMenu::LoadOutcome frmMenu::Load() {
 }
 
 void frmMenu::letEventsThrough() {
-    const DeferredDeletion::Pass pass(player_.deletion);
+    const platform::EventPass pass;
     platform::pumpEvents();
 }
 
 void frmMenu::showChanges() {
-    const DeferredDeletion::Pass pass(player_.deletion);
+    const platform::EventPass pass;
     platform::pumpEventsExceptInput();
 }
 
 void frmMenu::say(const QString& text, platform::MsgIcon icon) {
-    const DeferredDeletion::Pass pass(player_.deletion);
+    const platform::EventPass pass;
     platform::ui().message(this, text, platform::MsgButtons::Ok, icon, QString::fromLatin1(kPlayerTitle));
 }
 
 void frmMenu::playSync(const QString& path) {
     if (path.isEmpty()) return;
-    const DeferredDeletion::Pass pass(player_.deletion);
+    const platform::EventPass pass;
     platform::sound().play(path, platform::SoundMode::Sync);
 }
 
@@ -308,7 +308,7 @@ void frmMenu::retireButtons() {
         w->setObjectName(QString());
         w->hide();
         retired_.append(w);
-        player_.deletion.deleteWhenIdle(w);
+        platform::deleteWhenIdle(w);
     }
 }
 
@@ -449,7 +449,7 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     // may still be on its way to the window or one of its buttons.
     if (testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        player_.deletion.deleteWhenIdle(this);
+        platform::deleteWhenIdle(this);
     }
     if (closed_) return;
     // Closed from here on: no window looks for it, and handlers that let events through stop.

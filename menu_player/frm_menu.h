@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "deferred_deletion.h"
 #include "held_keys.h"
 #include "menu_controls.h"
 #include "platform/ui.h"
@@ -26,8 +25,6 @@ struct PlayerState {
     QString PlayerFolder;
     QString PendingMenu;
     QString driveRoot;  // mount point of the player's drive
-    // Windows and buttons are deleted through this, once no handler lets events through.
-    DeferredDeletion deletion{};
     // The keys held down, whichever window the keyboard is on; every release reaches them.
     HeldKeys keys{};
     KeyReleases releases{keys};
@@ -119,7 +116,7 @@ private:
         const frmMenu* window_;
         quint64 loads_;
     };
-    // Each lets events through, as a pass of the player's deferred deletion.
+    // Each lets events through, as a pass of the event pump: nothing is deleted meanwhile.
     void letEventsThrough();
     // Lets events through but the user's input, to show what changed: a press or a key is then
     // never handled in the middle of handling what came before it.

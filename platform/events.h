@@ -1,5 +1,8 @@
 #pragma once
-// Letting pending events run in the middle of a long operation.
+// Letting pending events run in the middle of a long operation, and deleting what those events
+// close only once no handler lets events through.
+
+class QObject;
 
 namespace platform {
 
@@ -11,14 +14,30 @@ public:
     virtual void pumpExceptInput() { pump(); }
 };
 
-// Runs pending events through the installed pump. A pass deletes nothing: whatever asks to be
-// deleted once the event loop comes back while any pass is open (a window closed with
-// Qt::WA_DeleteOnClose, deleteLater) waits until the last pass has ended, because a handler
-// that let the events through may still be delivering an event to it further up the stack.
+// Open while a handler lets events through: a pass over pending events, a message box, a
+// synchronous sound. Whatever asks to be deleted while any pass is open (a window closed with
+// Qt::WA_DeleteOnClose, deleteLater, deleteWhenIdle) is held, because a handler that let the
+// events through may still be delivering an event to it further up the stack.
+class EventPass {
+public:
+    EventPass();
+    ~EventPass();
+    EventPass(const EventPass&) = delete;
+    EventPass& operator=(const EventPass&) = delete;
+};
+
+// Runs pending events through the installed pump, inside a pass.
 void pumpEvents();
-// Runs pending events but the user's input: what a change set off shows, and no press or key
-// is handled in the middle of the event that set the change off.
+// Runs pending events but the user's input, inside a pass: what a change set off shows, and no
+// press or key is handled in the middle of the event that set the change off.
 void pumpEventsExceptInput();
+
+// Deletes the object once no pass is open and the event loop that was running when it was asked
+// for (or when the last pass closed) has control back; never at once, since the caller may be
+// inside an event to it. An object deleted meanwhile is skipped.
+void deleteWhenIdle(QObject* object);
+// Asked for and not deleted yet.
+bool waitingForDeletion(const QObject* object);
 
 // Installs a pump (nullptr restores the application's); returns the one it replaces.
 EventPump* installEventPump(EventPump* pump);

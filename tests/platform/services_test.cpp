@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/ui.h"
 #include "support/waiting.h"
+#include "support/watching_pump.h"
 
 using namespace platform;
 
@@ -99,6 +101,94 @@ TEST(EventPump, APassDeletesNothingAHandlerMayStillUse) {
     QPointer<QObject> plain = new QObject;
     plain->deleteLater();
     EXPECT_TRUE(testkit::waitUntil([&] { return plain.isNull(); }));
+}
+
+// The same, with an event posted to the widget during the pass and still queued as the pass
+// ends: the toolkit drops a second deletion request from an object with events queued, so the
+// deletion must not depend on asking it again.
+TEST(EventPump, AWidgetClosedUnderAPassIsDeletedWithAnEventPostedMeanwhile) {
+    QPointer<QWidget> widget = new ClosesOnAsking;
+    widget->show();
+    const testkit::WatchingPump posting([&] {
+        if (widget) QCoreApplication::postEvent(widget, new QEvent(QEvent::UpdateRequest));
+    });
+    bool ran = false;
+    QTimer::singleShot(0, widget, [&] {
+        QEvent ask(QEvent::User);
+        QCoreApplication::sendEvent(widget, &ask);
+        pumpEvents();
+        ran = true;
+    });
+    EXPECT_TRUE(testkit::waitUntil([&] { return ran; }));
+    EXPECT_TRUE(testkit::waitUntil([&] { return widget.isNull(); }));
+}
+
+// What a pass held back waits until the handler that opened the pass has returned: a loop the
+// handler runs afterwards, as a modal dialog does, deletes nothing.
+TEST(EventPump, WhatAPassHeldWaitsThroughALoopTheHandlerRunsAfterIt) {
+    QPointer<QWidget> widget = new ClosesOnAsking;
+    widget->show();
+    struct Seen {
+        bool ran = false, aliveInLoop = false;
+    } seen;
+    QTimer::singleShot(0, widget, [&] {
+        QEvent ask(QEvent::User);
+        QCoreApplication::sendEvent(widget, &ask);
+        pumpEvents();
+        QEventLoop dialog;
+        QTimer::singleShot(50, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        seen.aliveInLoop = !widget.isNull();
+        seen.ran = true;
+    });
+    EXPECT_TRUE(testkit::waitUntil([&] { return seen.ran && widget.isNull(); }));
+    EXPECT_TRUE(seen.aliveInLoop);
+}
+
+TEST(DeleteWhenIdle, WaitsForTheEventLoopAndForEveryPassToClose) {
+    QPointer<QObject> doomed = new QObject;
+    deleteWhenIdle(doomed);
+    EXPECT_TRUE(doomed);  // never at once: the caller may be inside an event to it
+    EXPECT_TRUE(waitingForDeletion(doomed));
+    EXPECT_TRUE(testkit::waitUntil([&] { return doomed.isNull(); }));
+
+    bool ran = false;
+    struct Alive {
+        bool inInnerPass = false, inOuterPass = false, afterPasses = false;
+    } alive;
+    doomed = new QObject;
+    QTimer::singleShot(0, [&] {
+        {
+            const EventPass outer;
+            deleteWhenIdle(doomed);
+            pumpEvents();
+            alive.inInnerPass = !doomed.isNull();
+            QCoreApplication::processEvents();
+            alive.inOuterPass = !doomed.isNull();
+        }
+        alive.afterPasses = !doomed.isNull();
+        ran = true;
+    });
+    EXPECT_TRUE(testkit::waitUntil([&] { return ran && doomed.isNull(); }));
+    EXPECT_TRUE(alive.inInnerPass);
+    EXPECT_TRUE(alive.inOuterPass);
+    EXPECT_TRUE(alive.afterPasses);
+}
+
+TEST(DeleteWhenIdle, AnObjectDeletedMeanwhileOrAskedForTwiceIsDeletedOnce) {
+    QPointer<QObject> parent = new QObject;
+    QPointer<QObject> child = new QObject(parent);
+    QPointer<QObject> gone = new QObject;
+    // The parent goes first and takes its child with it.
+    deleteWhenIdle(parent);
+    deleteWhenIdle(child);
+    deleteWhenIdle(child);
+    deleteWhenIdle(gone);
+    delete gone.data();
+    EXPECT_TRUE(waitingForDeletion(child));
+    EXPECT_TRUE(testkit::waitUntil([&] { return parent.isNull(); }));
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(waitingForDeletion(child));
 }
 
 TEST(ScreenFacts, FifteenTwipsPerPixelAndAReplaceableScreen) {
