@@ -502,6 +502,36 @@ TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKey
     }
 }
 
+// The pointer rests on the button that turned the page, and a button of the new menu lies under
+// it: moving on it lights that button alone, with its select sound, whether or not the new menu
+// lit a default button of its own.
+TEST_F(DeliveredInputTest, ThePointerOnAButtonAfterALoadInPlaceLightsItAlone) {
+    folder.dir.write("select.wav", "RIFF");
+    for (const QString defBtn : {"00", "99"}) {
+        SCOPED_TRACE(defBtn.toStdString());
+        Layout b;
+        b.defBtn = defBtn;  // 99 names no button
+        folder.menu("A.mnu", Layout().line(), {button("http://a0", 0), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
+        folder.menu("B.mnu", b.line(), {button("http://b0", 0), button("http://b1", 20), button("http://b2", 40)});
+        QPointer<frmMenu> w = openActive("A.mnu");
+        input.move(w, pagingSpot());
+        input.advance(200);
+        input.click(w, pagingSpot());
+        testkit::DisplayInput::deliver();
+        expectShowsWhole(w, "B.mnu", 3);
+        sound.sound.played.clear();
+        input.advance(300);
+        input.move(w, pagingSpot() + QPoint(1, 1));
+        testkit::DisplayInput::deliver();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(playertest::pixelOf(picButton(*w, i)), i == 1 ? playertest::kActive : playertest::kUp)
+                << "button " << i;
+        EXPECT_EQ(playedNames(), std::vector<QString>{"select.wav"});
+        delete w.data();
+        input.advance(5000);
+    }
+}
+
 // A menu that cannot be found closes its window after its message, unless a click let through
 // meanwhile loaded another menu into the window.
 TEST_F(DeliveredInputTest, AMissingMenuLeavesAMenuLoadedWhileItsMessageShowed) {
