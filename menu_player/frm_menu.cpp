@@ -237,12 +237,16 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     update();
     show();
     if (std::exchange(keptKeyboard_, false)) takeKeyboardBack();
+    // The default button alone shows its active image, as if hovered: the next button lit puts it
+    // back to up.
+    LastHover = -1;
     if (const auto d = menu_.layout.DefBtn) {
         QLabel* box = picButton.at(*d);
         const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
         const QPixmap active = pixmapFor(path);
         if (!active.isNull()) box->setPixmap(active);
         box->setProperty(kPictureTag, path);
+        LastHover = *d;
     }
     for (QLabel* b : picButton) b->show();
     letEventsThrough();

@@ -211,10 +211,10 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         return false;
     case QEvent::ShortcutOverride: {
         // A key with Alt is a shortcut, taken by the shortcut button unless it is a repeat of a
-        // held key: that is taken here, where it runs nothing.
+        // held key or comes while the menu loads: that is taken here, where it runs nothing.
         auto* ke = static_cast<QKeyEvent*>(event);
         if (!(ke->modifiers() & Qt::AltModifier)) return false;
-        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat())) return false;
+        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) && IsReady) return false;
         event->accept();
         return true;
     }
@@ -231,6 +231,8 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down: {
+        // While the menu loads the keyboard stays where the load puts it.
+        if (!IsReady) return true;
         // The key came to the button that has the keyboard, whether or not it was told so.
         FocusBtn = index;
         const bool back = ke->key() == Qt::Key_Left || ke->key() == Qt::Key_Up;
@@ -248,8 +250,9 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
     const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8');
     if (!enter && !digit) return false;
-    // One press, one run: the repeats of a held key run nothing.
-    if (!player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat())) return true;
+    // One press, one run: the repeats of a held key run nothing. A press that comes while the menu
+    // loads was meant for the menu shown before: it runs nothing either.
+    if (!player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) || !IsReady) return true;
     const MenuWatch watch(this);
     if (enter) {
         ShowButtonImage(index, 2, false);

@@ -279,6 +279,94 @@ TEST_F(DeliveredInputTest, AKeyHeldAcrossALoadInPlaceRunsNothingInTheNewMenu) {
     EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://b0"});
 }
 
+// A key pressed again while the menu its first press chose loads (a slow disc takes seconds to
+// read it): it comes before the user has seen the new menu, and runs nothing there. The new menu
+// gives its default button the keyboard and lights it alone, and the next press runs it.
+TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
+    folder.dir.write("click.wav", "RIFF");
+    folder.dir.write("change.wav", "RIFF");
+    // Button 0 turns the page to S, button 1 opens S in a window of its own.
+    folder.menu("P.mnu", Layout().line(),
+                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
+    Layout s;
+    s.defBtn = "01";
+    // S's button 0 has the shortcut Alt+A.
+    folder.menu("S.mnu", s.line(),
+                {button("http://s0", 0, buttonLine(0, 0, 0, 0, 0, 11)), button("http://s1", 20), button("http://s2", 40)});
+    struct Case {
+        const char* name;
+        int opener;  // P's button that the first Enter runs
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Enter, in place", 0, Qt::Key_Return, "\r", Qt::NoModifier},
+        {"a digit, in place", 0, Qt::Key_1, "1", Qt::NoModifier},
+        {"a digit of no button, in place", 0, Qt::Key_5, "5", Qt::NoModifier},
+        {"an arrow, in place", 0, Qt::Key_Down, {}, Qt::NoModifier},
+        {"a shortcut, in place", 0, Qt::Key_A, "a", Qt::AltModifier},
+        {"Enter, in a new window", 1, Qt::Key_Return, "\r", Qt::NoModifier},
+        {"a digit, in a new window", 1, Qt::Key_1, "1", Qt::NoModifier},
+        {"an arrow, in a new window", 1, Qt::Key_Up, {}, Qt::NoModifier},
+        {"a shortcut, in a new window", 1, Qt::Key_A, "a", Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        sound.sound.played.clear();
+        QPointer<frmMenu> p = openActive("P.mnu");
+        picButton(*p, c.opener)->setFocus();
+        // The key comes with the first pass of the load that shows S.
+        bool pressed = false;
+        const testkit::WatchingPump hand(
+            [&] {
+                const frmMenu* loading = windowShowing("S.mnu");
+                if (pressed || !loading || loading->isReady()) return;
+                pressed = true;
+                input.advance(100);
+                const bool alt = c.modifiers & Qt::AltModifier;
+                if (alt) input.keyPress(Qt::Key_Alt);
+                input.keyPress(c.key, c.text, c.modifiers);
+                input.advance(60);
+                input.keyRelease(c.key, c.text, c.modifiers);
+                if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+            },
+            testkit::WatchingPump::When::BeforePass);
+        input.keyPress(Qt::Key_Return, "\r");
+        input.advance(60);
+        input.keyRelease(Qt::Key_Return, "\r");
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(pressed);
+        QPointer<frmMenu> shown = windowShowing("S.mnu");
+        expectShowsWhole(shown, "S.mnu", 3);
+        // A shortcut button clicks once its press has shown.
+        EXPECT_TRUE(testkit::waitUntil([&] { return shown && !btnArray(*shown, 0)->isDown(); }));
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));  // the first Enter's
+        ASSERT_TRUE(shown);
+        const auto expectKeyboardOn = [&](int index) {
+            EXPECT_EQ(shown->focusButton(), index);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(picButton(*shown, i)->hasFocus(), i == index) << "button " << i;
+                EXPECT_EQ(playertest::pixelOf(picButton(*shown, i)), i == index ? playertest::kActive : playertest::kUp)
+                    << "button " << i;
+            }
+        };
+        expectKeyboardOn(1);
+        input.advance(300);
+        key(Qt::Key_Return, "\r");
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://s1"});
+        key(Qt::Key_Down);
+        expectKeyboardOn(2);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
 // Going back from a sub-menu, and the end of a watched program, give the keyboard back to the
 // button that had it.
 TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
@@ -373,8 +461,9 @@ TEST_F(DeliveredInputTest, AQuickSecondPressAfterAPressThatLoadedAMenuRuns) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
-// A menu loaded in place gives the keyboard to its default button, which shows its active image;
-// the arrows move on from the button that has the keyboard, as they do in the menu opened first.
+// A menu loaded in place gives the keyboard to its default button, which alone shows its active
+// image; the arrows move on from the button that has the keyboard, as they do in the menu opened
+// first, and light it alone.
 TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKeyboard) {
     std::vector<Block> main;
     for (int i = 0; i < 4; ++i) main.push_back(button(QStringLiteral("http://m%1").arg(i), 10 * i));
@@ -383,8 +472,11 @@ TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKey
     folder.menu("T.mnu", Layout().line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
     const auto expectKeyboardOn = [&](const frmMenu& w, int index) {
         EXPECT_EQ(w.focusButton(), index);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(picButton(w, i)->hasFocus(), i == index) << "button " << i;
-        EXPECT_EQ(playertest::pixelOf(picButton(w, index)), playertest::kActive);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(picButton(w, i)->hasFocus(), i == index) << "button " << i;
+            EXPECT_EQ(playertest::pixelOf(picButton(w, i)), i == index ? playertest::kActive : playertest::kUp)
+                << "button " << i;
+        }
     };
     for (const bool loadedInPlace : {false, true}) {
         SCOPED_TRACE(loadedInPlace ? "loaded in place" : "opened first");
@@ -405,6 +497,36 @@ TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKey
         expectKeyboardOn(*w, 2);
         key(Qt::Key_Return, "\r");
         EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t2"});
+        delete w.data();
+        input.advance(5000);
+    }
+}
+
+// The pointer rests on the button that turned the page, and a button of the new menu lies under
+// it: moving on it lights that button alone, with its select sound, whether or not the new menu
+// lit a default button of its own.
+TEST_F(DeliveredInputTest, ThePointerOnAButtonAfterALoadInPlaceLightsItAlone) {
+    folder.dir.write("select.wav", "RIFF");
+    for (const QString defBtn : {"00", "99"}) {
+        SCOPED_TRACE(defBtn.toStdString());
+        Layout b;
+        b.defBtn = defBtn;  // 99 names no button
+        folder.menu("A.mnu", Layout().line(), {button("http://a0", 0), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
+        folder.menu("B.mnu", b.line(), {button("http://b0", 0), button("http://b1", 20), button("http://b2", 40)});
+        QPointer<frmMenu> w = openActive("A.mnu");
+        input.move(w, pagingSpot());
+        input.advance(200);
+        input.click(w, pagingSpot());
+        testkit::DisplayInput::deliver();
+        expectShowsWhole(w, "B.mnu", 3);
+        sound.sound.played.clear();
+        input.advance(300);
+        input.move(w, pagingSpot() + QPoint(1, 1));
+        testkit::DisplayInput::deliver();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(playertest::pixelOf(picButton(*w, i)), i == 1 ? playertest::kActive : playertest::kUp)
+                << "button " << i;
+        EXPECT_EQ(playedNames(), std::vector<QString>{"select.wav"});
         delete w.data();
         input.advance(5000);
     }
@@ -500,6 +622,7 @@ TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTak
     key(Qt::Key_Down);
     EXPECT_EQ(w->focusButton(), 1);
     EXPECT_EQ(playertest::pixelOf(picButton(*w, 1)), playertest::kActive);
+    EXPECT_EQ(playertest::pixelOf(picButton(*w, 0)), playertest::kUp);  // the default, lit by the load
     key(Qt::Key_Down);
     EXPECT_EQ(w->focusButton(), 2);
     EXPECT_EQ(playertest::pixelOf(picButton(*w, 2)), playertest::kActive);
