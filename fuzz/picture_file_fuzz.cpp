@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // four, kept aside for the decoder's picture): pixels left unwritten would show it.
         QImage again;
         {
-            const platform::fakes::DirtyHeap heap(0xA5, std::size_t((picture.width() + 3) / 4 * 4) * std::size_t(picture.height()));
+            const std::size_t bytes = std::size_t((picture.width() + 3) / 4 * 4) * std::size_t(picture.height());
+            const platform::fakes::DirtyHeap heap(0xA5, bytes);
             again = platform::readPicture(path);
         }
         FUZZ_CHECK(again == picture, QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));

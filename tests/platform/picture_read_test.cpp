@@ -454,8 +454,9 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
         {"rle8 of 1,200 bytes declaring 2,424,836 by 2",
          indexedBitmap(2424836, 2, 8, 1, 256, QByteArray("\xff\x01", 2).repeated(30) + eol +
                                                   QByteArray("\xff\x01", 2).repeated(29) + eob), false},
-        {"rle8 2000 by 1000 whose runs write a sixteenth", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(125, 2000) + eob), true},
-        {"rle8 2000 by 1000 whose runs write less", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(124, 2000) + eob), false},
+        {"rle8 2000 by 1000 whose runs write a sixteenth", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(125, 1000) + eob),
+         true},
+        {"rle8 2000 by 1000 whose runs write less", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(124, 1000) + eob), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -591,7 +592,8 @@ TEST(PictureRead, RunLengthBitmapsThatWriteEveryPixelReadAsTheDecoderReadsThem) 
     for (const bool fourBits : {false, true}) {
         for (const qint32 width : {1, 2, 3, 5, 8, 41, 300}) {
             for (const qint32 height : {1, 3, -3}) {
-                SCOPED_TRACE(QStringLiteral("%1 bits, %2 x %3").arg(fourBits ? 4 : 8).arg(width).arg(height).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 bits, %2 x %3").arg(fourBits ? 4 : 8).arg(width).arg(height).toStdString());
                 const QByteArray bytes = indexedBitmap(width, height, fourBits ? 4 : 8, fourBits ? 2 : 1, 4,
                                                        everyPixelWritten(width, std::abs(height), fourBits, seed));
                 const QString path = dir.write(QStringLiteral("rle.bmp"), bytes);
@@ -603,7 +605,8 @@ TEST(PictureRead, RunLengthBitmapsThatWriteEveryPixelReadAsTheDecoderReadsThem) 
                 EXPECT_EQ(stored.colorTable(), qt.colorTable());
                 ASSERT_EQ(stored.size(), qt.size());
                 for (int y = 0; y < qt.height(); ++y)
-                    ASSERT_EQ(std::memcmp(stored.constScanLine(y), qt.constScanLine(y), std::size_t(width)), 0) << "row " << y;
+                    ASSERT_EQ(std::memcmp(stored.constScanLine(y), qt.constScanLine(y), std::size_t(width)), 0)
+                        << "row " << y;
                 expectSameImage(readPicture(path), qt.convertToFormat(QImage::Format_RGB32));
             }
         }
