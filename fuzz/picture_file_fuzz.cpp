@@ -1,12 +1,14 @@
 // A picture as the designer opens it into a layer, as a browser reads a cached thumbnail, and as
 // the player checks and loads its background and cuts its window to it. No picture is out of
-// proportion to its file, and none comes from a decoder that stopped part-way.
+// proportion to its file, none comes from a decoder that stopped part-way, and none shows memory
+// its decoder left unwritten.
 #include <QImage>
 #include <QImageReader>
 
 #include "fuzz_support.h"
 #include "menu_player/window_shape.h"
 #include "platform/picture_read.h"
+#include "platform/testing/dirty_heap.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         FUZZ_CHECK(!reader.read().isNull(), reader.errorString());
+        // Read again over memory full of another byte (blocks of a byte a pixel, rows padded to
+        // four, kept aside for the decoder's picture): pixels left unwritten would show it.
+        QImage again;
+        {
+            const std::size_t bytes = std::size_t((picture.width() + 3) / 4 * 4) * std::size_t(picture.height());
+            const platform::fakes::DirtyHeap heap(0xA5, bytes);
+            again = platform::readPicture(path);
+        }
+        FUZZ_CHECK(again == picture, QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
     }
     const QImage thumbnail = platform::readPicture(path, QSize(128, 128));
     FUZZ_CHECK(thumbnail.isNull() || (thumbnail.width() <= 128 && thumbnail.height() <= 128), {});

@@ -83,6 +83,13 @@ qint64 product(std::initializer_list<qint64> factors) {
     return saturated ? std::numeric_limits<qint64>::max() : out;
 }
 
+// A picture of no more pixels than this is in proportion to any file: older GIFs give the screen
+// of the display they were made on around a smaller picture, and run-length bitmaps may pass
+// most of their pixels by.
+constexpr qint64 kSmallPicture = 1024 * 1024;
+// Larger pictures are read when their data covers a sixteenth of them at least.
+constexpr int kCoverageShare = 16;
+
 QSize sizeOf(qint64 width, qint64 height) {
     constexpr qint64 kMost = std::numeric_limits<int>::max();
     if (width <= 0 || height <= 0 || width > kMost || height > kMost) return {};
@@ -152,16 +159,22 @@ bool isDecodedKind(quint32 bits, quint32 compression) {
 }
 
 // Walks run-length data as the decoder reads it, from the bottom row up: a run or an absolute
-// run moves along its row, an end of line to the start of the next row, a delta right and up;
-// an end of bitmap stops. Encoders end every row, the last one by an end of line or an end of
-// bitmap: data that stops before the last row (or runs out inside it) is no such file.
-bool runLengthReachesLastRow(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
-    qint64 x = 0, y = 0;
+// run moves along its row, writing it, an end of line to the start of the next row, a delta
+// right and up; an end of bitmap stops. Encoders end every row, the last one by an end of line
+// or an end of bitmap: data that stops before the last row (or runs out inside it) is no such
+// file. What the data passes by is left blank, so a large picture needs runs that write a share
+// of it.
+bool runLengthHoldsPicture(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
+    qint64 x = 0, y = 0, written = 0;
     bool ended = false;
     quint8 pair[2];
+    const auto write = [&](qint64 count) {
+        written += std::clamp<qint64>(width - x, 0, count);
+        x += count;
+    };
     while (y < rows && data.read(pair, 2)) {
         if (pair[0] > 0) {
-            x += pair[0];
+            write(pair[0]);
         } else if (pair[1] == 0) {
             x = 0;
             ++y;
@@ -176,10 +189,12 @@ bool runLengthReachesLastRow(ByteWalk& data, qint64 width, qint64 rows, bool fou
             // An absolute run: its pixels, padded to an even number of bytes.
             const qint64 bytes = fourBits ? (pair[1] + 1) / 2 : pair[1];
             if (!data.skip(bytes + bytes % 2)) break;
-            x += pair[1];
+            write(pair[1]);
         }
     }
-    return y >= rows || (y == rows - 1 && (ended || x >= width));
+    const bool reached = y >= rows || (y == rows - 1 && (ended || x >= width));
+    const qint64 pixels = product({width, rows});
+    return reached && (pixels <= kSmallPicture || written * kCoverageShare >= pixels);
 }
 
 PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
@@ -219,7 +234,8 @@ PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
     const qint64 columns = std::abs(width), rows = std::abs(height);
     if (compression == kRle8 || compression == kRle4) {
         ByteWalk data(in, start);
-        out.whole = dataSize <= available && runLengthReachesLastRow(data, columns, rows, compression == kRle4);
+        out.whole = dataSize <= available && runLengthHoldsPicture(data, columns, rows, compression == kRle4);
+        out.runLength = true;
         return out;
     }
     // Uncompressed rows, each padded to four bytes.
@@ -230,13 +246,9 @@ PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
 
 // ---- GIF
 
-// A screen of no more pixels than this is read whatever its frames cover: older files give
-// the screen of the display they were made on around a smaller picture, and a picture this size
-// is in proportion to any file.
-constexpr qint64 kSmallScreen = 1024 * 1024;
-// Larger screens are read when their frames cover a sixteenth of them at least, measured on a
-// grid of up to 64 by 64 cells (a frame marks the cells it covers whole).
-constexpr int kCoverageGrid = 64, kCoverageShare = 16;
+// A small screen is read whatever its frames cover; a larger one when they cover its share,
+// measured on a grid of up to 64 by 64 cells (a frame marks the cells it covers whole).
+constexpr int kCoverageGrid = 64;
 
 // Passes a run of sub-blocks up to its terminator, adding the data bytes of those the file holds
 // to `bytes`; false when the file ends first.
@@ -297,7 +309,7 @@ PictureHead gifHead(QIODevice& in) {
     if ((screen[4] & 0x80) && !walk.skip(3 << ((screen[4] & 7) + 1))) return out;
     out.whole = true;
     std::optional<GifCoverage> coverage;
-    const auto small = [&] { return width * height <= kSmallScreen; };
+    const auto small = [&] { return width * height <= kSmallPicture; };
     if (width > 0 && height > 0) {
         out.size = sizeOf(width, height);
         if (small()) return out;

@@ -15,18 +15,21 @@ struct PictureHead {
     QByteArray format;
     // The size of the picture the decoder makes, when the headers tell it; invalid otherwise.
     QSize size;
+    // A bitmap of run-length data, which may pass pixels by: the decoder leaves them unwritten.
+    bool runLength = false;
 };
 
 // Reads the structure of the file open in `in` from its first byte (and leaves `in` anywhere),
 // each head as its decoder reads it.
 // A bitmap holds its file header, the whole info header it declares (of a size the decoder
 // reads as declared, pixels of a kind it reads), every row of plain pixels, and run-length data
-// that reaches its last row. A PNG file's chunks fit the file, with compressed data enough for
-// its rows. A GIF holds its screen and colour table, and its frames cover the screen, each with
-// data enough to fill it held in blocks that end inside the file. A JPEG's scan data runs to its
-// end marker, long enough for the blocks it declares. Portable bitmaps, X bitmaps and X pixmaps
-// have heads their decoders can read and hold data for every pixel those declare. Any other file
-// is whole as far as this can tell.
+// that reaches its last row and, for a picture of over a million pixels, writes a sixteenth of
+// it at least. A PNG file's chunks fit the file, with compressed data enough for its rows. A GIF
+// holds its screen and colour table, and its frames cover the screen, each with data enough to
+// fill it held in blocks that end inside the file. A JPEG's scan data runs to its end marker,
+// long enough for the blocks it declares. Portable bitmaps, X bitmaps and X pixmaps have heads
+// their decoders can read and hold data for every pixel those declare. Any other file is whole
+// as far as this can tell.
 PictureHead readPictureHead(QIODevice& in);
 
 }  // namespace platform

@@ -92,8 +92,8 @@ void pointAtFormat(QImageReader& reader, const QByteArray& format) {
     }
 }
 
-// Calls use(reader) with a reader over the open file when it is whole and its picture no larger
-// than `largest`; Readable when it did and use returned true.
+// Calls use(reader, head) with a reader over the open file and its head when it is whole and its
+// picture no larger than `largest`; Readable when it did and use returned true.
 template <class Use>
 PictureCheck withWholeFile(QFile& file, QSize largest, Use&& use) {
     const PictureHead head = readPictureHead(file);
@@ -105,7 +105,22 @@ PictureCheck withWholeFile(QFile& file, QSize largest, Use&& use) {
         const PictureCheck size = checkSize(head.size.isValid() ? head.size : reader.size(), largest);
         if (size != PictureCheck::Readable) return size;
     }
-    return use(reader) ? PictureCheck::Readable : PictureCheck::Unreadable;
+    return use(reader, head) ? PictureCheck::Readable : PictureCheck::Unreadable;
+}
+
+// The decoder writes no pixel that run-length data passes by, and it decodes into the picture it
+// is given when that is of the size and format it makes: given one of colour index 0, the colour
+// of a blank bitmap of its palette, it leaves that there. False when it decodes nothing, makes a
+// picture of its own or one its memory bound refuses.
+bool readRunLength(QImageReader& reader, QSize size, QImage& image) {
+    const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * size.height();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && bytes > limit) return false;
+    image = QImage(size, QImage::Format_Indexed8);
+    if (image.isNull()) return false;
+    image.fill(0);
+    const uchar* blank = image.constBits();
+    return reader.read(&image) && image.constBits() == blank;
 }
 
 // The picture as the file holds it, or why there is none.
@@ -121,7 +136,9 @@ CheckedPicture readCheckedStoredPicture(const QString& path, QSize largest) {
     }
     QImage image;
     // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
-    const PictureCheck check = withWholeFile(file, largest, [&](QImageReader& reader) { return reader.read(&image); });
+    const PictureCheck check = withWholeFile(file, largest, [&](QImageReader& reader, const PictureHead& head) {
+        return head.runLength ? readRunLength(reader, head.size, image) : reader.read(&image);
+    });
     if (check != PictureCheck::Readable) return {{}, check};
     return {image, check};
 }
@@ -156,7 +173,7 @@ PictureCheck checkPicture(const QString& path, QSize largest) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return PictureCheck::Unreadable;
     if (const QByteArray head = plainBitmapIn(file); !head.isEmpty()) return checkSize(plainBitmapSize(head.constData()), largest);
-    return withWholeFile(file, largest, [](QImageReader& reader) { return reader.canRead(); });
+    return withWholeFile(file, largest, [](QImageReader& reader, const PictureHead&) { return reader.canRead(); });
 }
 
 bool isReadablePicture(const QString& path, QSize largest) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QtEndian>
+#include <algorithm>
 
 #include "menufile/button_command.h"
 #include "menufile/menu_file.h"
@@ -491,6 +493,18 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
     f.dir.write("damaged.jpg", testkit::jpegWithUndefinedHuffmanTables(testkit::solidImage({8, 6}, Qt::white)));
     f.dir.write("noise.bmp", QByteArray("no picture at all, only words\r\n").repeated(40));
     f.dir.write("empty.png", QByteArray());
+    // 1,160 bytes: run-length data of deltas alone, which write no pixel of 5000 by 5000.
+    QByteArray deltas(14 + 40 + 1024, '\0');
+    deltas.replace(0, 2, "BM");
+    qToLittleEndian<quint32>(14 + 40 + 1024, deltas.data() + 10);
+    qToLittleEndian<quint32>(40, deltas.data() + 14);
+    qToLittleEndian<qint32>(5000, deltas.data() + 18);
+    qToLittleEndian<qint32>(5000, deltas.data() + 22);
+    qToLittleEndian<quint16>(1, deltas.data() + 26);
+    qToLittleEndian<quint16>(8, deltas.data() + 28);
+    qToLittleEndian<quint32>(1, deltas.data() + 30);
+    for (int row = 0; row < 4999; row += 255) deltas += QByteArray("\0\x02\0", 3) + char(std::min(4999 - row, 255));
+    f.dir.write("deltas.bmp", deltas + QByteArray("\0\x01", 2));
     const QString tooLarge = "Menu background image too large: \n";
     const QString unreadable = "Menu background image could not be read: \n";
     const struct {
@@ -506,6 +520,7 @@ TEST(PlayerReader, ABackgroundLargerThanFourScreensIsRefused) {
         {"damaged.jpg", {}, unreadable},
         {"noise.bmp", {}, unreadable},
         {"empty.png", {}, unreadable},
+        {"deltas.bmp", {}, unreadable},
         {"missing.bmp", {}, "Menu background image not found: \n"},
     };
     for (const auto& c : cases) {

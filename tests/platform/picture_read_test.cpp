@@ -5,12 +5,15 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/picture_read.h"
+#include "platform/testing/dirty_heap.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
@@ -409,8 +412,9 @@ TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
 }
 
 // Run-length data must reach the last row: 64 bytes whose size field is 0 would otherwise
-// decode to 5000 by 5000 pixels. Files as encoders write them, each row ended by an end of
-// line, the last by an end of bitmap (or both), or rows passed by a delta, are read.
+// decode to 5000 by 5000 pixels; and a large picture must be written in proportion to it. Files
+// as encoders write them, each row ended by an end of line, the last by an end of bitmap (or
+// both), or rows passed by a delta, are read.
 TEST(PictureRead, RunLengthDataReachesItsLastRow) {
     testkit::TempFolder dir;
     const QByteArray eol("\0\0", 2), eob("\0\1", 2);
@@ -420,6 +424,13 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
     const QByteArray every8 = rows8[0] + eol + rows8[1] + eol + rows8[2];
     // Two rows of 5 pixels at 4 bits: 1 2 1 2 1; then 3 0 1 as an absolute run and a run of two 2s.
     const QByteArray every4 = QByteArray("\x05\x12", 2) + eol + QByteArray("\0\x03\x30\x10\x02\x22", 6);
+    // Deltas straight up to the given row; rows each of a run of `count` pixels, ended.
+    const auto deltas = [](int row) {
+        QByteArray out;
+        for (; row > 0; row -= 255) out += QByteArray("\0\x02\0", 3) + char(std::min(row, 255));
+        return out;
+    };
+    const auto rowsOf = [&](int count, int rows) { return (QByteArray(1, char(count)) + '\x01' + eol).repeated(rows); };
     const ReadCase cases[] = {
         {"rle8 each row ended, then the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eol + eob), true},
         {"rle8 the last row ended by the end", indexedBitmap(4, 3, 8, 1, 3, every8 + eob), true},
@@ -435,6 +446,17 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
          indexedBitmap(5000, 5000, 8, 1, 1, QByteArray("\x05\0", 2) + eol + eob), false},
         {"rle4 of 64 bytes declaring 5000 by 5000",
          indexedBitmap(5000, 5000, 4, 2, 1, QByteArray("\x05\0", 2) + eol + eob), false},
+        // What the data passes by is palette colour 0: a picture of a million pixels at most is in
+        // proportion to any data, a larger one when its runs write a sixteenth of it at least.
+        {"rle8 of deltas alone declaring 1000 by 1000", indexedBitmap(1000, 1000, 8, 1, 3, deltas(999) + eob), true},
+        {"rle8 of deltas alone declaring 5000 by 5000",
+         indexedBitmap(5000, 5000, 8, 1, 256, deltas(4999) + eob), false},
+        {"rle8 of 1,200 bytes declaring 2,424,836 by 2",
+         indexedBitmap(2424836, 2, 8, 1, 256, QByteArray("\xff\x01", 2).repeated(30) + eol +
+                                                  QByteArray("\xff\x01", 2).repeated(29) + eob), false},
+        {"rle8 2000 by 1000 whose runs write a sixteenth", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(125, 1000) + eob),
+         true},
+        {"rle8 2000 by 1000 whose runs write less", indexedBitmap(2000, 1000, 8, 1, 3, rowsOf(124, 1000) + eob), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,6 +476,141 @@ TEST(PictureRead, RunLengthDataReachesItsLastRow) {
     EXPECT_EQ(two.pixel(0, 0), index[3]);
     EXPECT_EQ(two.pixel(2, 0), index[1]);
     EXPECT_EQ(two.pixel(4, 0), index[2]);
+}
+
+namespace {
+
+// Runs of `count` pixels of one byte (two pixels of 4 bits each), up to 255 pixels a pair.
+QByteArray rleRun(int count, quint8 value) {
+    QByteArray out;
+    for (; count > 0; count -= 255) out.append(char(std::min(count, 255))).append(char(value));
+    return out;
+}
+
+QByteArray rleDelta(quint8 right, quint8 up) { return QByteArray("\0\x02", 2).append(char(right)).append(char(up)); }
+
+// The colour of palette entry k in indexedBitmap's files.
+QRgb paletteColour(int k) { return 0xFF000000u | 0x00102030u * quint32(k + 1); }
+
+// A picture in palette colour 0 with areas (top row first) of other palette colours.
+QImage palettePicture(QSize size, std::initializer_list<std::pair<QRect, int>> areas) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(paletteColour(0));
+    for (const auto& [area, k] : areas)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, paletteColour(k));
+    return image;
+}
+
+}  // namespace
+
+// Run-length data may pass pixels by: an end of line before its row's end, a delta, an end of
+// bitmap before the last pixel. The decoder writes nothing there; they are palette colour 0, as
+// in a blank bitmap, whatever the memory under them held.
+TEST(PictureRead, PixelsRunLengthDataPassesByArePaletteColourZero) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    QByteArray halfRows;
+    for (int row = 0; row < 300; ++row) halfRows += rleRun(150, 1) + eol;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QImage expected;
+    } cases[] = {
+        {"rle8 300 by 2: a delta, a row ended early, the end early",
+         indexedBitmap(300, 2, 8, 1, 3, rleRun(100, 1) + rleDelta(100, 0) + rleRun(50, 2) + eol + rleRun(30, 1) + eob),
+         palettePicture({300, 2}, {{QRect(0, 1, 100, 1), 1}, {QRect(200, 1, 50, 1), 2}, {QRect(0, 0, 30, 1), 1}})},
+        {"rle4 300 by 2: a row ended early, a delta, the end early",
+         indexedBitmap(300, 2, 4, 2, 3, rleRun(200, 0x22) + eol + rleDelta(50, 0) + rleRun(10, 0x11) + eob),
+         palettePicture({300, 2}, {{QRect(0, 1, 200, 1), 2}, {QRect(50, 0, 10, 1), 1}})},
+        {"rle8 300 by 300: every row ended halfway", indexedBitmap(300, 300, 8, 1, 3, halfRows + eob),
+         palettePicture({300, 300}, {{QRect(0, 0, 150, 300), 1}})},
+        {"rle8 64 by 64: rows passed by a delta",
+         indexedBitmap(64, 64, 8, 1, 3, rleRun(64, 1) + eol + rleDelta(10, 62) + rleRun(5, 2) + eob),
+         palettePicture({64, 64}, {{QRect(0, 63, 64, 1), 1}, {QRect(10, 0, 5, 1), 2}})},
+        {"rle8 64 by 64 top-down: rows passed by a delta",
+         indexedBitmap(64, -64, 8, 1, 3, rleRun(64, 1) + eol + rleDelta(10, 62) + rleRun(5, 2) + eob),
+         palettePicture({64, 64}, {{QRect(0, 0, 64, 1), 1}, {QRect(10, 63, 5, 1), 2}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
+        // The decoder's picture holds a byte a pixel, each row padded to four.
+        const std::size_t bytes = std::size_t((c.expected.width() + 3) / 4 * 4 * c.expected.height());
+        for (const quint8 fill : {0xA5, 0x5A}) {
+            SCOPED_TRACE(fill);
+            const auto dirtied = [&](auto read) {
+                const platform::fakes::DirtyHeap heap(fill, bytes);
+                return QImage(read());
+            };
+            EXPECT_TRUE(testkit::imagesMatch(c.expected, dirtied([&] { return readPicture(path); })));
+            EXPECT_TRUE(testkit::imagesMatch(c.expected, dirtied([&] { return readCheckedPicture(path).image; })));
+            const QImage stored = dirtied([&] { return readStoredPicture(path); });
+            EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
+            EXPECT_TRUE(testkit::imagesMatch(c.expected, stored.convertToFormat(QImage::Format_RGB32)));
+            EXPECT_TRUE(testkit::imagesMatch(
+                c.expected, dirtied([&] { return readPixmap(path).toImage(); }).convertToFormat(QImage::Format_RGB32)));
+        }
+    }
+}
+
+namespace {
+
+// Run-length data that writes every pixel of its rows: runs and absolute runs of random lengths
+// and palette indices below 4, each row ended by an end of line, the last by an end of bitmap.
+QByteArray everyPixelWritten(int width, int rows, bool fourBits, uint32_t& seed) {
+    const auto next = [&](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % unsigned(below));
+    };
+    const auto pixelByte = [&] { return char(fourBits ? next(4) << 4 | next(4) : next(4)); };
+    QByteArray data;
+    for (int row = 0; row < rows; ++row) {
+        for (int x = 0; x < width;) {
+            const int count = std::min(width - x, 1 + next(40));
+            if (count >= 3 && next(2)) {
+                QByteArray pixels;
+                for (int i = 0; i < (fourBits ? (count + 1) / 2 : count); ++i) pixels += pixelByte();
+                if (pixels.size() % 2) pixels += '\0';
+                data += QByteArray(1, '\0') + char(count) + pixels;
+            } else {
+                data += char(count) + QByteArray(1, pixelByte());
+            }
+            x += count;
+        }
+        data += QByteArray(1, '\0').append(char(row + 1 < rows ? 0 : 1));
+    }
+    return data;
+}
+
+}  // namespace
+
+// Run-length files whose data writes every pixel read as the decoder reads them, byte for byte.
+TEST(PictureRead, RunLengthBitmapsThatWriteEveryPixelReadAsTheDecoderReadsThem) {
+    testkit::TempFolder dir;
+    uint32_t seed = 7;
+    for (const bool fourBits : {false, true}) {
+        for (const qint32 width : {1, 2, 3, 5, 8, 41, 300}) {
+            for (const qint32 height : {1, 3, -3}) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 bits, %2 x %3").arg(fourBits ? 4 : 8).arg(width).arg(height).toStdString());
+                const QByteArray bytes = indexedBitmap(width, height, fourBits ? 4 : 8, fourBits ? 2 : 1, 4,
+                                                       everyPixelWritten(width, std::abs(height), fourBits, seed));
+                const QString path = dir.write(QStringLiteral("rle.bmp"), bytes);
+                const QImage qt = decodedByQt(bytes);
+                const QImage stored = readStoredPicture(path);
+                ASSERT_FALSE(qt.isNull());
+                ASSERT_FALSE(stored.isNull());
+                EXPECT_EQ(stored.format(), qt.format());
+                EXPECT_EQ(stored.colorTable(), qt.colorTable());
+                ASSERT_EQ(stored.size(), qt.size());
+                for (int y = 0; y < qt.height(); ++y)
+                    ASSERT_EQ(std::memcmp(stored.constScanLine(y), qt.constScanLine(y), std::size_t(width)), 0)
+                        << "row " << y;
+                expectSameImage(readPicture(path), qt.convertToFormat(QImage::Format_RGB32));
+            }
+        }
+    }
 }
 
 // A GIF is the size of its screen, whatever its frames: frames that cover almost nothing of a
