@@ -687,3 +687,79 @@ TEST_F(DeliveredInputTest, ADraggedWindowKeepsThePointGrabbedUnderThePointer) {
         input.advance(5000);
     }
 }
+
+// What else reaches an opener and its sub-menu window: the opener's own keys, its watched program
+// ending while the sub-menu is open, a menu loaded in place in the sub-menu window, a program
+// watched from there. The opener stays disabled under its sub-menu until the sub-menu goes.
+TEST_F(DeliveredInputTest, ASubMenuWindowKeepsItsOpenerThroughKeysWatchersAndLoadsInPlace) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    const QString watched = buttonLine(0, 0, 1, 0, 0, 0, 1);  // minimise, watch until it ends
+    const QString altB = buttonLine(40, 0, 0, 0, 0, 12);
+    folder.menu("brisvan.mnu", corner.line(),
+                {button("http://m0", 0, watched), button("S.mnu", 20), button("http://m2", 40, altB)});
+    folder.menu("S.mnu", farCorner.line(), {button("P.mnu", 0, buttonLine(0, 0, 0, 1)), button("http://s1", 20)});
+    folder.menu("P.mnu", farCorner.line(), {button("http://p0", 0, watched), button("http://p1", 20)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    key(Qt::Key_1, "1");
+    ASSERT_TRUE(timer(*main, "Timer5").isActive());
+    key(Qt::Key_2, "2");
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    ASSERT_FALSE(main->isEnabled());
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // The opener's program ends: the opener comes back under its sub-menu, which keeps the keyboard.
+    launches->launcher.runningPids.clear();
+    testkit::fireTimer(timer(*main, "Timer5"));
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // Keys sent to the opener, as without a window manager to the window under the pointer.
+    input.keysTo(main);
+    key(Qt::Key_Return, "\r");
+    key(Qt::Key_3, "3");
+    input.keyPress(Qt::Key_B, "b", Qt::AltModifier);
+    input.advance(60);
+    input.keyRelease(Qt::Key_B, "b", Qt::AltModifier);
+    testkit::DisplayInput::deliver();
+    input.keysTo(nullptr);
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m0"});
+
+    // The sub-menu window loads a menu in place: it stays over its opener, and keeps it disabled.
+    key(Qt::Key_Return, "\r");
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->tag(), "P.mnu");
+    EXPECT_EQ(sub->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_FALSE(main->isEnabled());
+    input.advance(1000);
+    input.click(main, {21, 1});
+    input.activate(main);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // A program watched from the sub-menu window: it comes back with the keyboard when it ends.
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0"}));
+    ASSERT_TRUE(timer(*sub, "Timer5").isActive());
+    EXPECT_FALSE(main->isEnabled());
+    launches->launcher.runningPids.clear();
+    testkit::fireTimer(timer(*sub, "Timer5"));
+    testkit::DisplayInput::deliver();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+    key(Qt::Key_2, "2");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0", "http://p1"}));
+
+    // Gone at the window manager's request: the opener answers its keys again.
+    input.closeRequest(sub);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return sub.isNull(); }));
+    ASSERT_TRUE(main->isEnabled());
+    input.keysTo(main);
+    key(Qt::Key_3, "3");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0", "http://p1", "http://m2"}));
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
