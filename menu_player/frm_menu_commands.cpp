@@ -153,7 +153,9 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
     w->LoadedBy = tag_;
     w->disablesOpener_ = disableOpener;
     if (disableOpener) {
-        // The window manager keeps the new window above the one it disables.
+        // The window manager keeps the new window above the one it disables: the X11 platform
+        // names the transient parent to it (WM_TRANSIENT_FOR) only for a dialog.
+        w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         w->create();
         w->windowHandle()->setTransientParent(windowHandle());
     }

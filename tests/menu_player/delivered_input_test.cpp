@@ -609,6 +609,9 @@ TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHowever
     ASSERT_TRUE(sub->windowHandle() && subSub->windowHandle());
     EXPECT_EQ(sub->windowHandle()->transientParent(), main->windowHandle());
     EXPECT_EQ(subSub->windowHandle()->transientParent(), sub->windowHandle());
+    // The X11 platform names the transient parent to the window manager only for a dialog.
+    EXPECT_EQ(sub->windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(subSub->windowHandle()->type(), Qt::Dialog);
     EXPECT_FALSE(main->isEnabled());
     EXPECT_FALSE(sub->isEnabled());
     EXPECT_EQ(QGuiApplication::focusWindow(), subSub->windowHandle());
