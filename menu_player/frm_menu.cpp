@@ -410,19 +410,22 @@ void frmMenu::mousePressEvent(QMouseEvent* event) { drag_.press(event->position(
 
 void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
-void frmMenu::mouseMoveEvent(QMouseEvent* event) { pointerMoved(event->position().toPoint()); }
+void frmMenu::mouseMoveEvent(QMouseEvent* event) { pointerMoved(event->globalPosition().toPoint()); }
 
 void frmMenu::mouseDoubleClickEvent(QMouseEvent*) {}
 
-void frmMenu::pointerMoved(QPoint pos) {
+void frmMenu::pointerMoved(QPoint screenPos) {
     if (handlingMove_) return;
     handlingMove_ = true;
     HoverButton(-1);
-    if (const auto delta = drag_.move(pos)) move(this->pos() + *delta);
+    if (const auto to = drag_.move(screenPos)) move(*to);
     handlingMove_ = false;
 }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The toolkit hands a disabled window's input to the filters all the same: while a sub-menu
+    // window has this one disabled, its buttons and texts take none.
+    if (!isEnabled() && comesOfInput(event)) return true;
     if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(watched)); i >= 0)
         return buttonEvent(static_cast<int>(i), event);
     // A button of a menu that has gone takes nothing an event may still bring it.
@@ -438,10 +441,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
         return true;  // a press on these labels does nothing
     case QEvent::MouseMove:
         // The accessory text passes its pointer position on, as if over the background.
-        if (accessory) {
-            auto* me = static_cast<QMouseEvent*>(event);
-            pointerMoved(lblAccTxt->mapToParent(me->position().toPoint()));
-        }
+        if (accessory) pointerMoved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     default: return QWidget::eventFilter(watched, event);
     }
@@ -458,6 +458,8 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     if (closed_) return;
     // Closed from here on: no window looks for it, and handlers that let events through stop.
     closed_ = true;
+    // However the window goes, also at the window manager's request, its opener answers again.
+    if (disablesOpener_) enableOpener(true);
     letEventsThrough();
     playSync(platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
@@ -475,8 +477,18 @@ void frmMenu::focusInEvent(QFocusEvent* event) {
 
 void frmMenu::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Enabled again after a sub-menu: the keyboard goes back to the button that had it.
-    if (event->type() == QEvent::EnabledChange && isEnabled()) focusMenuButton();
+    if (event->type() == QEvent::EnabledChange) {
+        // Enabled again after a sub-menu: the keyboard goes back to the button that had it.
+        if (isEnabled())
+            focusMenuButton();
+        else
+            pressedBox_.clear();
+    }
+    // Given the keyboard while a sub-menu window has it disabled (a click on it, or the watcher
+    // bringing it back): the sub-menu window keeps the keyboard.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled()) {
+        if (frmMenu* sub = lastSubMenuWindow(); sub != this && sub->isVisible()) sub->activateWindow();
+    }
 }
 
 void frmMenu::keyPressEvent(QKeyEvent* event) {

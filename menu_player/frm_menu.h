@@ -137,11 +137,14 @@ private:
     void refreshClock();
     void fitClock();
     void captionTick();
-    void pointerMoved(QPoint pos);
+    // The pointer moved to a point of the screen, over the background or the accessory text.
+    void pointerMoved(QPoint screenPos);
     // The window that opened this one (LoadedBy) is enabled again, or disabled again when this
     // one stays open after all.
     void enableOpener(bool enabled);
     void keepOpenerDisabled();
+    // The last window of the chain of sub-menu windows that disable this one; this one without them.
+    frmMenu* lastSubMenuWindow();
 
     void connectButtonTimers();
     bool buttonEvent(int index, QEvent* event);

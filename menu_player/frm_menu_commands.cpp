@@ -1,5 +1,8 @@
 // frmMenu: running a button's command, its sounds, sub-menus and the menu action.
+#include <algorithm>
+
 #include <QApplication>
+#include <QWindow>
 
 #include "command_action.h"
 #include "frm_menu.h"
@@ -149,12 +152,33 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->LoadedBy = tag_;
     w->disablesOpener_ = disableOpener;
+    if (disableOpener) {
+        // The window manager keeps the new window above the one it disables: the X11 platform
+        // names the transient parent to it (WM_TRANSIENT_FOR) only for a dialog.
+        w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        w->create();
+        w->windowHandle()->setTransientParent(windowHandle());
+    }
     // Whatever ends the player in the new window ends it here too.
     connect(w, &frmMenu::playerEnds, this, &frmMenu::playerEnds);
     if (w->Load() != LoadOutcome::Shown) return nullptr;
     w->raise();
     w->activateWindow();
     return w;
+}
+
+frmMenu* frmMenu::lastSubMenuWindow() {
+    const std::vector<frmMenu*> windows = openMenuWindows();
+    frmMenu* last = this;
+    // Each step goes one window further down; a chain visits each window once at most.
+    for (std::size_t step = 0; step < windows.size(); ++step) {
+        const auto next = std::find_if(windows.begin(), windows.end(), [last](const frmMenu* m) {
+            return m != last && m->disablesOpener_ && m->LoadedBy == last->tag_;
+        });
+        if (next == windows.end()) break;
+        last = *next;
+    }
+    return last;
 }
 
 void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how) {

@@ -73,13 +73,12 @@ void DragTracker::press(QPoint pos) {
         grab_.reset();
 }
 
-std::optional<QPoint> DragTracker::move(QPoint pos) {
-    if (last_ && *last_ == pos) return std::nullopt;
-    last_ = pos;
+std::optional<QPoint> DragTracker::move(QPoint screenPos) {
+    // A pointer that has not moved moves nothing.
+    if (lastScreenPos_ && *lastScreenPos_ == screenPos) return std::nullopt;
+    lastScreenPos_ = screenPos;
     if (!grab_) return std::nullopt;
-    const QPoint delta = pos - *grab_;
-    if (delta.isNull()) return std::nullopt;
-    return delta;
+    return screenPos - *grab_;
 }
 
 }  // namespace brisvan

@@ -37,12 +37,14 @@ public:
     void press(QPoint pos);
     void release() { grab_.reset(); }
     bool dragging() const { return grab_.has_value(); }
-    // A pointer move in window coordinates: how far to move the window, or none.
-    std::optional<QPoint> move(QPoint pos);
+    // The pointer moved to a point of the screen: where the window's top-left corner goes, or
+    // none. The screen's point, not the window's: once the window has followed, an equal step
+    // falls on the same point of the window again.
+    std::optional<QPoint> move(QPoint screenPos);
 
 private:
     std::optional<QPoint> grab_;
-    std::optional<QPoint> last_;
+    std::optional<QPoint> lastScreenPos_;
 };
 
 }  // namespace brisvan

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "button_window_fixture.h"
 #include "support/display_input.h"
@@ -635,4 +638,254 @@ TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTak
     EXPECT_EQ(w->focusButton(), 2);
     key(Qt::Key_Return, "\r");
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://t2", "http://t0", "http://t2"}));
+}
+
+// A sub-menu in a window of its own disables the window that opened it: the pointer passing over
+// the opener's buttons and clicks on them run, light, press and sound nothing. Once the sub-menu
+// has gone, they answer again.
+TEST_F(DeliveredInputTest, TheOpenerOfASubMenuWindowAnswersNoPointer) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    folder.dir.write("select.wav", "RIFF");
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
+    folder.menu("S.mnu", farCorner.line(), {button("brisvan.mnu", 0), button("http://s1", 20)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    input.click(main, {1, 1});
+    testkit::DisplayInput::deliver();
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    ASSERT_FALSE(main->isEnabled());
+    sound.sound.played.clear();
+    const int hovered = main->lastHover();
+    const QPoint overText{60, 30};
+    ASSERT_TRUE(playertest::control(*main, "lblAccTxt").geometry().contains(overText));
+
+    struct Step {
+        const char* name;
+        std::function<void()> give;
+    };
+    const QPoint spot{21, 1};
+    const Step steps[] = {
+        {"a drag over the accessory text", [&] {
+             input.press(main, overText);
+             input.move(main, overText + QPoint(5, 0));
+             input.release(main, overText + QPoint(5, 0));
+         }},
+        {"the pointer over a button", [&] { input.move(main, spot); }},
+        {"a button pressed", [&] { input.press(main, spot); }},
+        {"the button released", [&] { input.release(main, spot); }},
+        {"a double click", [&] {
+             input.click(main, spot);
+             input.advance(80);
+             input.click(main, spot);
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        input.advance(300);
+        s.give();
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(main);
+        EXPECT_EQ(playertest::pixelOf(picButton(*main, 1)), playertest::kUp);
+        EXPECT_EQ(main->lastHover(), hovered);
+        EXPECT_TRUE(playedNames().empty());
+        EXPECT_TRUE(launchedTargets().empty());
+        EXPECT_EQ(windowShowing("S.mnu"), sub);
+    }
+
+    // Back from the sub-menu: the opener's buttons answer the pointer again.
+    input.advance(1000);
+    input.click(sub, {1, 1});
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(windowShowing("S.mnu"), nullptr);
+    ASSERT_TRUE(main->isEnabled());
+    input.advance(1000);
+    input.click(main, spot);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m1"});
+}
+
+// A sub-menu window belongs to the window that opened it: the window manager keeps it above its
+// opener (the opener is its transient parent), and it keeps the keyboard when the display hands
+// the keyboard to the disabled opener, as after a click on it. However it goes, closed by the
+// window manager too, its opener answers again.
+TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHoweverItGoes) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner, middle;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
+    folder.menu("S.mnu", farCorner.line(), {button("T.mnu", 0), button("http://s1", 20)});
+    folder.menu("T.mnu", middle.line(), {button("http://t0", 0), button("http://t1", 20)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    input.click(main, {1, 1});
+    testkit::DisplayInput::deliver();
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    input.advance(1000);
+    input.click(sub, {1, 1});
+    testkit::DisplayInput::deliver();
+    QPointer<frmMenu> subSub = windowShowing("T.mnu");
+    ASSERT_TRUE(subSub);
+    ASSERT_TRUE(sub->windowHandle() && subSub->windowHandle());
+    EXPECT_EQ(sub->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_EQ(subSub->windowHandle()->transientParent(), sub->windowHandle());
+    // The X11 platform names the transient parent to the window manager only for a dialog.
+    EXPECT_EQ(sub->windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(subSub->windowHandle()->type(), Qt::Dialog);
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(sub->isEnabled());
+    EXPECT_EQ(QGuiApplication::focusWindow(), subSub->windowHandle());
+
+    // A click on each disabled window, which the display follows by handing it the keyboard: the
+    // keyboard comes back to the last sub-menu, and its keys run its buttons.
+    for (frmMenu* opener : {main.data(), sub.data()}) {
+        SCOPED_TRACE(opener->tag().toStdString());
+        input.advance(1000);
+        input.click(opener, {21, 1});
+        input.activate(opener);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(QGuiApplication::focusWindow(), subSub->windowHandle());
+    }
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t0"});
+
+    // Closed by the window manager, one after the other: each opener answers again.
+    launches->launcher.launched.clear();
+    const std::pair<QPointer<frmMenu>, QPointer<frmMenu>> closings[] = {{subSub, sub}, {sub, main}};
+    for (const auto& [closed, opener] : closings) {
+        SCOPED_TRACE(opener->tag().toStdString());
+        input.closeRequest(closed);
+        testkit::DisplayInput::deliver();
+        EXPECT_TRUE(testkit::waitUntil([&] { return closed.isNull(); }));
+        ASSERT_TRUE(opener);
+        EXPECT_TRUE(opener->isEnabled());
+        input.advance(1000);
+        input.click(opener, {21, 1});
+        testkit::DisplayInput::deliver();
+    }
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://s1", "http://m1"}));
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// The background dragged in equal steps of the pointer, each let through before the next comes or
+// all queued together: the point grabbed stays under the pointer, to the last step.
+TEST_F(DeliveredInputTest, ADraggedWindowKeepsThePointGrabbedUnderThePointer) {
+    Layout corner;
+    corner.pos = "01";
+    corner.clocks = "00";
+    folder.menu("m.mnu", corner.line(), {button("http://m0", 0)});
+    struct Case {
+        const char* name;
+        QPoint step;
+        int steps;
+        bool queuedTogether;
+    };
+    const Case cases[] = {
+        {"two equal steps", {10, 5}, 2, false},
+        {"twenty equal steps", {10, 5}, 20, false},
+        {"twenty equal steps queued together", {10, 5}, 20, true},
+        {"single pixels", {1, 0}, 7, false},
+    };
+    const QPoint grab{60, 10};  // on the background, above the accessory text
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmMenu> w = openActive("m.mnu");
+        const QPoint start = w->pos();
+        input.press(w, grab);
+        testkit::DisplayInput::deliver();
+        for (int i = 1; i <= c.steps; ++i) {
+            input.advance(15);
+            // The pointer's place on the screen, given in the window as it stands now.
+            input.move(w, start + grab + c.step * i - w->pos());
+            if (!c.queuedTogether) testkit::DisplayInput::deliver();
+        }
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(w->pos(), start + c.step * c.steps);
+        input.advance(15);
+        input.release(w, grab);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(w->pos(), start + c.step * c.steps);
+        EXPECT_TRUE(launchedTargets().empty());
+        delete w.data();
+        input.advance(5000);
+    }
+}
+
+// What else reaches an opener and its sub-menu window: the opener's own keys, its watched program
+// ending while the sub-menu is open, a menu loaded in place in the sub-menu window, a program
+// watched from there. The opener stays disabled under its sub-menu until the sub-menu goes.
+TEST_F(DeliveredInputTest, ASubMenuWindowKeepsItsOpenerThroughKeysWatchersAndLoadsInPlace) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    const QString watched = buttonLine(0, 0, 1, 0, 0, 0, 1);  // minimise, watch until it ends
+    const QString altB = buttonLine(40, 0, 0, 0, 0, 12);
+    folder.menu("brisvan.mnu", corner.line(),
+                {button("http://m0", 0, watched), button("S.mnu", 20), button("http://m2", 40, altB)});
+    folder.menu("S.mnu", farCorner.line(), {button("P.mnu", 0, buttonLine(0, 0, 0, 1)), button("http://s1", 20)});
+    folder.menu("P.mnu", farCorner.line(), {button("http://p0", 0, watched), button("http://p1", 20)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    key(Qt::Key_1, "1");
+    ASSERT_TRUE(timer(*main, "Timer5").isActive());
+    key(Qt::Key_2, "2");
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    ASSERT_FALSE(main->isEnabled());
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // The opener's program ends: the opener comes back under its sub-menu, which keeps the keyboard.
+    launches->launcher.runningPids.clear();
+    testkit::fireTimer(timer(*main, "Timer5"));
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // Keys sent to the opener, as without a window manager to the window under the pointer.
+    input.keysTo(main);
+    key(Qt::Key_Return, "\r");
+    key(Qt::Key_3, "3");
+    input.keyPress(Qt::Key_B, "b", Qt::AltModifier);
+    input.advance(60);
+    input.keyRelease(Qt::Key_B, "b", Qt::AltModifier);
+    testkit::DisplayInput::deliver();
+    input.keysTo(nullptr);
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m0"});
+
+    // The sub-menu window loads a menu in place: it stays over its opener, and keeps it disabled.
+    key(Qt::Key_Return, "\r");
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->tag(), "P.mnu");
+    EXPECT_EQ(sub->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_FALSE(main->isEnabled());
+    input.advance(1000);
+    input.click(main, {21, 1});
+    input.activate(main);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+
+    // A program watched from the sub-menu window: it comes back with the keyboard when it ends.
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0"}));
+    ASSERT_TRUE(timer(*sub, "Timer5").isActive());
+    EXPECT_FALSE(main->isEnabled());
+    launches->launcher.runningPids.clear();
+    testkit::fireTimer(timer(*sub, "Timer5"));
+    testkit::DisplayInput::deliver();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
+    key(Qt::Key_2, "2");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0", "http://p1"}));
+
+    // Gone at the window manager's request: the opener answers its keys again.
+    input.closeRequest(sub);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return sub.isNull(); }));
+    ASSERT_TRUE(main->isEnabled());
+    input.keysTo(main);
+    key(Qt::Key_3, "3");
+    EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0", "http://p1", "http://m2"}));
+    EXPECT_EQ(qt.warnings, QStringList{});
 }

@@ -92,28 +92,27 @@ TEST(CaptionAnimation, ScrollsOneCharacterPerTickAndWrapsAfterTheFiveSpaces) {
     EXPECT_EQ(s.tick("x"), "Menu     ");  // the tenth tick starts again
 }
 
+// The pointer's places are points of the screen, the press a point of the window: the window's
+// corner goes to the pointer less the point grabbed.
 TEST(DragTracking, TheWindowFollowsThePointersTravel) {
     DragTracker d;
-    EXPECT_FALSE(d.move({5, 5}));  // no button down: no drag
-    d.press({0, 7});                // a press in the first column does not drag
+    EXPECT_FALSE(d.move({105, 205}));  // no button down: no drag
+    d.press({0, 7});                    // a press in the first column does not drag
     EXPECT_FALSE(d.dragging());
-    EXPECT_FALSE(d.move({10, 9}));
+    EXPECT_FALSE(d.move({110, 209}));
     d.press({1, 7});
     EXPECT_TRUE(d.dragging());
-    EXPECT_EQ(d.move({12, 9}), QPoint(11, 2));
+    EXPECT_EQ(d.move({112, 209}), QPoint(111, 202));
     d.press({0, 7});  // a later press there ends the drag
-    EXPECT_FALSE(d.move({14, 9}));
+    EXPECT_FALSE(d.move({114, 209}));
     d.press({5, 0});  // the first row drags
-    EXPECT_EQ(d.move({6, 3}), QPoint(1, 3));
+    EXPECT_EQ(d.move({106, 203}), QPoint(101, 203));
     d.release();
 
     d.press({1, 7});
-    const auto delta = d.move({11, 7});
-    ASSERT_TRUE(delta);
-    EXPECT_EQ(*delta, QPoint(10, 0));
-    EXPECT_FALSE(d.move({11, 7}));  // the same position again: nothing
-    EXPECT_FALSE(d.move({1, 7}));   // back under the grabbed point after the window moved
-    EXPECT_EQ(d.move({3, -4}), QPoint(2, -11));
+    EXPECT_EQ(d.move({111, 207}), QPoint(110, 200));
+    EXPECT_FALSE(d.move({111, 207}));  // the pointer has not moved: nothing
+    EXPECT_EQ(d.move({103, 203}), QPoint(102, 196));
     d.release();
-    EXPECT_FALSE(d.move({50, 50}));
+    EXPECT_FALSE(d.move({150, 250}));
 }

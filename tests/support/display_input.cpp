@@ -62,6 +62,14 @@ void DisplayInput::holdKey(int key, const QString& text, int repeats, Qt::Keyboa
     keyRelease(key, text, modifiers);
 }
 
+void DisplayInput::activate(QWidget* window) {
+    QWindowSystemInterface::handleWindowActivated<Queued>(window->window()->windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
+void DisplayInput::closeRequest(QWidget* window) {
+    QWindowSystemInterface::handleCloseEvent<Queued>(window->window()->windowHandle());
+}
+
 void DisplayInput::deliver() {
     while (QWindowSystemInterface::windowSystemEventsQueued() > 0) QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -37,6 +37,12 @@ public:
     // release and a press with one time stamp and left unmarked, then its release 40 ms later.
     void holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers = {});
 
+    // The display hands the keyboard to `window`: a window manager's choice, or the toolkit's own
+    // request after a click on a window (the X11 platform asks for it on every press).
+    void activate(QWidget* window);
+    // A window manager's request to close `window`, as Alt+F4 sends it.
+    void closeRequest(QWidget* window);
+
     // Lets every queued event through, with what they set off, until the queue is empty.
     static void deliver();
     // How many events wait in the queue.
