@@ -2,6 +2,7 @@
 
 #include "service.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
@@ -104,7 +105,11 @@ public:
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
     }
     void pumpExceptInput() override {
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!QCoreApplication::instance()) return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The pass took the wake-up the input came with and left the input queued: without a new
+        // one the event loop would sleep on it until some other event arrives.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
     }
 };
 

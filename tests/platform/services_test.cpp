@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/ui.h"
+#include "support/display_input.h"
 #include "support/waiting.h"
 #include "support/watching_pump.h"
 
@@ -143,6 +145,59 @@ TEST(EventPump, WhatAPassHeldWaitsThroughALoopTheHandlerRunsAfterIt) {
     });
     EXPECT_TRUE(testkit::waitUntil([&] { return seen.ran && widget.isNull(); }));
     EXPECT_TRUE(seen.aliveInLoop);
+}
+
+namespace {
+
+// Counts the presses a widget receives and ends a loop at the first.
+class PressWatch final : public QObject {
+public:
+    explicit PressWatch(QEventLoop& loop) : loop_(loop) {}
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            ++presses;
+            loop_.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+// A click that arrives while a handler shows its changes waits through that pass, and is handled
+// as soon as the handler has returned: the event loop does not sleep on it until something else
+// wakes it.
+TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    QEventLoop loop;
+    PressWatch watch(loop);
+    window.installEventFilter(&watch);
+    testkit::DisplayInput input;
+    int pressesInPass = -1;
+    QTimer::singleShot(0, &window, [&] {
+        input.click(&window, {50, 50});
+        pumpEventsExceptInput();
+        pressesInPass = watch.presses;
+    });
+    // Nothing else wakes the loop before this bound on a hang.
+    bool woken = false;
+    QTimer::singleShot(10'000, &loop, [&] {
+        woken = true;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_EQ(pressesInPass, 0);
+    EXPECT_EQ(watch.presses, 1);
+    EXPECT_FALSE(woken) << "the click waited for another event to wake the loop";
 }
 
 TEST(DeleteWhenIdle, WaitsForTheEventLoopAndForEveryPassToClose) {
