@@ -448,6 +448,12 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMenu::closeEvent(QCloseEvent* event) {
+    // Disabled by a sub-menu window, the window takes no input of the user's, the window
+    // manager's request to close it included.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // Deleted once no handler lets events through, never by the toolkit as it closes it: an event
     // may still be on its way to the window or one of its buttons.

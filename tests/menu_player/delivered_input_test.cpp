@@ -770,6 +770,43 @@ TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHowever
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
+// The window manager asks a disabled opener to close, as a task bar's close does: it stays, with
+// its sub-menu windows over it, as a disabled window takes no input of the user's.
+TEST_F(DeliveredInputTest, ADisabledOpenerStaysWhenTheWindowManagerAsksItToClose) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner, middle;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
+    folder.menu("S.mnu", farCorner.line(), {button("T.mnu", 0), button("http://s1", 20)});
+    folder.menu("T.mnu", middle.line(), {button("http://t0", 0), button("http://t1", 20)});
+    QPointer<frmMenu> main = openActive("brisvan.mnu");
+    input.click(main, {1, 1});
+    testkit::DisplayInput::deliver();
+    QPointer<frmMenu> sub = windowShowing("S.mnu");
+    ASSERT_TRUE(sub);
+    input.advance(1000);
+    input.click(sub, {1, 1});
+    testkit::DisplayInput::deliver();
+    QPointer<frmMenu> subSub = windowShowing("T.mnu");
+    ASSERT_TRUE(subSub);
+    int ends = 0;
+    QObject::connect(main, &frmMenu::playerEnds, [&] { ++ends; });
+    for (frmMenu* opener : {sub.data(), main.data()}) {
+        SCOPED_TRACE(opener->tag().toStdString());
+        input.closeRequest(opener);
+        testkit::DisplayInput::deliver();
+        EXPECT_TRUE(opener->isOpen());
+        EXPECT_TRUE(opener->isVisible());
+        EXPECT_FALSE(opener->isEnabled());
+    }
+    EXPECT_EQ(ends, 0);
+    ASSERT_TRUE(subSub);
+    EXPECT_TRUE(subSub->isVisible());
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t0"});
+}
+
 // The background dragged in equal steps of the pointer, each let through before the next comes or
 // all queued together: the point grabbed stays under the pointer, to the last step.
 TEST_F(DeliveredInputTest, ADraggedWindowKeepsThePointGrabbedUnderThePointer) {
