@@ -240,14 +240,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     // The default button alone shows its active image, as if hovered: the next button lit puts it
     // back to up.
     LastHover = -1;
-    if (const auto d = menu_.layout.DefBtn) {
-        QLabel* box = picButton.at(*d);
-        const QString path = menu_.buttons[static_cast<std::size_t>(*d)].ActiveImage;
-        const QPixmap active = pixmapFor(path);
-        if (!active.isNull()) box->setPixmap(active);
-        box->setProperty(kPictureTag, path);
-        LastHover = *d;
-    }
+    if (const auto d = menu_.layout.DefBtn) lightAsHovered(*d);
     for (QLabel* b : picButton) b->show();
     letEventsThrough();
     if (!watch.sameMenu()) return lastLoad_;
@@ -269,9 +262,22 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     if (const auto d = menu_.layout.DefBtn) {
         picButton.at(*d)->setFocus();
         FocusBtn = *d;
+    } else if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(focusWidget())); i >= 0) {
+        // Without a default, the button the toolkit gave the keyboard meanwhile is the lit one.
+        FocusBtn = static_cast<int>(i);
+        lightAsHovered(FocusBtn);
     }
     IsReady = true;
     return lastLoad_ = LoadOutcome::Shown;
+}
+
+void frmMenu::lightAsHovered(int index) {
+    QLabel* box = picButton.at(index);
+    const QString path = menu_.buttons[static_cast<std::size_t>(index)].ActiveImage;
+    const QPixmap active = pixmapFor(path);
+    if (!active.isNull()) box->setPixmap(active);
+    box->setProperty(kPictureTag, path);
+    LastHover = index;
 }
 
 void frmMenu::applyLayout() {

@@ -126,6 +126,9 @@ private:
 
     void showNotices(const std::vector<PlayerNotice>& notices);
     void applyLayout();
+    // A button of the menu being loaded shows its active image, silently, as if hovered: the next
+    // button lit puts it back to up.
+    void lightAsHovered(int index);
     // The buttons of the menu shown so far leave: hidden, taking no input, deleted when idle.
     void retireButtons();
     bool isRetired(const QObject* watched) const;

@@ -537,6 +537,42 @@ TEST_F(DeliveredInputTest, ThePointerOnAButtonAfterALoadInPlaceLightsItAlone) {
 
 // A menu that cannot be found closes its window after its message, unless a click let through
 // meanwhile loaded another menu into the window.
+// A menu without a default button, opened first or loaded in place: the toolkit gives one of its
+// buttons the keyboard, and that one alone shows its active image, as Enter would run it.
+TEST_F(DeliveredInputTest, AMenuWithoutADefaultLightsTheButtonWithTheKeyboardAlone) {
+    Layout noDefault;
+    noDefault.defBtn = "99";  // names no button
+    std::vector<Block> main;
+    for (int i = 0; i < 4; ++i) main.push_back(button(QStringLiteral("http://m%1").arg(i), 10 * i));
+    main.push_back(button("T.mnu", 40, buttonLine(40, 0, 0, 1)));
+    folder.menu("brisvan.mnu", Layout().line(), main);
+    folder.menu("T.mnu", noDefault.line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
+    for (const bool loadedInPlace : {false, true}) {
+        SCOPED_TRACE(loadedInPlace ? "loaded in place" : "opened first");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> w = openActive(loadedInPlace ? "brisvan.mnu" : "T.mnu");
+        if (loadedInPlace) {
+            input.click(w, {41, 1});
+            input.advance(300);
+            input.move(w, {100, 30});
+        }
+        testkit::DisplayInput::deliver();
+        expectShowsWhole(w, "T.mnu", 3);
+        int withKeyboard = -1;
+        for (int i = 0; i < 3; ++i)
+            if (picButton(*w, i)->hasFocus()) withKeyboard = i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(playertest::pixelOf(picButton(*w, i)), i == withKeyboard ? playertest::kActive : playertest::kUp)
+                << "button " << i << ", the keyboard on " << withKeyboard;
+        if (withKeyboard >= 0) {
+            key(Qt::Key_Return, "\r");
+            EXPECT_EQ(launchedTargets(), std::vector<QString>{QStringLiteral("http://t%1").arg(withKeyboard)});
+        }
+        delete w.data();
+        input.advance(5000);
+    }
+}
+
 TEST_F(DeliveredInputTest, AMissingMenuLeavesAMenuLoadedWhileItsMessageShowed) {
     pagingMenus();
     folder.menu("A.mnu", Layout().line(),
