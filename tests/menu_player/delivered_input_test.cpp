@@ -69,6 +69,31 @@ protected:
         input.advance(200);
         testkit::DisplayInput::deliver();
     }
+    // A sub-menu window opened from the first window by a click, and one opened from it: each
+    // disables the window that opened it.
+    struct SubMenuChain {
+        QPointer<frmMenu> main, sub, subSub;
+    };
+    SubMenuChain openSubMenuChain() {
+        screen.screen.size = {800, 600};  // the offscreen platform's screen
+        Layout corner, farCorner, middle;
+        corner.pos = "01";
+        farCorner.pos = "04";
+        folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
+        folder.menu("S.mnu", farCorner.line(), {button("T.mnu", 0), button("http://s1", 20)});
+        folder.menu("T.mnu", middle.line(), {button("http://t0", 0), button("http://t1", 20)});
+        SubMenuChain chain;
+        chain.main = openActive("brisvan.mnu");
+        input.click(chain.main, {1, 1});
+        testkit::DisplayInput::deliver();
+        chain.sub = windowShowing("S.mnu");
+        if (!chain.sub) return chain;
+        input.advance(1000);
+        input.click(chain.sub, {1, 1});
+        testkit::DisplayInput::deliver();
+        chain.subSub = windowShowing("T.mnu");
+        return chain;
+    }
 };
 
 }  // namespace
@@ -748,23 +773,9 @@ TEST_F(DeliveredInputTest, TheOpenerOfASubMenuWindowAnswersNoPointer) {
 // the keyboard to the disabled opener, as after a click on it. However it goes, closed by the
 // window manager too, its opener answers again.
 TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHoweverItGoes) {
-    screen.screen.size = {800, 600};  // the offscreen platform's screen
-    Layout corner, farCorner, middle;
-    corner.pos = "01";
-    farCorner.pos = "04";
-    folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
-    folder.menu("S.mnu", farCorner.line(), {button("T.mnu", 0), button("http://s1", 20)});
-    folder.menu("T.mnu", middle.line(), {button("http://t0", 0), button("http://t1", 20)});
-    QPointer<frmMenu> main = openActive("brisvan.mnu");
-    input.click(main, {1, 1});
-    testkit::DisplayInput::deliver();
-    QPointer<frmMenu> sub = windowShowing("S.mnu");
-    ASSERT_TRUE(sub);
-    input.advance(1000);
-    input.click(sub, {1, 1});
-    testkit::DisplayInput::deliver();
-    QPointer<frmMenu> subSub = windowShowing("T.mnu");
-    ASSERT_TRUE(subSub);
+    const SubMenuChain chain = openSubMenuChain();
+    ASSERT_TRUE(chain.subSub);
+    const QPointer<frmMenu> main = chain.main, sub = chain.sub, subSub = chain.subSub;
     ASSERT_TRUE(sub->windowHandle() && subSub->windowHandle());
     EXPECT_EQ(sub->windowHandle()->transientParent(), main->windowHandle());
     EXPECT_EQ(subSub->windowHandle()->transientParent(), sub->windowHandle());
@@ -809,23 +820,9 @@ TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHowever
 // The window manager asks a disabled opener to close, as a task bar's close does: it stays, with
 // its sub-menu windows over it, as a disabled window takes no input of the user's.
 TEST_F(DeliveredInputTest, ADisabledOpenerStaysWhenTheWindowManagerAsksItToClose) {
-    screen.screen.size = {800, 600};  // the offscreen platform's screen
-    Layout corner, farCorner, middle;
-    corner.pos = "01";
-    farCorner.pos = "04";
-    folder.menu("brisvan.mnu", corner.line(), {button("S.mnu", 0), button("http://m1", 20)});
-    folder.menu("S.mnu", farCorner.line(), {button("T.mnu", 0), button("http://s1", 20)});
-    folder.menu("T.mnu", middle.line(), {button("http://t0", 0), button("http://t1", 20)});
-    QPointer<frmMenu> main = openActive("brisvan.mnu");
-    input.click(main, {1, 1});
-    testkit::DisplayInput::deliver();
-    QPointer<frmMenu> sub = windowShowing("S.mnu");
-    ASSERT_TRUE(sub);
-    input.advance(1000);
-    input.click(sub, {1, 1});
-    testkit::DisplayInput::deliver();
-    QPointer<frmMenu> subSub = windowShowing("T.mnu");
-    ASSERT_TRUE(subSub);
+    const SubMenuChain chain = openSubMenuChain();
+    ASSERT_TRUE(chain.subSub);
+    const QPointer<frmMenu> main = chain.main, sub = chain.sub, subSub = chain.subSub;
     int ends = 0;
     QObject::connect(main, &frmMenu::playerEnds, [&] { ++ends; });
     for (frmMenu* opener : {sub.data(), main.data()}) {
