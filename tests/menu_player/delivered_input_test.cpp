@@ -491,13 +491,13 @@ TEST_F(DeliveredInputTest, AQuickSecondPressAfterAPressThatLoadedAMenuRuns) {
 
 // A menu loaded in place gives the keyboard to its default button, which alone shows its active
 // image; the arrows move on from the button that has the keyboard, as they do in the menu opened
-// first, and light it alone.
+// first, and light it alone. Without a default, the button the toolkit gives the keyboard (the
+// first) is the one lit.
 TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKeyboard) {
     std::vector<Block> main;
     for (int i = 0; i < 4; ++i) main.push_back(button(QStringLiteral("http://m%1").arg(i), 10 * i));
     main.push_back(button("T.mnu", 40, buttonLine(40, 0, 0, 1)));
     folder.menu("brisvan.mnu", Layout().line(), main);
-    folder.menu("T.mnu", Layout().line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
     const auto expectKeyboardOn = [&](const frmMenu& w, int index) {
         EXPECT_EQ(w.focusButton(), index);
         for (int i = 0; i < 3; ++i) {
@@ -506,27 +506,32 @@ TEST_F(DeliveredInputTest, AfterALoadInPlaceTheArrowsMoveFromTheButtonWithTheKey
                 << "button " << i;
         }
     };
-    for (const bool loadedInPlace : {false, true}) {
-        SCOPED_TRACE(loadedInPlace ? "loaded in place" : "opened first");
-        launches->launcher.launched.clear();
-        QPointer<frmMenu> w = openActive(loadedInPlace ? "brisvan.mnu" : "T.mnu");
-        if (loadedInPlace) {
-            input.click(w, {41, 1});
-            input.advance(300);
-            // The pointer leaves the buttons, as it does when the user reaches for the keys.
-            input.move(w, {100, 30});
-            testkit::DisplayInput::deliver();
+    for (const QString defBtn : {"00", "99"}) {  // 99 names no button
+        Layout t;
+        t.defBtn = defBtn;
+        folder.menu("T.mnu", t.line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
+        for (const bool loadedInPlace : {false, true}) {
+            SCOPED_TRACE((loadedInPlace ? "loaded in place, default " : "opened first, default ") + defBtn.toStdString());
+            launches->launcher.launched.clear();
+            QPointer<frmMenu> w = openActive(loadedInPlace ? "brisvan.mnu" : "T.mnu");
+            if (loadedInPlace) {
+                input.click(w, {41, 1});
+                input.advance(300);
+                // The pointer leaves the buttons, as it does when the user reaches for the keys.
+                input.move(w, {100, 30});
+                testkit::DisplayInput::deliver();
+            }
+            expectShowsWhole(w, "T.mnu", 3);
+            expectKeyboardOn(*w, 0);
+            key(Qt::Key_Down);
+            expectKeyboardOn(*w, 1);
+            key(Qt::Key_Down);
+            expectKeyboardOn(*w, 2);
+            key(Qt::Key_Return, "\r");
+            EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t2"});
+            delete w.data();
+            input.advance(5000);
         }
-        expectShowsWhole(w, "T.mnu", 3);
-        expectKeyboardOn(*w, 0);
-        key(Qt::Key_Down);
-        expectKeyboardOn(*w, 1);
-        key(Qt::Key_Down);
-        expectKeyboardOn(*w, 2);
-        key(Qt::Key_Return, "\r");
-        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://t2"});
-        delete w.data();
-        input.advance(5000);
     }
 }
 
@@ -562,42 +567,6 @@ TEST_F(DeliveredInputTest, ThePointerOnAButtonAfterALoadInPlaceLightsItAlone) {
 
 // A menu that cannot be found closes its window after its message, unless a click let through
 // meanwhile loaded another menu into the window.
-// A menu without a default button, opened first or loaded in place: the toolkit gives one of its
-// buttons the keyboard, and that one alone shows its active image, as Enter would run it.
-TEST_F(DeliveredInputTest, AMenuWithoutADefaultLightsTheButtonWithTheKeyboardAlone) {
-    Layout noDefault;
-    noDefault.defBtn = "99";  // names no button
-    std::vector<Block> main;
-    for (int i = 0; i < 4; ++i) main.push_back(button(QStringLiteral("http://m%1").arg(i), 10 * i));
-    main.push_back(button("T.mnu", 40, buttonLine(40, 0, 0, 1)));
-    folder.menu("brisvan.mnu", Layout().line(), main);
-    folder.menu("T.mnu", noDefault.line(), {button("http://t0", 0), button("http://t1", 20), button("http://t2", 40)});
-    for (const bool loadedInPlace : {false, true}) {
-        SCOPED_TRACE(loadedInPlace ? "loaded in place" : "opened first");
-        launches->launcher.launched.clear();
-        QPointer<frmMenu> w = openActive(loadedInPlace ? "brisvan.mnu" : "T.mnu");
-        if (loadedInPlace) {
-            input.click(w, {41, 1});
-            input.advance(300);
-            input.move(w, {100, 30});
-        }
-        testkit::DisplayInput::deliver();
-        expectShowsWhole(w, "T.mnu", 3);
-        int withKeyboard = -1;
-        for (int i = 0; i < 3; ++i)
-            if (picButton(*w, i)->hasFocus()) withKeyboard = i;
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(playertest::pixelOf(picButton(*w, i)), i == withKeyboard ? playertest::kActive : playertest::kUp)
-                << "button " << i << ", the keyboard on " << withKeyboard;
-        if (withKeyboard >= 0) {
-            key(Qt::Key_Return, "\r");
-            EXPECT_EQ(launchedTargets(), std::vector<QString>{QStringLiteral("http://t%1").arg(withKeyboard)});
-        }
-        delete w.data();
-        input.advance(5000);
-    }
-}
-
 TEST_F(DeliveredInputTest, AMissingMenuLeavesAMenuLoadedWhileItsMessageShowed) {
     pagingMenus();
     folder.menu("A.mnu", Layout().line(),
