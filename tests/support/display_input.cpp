@@ -62,6 +62,11 @@ void DisplayInput::holdKey(int key, const QString& text, int repeats, Qt::Keyboa
     keyRelease(key, text, modifiers);
 }
 
+void DisplayInput::activate(QWidget* window) {
+    QWindowSystemInterface::handleWindowActivated<Queued>(window ? window->window()->windowHandle() : nullptr,
+                                                          Qt::ActiveWindowFocusReason);
+}
+
 void DisplayInput::deliver() {
     while (QWindowSystemInterface::windowSystemEventsQueued() > 0) QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -37,6 +37,11 @@ public:
     // release and a press with one time stamp and left unmarked, then its release 40 ms later.
     void holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers = {});
 
+    // The server gives the keyboard to the top-level window of `window`, or to another program's
+    // window (null), and reports it after the input queued before: without a window manager a
+    // click asks for the keyboard, and the report comes after the click.
+    void activate(QWidget* window);
+
     // Lets every queued event through, with what they set off, until the queue is empty.
     static void deliver();
     // How many events wait in the queue.
