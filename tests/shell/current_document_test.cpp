@@ -311,7 +311,8 @@ TEST_F(ToolOfAnotherDocument, AClickOnADrawnTemplateActsWithItsOwnToolsWhateverT
         {"SamplePixel", Way::Canvas, Report::AfterTheClick}, {"SamplePixel", Way::Canvas, Report::Never},
         {"DrawLine", Way::Canvas, Report::AfterTheClick},    {"DrawPixel", Way::Canvas, Report::Never},
         {"SamplePixel", Way::Title, Report::Never},          {"DrawPixel", Way::Title, Report::AfterTheClick},
-        {"DrawLine", Way::WindowMenu, Report::Never},        {"SamplePixel", Way::Canvas, Report::BeforeTheClick},
+        {"DrawLine", Way::WindowMenu, Report::Never},        {"DrawBox", Way::Canvas, Report::AfterTheClick},
+        {"SamplePixel", Way::Canvas, Report::BeforeTheClick},
     };
     int n = 0;
     for (const auto& c : cases) {
