@@ -24,11 +24,10 @@
 namespace tintforge {
 namespace {
 
-// A press in a child window that is not the current one makes it current, and so sets the tools
-// for it, before the press acts. The toolkit makes a child current by the keyboard focus a press
-// moves, and moves it at once only in the active window: without a window manager the designer
-// is not active again after another program's window has closed until the window system reports
-// it, after the press that asked for it.
+// A press in a child window that is not current makes it current, and sets the tools for it,
+// before the press acts. The toolkit does so through the focus the press moves, but only in an
+// active window: without a window manager the designer is made active again only after the press
+// that asks for it.
 class PressMakesCurrent final : public QObject {
 public:
     explicit PressMakesCurrent(QMdiArea& area) : QObject(&area), area_(area) {

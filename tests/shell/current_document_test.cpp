@@ -181,7 +181,6 @@ TEST_F(CurrentDocument, ABrowserChosenFromTheWindowMenuTurnsTheDocumentToolsOff)
     EXPECT_TRUE(mainui::Combo1(w)->isEnabled());
 }
 
-
 namespace {
 
 // Three skins of the shipped template, as File > New makes them, placed as the user drags them:
@@ -222,7 +221,9 @@ protected:
         const auto& box = d->model.object(objectCaptioned(d, caption)).imgObject;
         return QPoint(static_cast<int>(box.left + box.width / 2), static_cast<int>(box.top + box.height / 2));
     }
-    void clickTitle(frmDocument* d) { clickOn(d->parentWidget(), {d->parentWidget()->width() / 2, d->geometry().top() / 2}); }
+    // The middle of the document window's title bar.
+    static QPoint titleOf(const frmDocument* d) { return {d->parentWidget()->width() / 2, d->geometry().top() / 2}; }
+    void clickTitle(frmDocument* d) { clickOn(d->parentWidget(), titleOf(d)); }
     // A click, and the report that the designer has the keyboard after it when `reported`.
     void clickThenReport(frmMain& w, QWidget* widget, QPoint at, bool reported) {
         ASSERT_EQ(QApplication::widgetAt(widget->mapToGlobal(at)), widget) << "something covers the place";
@@ -247,7 +248,7 @@ protected:
 
 }  // namespace
 
-// The steps: Read Me selected on Skin 3, Skin 1 rendered (Sample Pixel pressed there), the
+// Read Me selected on Skin 3, Skin 1 rendered (Sample Pixel pressed there), the
 // menu exported; the editor the export started takes the keyboard and is closed, the "created"
 // message answered. Without a window manager nobody gives the designer the keyboard back: the
 // click on Skin 3 asks for it and the report comes after the click. The click acts with Skin 3's
@@ -327,9 +328,7 @@ TEST_F(ToolOfAnotherDocument, AClickOnADrawnTemplateActsWithItsOwnToolsWhateverT
         if (c.report == Report::BeforeTheClick) keyboardTo(&w);
         const bool reportAfter = c.report == Report::AfterTheClick;
         if (c.way == Way::Title) {
-            ASSERT_NO_FATAL_FAILURE(clickThenReport(w, third->parentWidget(),
-                                                    {third->parentWidget()->width() / 2, third->geometry().top() / 2},
-                                                    reportAfter));
+            ASSERT_NO_FATAL_FAILURE(clickThenReport(w, third->parentWidget(), titleOf(third), reportAfter));
             EXPECT_EQ(w.activeDocument(), third);
             EXPECT_EQ(pressedTools(w), QStringList{"Pointer"});
         } else if (c.way == Way::WindowMenu) {
@@ -363,14 +362,14 @@ TEST_F(ToolOfAnotherDocument, AClickOnAnotherDocumentWhileARenderRunsChangesNoth
         keyboardTo(active ? static_cast<QWidget*>(&w) : nullptr);
         const int selected = third->model.ObjIndex;
         const QString button = selected == objectCaptioned(third, "Read Me") ? "Web Site" : "Read Me";
-        const QPoint at = canvasOf(third)->mapToGlobal(centreOf(third, button));
+        const QPoint at = centreOf(third, button);
         bool clicked = false;
         {
             testkit::WatchingPump during(
                 [&] {
                     if (w.isEnabled() || std::exchange(clicked, true)) return;
                     input.advance(700);
-                    input.click(canvasOf(third), canvasOf(third)->mapFromGlobal(at));
+                    input.click(canvasOf(third), at);
                 },
                 testkit::WatchingPump::When::BeforePass);
             w.mnuRender_Click(0);
