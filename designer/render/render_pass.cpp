@@ -100,10 +100,10 @@ constexpr std::array<PassEntry, kPassCount> kTable = {{
 
 constexpr bool inEnumOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (std::size_t(kTable[i].pass) != i || !kTable[i].run) return false;
+        if (std::size_t(kTable[i].pass) != i) return false;
     return true;
 }
-static_assert(inEnumOrder(), "every pass stands at its own place in the table with its function");
+static_assert(inEnumOrder(), "every pass stands at its own place in the table");
 
 }  // namespace
 

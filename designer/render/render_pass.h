@@ -23,8 +23,9 @@ struct PassSettings {
 };
 
 // A pass: false when it was stopped (it has then called CancelRender).
-using RenderPass = bool (*)(raster::RenderBuffers& buffers, const PassSettings& settings,
-                            const raster::PixelBuffer& edgeMap, raster::RenderJob& frame);
+using RenderPassFunction = bool(raster::RenderBuffers& buffers, const PassSettings& settings,
+                                const raster::PixelBuffer& edgeMap, raster::RenderJob& frame);
+using RenderPass = RenderPassFunction*;
 
 enum class Pass {
     FormArea,
@@ -64,7 +65,7 @@ inline constexpr std::size_t kPassCount = 31;
 struct PassEntry {
     Pass pass;
     const char* name;
-    RenderPass run;
+    RenderPassFunction& run;  // a reference: no entry can be left without its function
 };
 
 // One entry per Pass, in the enum's order.

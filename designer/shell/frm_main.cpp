@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,37 @@
 #include "platform/screen.h"
 
 namespace tintforge {
+namespace {
+
+// A press in a child window that is not current makes it current, and sets the tools for it,
+// before the press acts. The toolkit does so through the focus the press moves, but only in an
+// active window: without a window manager the designer is made active again only after the press
+// that asks for it.
+class PressMakesCurrent final : public QObject {
+public:
+    explicit PressMakesCurrent(QMdiArea& area) : QObject(&area), area_(area) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A disabled window (behind a busy dialog) takes no press.
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isEnabled())
+            return false;
+        for (auto* w = static_cast<QWidget*>(watched); w && !w->isWindow(); w = w->parentWidget()) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(w);
+            if (!sub || sub->mdiArea() != &area_) continue;
+            if (sub != area_.currentSubWindow()) area_.setActiveSubWindow(sub);
+            break;
+        }
+        return false;
+    }
+
+private:
+    QMdiArea& area_;
+};
+
+}  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -37,6 +69,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         else if (sub)
             AssertDrawTools();  // a browser: the document tools go off
     });
+    new PressMakesCurrent(*mdi);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);

@@ -2,7 +2,12 @@
 // the keyboard is: a toolbar button clicked while the caption box has it, the Window menu's entry
 // chosen from there; a browser chosen turns the document tools off.
 #include <QAction>
+#include <QDir>
+#include <QScreen>
+#include <QPushButton>
+#include <QTimer>
 #include <functional>
+#include <utility>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -14,7 +19,11 @@
 #include "canvas_window_fixture.h"
 #include "designer/browsers/thumbnail_browser.h"
 #include "main_window_controls.h"
+#include "designer/export/frm_brisvan.h"
+#include "designer/export/menu_export.h"
+#include "platform/testing/launch_recorder.h"
 #include "support/display_input.h"
+#include "support/watching_pump.h"
 
 using namespace tintforge;
 
@@ -170,4 +179,206 @@ TEST_F(CurrentDocument, ABrowserChosenFromTheWindowMenuTurnsTheDocumentToolsOff)
     choose(w, "&Window", "&1 Skin 1");
     EXPECT_EQ(w.activeDocument(), first);
     EXPECT_TRUE(mainui::Combo1(w)->isEnabled());
+}
+
+namespace {
+
+// Three skins of the shipped template, as File > New makes them, placed as the user drags them:
+// Skin 3 at the top of the workspace, Skin 2 under it, Skin 1 below them with its title in sight,
+// so that Skin 3's canvas stays in sight while Skin 1 is in front.
+class ToolOfAnotherDocument : public CurrentDocument {
+protected:
+    enum class Way { Canvas, Title, WindowMenu };
+    // When the window system reports that the designer has the keyboard again: a window manager
+    // gives it back when another program's window closes; without one, a click asks for it and
+    // the report comes after the click; some never report it.
+    enum class Report { BeforeTheClick, AfterTheClick, Never };
+
+    frmMain& startWithThreeSkins() {
+        frmMain& w = start();
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        first = w.activeDocument();
+        choose(w, "&File", "&New Skin");
+        second = w.activeDocument();
+        choose(w, "&File", "&New Skin");
+        third = w.activeDocument();
+        EXPECT_TRUE(first != second && second != third && first != third);
+        third->parentWidget()->move(0, 0);
+        second->parentWidget()->move(0, 0);
+        first->parentWidget()->move(0, third->parentWidget()->height());
+        return w;
+    }
+    static int objectCaptioned(const frmDocument* d, const QString& caption) {
+        for (int k = 1; k <= d->model.ObjCnt(); ++k)
+            if (d->model.object(k).lblText.caption == caption) return k;
+        ADD_FAILURE() << "no object captioned " << caption.toStdString();
+        return 0;
+    }
+    // The middle of the template object with this caption, on the document's canvas.
+    static QPoint centreOf(const frmDocument* d, const QString& caption) {
+        const auto& box = d->model.object(objectCaptioned(d, caption)).imgObject;
+        return QPoint(static_cast<int>(box.left + box.width / 2), static_cast<int>(box.top + box.height / 2));
+    }
+    // The middle of the document window's title bar.
+    static QPoint titleOf(const frmDocument* d) { return {d->parentWidget()->width() / 2, d->geometry().top() / 2}; }
+    void clickTitle(frmDocument* d) { clickOn(d->parentWidget(), titleOf(d)); }
+    // A click, and the report that the designer has the keyboard after it when `reported`.
+    void clickThenReport(frmMain& w, QWidget* widget, QPoint at, bool reported) {
+        ASSERT_EQ(QApplication::widgetAt(widget->mapToGlobal(at)), widget) << "something covers the place";
+        input.advance(700);
+        input.click(widget, at);
+        if (reported) input.activate(&w);
+        testkit::DisplayInput::deliver();
+    }
+    void keyboardTo(QWidget* window) {
+        input.activate(window);
+        testkit::DisplayInput::deliver();
+    }
+    static QStringList pressedTools(frmMain& w) {
+        QStringList down;
+        for (const char* key : {"Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel"})
+            if (w.toolButton(QString::fromLatin1(key))->isChecked()) down << QString::fromLatin1(key);
+        return down;
+    }
+
+    frmDocument* third = nullptr;
+};
+
+}  // namespace
+
+// Read Me selected on Skin 3, Skin 1 rendered (Sample Pixel pressed there), the
+// menu exported; the editor the export started takes the keyboard and is closed, the "created"
+// message answered. Without a window manager nobody gives the designer the keyboard back: the
+// click on Skin 3 asks for it and the report comes after the click. The click acts with Skin 3's
+// tools: the Pointer selects the button, no colour is sampled, the form area keeps its colour.
+TEST_F(ToolOfAnotherDocument, AClickAfterAnExportActsWithTheToolsOfTheDocumentItMakesCurrent) {
+    QDir(folder.path()).mkpath("brisvan");
+    for (const QString& f : imageout::playerFiles()) folder.write("brisvan/" + f, f.toUtf8());
+    platform::fakes::ScopedLaunchRecorder launches;
+    frmMain& w = startWithThreeSkins();
+    clickOn(canvasOf(third), centreOf(third, "Read Me"));
+    ASSERT_EQ(third->model.ObjIndex, objectCaptioned(third, "Read Me"));
+    clickTitle(first);
+    ASSERT_EQ(w.activeDocument(), first);
+    choose(w, "&Render", "&Complete Skin");
+    ASSERT_EQ(first->selectedTab(), 3);
+    ASSERT_EQ(pressedTools(w), QStringList{"SamplePixel"});
+    for (int i = 0; i < 10; ++i) scripted.ui.messageAnswers.push_back(platform::MsgResult::Ok);
+    bool begun = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<imageout::frmBrisvan*>(QApplication::activeModalWidget());
+        if (!dialog || begun) return;
+        begun = true;
+        dialog->Text2->setText(folder.file("exported"));
+        clickIn(dialog->Command1[0]);
+    });
+    scripted.ui.onCall = [&](const platform::fakes::UiCall& call) {
+        if (call.text.contains("created")) keyboardTo(nullptr);
+    };
+    poll.start(1);
+    choose(w, "&Tools", "Export to Dozudar &Brisvan...");
+    poll.stop();
+    ASSERT_TRUE(begun);
+    ASSERT_EQ(launches.launcher.launched.size(), 1u);
+    ASSERT_FALSE(w.isActiveWindow());
+    const auto swatches = w.swatches();
+    const QImage skin3 = third->canvasView();
+
+    clickThenReport(w, canvasOf(third), centreOf(third, "Web Site"), true);
+    EXPECT_EQ(w.activeDocument(), third);
+    EXPECT_EQ(w.swatches(), swatches);
+    EXPECT_EQ(third->canvasView(), skin3);
+    EXPECT_EQ(third->model.ObjIndex, objectCaptioned(third, "Web Site"));
+    EXPECT_EQ(w.state.DrawTool, 1);
+    EXPECT_EQ(pressedTools(w), QStringList{"Pointer"});
+}
+
+// A pixel tool chosen on Skin 1's Output, the keyboard gone to another program, then Skin 3's
+// template clicked, after making Skin 3 current by its canvas, its title or the Window menu: the
+// click on the canvas acts with the Pointer, whenever the window system reports the keyboard back.
+TEST_F(ToolOfAnotherDocument, AClickOnADrawnTemplateActsWithItsOwnToolsWhateverToolAnotherDocumentLeft) {
+    frmMain& w = startWithThreeSkins();
+    clickTitle(first);
+    choose(w, "&Render", "&Complete Skin");
+    ASSERT_EQ(first->selectedTab(), 3);
+    const struct {
+        const char* tool;
+        Way way;
+        Report report;
+    } cases[] = {
+        {"SamplePixel", Way::Canvas, Report::AfterTheClick}, {"SamplePixel", Way::Canvas, Report::Never},
+        {"DrawLine", Way::Canvas, Report::AfterTheClick},    {"DrawPixel", Way::Canvas, Report::Never},
+        {"SamplePixel", Way::Title, Report::Never},          {"DrawPixel", Way::Title, Report::AfterTheClick},
+        {"DrawLine", Way::WindowMenu, Report::Never},        {"DrawBox", Way::Canvas, Report::AfterTheClick},
+        {"SamplePixel", Way::Canvas, Report::BeforeTheClick},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tool << ", way " << int(c.way) << ", report " << int(c.report));
+        keyboardTo(&w);
+        clickTitle(first);
+        ASSERT_EQ(w.activeDocument(), first);
+        clickIn(w.toolButton(QString::fromLatin1(c.tool)));
+        ASSERT_EQ(pressedTools(w), QStringList{c.tool});
+        keyboardTo(nullptr);
+        ASSERT_FALSE(w.isActiveWindow());
+        if (c.report == Report::BeforeTheClick) keyboardTo(&w);
+        const bool reportAfter = c.report == Report::AfterTheClick;
+        if (c.way == Way::Title) {
+            ASSERT_NO_FATAL_FAILURE(clickThenReport(w, third->parentWidget(), titleOf(third), reportAfter));
+            EXPECT_EQ(w.activeDocument(), third);
+            EXPECT_EQ(pressedTools(w), QStringList{"Pointer"});
+        } else if (c.way == Way::WindowMenu) {
+            choose(w, "&Window", "&3 Skin 3");
+            ASSERT_EQ(w.activeDocument(), third);
+        }
+        const auto swatches = w.swatches();
+        const QImage template3 = third->Picture1(1);
+        const QString button = ++n % 2 ? QStringLiteral("Read Me") : QStringLiteral("Web Site");
+        ASSERT_NO_FATAL_FAILURE(
+            clickThenReport(w, canvasOf(third), centreOf(third, button), reportAfter && c.way == Way::Canvas));
+        EXPECT_EQ(w.activeDocument(), third);
+        EXPECT_EQ(w.swatches(), swatches);
+        EXPECT_EQ(third->Picture1(1), template3);
+        EXPECT_EQ(third->model.ObjIndex, objectCaptioned(third, button));
+        EXPECT_EQ(w.state.DrawTool, 1);
+        EXPECT_EQ(pressedTools(w), QStringList{"Pointer"});
+    }
+}
+
+// A click on Skin 3's canvas let through while Skin 1's passes run, the designer disabled behind
+// its busy dialog: Skin 1 stays current, gets its skin and the Sample Pixel tool, and Skin 3 is
+// left as it was, whether the designer has the keyboard or another program has it.
+TEST_F(ToolOfAnotherDocument, AClickOnAnotherDocumentWhileARenderRunsChangesNothing) {
+    frmMain& w = startWithThreeSkins();
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "the designer has the keyboard" : "another program has the keyboard");
+        clickTitle(first);
+        ASSERT_EQ(w.activeDocument(), first);
+        first->selectTab(1);
+        keyboardTo(active ? static_cast<QWidget*>(&w) : nullptr);
+        const int selected = third->model.ObjIndex;
+        const QString button = selected == objectCaptioned(third, "Read Me") ? "Web Site" : "Read Me";
+        const QPoint at = centreOf(third, button);
+        bool clicked = false;
+        {
+            testkit::WatchingPump during(
+                [&] {
+                    if (w.isEnabled() || std::exchange(clicked, true)) return;
+                    input.advance(700);
+                    input.click(canvasOf(third), at);
+                },
+                testkit::WatchingPump::When::BeforePass);
+            w.mnuRender_Click(0);
+        }
+        ASSERT_TRUE(clicked);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(w.activeDocument(), first);
+        EXPECT_EQ(first->selectedTab(), 3);
+        EXPECT_EQ(pressedTools(w), QStringList{"SamplePixel"});
+        EXPECT_EQ(third->model.ObjIndex, selected);
+    }
 }

@@ -63,7 +63,8 @@ void DisplayInput::holdKey(int key, const QString& text, int repeats, Qt::Keyboa
 }
 
 void DisplayInput::activate(QWidget* window) {
-    QWindowSystemInterface::handleWindowActivated<Queued>(window->window()->windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::handleWindowActivated<Queued>(window ? window->window()->windowHandle() : nullptr,
+                                                          Qt::ActiveWindowFocusReason);
 }
 
 void DisplayInput::closeRequest(QWidget* window) {

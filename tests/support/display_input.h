@@ -37,8 +37,10 @@ public:
     // release and a press with one time stamp and left unmarked, then its release 40 ms later.
     void holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers = {});
 
-    // The display hands the keyboard to `window`: a window manager's choice, or the toolkit's own
-    // request after a click on a window (the X11 platform asks for it on every press).
+    // The server gives the keyboard to the top-level window of `window`, or to another program's
+    // window (null), and reports it after the input queued before: a window manager's choice, or
+    // the toolkit's own request after a click on a window (the X11 platform asks for it on every
+    // press; without a window manager the report comes after the click).
     void activate(QWidget* window);
     // A window manager's request to close `window`, as Alt+F4 sends it.
     void closeRequest(QWidget* window);

@@ -398,13 +398,12 @@ void PaletteBar::mouseDoubleClickEvent(QMouseEvent* event) {
 
 bool PaletteBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == conDrag) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             conDragMouseDown();
             return true;
         case QEvent::MouseMove:
-            conDragMouseMove(static_cast<int>(std::floor(mouse->position().y())));
+            conDragMouseMove(static_cast<int>(std::floor(static_cast<QMouseEvent*>(event)->position().y())));
             return true;
         case QEvent::MouseButtonRelease:
             conDragMouseUp();
