@@ -1,18 +1,25 @@
 // Reading files with one very long field: a template with a long caption, menus with a long
 // drive-less command and with a long text of pilcrows, a help text of the editor's tooltip. Each reading should grow in step with
-// the field, not with its square. The argument is the field's length in characters.
+// the field, not with its square. The argument is the field's length in characters. And a
+// run-length bitmap whose rows end halfway, by its side in pixels: its reading should grow in
+// step with its pixels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "designer/documents/model/template_file.h"
 #include "designer/documents/model/template_painter.h"
 #include "menu_editor/document/tooltip_rules.h"
 #include "menufile/menu_file.h"
 #include "menu_player/player_menu.h"
+#include "platform/picture_read.h"
 #include "platform/text_file.h"
 #include "tests/support/long_fields.h"
 
@@ -106,6 +113,52 @@ void BM_TooltipLinesOfLongHelpText(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TooltipLinesOfLongHelpText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
+
+// A square 8-bit run-length bitmap of `side` pixels whose every row is written to its middle in
+// runs of one colour, then ended.
+QByteArray runLengthBitmap(int side) {
+    QByteArray data;
+    for (int y = 0; y < side; ++y) {
+        for (int left = side / 2; left > 0; left -= 255) {
+            data.append(char(std::min(left, 255)));
+            data.append(char(y % 7 + 1));
+        }
+        data.append('\0').append('\0');  // end of line
+    }
+    data.append('\0').append('\1');  // end of picture
+    QByteArray head(14 + 40 + 256 * 4, '\0');
+    const auto put32 = [&head](int at, quint32 v) { qToLittleEndian(v, head.data() + at); };
+    const auto put16 = [&head](int at, quint16 v) { qToLittleEndian(v, head.data() + at); };
+    head[0] = 'B';
+    head[1] = 'M';
+    put32(2, quint32(head.size() + data.size()));
+    put32(10, quint32(head.size()));
+    put32(14, 40);
+    put32(18, quint32(side));
+    put32(22, quint32(side));
+    put16(26, 1);
+    put16(28, 8);
+    put32(30, 1);  // 8-bit run-length
+    put32(34, quint32(data.size()));
+    put32(46, 256);
+    for (int i = 0; i < 256; ++i) put32(54 + 4 * i, quint32(i * 0x010101));
+    return head + data;
+}
+
+void BM_ReadRunLengthBitmap(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rle.bmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(runLengthBitmap(int(state.range(0)))) < 0) std::abort();
+    file.close();
+    for (auto _ : state) {
+        const QImage image = platform::readStoredPicture(path);
+        if (image.isNull()) std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetComplexityN(state.range(0) * state.range(0));
+}
+BENCHMARK(BM_ReadRunLengthBitmap)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Complexity();
 
 }  // namespace
 
