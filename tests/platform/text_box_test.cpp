@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -89,4 +92,39 @@ TEST(TextBox, PasteInsertsTheClipboardsTextAndNothingWhenItHoldsNone) {
             }
         }
     }
+}
+
+// Text dropped on the box goes where it is dropped; a drop that brings none changes nothing.
+TEST(TextBox, ADropInsertsItsTextWhereItLands) {
+    QWidget window;
+    auto* box = new TextBox(QStringLiteral("one two"));
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.resize(300, 120);
+    window.show();
+    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    box->moveCursor(QTextCursor::End);
+    QTextCursor atSpace(box->document());
+    atSpace.setPosition(3);
+    const QPointF at = QPointF(box->cursorRect(atSpace).center()) + QPointF(1, 0);
+    for (const bool withText : {false, true}) {
+        SCOPED_TRACE(withText ? "text" : "nothing");
+        QMimeData data;
+        if (withText) data.setText(QStringLiteral(" and"));
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &drop);
+        EXPECT_EQ(box->toPlainText(), withText ? "one and two" : "one two");
+    }
+}
+
+// A box the user may not edit takes no paste.
+TEST(TextBox, AReadOnlyBoxTakesNoPaste) {
+    TextBox box(QStringLiteral("kept"));
+    box.setReadOnly(true);
+    const ScopedClipboard clipboard(QStringLiteral("pasted"));
+    box.paste();
+    EXPECT_EQ(box.toPlainText(), "kept");
 }
