@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
 
@@ -85,7 +85,7 @@ frmBrisvan::frmBrisvan(QWidget* parent, uint32_t displaySwatch, const QString& k
     Text4 = new QLineEdit(QStringLiteral("Dozudar Brisvan Menu"), details);
     Text4->setGeometry(platform::twipsRect(120, 1920, 2895, 285));
     label(details, QStringLiteral("Default menu text:"), 120, 2340);
-    Text3 = new QPlainTextEdit(QStringLiteral("Welcome to my menu!"), details);
+    Text3 = new platform::TextBox(QStringLiteral("Welcome to my menu!"), details);
     Text3->setGeometry(platform::twipsRect(120, 2580, 2895, 855));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label(details, QStringLiteral("Text color:"), 120, 3540);

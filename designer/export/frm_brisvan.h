@@ -12,9 +12,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+
+namespace platform {
+class TextBox;
+}
 
 namespace imageout {
 
@@ -28,7 +31,7 @@ public:
     std::array<QCheckBox*, kExportStepCount> Check1{};
     QLineEdit* Text1 = nullptr;  // menu file name
     QLineEdit* Text2 = nullptr;  // export folder
-    QPlainTextEdit* Text3 = nullptr;  // default menu text
+    platform::TextBox* Text3 = nullptr;  // default menu text
     QLineEdit* Text4 = nullptr;  // menu caption
     std::array<QScrollBar*, 3> HScroll1{};  // text colour red, green, blue
     QLabel* Label4 = nullptr;               // the text colour

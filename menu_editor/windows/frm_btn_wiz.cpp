@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -21,6 +20,7 @@
 #include "menu_editor/document/menu_document.h"
 #include "platform/events.h"
 #include "platform/medium.h"
+#include "platform/text_box.h"
 #include "platform/ui.h"
 
 namespace menuloom {
@@ -133,7 +133,7 @@ frmBtnWiz::frmBtnWiz(const QString& editorFolder, QString& wizardFolder, QWidget
     auto* messagePage = new QGroupBox(QStringLiteral("Step 3 - Message Content"));
     auto* s3m = new QVBoxLayout(messagePage);
     s3m->addWidget(new QLabel(QStringLiteral("Enter the message that you wish to pass to the user:")));
-    Text3 = new QPlainTextEdit;
+    Text3 = new platform::TextBox;
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     s3m->addWidget(Text3);
     pages->addWidget(messagePage);

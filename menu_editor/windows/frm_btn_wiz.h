@@ -13,10 +13,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+
+namespace platform {
+class TextBox;
+}
 
 namespace menuloom {
 
@@ -54,7 +57,7 @@ public:
     QLabel* addressPrompt;
     QLabel* addressNote;
     QLineEdit* Text2;     // address
-    QPlainTextEdit* Text3;  // message
+    platform::TextBox* Text3;  // message
     std::array<QPushButton*, 2> Command2{};  // "<< &Back", "&Next >>"
     QPushButton* Command1;                   // "&Cancel"
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "frm_clr_trans.h"
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/text_box.h"
 #include "platform/ui.h"
 
 namespace menuloom {
@@ -89,7 +89,7 @@ frmFormProps::frmFormProps(MenuTransfer& record, const QString& editorFolder, QW
     tagHelp(transNote, 53);
     tagHelp(transLabel, 53, transNote, transNote);
     auto* textLabel = new QLabel(QStringLiteral("Default Text (if any)"));
-    Text2 = new QPlainTextEdit;
+    Text2 = new platform::TextBox;
     tagHelp(textLabel, 54, Text2, Text2);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setMaximumHeight(80);

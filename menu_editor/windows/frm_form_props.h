@@ -12,9 +12,12 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace platform {
+class TextBox;
+}
 
 namespace menuloom {
 
@@ -28,7 +31,7 @@ public:
     QComboBox* Combo1;       // background
     QPushButton* Command2;   // "&Refresh"
     QLabel* Label2;          // transparency swatch
-    QPlainTextEdit* Text2;   // default text
+    platform::TextBox* Text2;  // default text
     QGroupBox* StageF;       // "Menu - Location"
     std::array<QRadioButton*, 11> Option1{};
     QLabel* PosiLabel;

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -22,6 +21,7 @@
 #include "frm_btn_browse.h"
 #include "frm_btn_wiz.h"
 #include "platform/file_lookup.h"
+#include "platform/text_box.h"
 #include "platform/ui.h"
 
 namespace menuloom {
@@ -127,7 +127,7 @@ frmProperties::frmProperties(ButtonTransfer& record, const QStringList& usedShor
 
     // Accessory text, animation, shortcut, tab index, default
     auto* textLabel = new QLabel(QStringLiteral("Accessory Text"), this);
-    Text3 = new QPlainTextEdit(this);
+    Text3 = new platform::TextBox(this);
     tagHelp(textLabel, 48, Text3, Text3);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setMaximumHeight(80);

@@ -12,9 +12,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+
+namespace platform {
+class TextBox;
+}
 
 namespace menuloom {
 
@@ -41,7 +44,7 @@ public:
     QPushButton* Command4;                      // "&Wizard >>"
     QLabel* Label2;                             // "Information"
     std::array<QCheckBox*, 4> Check1{};         // minimize, exit, restore, maximize
-    QPlainTextEdit* Text3;                      // accessory text
+    platform::TextBox* Text3;                   // accessory text
     QComboBox* Combo2;                          // image animation
     QComboBox* Combo3;                          // keyboard shortcut
     QLabel* Label4;                             // tab index

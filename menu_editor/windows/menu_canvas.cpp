@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 
 #include "menufile/menu_columns.h"
 #include "menufile/clock_text.h"
 #include "platform/file_lookup.h"
+#include "platform/text_box.h"
 
 namespace menuloom {
 namespace {
@@ -367,7 +367,7 @@ bool MenuCanvas::isEditingText() const { return editor_ != nullptr && editor_->i
 
 void MenuCanvas::startTextEditing() {
     if (!editor_) {
-        editor_ = new QPlainTextEdit(this);
+        editor_ = new platform::TextBox(this);
         editor_->setFrameShape(QFrame::NoFrame);
         editor_->setAutoFillBackground(true);
         QPalette pal = editor_->palette();

@@ -7,7 +7,10 @@
 
 #include "menu_editor/document/menu_document.h"
 
-class QPlainTextEdit;
+
+namespace platform {
+class TextBox;
+}
 
 namespace menuloom {
 
@@ -71,7 +74,7 @@ private:
     int dragIndex_ = 0;
     QPoint grab_;
     bool flashPhase_ = false;
-    QPlainTextEdit* editor_ = nullptr;  // txtAccText
+    platform::TextBox* editor_ = nullptr;  // txtAccText
 };
 
 }  // namespace menuloom

@@ -12,11 +12,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "designer/export/export_step_rules.h"
 #include "designer/export/frm_brisvan.h"
 #include "platform/testing/scripted_ui.h"
+#include "platform/text_box.h"
+#include "support/display_input.h"
+#include "support/scoped_clipboard.h"
 #include "support/temp_folder.h"
+#include "support/waiting.h"
 
 using namespace imageout;
 
@@ -257,4 +263,39 @@ TEST_F(ExportDialog, ShowsTheNamesAndHighlightsTheRunningStep) {
     EXPECT_EQ(dialog.Check1[4]->palette().color(QPalette::WindowText), normal);
     dialog.disableCommands();
     EXPECT_FALSE(dialog.Command1[0]->isEnabled() || dialog.Command1[1]->isEnabled());
+}
+
+// The click into the default text selects it all; Ctrl+V then puts the text another program
+// copied in its place, and with nothing on the clipboard (X's when no program owns it) leaves it
+// as it was, for Begin to hand over.
+TEST_F(ExportDialog, CtrlVInTheDefaultText) {
+    testkit::DisplayInput input;
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "text" : "nothing");
+        std::vector<MenuExportOptions> begun;
+        frmBrisvan dialog(nullptr, 0, kit.path(), [&](const MenuExportOptions& o) {
+            begun.push_back(o);
+            return ExportEnd::Finished;
+        });
+        dialog.show();
+        ASSERT_TRUE(testkit::waitUntil([&] { return dialog.windowHandle()->isExposed(); }));
+        input.advance(1000);
+        input.keysTo(&dialog);
+        input.click(dialog.Text3->viewport(), {10, 5});
+        testkit::DisplayInput::deliver();
+        ASSERT_EQ(dialog.Text3->textCursor().selectedText(), "Welcome to my menu!");
+        std::optional<testkit::ScopedClipboard> clipboard;
+        if (copied)
+            clipboard.emplace(QStringLiteral("Pick one"));
+        else
+            clipboard.emplace();
+        input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        testkit::DisplayInput::deliver();
+        const QString expected = copied ? QStringLiteral("Pick one") : QStringLiteral("Welcome to my menu!");
+        EXPECT_EQ(dialog.Text3->toPlainText(), expected);
+        dialog.Command1[0]->click();
+        ASSERT_EQ(begun.size(), 1u);
+        EXPECT_EQ(begun[0].defaultText, expected);
+    }
 }

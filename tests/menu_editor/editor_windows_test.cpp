@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <functional>
+#include <optional>
+#include <QTextCursor>
 
 #include "menufile/menu_file.h"
 #include "menu_editor/windows/frm_document.h"
@@ -26,7 +28,9 @@
 #include "platform/testing/scripted_ui.h"
 #include "mouse_events.h"
 #include "support/menuloom_windows.h"
+#include "support/display_input.h"
 #include "support/pixel_kit.h"
+#include "support/scoped_clipboard.h"
 #include "support/temp_folder.h"
 
 #include <QListWidget>
@@ -423,6 +427,48 @@ TEST_F(EditorWindowsTest, InPlaceEditingOfTheDefaultText) {
     EXPECT_TRUE(doc->document().Dirty);
     menuItem(form, "mnuUndo")->trigger();
     EXPECT_EQ(doc->document().menu.DefText, "Welcome");
+}
+
+// Ctrl+V while the default text is edited in place pastes the text another program copied;
+// with nothing on the clipboard (X's when no program owns it) it pastes nothing, and a saved
+// menu stays unchanged.
+TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
+    testkit::DisplayInput input;
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "text" : "nothing");
+        ui.ui.calls.clear();
+        frmDocument* doc = open("main.mnu");
+        MenuCanvas* canvas = menuCanvas(doc);
+        menuItem(form, "mnuSave")->trigger();
+        input.advance(1000);
+        input.keysTo(form);
+        input.press(canvas, {20, 210}, Qt::RightButton);
+        input.advance(20);
+        input.release(canvas, {20, 210}, Qt::RightButton);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(canvas->isEditingText());
+        auto* editor = canvas->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(editor->hasFocus());
+        editor->moveCursor(QTextCursor::End);
+        std::optional<testkit::ScopedClipboard> clipboard;
+        if (copied)
+            clipboard.emplace(QStringLiteral(" and more"));
+        else
+            clipboard.emplace();
+        input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        testkit::DisplayInput::deliver();
+        const QString expected = copied ? QStringLiteral("Welcome and more") : QStringLiteral("Welcome");
+        EXPECT_EQ(editor->toPlainText(), expected);
+        input.click(canvas, {300, 20});  // the background: the editing ends
+        testkit::DisplayInput::deliver();
+        EXPECT_FALSE(canvas->isEditingText());
+        EXPECT_EQ(doc->document().menu.DefText, expected);
+        EXPECT_EQ(doc->document().Dirty, copied);
+        ui.ui.messageAnswers = {MsgResult::No};  // the paste not kept
+        ASSERT_TRUE(closeWindow(doc));
+        EXPECT_EQ(messageTexts().size(), copied ? 1 : 0) << "asked to save only what changed";
+    }
 }
 
 TEST_F(EditorWindowsTest, TextBoxDragAndHandles) {

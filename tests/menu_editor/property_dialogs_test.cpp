@@ -16,8 +16,12 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "menu_editor/windows/dialog_support.h"
+#include "menufile/button_command.h"
 #include "menu_editor/windows/frm_btn_browse.h"
 #include "menu_editor/windows/frm_clr_trans.h"
 #include "menu_editor/windows/frm_btn_wiz.h"
@@ -26,9 +30,12 @@
 #include "platform/medium.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
+#include "platform/text_box.h"
 #include "mouse_events.h"
+#include "support/display_input.h"
 #include "support/menuloom_windows.h"
 #include "support/pixel_kit.h"
+#include "support/scoped_clipboard.h"
 #include "support/temp_folder.h"
 
 using namespace menuloom;
@@ -488,4 +495,79 @@ TEST_F(DialogTest, WizardCommandStartsWithoutTheOldArguments) {
     EXPECT_EQ(t.Command, "Products.mnu");
     EXPECT_EQ(t.Arguments, "");
     EXPECT_EQ(t.AccText, "Opens the manual");
+}
+
+// Ctrl+V in a dialog's text box pastes the text another program copied where the cursor stands;
+// with nothing on the clipboard (X's when no program owns it) it pastes nothing, and the dialog
+// goes on to keep what the box held.
+TEST_F(DialogTest, CtrlVInTheTextBoxes) {
+    enum class Box { MenuText, ButtonText, WizardMessage };
+    testkit::DisplayInput input;
+    for (const Box which : {Box::MenuText, Box::ButtonText, Box::WizardMessage}) {
+        for (const bool copied : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "box " << static_cast<int>(which) << (copied ? ", text" : ", nothing"));
+            MenuTransfer menu;
+            menu.DefText = "Welcome";
+            ButtonTransfer record = button();
+            record.AccText = "Welcome";
+            std::unique_ptr<QDialog> dialog;
+            QPlainTextEdit* box = nullptr;
+            std::function<QString()> okAndKept;  // OK, then what the dialog handed over
+            switch (which) {
+                case Box::MenuText: {
+                    auto* d = new frmFormProps(menu, dir.path());
+                    dialog.reset(d);
+                    box = d->Text2;
+                    okAndKept = [d, &menu] {
+                        d->Command1[0]->click();
+                        return menu.DefText;
+                    };
+                    break;
+                }
+                case Box::ButtonText: {
+                    auto* d = new frmProperties(record, {}, context());
+                    dialog.reset(d);
+                    box = d->Text3;
+                    okAndKept = [d, &record] {
+                        d->Command1[0]->click();
+                        return record.AccText;
+                    };
+                    break;
+                }
+                case Box::WizardMessage: {
+                    auto* d = new frmBtnWiz(dir.path(), wizardFolder);
+                    dialog.reset(d);
+                    d->Option1[static_cast<int>(WizardAction::Message)]->click();
+                    d->Command2[1]->click();
+                    d->Command2[1]->click();
+                    box = d->Text3;
+                    box->setPlainText("Welcome");
+                    okAndKept = [d] {
+                        d->Command2[1]->click();  // Finish
+                        return d->outcome ? d->outcome->command : QString();
+                    };
+                    break;
+                }
+            }
+            dialog->show();
+            ASSERT_TRUE(box->isVisible());
+            input.advance(1000);
+            input.keysTo(dialog.get());
+            input.click(box->viewport(), {box->viewport()->width() - 10, 5});  // past the first line's end
+            testkit::DisplayInput::deliver();
+            ASSERT_TRUE(box->hasFocus());
+            std::optional<testkit::ScopedClipboard> clipboard;
+            if (copied)
+                clipboard.emplace(QStringLiteral(" and more"));
+            else
+                clipboard.emplace();
+            input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+            input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+            testkit::DisplayInput::deliver();
+            const QString expected = copied ? QStringLiteral("Welcome and more") : QStringLiteral("Welcome");
+            EXPECT_EQ(box->toPlainText(), expected);
+            EXPECT_EQ(okAndKept(), which == Box::WizardMessage ? menufile::messageCommand(expected) : expected);
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        }
+    }
 }

@@ -7,10 +7,16 @@
 #include <QPushButton>
 #include <QSlider>
 #include <cmath>
+#include <optional>
 
 #include "designer/shell/palettes/effect_panel.h"
 #include "palette_fakes.h"
 #include "platform/testing/fakes.h"
+#include "platform/text_box.h"
+#include "support/display_input.h"
+#include "support/scoped_clipboard.h"
+#include "support/waiting.h"
+#include <QWindow>
 
 using namespace tintforge;
 
@@ -209,4 +215,39 @@ TEST_F(EffectPanelTest, HiddenShineResetAndGlowColour) {
     panel.onImportTexture = [&imports] { ++imports; };
     panel.Command9->click();
     EXPECT_EQ(imports, 1);
+}
+
+// Ctrl+V in the effects notes pastes the text another program copied where the cursor stands;
+// with nothing on the clipboard (X's when no program owns it) it pastes nothing, and the notes
+// stay as they were.
+TEST_F(EffectPanelTest, CtrlVInTheNotes) {
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    bar.mnuOrientation_Click(2);  // docked on the right, in columns
+    bar.resize(10, 600);
+    bar.UTL_SizeConBar();
+    QPlainTextEdit* notes = panel.Text1;
+    ASSERT_TRUE(notes->isVisible());
+    testkit::DisplayInput input;
+    input.keysTo(&window);
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "text" : "nothing");
+        raster::EffectSettings s = panel.settings();
+        s.notes = QStringLiteral("Soft");
+        panel.setSettings(s);
+        input.advance(1000);
+        input.click(notes->viewport(), {notes->viewport()->width() - 10, 5});  // past the line's end
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(notes->hasFocus());
+        std::optional<testkit::ScopedClipboard> clipboard;
+        if (copied)
+            clipboard.emplace(QStringLiteral(" glow"));
+        else
+            clipboard.emplace();
+        input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(panel.settings().notes, copied ? "Soft glow" : "Soft");
+    }
 }

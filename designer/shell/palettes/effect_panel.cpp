@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -13,6 +12,7 @@
 #include "designer/shell/palettes/light_dial.h"
 #include "designer/shell/palettes/palette_bar.h"
 #include "designer/shell/palettes/palette_colours.h"
+#include "platform/text_box.h"
 
 namespace tintforge {
 namespace {
@@ -147,7 +147,7 @@ EffectPanel::EffectPanel(PaletteBar& bar, QObject* parent)
     paintSwatch(Label38, glow_);
 
     // Effects notes.
-    Text1 = new QPlainTextEdit(bar_.CoBlock[kEffectsNotes]);
+    Text1 = new platform::TextBox(bar_.CoBlock[kEffectsNotes]);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setToolTip(QStringLiteral("Jot any quick notes..."));
     Text1->setGeometry(2, kFirstRow, 109, 114);

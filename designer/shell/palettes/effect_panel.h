@@ -14,9 +14,12 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+
+namespace platform {
+class TextBox;
+}
 
 namespace tintforge {
 
@@ -57,7 +60,7 @@ public:
     QCheckBox* Check10 = nullptr;  // Blue
     QLineEdit* Text3 = nullptr;    // illumination angle
     LightDial* dial = nullptr;     // its dial, above the box
-    QPlainTextEdit* Text1 = nullptr;  // effects notes
+    platform::TextBox* Text1 = nullptr;  // effects notes
     QLabel* Label38 = nullptr;     // Button Glow colour
     QPushButton* Command9 = nullptr;  // Import Texture
     QPushButton* Command1 = nullptr;  // hidden Surface Shine reset

@@ -1,0 +1,22 @@
+#pragma once
+// The toolkit's clipboard for one scope, as a paste finds it; cleared at the scope's end.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QString>
+
+namespace testkit {
+
+class ScopedClipboard {
+public:
+    // As X hands it out when no program owns it (nothing copied in the session, or its owner
+    // gone): data that holds not a single format.
+    ScopedClipboard() { QGuiApplication::clipboard()->setMimeData(new QMimeData); }
+    // Text copied by another program.
+    explicit ScopedClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    ~ScopedClipboard() { QGuiApplication::clipboard()->clear(); }
+    ScopedClipboard(const ScopedClipboard&) = delete;
+    ScopedClipboard& operator=(const ScopedClipboard&) = delete;
+};
+
+}  // namespace testkit
