@@ -37,7 +37,12 @@ MDIForm1::MDIForm1(EditorEnvironment env, QWidget* parent) : QMainWindow(parent)
     RefreshMenuList();
 }
 
-MDIForm1::~MDIForm1() = default;
+// The area goes after this window's own part and tells of its windows going: nothing of it may
+// reach this window then.
+MDIForm1::~MDIForm1() {
+    disconnect(mdi_, nullptr, this, nullptr);
+    mdi_->viewport()->removeEventFilter(this);
+}
 
 void MDIForm1::nameControls() {
     const std::pair<QObject*, const char*> named[] = {

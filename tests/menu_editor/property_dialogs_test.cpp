@@ -393,8 +393,9 @@ TEST_F(DialogTest, LeavingAPictureBoxChecksTheName) {
 
 TEST_F(DialogTest, HoverHelpAnchorsUnderTheBoxALabelNames) {
     ButtonTransfer t = button();
-    frmProperties dlg(t, {}, context());
+    // Outlives the dialog, whose filter may still be asked while it goes.
     std::vector<std::pair<int, std::optional<QPoint>>> asked;
+    frmProperties dlg(t, {}, context());
     installHoverHelp(&dlg, [&asked](int index, std::optional<QPoint> anchor, QWidget*) {
         asked.emplace_back(index, anchor);
     });
