@@ -10,7 +10,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -579,11 +578,15 @@ TEST(PictureRead, PixelsRunLengthDataPassesByArePaletteColourZero) {
         const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
         // The decoder's picture holds a byte a pixel, each row padded to four.
         const std::size_t bytes = std::size_t((c.expected.width() + 3) / 4 * 4 * c.expected.height());
-        for (const auto& [fill, newPictures] :
-             {std::pair(0xA5, false), std::pair(0x5A, false), std::pair(0xA5, true)}) {
-            SCOPED_TRACE(testing::Message() << "fill " << fill << (newPictures ? ", new pictures" : ""));
+        const struct {
+            quint8 fill;
+            bool newPictures;
+        } ways[] = {{0xA5, false}, {0x5A, false}, {0xA5, true}};
+        for (const auto& way : ways) {
+            const quint8 fill = way.fill;
+            SCOPED_TRACE(testing::Message() << "fill " << int(fill) << (way.newPictures ? ", new pictures" : ""));
             std::optional<platform::fakes::BitmapDecoderMakingNewPictures> decoder;
-            if (newPictures) decoder.emplace();
+            if (way.newPictures) decoder.emplace();
             const auto dirtied = [&](auto read) {
                 const platform::fakes::DirtyHeap heap(fill, bytes);
                 return QImage(read());
