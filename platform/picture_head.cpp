@@ -194,18 +194,18 @@ std::optional<BitmapLayout> bitmapLayout(qint64 size, const QByteArray& head) {
         return std::nullopt;
     }
     if (planes != 1 || !isDecodedKind(out.bits, out.compression)) return std::nullopt;
-    qint64 palette = 0;
+    qint64 tables = 0;
     if (out.bits <= 8) {
         // The colours the header declares, or all of them: 256 at most. The old header's have no
         // fourth byte.
         const qint64 count = colours ? colours : qint64(1) << out.bits;
         if (count > 256) return std::nullopt;
-        palette = count * (headerSize == kCoreHeader ? 3 : 4);
+        tables = count * (headerSize == kCoreHeader ? 3 : 4);
     } else if (out.compression == kBitFields && headerSize < 108) {
-        palette = 3 * 4;
+        tables = 3 * 4;  // the red, green and blue masks
     }
     // Signed, as the decoder reads it.
-    out.data = std::max<qint64>(qFromLittleEndian<qint32>(at + 10), kFileHeader + qint64(headerSize) + palette);
+    out.data = std::max<qint64>(qFromLittleEndian<qint32>(at + 10), kFileHeader + qint64(headerSize) + tables);
     return out;
 }
 
