@@ -1,8 +1,8 @@
 // Reading files with one very long field: a template with a long caption, menus with a long
 // drive-less command and with a long text of pilcrows, a help text of the editor's tooltip. Each reading should grow in step with
 // the field, not with its square. The argument is the field's length in characters. And a
-// run-length bitmap whose rows end halfway, by its side in pixels: its reading should grow in
-// step with its pixels.
+// run-length bitmap whose rows end halfway, by its side in pixels: its reading, and the walk of
+// its data before it, should grow in step with its pixels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,12 +145,17 @@ QByteArray runLengthBitmap(int side) {
     return head + data;
 }
 
-void BM_ReadRunLengthBitmap(benchmark::State& state) {
-    QTemporaryDir dir;
+// That bitmap of `side` pixels in a file of the folder.
+QString runLengthBitmapFile(const QTemporaryDir& dir, int side) {
     const QString path = dir.filePath(QStringLiteral("rle.bmp"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(runLengthBitmap(int(state.range(0)))) < 0) std::abort();
-    file.close();
+    if (!file.open(QIODevice::WriteOnly) || file.write(runLengthBitmap(side)) < 0) std::abort();
+    return path;
+}
+
+void BM_ReadRunLengthBitmap(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = runLengthBitmapFile(dir, int(state.range(0)));
     for (auto _ : state) {
         const QImage image = platform::readStoredPicture(path);
         if (image.isNull()) std::abort();
@@ -159,6 +164,16 @@ void BM_ReadRunLengthBitmap(benchmark::State& state) {
     state.SetComplexityN(state.range(0) * state.range(0));
 }
 BENCHMARK(BM_ReadRunLengthBitmap)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Complexity();
+
+// The walk of its data as the decoder reads it, which every reader makes before the decoder.
+void BM_WalkRunLengthBitmap(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = runLengthBitmapFile(dir, int(state.range(0)));
+    for (auto _ : state)
+        if (!platform::pictureFileIsWhole(path)) std::abort();
+    state.SetComplexityN(state.range(0) * state.range(0));
+}
+BENCHMARK(BM_WalkRunLengthBitmap)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Complexity();
 
 }  // namespace
 

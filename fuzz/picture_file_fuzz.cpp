@@ -1,7 +1,8 @@
 // A picture as the designer opens it into a layer, as a browser reads a cached thumbnail, and as
 // the player checks and loads its background and cuts its window to it. No picture is out of
-// proportion to its file, none comes from a decoder that stopped part-way, and none shows memory
-// its decoder left unwritten.
+// proportion to its file or past the toolkit's memory bound, none comes from a decoder that
+// stopped part-way, and none shows memory its decoder left unwritten, whether the decoder
+// decodes into the picture it is given or makes its own.
 #include <QImage>
 #include <QImageReader>
 
@@ -9,6 +10,7 @@
 #include "menu_player/window_shape.h"
 #include "platform/picture_read.h"
 #include "platform/testing/dirty_heap.h"
+#include "platform/testing/new_picture_decoder.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 pixels = qint64(picture.width()) * picture.height();
     FUZZ_CHECK(pixels <= (qint64(1) << 20) + (qint64(1) << 18) * qint64(size) || arithmeticJpeg(data, size),
                QStringLiteral("%1 x %2 from %3 bytes").arg(picture.width()).arg(picture.height()).arg(size));
+    // The toolkit counts four bytes a pixel at least against its limit.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    FUZZ_CHECK(limit == 0 || pixels * 4 <= limit, QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
     // A picture is given only when its decoder read it to the end.
     if (!picture.isNull()) {
         QImageReader reader(path);
@@ -40,13 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!reader.read().isNull(), reader.errorString());
         // Read again over memory full of another byte (blocks of a byte a pixel, rows padded to
         // four, kept aside for the decoder's picture): pixels left unwritten would show it.
-        QImage again;
+        const std::size_t bytes = std::size_t((picture.width() + 3) / 4 * 4) * std::size_t(picture.height());
+        QImage again, anew;
         {
-            const std::size_t bytes = std::size_t((picture.width() + 3) / 4 * 4) * std::size_t(picture.height());
             const platform::fakes::DirtyHeap heap(0xA5, bytes);
             again = platform::readPicture(path);
         }
         FUZZ_CHECK(again == picture, QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
+        {
+            const platform::fakes::BitmapDecoderMakingNewPictures decoder;
+            const platform::fakes::DirtyHeap heap(0x5A, bytes);
+            anew = platform::readPicture(path);
+        }
+        FUZZ_CHECK(anew == picture,
+                   QStringLiteral("%1 x %2 in a new picture").arg(picture.width()).arg(picture.height()));
     }
     const QImage thumbnail = platform::readPicture(path, QSize(128, 128));
     FUZZ_CHECK(thumbnail.isNull() || (thumbnail.width() <= 128 && thumbnail.height() <= 128), {});

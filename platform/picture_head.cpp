@@ -158,88 +158,156 @@ bool isDecodedKind(quint32 bits, quint32 compression) {
     }
 }
 
-// Walks run-length data as the decoder reads it, from the bottom row up: a run or an absolute
-// run moves along its row, writing it, an end of line to the start of the next row, a delta
-// right and up; an end of bitmap stops. Encoders end every row, the last one by an end of line
-// or an end of bitmap: data that stops before the last row (or runs out inside it) is no such
-// file. What the data passes by is left blank, so a large picture needs runs that write a share
-// of it.
-bool runLengthHoldsPicture(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
-    qint64 x = 0, y = 0, written = 0;
-    bool ended = false;
-    quint8 pair[2];
-    const auto write = [&](qint64 count) {
-        written += std::clamp<qint64>(width - x, 0, count);
-        x += count;
-    };
-    while (y < rows && data.read(pair, 2)) {
-        if (pair[0] > 0) {
-            write(pair[0]);
-        } else if (pair[1] == 0) {
-            x = 0;
-            ++y;
-        } else if (pair[1] == 1) {
-            ended = true;
-            break;
-        } else if (pair[1] == 2) {
-            if (!data.read(pair, 2)) break;
-            x += pair[0];
-            y += pair[1];
+// A bitmap's head as the decoder reads it.
+struct BitmapLayout {
+    qint64 width = 0, height = 0;  // as declared: a negative height is a top-down picture
+    quint32 bits = 0, compression = kRgb, dataSize = 0;
+    // Where the decoder starts to read the pixels: after the headers, the masks of bit fields that
+    // the info header does not hold and the palette of up to 8 bits a pixel, or further on, where
+    // the file header says.
+    qint64 data = 0;
+    bool runLength() const { return compression == kRle8 || compression == kRle4; }
+};
+
+// Nothing for a head the decoder does not read, or whose palette it refuses.
+std::optional<BitmapLayout> bitmapLayout(qint64 size, const QByteArray& head) {
+    if (head.size() < kFileHeader + 4) return std::nullopt;
+    const char* at = head.constData();
+    const quint32 headerSize = qFromLittleEndian<quint32>(at + 14);
+    BitmapLayout out;
+    quint32 planes, colours = 0;
+    if (headerSize == kCoreHeader && size >= kFileHeader + kCoreHeader) {
+        // Signed, as the decoder reads them: a negative height is a top-down picture.
+        out.width = qFromLittleEndian<qint16>(at + 18);
+        out.height = qFromLittleEndian<qint16>(at + 20);
+        planes = qFromLittleEndian<quint16>(at + 22);
+        out.bits = qFromLittleEndian<quint16>(at + 24);
+    } else if (isInfoHeaderSize(headerSize) && size >= kFileHeader + qint64(headerSize)) {
+        out.width = qFromLittleEndian<qint32>(at + 18);
+        out.height = qFromLittleEndian<qint32>(at + 22);
+        planes = qFromLittleEndian<quint16>(at + 26);
+        out.bits = qFromLittleEndian<quint16>(at + 28);
+        out.compression = qFromLittleEndian<quint32>(at + 30);
+        out.dataSize = qFromLittleEndian<quint32>(at + 34);
+        colours = qFromLittleEndian<quint32>(at + 46);
+    } else {
+        return std::nullopt;
+    }
+    if (planes != 1 || !isDecodedKind(out.bits, out.compression)) return std::nullopt;
+    qint64 tables = 0;
+    if (out.bits <= 8) {
+        // The colours the header declares, or all of them: 256 at most. The old header's have no
+        // fourth byte.
+        const qint64 count = colours ? colours : qint64(1) << out.bits;
+        if (count > 256) return std::nullopt;
+        tables = count * (headerSize == kCoreHeader ? 3 : 4);
+    } else if (out.compression == kBitFields && headerSize < 108) {
+        tables = 3 * 4;  // the red, green and blue masks
+    }
+    // Signed, as the decoder reads it.
+    out.data = std::max<qint64>(qFromLittleEndian<qint32>(at + 10), kFileHeader + qint64(headerSize) + tables);
+    return out;
+}
+
+// Where the decoder stands when run-length data stops, and how it stopped.
+struct RunLengthEnd {
+    qint64 x = 0, y = 0;
+    bool ended = false;  // by an end of bitmap
+    bool cut = false;    // inside a run: the decoder would write pixels the file does not hold
+};
+
+// Walks run-length data as the decoder reads it into its picture of a byte a pixel, each row
+// padded to four bytes, from the bottom row up, calling write(row, column, count) for the pixels
+// it writes, row 0 the first in memory (the top one, before a top-down picture is turned). A run
+// or an absolute run writes along its row and, above the bottom row, on over the padding into the
+// rows below, up to the end of the bottom row, where the decoder cuts every run and reads the
+// rest of an absolute run's bytes as what follows it. An end of line goes to the start of the
+// next row, a delta right and up, no further than the last column and the top row; an end of
+// bitmap stops.
+template <class Write>
+RunLengthEnd walkRunLength(ByteWalk& data, qint64 width, qint64 rows, bool fourBits, Write&& write) {
+    RunLengthEnd at;
+    if (width <= 0 || rows <= 0) return at;
+    const qint64 stride = (width + 3) / 4 * 4, end = (rows - 1) * stride + width;
+    const auto position = [&] { return (rows - 1 - at.y) * stride + at.x; };
+    // The pixels of a run of `count` the decoder writes.
+    const auto clip = [&](qint64 count) { return std::min(count, end - position()); };
+    const auto advance = [&](qint64 count) {
+        if (at.x + count <= width) {
+            if (count > 0) write(rows - 1 - at.y, at.x, count);
         } else {
-            // An absolute run: its pixels, padded to an even number of bytes.
-            const qint64 bytes = fourBits ? (pair[1] + 1) / 2 : pair[1];
-            if (!data.skip(bytes + bytes % 2)) break;
-            write(pair[1]);
+            const qint64 from = position(), to = from + count;
+            for (qint64 row = from / stride; row * stride < to; ++row) {
+                const qint64 first = std::max(from - row * stride, qint64(0));
+                const qint64 last = std::min(to - row * stride, width);
+                if (first < last) write(row, first, last - first);
+            }
+        }
+        at.x += count;
+    };
+    quint8 first, second;
+    while (at.y < rows && data.next(first)) {
+        if (!data.next(second)) {
+            // A run without its pixels; an escape the decoder takes for the end.
+            at.cut = first > 0;
+            break;
+        }
+        if (first > 0) {
+            advance(clip(first));
+        } else if (second == 0) {
+            at.x = 0;
+            ++at.y;
+        } else if (second == 1) {
+            at.ended = true;
+            break;
+        } else if (second == 2) {
+            quint8 step[2];
+            if (!data.read(step, 2)) break;
+            at.x = std::min(at.x + step[0], width - 1);
+            at.y = std::min(at.y + step[1], rows - 1);
+        } else {
+            // An absolute run: the bytes of the pixels the decoder writes, padded to an even number.
+            const qint64 count = clip(second), bytes = fourBits ? (count + 1) / 2 : count;
+            if (!data.skip(bytes)) {
+                at.cut = true;
+                break;
+            }
+            advance(count);
+            data.skip(bytes % 2);
         }
     }
-    const bool reached = y >= rows || (y == rows - 1 && (ended || x >= width));
+    return at;
+}
+
+// Encoders end every row, the last one by an end of line or an end of bitmap: data that stops
+// before the last row (or runs out inside it) is no such file, nor is data cut inside a run. What
+// the decoder passes by is left blank, so a large picture needs runs that write a share of it.
+bool runLengthHoldsPicture(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
+    qint64 written = 0;
+    const RunLengthEnd end =
+        walkRunLength(data, width, rows, fourBits, [&](qint64, qint64, qint64 count) { written += count; });
+    const bool reached = end.y >= rows || (end.y == rows - 1 && (end.ended || end.x >= width));
     const qint64 pixels = product({width, rows});
-    return reached && (pixels <= kSmallPicture || written * kCoverageShare >= pixels);
+    return !end.cut && reached && (pixels <= kSmallPicture || written * kCoverageShare >= pixels);
 }
 
 PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
     PictureHead out{false, QByteArrayLiteral("bmp"), {}};
-    const qint64 size = in.size();
-    if (head.size() < kFileHeader + 4) return out;
-    const char* at = head.constData();
-    const quint32 headerSize = qFromLittleEndian<quint32>(at + 14);
-    qint64 width, height;
-    quint32 planes, bits, compression = 0, dataSize = 0;
-    if (headerSize == kCoreHeader && size >= kFileHeader + kCoreHeader) {
-        // Signed, as the decoder reads them: a negative height is a top-down picture.
-        width = qFromLittleEndian<qint16>(at + 18);
-        height = qFromLittleEndian<qint16>(at + 20);
-        planes = qFromLittleEndian<quint16>(at + 22);
-        bits = qFromLittleEndian<quint16>(at + 24);
-    } else if (isInfoHeaderSize(headerSize) && size >= kFileHeader + qint64(headerSize)) {
-        width = qFromLittleEndian<qint32>(at + 18);
-        height = qFromLittleEndian<qint32>(at + 22);
-        planes = qFromLittleEndian<quint16>(at + 26);
-        bits = qFromLittleEndian<quint16>(at + 28);
-        compression = qFromLittleEndian<quint32>(at + 30);
-        dataSize = qFromLittleEndian<quint32>(at + 34);
-    } else {
-        return out;
-    }
-    if (planes != 1 || !isDecodedKind(bits, compression)) return out;
-    out.size = sizeOf(width, std::abs(height));
-    out.whole = true;
-    // The data starts where the file header says, never inside the headers.
-    const qint64 start = std::max<qint64>(qFromLittleEndian<quint32>(at + 10), kFileHeader + headerSize);
-    const qint64 available = size - start;
-    if (available < 0) {
-        out.whole = false;
-        return out;
-    }
-    const qint64 columns = std::abs(width), rows = std::abs(height);
-    if (compression == kRle8 || compression == kRle4) {
-        ByteWalk data(in, start);
-        out.whole = dataSize <= available && runLengthHoldsPicture(data, columns, rows, compression == kRle4);
+    const std::optional<BitmapLayout> layout = bitmapLayout(in.size(), head);
+    if (!layout) return out;
+    out.size = sizeOf(layout->width, std::abs(layout->height));
+    const qint64 available = in.size() - layout->data;
+    if (available < 0) return out;
+    const qint64 columns = std::abs(layout->width), rows = std::abs(layout->height);
+    if (layout->runLength()) {
+        ByteWalk data(in, layout->data);
+        out.whole = layout->dataSize <= available &&
+                    runLengthHoldsPicture(data, columns, rows, layout->compression == kRle4);
         out.runLength = true;
         return out;
     }
     // Uncompressed rows, each padded to four bytes.
-    const qint64 stride = (columns * bits + 31) / 32 * 4;
+    const qint64 stride = (columns * layout->bits + 31) / 32 * 4;
     out.whole = stride == 0 || rows <= available / stride;
     return out;
 }
@@ -579,6 +647,20 @@ PictureHead xpmHead(QIODevice& in) {
 }
 
 }  // namespace
+
+void forEachRunLengthWrite(QIODevice& in, const std::function<void(int row, int column, int count)>& write) {
+    if (!in.seek(0)) return;
+    const QByteArray head = in.read(kHeadBytes);
+    const std::optional<BitmapLayout> layout = head.startsWith("BM") ? bitmapLayout(in.size(), head) : std::nullopt;
+    if (!layout || !layout->runLength()) return;
+    const qint64 rows = std::abs(layout->height);
+    ByteWalk data(in, layout->data);
+    walkRunLength(data, std::abs(layout->width), rows, layout->compression == kRle4,
+                  [&](qint64 row, qint64 column, qint64 count) {
+                      // The decoder turns a top-down picture once it is decoded.
+                      write(int(layout->height < 0 ? rows - 1 - row : row), int(column), int(count));
+                  });
+}
 
 PictureHead readPictureHead(QIODevice& in) {
     if (!in.seek(0)) return {};

@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "picture_head.h"
@@ -108,19 +110,32 @@ PictureCheck withWholeFile(QFile& file, QSize largest, Use&& use) {
     return use(reader, head) ? PictureCheck::Readable : PictureCheck::Unreadable;
 }
 
-// The decoder writes no pixel that run-length data passes by, and it decodes into the picture it
-// is given when that is of the size and format it makes: given one of colour index 0, the colour
-// of a blank bitmap of its palette, it leaves that there. False when it decodes nothing, makes a
-// picture of its own or one its memory bound refuses.
-bool readRunLength(QImageReader& reader, QSize size, QImage& image) {
-    const qint64 bytes = (qint64(size.width()) + 3) / 4 * 4 * size.height();
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limit > 0 && bytes > limit) return false;
-    image = QImage(size, QImage::Format_Indexed8);
-    if (image.isNull()) return false;
+// The pixels the decoder wrote into a picture of its own of the run-length bitmap in `file`
+// kept, every other one colour index 0.
+bool blankPassedPixels(QIODevice& file, QImage& image) {
+    if (image.format() != QImage::Format_Indexed8) return false;
+    QImage written(image.size(), QImage::Format_Indexed8);
+    if (written.isNull()) return false;
+    written.fill(0);
+    forEachRunLengthWrite(file, [&](int row, int column, int count) {
+        std::memcpy(written.scanLine(row) + column, image.constScanLine(row) + column, std::size_t(count));
+    });
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), written.constScanLine(y), std::size_t(image.width()));
+    return true;
+}
+
+// The decoder writes no pixel that run-length data passes by. It is given a picture of colour
+// index 0, the colour of a blank bitmap of its palette, allocated as it allocates its own, so
+// under the toolkit's memory bound. It may decode into that one; when it makes its own instead,
+// the pixels passed by are made index 0 there. False when it decodes nothing or the bound
+// refuses the picture.
+bool readRunLength(QImageReader& reader, QIODevice& file, QSize size, QImage& image) {
+    if (!QImageIOHandler::allocateImage(size, QImage::Format_Indexed8, &image)) return false;
     image.fill(0);
     const uchar* blank = image.constBits();
-    return reader.read(&image) && image.constBits() == blank;
+    if (!reader.read(&image)) return false;
+    return image.constBits() == blank || (image.size() == size && blankPassedPixels(file, image));
 }
 
 // The picture as the file holds it, or why there is none.
@@ -137,7 +152,7 @@ CheckedPicture readCheckedStoredPicture(const QString& path, QSize largest) {
     QImage image;
     // A decoder that stops part-way leaves a picture it has not written whole: none is kept.
     const PictureCheck check = withWholeFile(file, largest, [&](QImageReader& reader, const PictureHead& head) {
-        return head.runLength ? readRunLength(reader, head.size, image) : reader.read(&image);
+        return head.runLength ? readRunLength(reader, file, head.size, image) : reader.read(&image);
     });
     if (check != PictureCheck::Readable) return {{}, check};
     return {image, check};

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/picture_read.h"
 #include "platform/testing/dirty_heap.h"
+#include "platform/testing/new_picture_decoder.h"
 #include "support/pixel_kit.h"
 #include "support/temp_folder.h"
 
@@ -362,6 +364,12 @@ QByteArray jpegCutAfterScanHeader(const QByteArray& file) {
     return file.left(at + 2 + qFromBigEndian<quint16>(file.constData() + at + 2));
 }
 
+// The bitmap with the data offset of its file header pointing at the start of its palette.
+QByteArray dataInPalette(QByteArray file) {
+    qToLittleEndian<quint32>(14 + 40, file.data() + 10);
+    return file;
+}
+
 }  // namespace
 
 // A bitmap shorter than its headers is no picture: the decoder would make one of the declared
@@ -401,6 +409,10 @@ TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
              qToLittleEndian<quint32>(14 + 56, v3.data() + 10);
              return v3;
          }()},
+        // The decoder reads the palette, then the pixels from where the file header says or, when
+        // that lies before, right after the palette.
+        {"an 8-bit bitmap whose data offset points into its palette, its rows a palette short",
+         dataInPalette(bitmap(64, 64, 8, 0, 0, QByteArray(64 * 64 - 1024, '\x01')))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,6 +421,10 @@ TEST(PictureRead, ABitmapHoldsItsFileHeaderAndTheWholeInfoHeaderItDeclares) {
     // The same bitmaps whole.
     expectRead(dir.write(QStringLiteral("info.bmp"), info), true);
     expectRead(dir.write(QStringLiteral("core.bmp"), core), true);
+    const QByteArray inPalette = dataInPalette(bitmap(64, 64, 8, 0, 0, QByteArray(64 * 64, '\x01')));
+    expectRead(dir.write(QStringLiteral("palette.bmp"), inPalette), true);
+    expectSameImage(readPicture(dir.write(QStringLiteral("palette.bmp"), inPalette)),
+                    decodedByQt(inPalette).convertToFormat(QImage::Format_RGB32));
 }
 
 // Run-length data must reach the last row: 64 bytes whose size field is 0 would otherwise
@@ -489,6 +505,13 @@ QByteArray rleRun(int count, quint8 value) {
 
 QByteArray rleDelta(quint8 right, quint8 up) { return QByteArray("\0\x02", 2).append(char(right)).append(char(up)); }
 
+// Deltas straight up by `rows` rows, up to 255 a delta.
+QByteArray rleUp(int rows) {
+    QByteArray out;
+    for (; rows > 0; rows -= 255) out += rleDelta(0, quint8(std::min(rows, 255)));
+    return out;
+}
+
 // The colour of palette entry k in indexedBitmap's files.
 QRgb paletteColour(int k) { return 0xFF000000u | 0x00102030u * quint32(k + 1); }
 
@@ -506,7 +529,10 @@ QImage palettePicture(QSize size, std::initializer_list<std::pair<QRect, int>> a
 
 // Run-length data may pass pixels by: an end of line before its row's end, a delta, an end of
 // bitmap before the last pixel. The decoder writes nothing there; they are palette colour 0, as
-// in a blank bitmap, whatever the memory under them held.
+// in a blank bitmap, whatever the memory under them held, also when the decoder makes a picture
+// of its own rather than decode into the one it is given. Above the bottom row the decoder writes
+// a run that passes its row's end on into the row decoded before; it cuts a run at the end of the
+// bottom row, and reads the rest of an absolute run's bytes as what follows it.
 TEST(PictureRead, PixelsRunLengthDataPassesByArePaletteColourZero) {
     testkit::TempFolder dir;
     const QByteArray eol("\0\0", 2), eob("\0\1", 2);
@@ -531,14 +557,36 @@ TEST(PictureRead, PixelsRunLengthDataPassesByArePaletteColourZero) {
         {"rle8 64 by 64 top-down: rows passed by a delta",
          indexedBitmap(64, -64, 8, 1, 3, rleRun(64, 1) + eol + rleDelta(10, 62) + rleRun(5, 2) + eob),
          palettePicture({64, 64}, {{QRect(0, 0, 64, 1), 1}, {QRect(10, 63, 5, 1), 2}})},
+        {"rle8 6 by 3: a run past the end of the second row goes on into the bottom row",
+         indexedBitmap(6, 3, 8, 1, 3, rleDelta(3, 0) + rleRun(3, 1) + eol + rleRun(10, 2) + eol + eob),
+         palettePicture({6, 3}, {{QRect(3, 2, 3, 1), 1}, {QRect(0, 1, 6, 1), 2}, {QRect(0, 2, 2, 1), 2}})},
+        {"rle8 6 by 3 top-down: a run past the end of the second row goes on into the top row",
+         indexedBitmap(6, -3, 8, 1, 3, rleDelta(3, 0) + rleRun(3, 1) + eol + rleRun(10, 2) + eol + eob),
+         palettePicture({6, 3}, {{QRect(3, 0, 3, 1), 1}, {QRect(0, 1, 6, 1), 2}, {QRect(0, 0, 2, 1), 2}})},
+        {"rle8 6 by 2: an absolute run cut at the end of the bottom row, the rest of its bytes a row",
+         indexedBitmap(6, 2, 8, 1, 4, rleRun(4, 1) + QByteArray("\0\x06\x03\x03\0\0\x04\x02", 8) + eob),
+         palettePicture({6, 2}, {{QRect(0, 1, 4, 1), 1}, {QRect(4, 1, 2, 1), 3}, {QRect(0, 0, 4, 1), 2}})},
+        {"rle4 5 by 2: an absolute run cut at the end of the bottom row, padded, the rest of its bytes a row",
+         indexedBitmap(5, 2, 4, 2, 4, rleRun(3, 0x11) + QByteArray("\0\x05\x33\x30\0\0\x04\x22", 8) + eob),
+         palettePicture({5, 2}, {{QRect(0, 1, 3, 1), 1}, {QRect(3, 1, 2, 1), 3}, {QRect(0, 0, 4, 1), 2}})},
+        {"rle8 4 by 3: a delta past the top row stops in it",
+         indexedBitmap(4, 3, 8, 1, 4, rleDelta(1, 9) + rleRun(2, 3) + eob),
+         palettePicture({4, 3}, {{QRect(1, 0, 2, 1), 3}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
         // The decoder's picture holds a byte a pixel, each row padded to four.
         const std::size_t bytes = std::size_t((c.expected.width() + 3) / 4 * 4 * c.expected.height());
-        for (const quint8 fill : {0xA5, 0x5A}) {
-            SCOPED_TRACE(fill);
+        const struct {
+            quint8 fill;
+            bool newPictures;
+        } ways[] = {{0xA5, false}, {0x5A, false}, {0xA5, true}};
+        for (const auto& way : ways) {
+            const quint8 fill = way.fill;
+            SCOPED_TRACE(testing::Message() << "fill " << int(fill) << (way.newPictures ? ", new pictures" : ""));
+            std::optional<platform::fakes::BitmapDecoderMakingNewPictures> decoder;
+            if (way.newPictures) decoder.emplace();
             const auto dirtied = [&](auto read) {
                 const platform::fakes::DirtyHeap heap(fill, bytes);
                 return QImage(read());
@@ -585,7 +633,8 @@ QByteArray everyPixelWritten(int width, int rows, bool fourBits, uint32_t& seed)
 
 }  // namespace
 
-// Run-length files whose data writes every pixel read as the decoder reads them, byte for byte.
+// Run-length files whose data writes every pixel read as the decoder reads them, byte for byte,
+// whether it decodes into the picture it is given or makes one of its own.
 TEST(PictureRead, RunLengthBitmapsThatWriteEveryPixelReadAsTheDecoderReadsThem) {
     testkit::TempFolder dir;
     uint32_t seed = 7;
@@ -598,19 +647,117 @@ TEST(PictureRead, RunLengthBitmapsThatWriteEveryPixelReadAsTheDecoderReadsThem) 
                                                        everyPixelWritten(width, std::abs(height), fourBits, seed));
                 const QString path = dir.write(QStringLiteral("rle.bmp"), bytes);
                 const QImage qt = decodedByQt(bytes);
-                const QImage stored = readStoredPicture(path);
                 ASSERT_FALSE(qt.isNull());
-                ASSERT_FALSE(stored.isNull());
-                EXPECT_EQ(stored.format(), qt.format());
-                EXPECT_EQ(stored.colorTable(), qt.colorTable());
-                ASSERT_EQ(stored.size(), qt.size());
-                for (int y = 0; y < qt.height(); ++y)
-                    ASSERT_EQ(std::memcmp(stored.constScanLine(y), qt.constScanLine(y), std::size_t(width)), 0)
-                        << "row " << y;
-                expectSameImage(readPicture(path), qt.convertToFormat(QImage::Format_RGB32));
+                for (const bool newPictures : {false, true}) {
+                    SCOPED_TRACE(newPictures ? "a decoder making new pictures" : "a decoder keeping the picture given");
+                    std::optional<platform::fakes::BitmapDecoderMakingNewPictures> decoder;
+                    if (newPictures) decoder.emplace();
+                    const QImage stored = readStoredPicture(path);
+                    ASSERT_FALSE(stored.isNull());
+                    EXPECT_EQ(stored.format(), qt.format());
+                    EXPECT_EQ(stored.colorTable(), qt.colorTable());
+                    ASSERT_EQ(stored.size(), qt.size());
+                    for (int y = 0; y < qt.height(); ++y)
+                        ASSERT_EQ(std::memcmp(stored.constScanLine(y), qt.constScanLine(y), std::size_t(width)), 0)
+                            << "row " << y;
+                    expectSameImage(readPicture(path), qt.convertToFormat(QImage::Format_RGB32));
+                }
             }
         }
     }
+}
+
+// The proportion rule counts the pixels the decoder writes, walking the data as it walks it: it
+// cuts a run at the end of the bottom row and reads the rest of an absolute run's bytes as what
+// follows; above the bottom row a run writes on into the rows below; a delta stops at the last
+// column and the top row; the data starts after the palette. Data that ends inside a run would
+// have the decoder write bytes the file does not hold.
+TEST(PictureRead, TheProportionRuleCountsThePixelsTheDecoderWrites) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    // Rows of `width` pixels written whole by runs, each ended.
+    const auto fullRows = [&](int width, int rows) { return (rleRun(width, 1) + eol).repeated(rows); };
+    // The bottom row written, then an absolute run of 255 pixels at its end, which the decoder cuts
+    // to none: the end of bitmap that starts its bytes ends the picture. Past them 312 rows are
+    // written whole, and deltas reach the top.
+    const QByteArray endInsideAbsoluteRun = rleRun(5000, 1) + QByteArray("\0\xff", 2) + eob +
+                                            QByteArray(254, '\x01') + eol + fullRows(5000, 312) +
+                                            rleUp(5000 - 1 - 313) + eob;
+    // A palette whose bytes are runs writing 30 rows of 4080 pixels, with the data offset pointing at
+    // it; the data after it only passes to the top row.
+    QByteArray paletteOfRuns = bitmap(4080, 400, 8, 1, 0, rleUp(399) + eob);
+    paletteOfRuns.replace(14 + 40, 1024, fullRows(4080, 30) + eol + eol);
+    paletteOfRuns = dataInPalette(paletteOfRuns);
+    const ReadCase cases[] = {
+        {"rle8 5000 by 5000 whose data the decoder ends in an absolute run cut at the bottom row's end",
+         indexedBitmap(5000, 5000, 8, 1, 3, endInsideAbsoluteRun), false},
+        {"rle8 4080 by 400 whose data offset points into a palette of runs", paletteOfRuns, false},
+        {"rle8 2000 by 1000: a delta past the top, runs there writing a sixteenth into the rows below",
+         indexedBitmap(2000, 1000, 8, 1, 3, rleUp(1020) + rleRun(255 * 491, 1) + eob), true},
+        {"rle8 2000 by 1000: a delta past the top, runs there writing less",
+         indexedBitmap(2000, 1000, 8, 1, 3, rleUp(1020) + rleRun(255 * 490, 1) + eob), false},
+        {"rle8 whose data ends inside a run once its last row is written",
+         indexedBitmap(4, 2, 8, 1, 3, rleRun(4, 1) + eol + rleRun(4, 2) + '\x05'), false},
+        {"rle4 whose data ends inside an absolute run once its last row is written",
+         indexedBitmap(4, 2, 4, 2, 3, rleRun(4, 0x11) + eol + rleRun(4, 0x22) + QByteArray("\0\x03\x12", 3)), false},
+        {"rle8 whose data ends after its last row is written",
+         indexedBitmap(4, 2, 8, 1, 3, rleRun(4, 1) + eol + rleRun(4, 2)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("rle.bmp"), c.bytes), c.reads);
+    }
+}
+
+namespace {
+
+// The toolkit's allocation limit, in megabytes, for one scope.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes) : was_(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(was_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int was_;
+};
+
+}  // namespace
+
+// Qt refuses to decode a picture whose pixels, counted at four bytes each, pass its allocation
+// limit (128 MB unless set otherwise): the same bound holds for run-length pictures, read when the
+// picture is read, whatever their pixels take as they are stored.
+TEST(PictureRead, RunLengthPicturesKeepTheToolkitsMemoryBound) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    const auto rows = [&](int width, int count, quint8 value) { return (rleRun(width, value) + eol).repeated(count); };
+    // Read as Qt reads it, and by every reader, or by none.
+    const auto expectDecoded = [&](const ReadCase& c) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodedByQt(c.bytes).isNull(), !c.reads);
+        const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
+        EXPECT_TRUE(pictureFileIsWhole(path));
+        EXPECT_EQ(!readPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readStoredPicture(path).isNull(), c.reads);
+        EXPECT_EQ(!readPixmap(path).isNull(), c.reads);
+        EXPECT_EQ(readCheckedPicture(path).check, c.reads ? PictureCheck::Readable : PictureCheck::Unreadable);
+    };
+    // 129 rows of 16384 pixels written: a sixteenth of 16384 by 2049.
+    expectDecoded({"rle8 16384 by 2049 at the limit Qt starts with",
+                   indexedBitmap(16384, 2049, 8, 1, 3, rows(16384, 129, 1) + rleUp(2048 - 129) + eob), false});
+    // At a limit of 1 MB, 512 by 512 pixels at most.
+    const AllocationLimit limit(1);
+    const ReadCase cases[] = {
+        {"rle8 512 by 512", indexedBitmap(512, 512, 8, 1, 3, rows(512, 512, 1) + eob), true},
+        {"rle8 512 by 513", indexedBitmap(512, 513, 8, 1, 3, rows(512, 513, 1) + eob), false},
+        {"rle4 512 by 512", indexedBitmap(512, 512, 4, 2, 3, rows(512, 512, 0x11) + eob), true},
+        {"rle4 512 by 513", indexedBitmap(512, 513, 4, 2, 3, rows(512, 513, 0x11) + eob), false},
+        {"rle8 513 by 512 top-down", indexedBitmap(513, -512, 8, 1, 3, rows(513, 512, 1) + eob), false},
+    };
+    for (const auto& c : cases) expectDecoded(c);
 }
 
 // A GIF is the size of its screen, whatever its frames: frames that cover almost nothing of a
