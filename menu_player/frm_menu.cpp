@@ -193,6 +193,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     keptKeyboard_ = keptKeyboard_ || isVisible();
     hide();
     IsReady = false;
+    loading_ = true;
     picAcc->hide();
     retireButtons();
     // Events let through from here on may close the window or load another menu into it: the
@@ -268,6 +269,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         lightAsHovered(FocusBtn);
     }
     IsReady = true;
+    loading_ = false;
     return lastLoad_ = LoadOutcome::Shown;
 }
 
@@ -412,7 +414,10 @@ void frmMenu::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, background_);
 }
 
-void frmMenu::mousePressEvent(QMouseEvent* event) { drag_.press(event->position().toPoint()); }
+void frmMenu::mousePressEvent(QMouseEvent* event) {
+    // A press while a menu loads drags nothing: it was meant for the menu shown before.
+    if (!loading_) drag_.press(event->position().toPoint());
+}
 
 void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 

@@ -175,6 +175,9 @@ private:
     QString tag_;
     QString CurMenu;
     bool IsReady = false;
+    // The buttons of the menu being loaded are in place and not ready yet: pointer input that
+    // reaches them, or the background, meanwhile was meant for the menu shown before.
+    bool loading_ = false;
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
     bool closed_ = false;  // the window has closed; it is deleted once idle

@@ -185,6 +185,9 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         if (IsReady) HoverButton(index);
         return true;
     case QEvent::MouseButtonPress: {
+        // A press that comes while the menu loads was meant for the menu shown before: it presses
+        // nothing, and its release clicks nothing.
+        if (loading_) return true;
         pressedBox_ = box;
         const MenuWatch watch(this);
         letEventsThrough();
@@ -201,9 +204,9 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         // A release clicks only the button its press came down on, in the menu shown then.
         const bool pressedHere = pressedBox_ == box;
         pressedBox_.clear();
+        if (!pressedHere) return true;
         ShowButtonImage(index, 1, false);
-        if (pressedHere && me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint()))
-            RunButton(index);
+        if (me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint())) RunButton(index);
         return true;
     }
     case QEvent::FocusIn:
