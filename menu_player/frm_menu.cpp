@@ -71,6 +71,13 @@ bool comesOfInput(const QEvent* event) {
     }
 }
 
+// Input taken by a window that a sub-menu window disables: it runs nothing there, and a key
+// with Alt runs no shortcut of another window either.
+bool refuse(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    return true;
+}
+
 }  // namespace
 
 frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), player_(player) {
@@ -433,10 +440,16 @@ void frmMenu::pointerMoved(QPoint screenPos) {
     handlingMove_ = false;
 }
 
+bool frmMenu::event(QEvent* event) {
+    // The keys that reach the window itself while it has no button with the keyboard.
+    if (!isEnabled() && event->type() == QEvent::ShortcutOverride) return refuse(event);
+    return QWidget::event(event);
+}
+
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
     // The toolkit hands a disabled window's input to the filters all the same: while a sub-menu
     // window has this one disabled, its buttons and texts take none.
-    if (!isEnabled() && comesOfInput(event)) return true;
+    if (!isEnabled() && comesOfInput(event)) return refuse(event);
     if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(watched)); i >= 0)
         return buttonEvent(static_cast<int>(i), event);
     // A button of a menu that has gone takes nothing an event may still bring it.

@@ -1032,3 +1032,68 @@ TEST_F(DeliveredInputTest, ASubMenuWindowKeepsItsOpenerThroughKeysWatchersAndLoa
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
+// Without a window manager the keys go to the window under the pointer: a key pressed over the
+// disabled opener of a sub-menu window runs nothing, there or later. A press over the sub-menu
+// window that goes back to the opener runs the sub-menu's button alone.
+TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    // Button 0 of each has the shortcut Alt+A; the sub-menu's goes back.
+    folder.menu("brisvan.mnu", corner.line(), {button("http://m0", 0, buttonLine(0, 0, 0, 0, 0, 11)), button("S.mnu", 20)});
+    folder.menu("S.mnu", farCorner.line(),
+                {button("brisvan.mnu", 0, buttonLine(0, 0, 0, 1, 0, 11)), button("http://s1", 20)});
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"a digit", Qt::Key_1, "1", Qt::NoModifier},
+        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
+        {"a shortcut", Qt::Key_A, "a", Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> main = openActive("brisvan.mnu");
+        key(Qt::Key_2, "2");
+        QPointer<frmMenu> sub = windowShowing("S.mnu");
+        ASSERT_TRUE(sub);
+        ASSERT_FALSE(main->isEnabled());
+        // The sub-menu's button 0 has the keyboard, for Enter.
+        picButton(*sub, 0)->setFocus();
+        for (const QPointer<frmMenu>& to : {main, sub}) {
+            ASSERT_TRUE(to);
+            input.keysTo(to);
+            const bool alt = c.modifiers & Qt::AltModifier;
+            if (alt) input.keyPress(Qt::Key_Alt);
+            input.keyPress(c.key, c.text, c.modifiers);
+            input.advance(60);
+            input.keyRelease(c.key, c.text, c.modifiers);
+            if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+            input.advance(300);
+            testkit::DisplayInput::deliver();
+            // A shortcut button clicks once its press has shown.
+            if (alt) QTest::qWait(300);
+            if (to == main) {
+                EXPECT_TRUE(sub && sub->isVisible());
+            }
+        }
+        EXPECT_TRUE(testkit::waitUntil([&] { return sub.isNull(); }));
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->isEnabled());
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        // The opener answers its keys again, once a key.
+        input.keysTo(main);
+        key(Qt::Key_1, "1");
+        input.keysTo(nullptr);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
