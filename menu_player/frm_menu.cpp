@@ -127,16 +127,6 @@ frmMenu::LoadOutcome frmMenu::Load() {
     return LoadMenuFile(firstMenuName(player_.PendingMenu));
 }
 
-void frmMenu::letEventsThrough() {
-    const platform::EventPass pass;
-    platform::pumpEvents();
-}
-
-void frmMenu::showChanges() {
-    const platform::EventPass pass;
-    platform::pumpEventsExceptInput();
-}
-
 void frmMenu::say(const QString& text, platform::MsgIcon icon) {
     const platform::EventPass pass;
     platform::ui().message(this, text, platform::MsgButtons::Ok, icon, QString::fromLatin1(kPlayerTitle));
@@ -183,7 +173,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         if (!watch.sameMenu()) return lastLoad_;
         IsReady = false;
         enableOpener(true);
-        letEventsThrough();
+        platform::pumpEvents();
         // A click let through may have loaded another menu: the window stays with it.
         if (!watch.sameMenu()) {
             keepOpenerDisabled();
@@ -250,13 +240,13 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     LastHover = -1;
     if (const auto d = menu_.layout.DefBtn) lightAsHovered(*d);
     for (QLabel* b : picButton) b->show();
-    letEventsThrough();
+    platform::pumpEvents();
     if (!watch.sameMenu()) return lastLoad_;
 
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
     CheckButtonImages();
-    letEventsThrough();
+    platform::pumpEvents();
     if (!watch.sameMenu()) return lastLoad_;
 
     if (AniRate > 0)
@@ -490,13 +480,13 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     closed_ = true;
     // However the window goes, also at the window manager's request, its opener answers again.
     if (disablesOpener_) enableOpener(true);
-    letEventsThrough();
+    platform::pumpEvents();
     playSync(platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;
         emit playerEnds();
     }
-    letEventsThrough();
+    platform::pumpEvents();
 }
 
 void frmMenu::focusInEvent(QFocusEvent* event) {

@@ -117,11 +117,6 @@ private:
         const frmMenu* window_;
         quint64 loads_;
     };
-    // Each lets events through, as a pass of the event pump: nothing is deleted meanwhile.
-    void letEventsThrough();
-    // Lets events through but the user's input, to show what changed: a press or a key is then
-    // never handled in the middle of handling what came before it.
-    void showChanges();
     void say(const QString& text, platform::MsgIcon icon);
     void playSync(const QString& path);
 

@@ -60,7 +60,7 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     }
     if (withAccessory) {
         const MenuWatch watch(this);
-        showChanges();
+        platform::pumpEventsExceptInput();
         if (!watch.sameMenu()) return;
         ShowAccessory(Index);
     }
@@ -84,7 +84,7 @@ void frmMenu::HoverButton(int Index) {
     if (Index > -1) ShowButtonImage(Index, 1, true);
     // A menu loaded meanwhile lit none of its buttons.
     if (watch.sameMenu()) LastHover = Index;
-    showChanges();
+    platform::pumpEventsExceptInput();
     hoverBusy_ = false;
 }
 
@@ -154,7 +154,7 @@ void frmMenu::AnimateButton(int Index) {
 
 void frmMenu::animationTick() {
     for (int i = 0; i <= menu_.BtnCnt(); ++i) AnimateButton(i);
-    showChanges();
+    platform::pumpEventsExceptInput();
 }
 
 void frmMenu::shortcutClicked(int index) {
@@ -190,7 +190,7 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         if (loading_) return true;
         pressedBox_ = box;
         const MenuWatch watch(this);
-        letEventsThrough();
+        platform::pumpEvents();
         // The release may have come and run the button among the events let through.
         if (watch.sameMenu() && pressedBox_ == box) ShowButtonImage(index, 2, false);
         return true;
@@ -260,14 +260,14 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     if (enter) {
         ShowButtonImage(index, 2, false);
         RunButton(index);
-        letEventsThrough();
+        platform::pumpEvents();
         if (watch.sameMenu()) ShowButtonImage(index, 1, false);
         return true;
     }
     const int target = text.at(0).unicode() - '1';
     if (target <= last && target < picButton.size()) {
         giveKeyboardTo(target);
-        letEventsThrough();
+        platform::pumpEvents();
     }
     if (watch.sameMenu()) RunButton(target);
     return true;
