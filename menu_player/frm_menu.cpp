@@ -246,7 +246,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
     CheckButtonImages();
-    platform::pumpEvents();
+    // Whatever input the user gave while the menu loaded reaches the window before it is ready.
+    platform::pumpAllEvents();
     if (!watch.sameMenu()) return lastLoad_;
 
     if (AniRate > 0)

@@ -401,7 +401,8 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
 // seconds to read a large one): the click waits in the queue and reaches the window only in the
 // load's passes, where a button of the new menu lies under it. It was meant for the menu shown
 // before, and runs nothing; nor does the pointer drag the window meanwhile. Once the new menu is
-// ready, its buttons answer the pointer.
+// ready, its buttons answer the pointer. So it goes too where a single pass may leave the input
+// for a later one, as on X11.
 TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
     folder.dir.write("click.wav", "RIFF");
     folder.dir.write("change.wav", "RIFF");
@@ -454,8 +455,11 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
         {"a press on the page shown, released once the menu is ready, in a new window", 1, press, none, release},
         {"a drag of the background, in a new window", 1, none, drag, none},
     };
+    using Input = testkit::WatchingPump::Input;
+    for (const Input passes : {Input::EveryPass, Input::OnlyWhenAllPass})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(passes == Input::EveryPass ? "input in every pass" : "input only when all events pass");
         launches->launcher.launched.clear();
         QPointer<frmMenu> p = openActive("P.mnu");
         c.beforeLoad(p);
@@ -473,7 +477,7 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
                 input.advance(300);
                 c.duringLoad(w);
             },
-            testkit::WatchingPump::When::BeforePass);
+            testkit::WatchingPump::When::BeforePass, passes);
         key(Qt::Key_Return, "\r");
         ASSERT_TRUE(loading);
         expectShowsWhole(loading, "S.mnu", 3);
