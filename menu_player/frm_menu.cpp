@@ -432,7 +432,7 @@ void frmMenu::pointerMoved(QPoint screenPos) {
 }
 
 bool frmMenu::event(QEvent* event) {
-    // The keys that reach the window itself while it has no button with the keyboard.
+    // Disabled, the window has no button with the keyboard: the keys that reach it come to it.
     if (!isEnabled() && event->type() == QEvent::ShortcutOverride) return refuse(event);
     return QWidget::event(event);
 }
