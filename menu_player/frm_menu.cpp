@@ -71,6 +71,13 @@ bool comesOfInput(const QEvent* event) {
     }
 }
 
+// Input taken by a window that a sub-menu window disables: it runs nothing there, and a key
+// with Alt runs no shortcut of another window either.
+bool refuse(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    return true;
+}
+
 }  // namespace
 
 frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), player_(player) {
@@ -120,16 +127,6 @@ frmMenu::LoadOutcome frmMenu::Load() {
     return LoadMenuFile(firstMenuName(player_.PendingMenu));
 }
 
-void frmMenu::letEventsThrough() {
-    const platform::EventPass pass;
-    platform::pumpEvents();
-}
-
-void frmMenu::showChanges() {
-    const platform::EventPass pass;
-    platform::pumpEventsExceptInput();
-}
-
 void frmMenu::say(const QString& text, platform::MsgIcon icon) {
     const platform::EventPass pass;
     platform::ui().message(this, text, platform::MsgButtons::Ok, icon, QString::fromLatin1(kPlayerTitle));
@@ -176,7 +173,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         if (!watch.sameMenu()) return lastLoad_;
         IsReady = false;
         enableOpener(true);
-        letEventsThrough();
+        platform::pumpEvents();
         // A click let through may have loaded another menu: the window stays with it.
         if (!watch.sameMenu()) {
             keepOpenerDisabled();
@@ -193,6 +190,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     keptKeyboard_ = keptKeyboard_ || isVisible();
     hide();
     IsReady = false;
+    loading_ = true;
     picAcc->hide();
     retireButtons();
     // Events let through from here on may close the window or load another menu into it: the
@@ -242,13 +240,14 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     LastHover = -1;
     if (const auto d = menu_.layout.DefBtn) lightAsHovered(*d);
     for (QLabel* b : picButton) b->show();
-    letEventsThrough();
+    platform::pumpEvents();
     if (!watch.sameMenu()) return lastLoad_;
 
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
     CheckButtonImages();
-    letEventsThrough();
+    // Whatever input the user gave while the menu loaded reaches the window before it is ready.
+    platform::pumpAllEvents();
     if (!watch.sameMenu()) return lastLoad_;
 
     if (AniRate > 0)
@@ -268,6 +267,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         lightAsHovered(FocusBtn);
     }
     IsReady = true;
+    loading_ = false;
     return lastLoad_ = LoadOutcome::Shown;
 }
 
@@ -412,7 +412,10 @@ void frmMenu::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, background_);
 }
 
-void frmMenu::mousePressEvent(QMouseEvent* event) { drag_.press(event->position().toPoint()); }
+void frmMenu::mousePressEvent(QMouseEvent* event) {
+    // A press while a menu loads drags nothing: it was meant for the menu shown before.
+    if (!loading_) drag_.press(event->position().toPoint());
+}
 
 void frmMenu::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
@@ -428,10 +431,16 @@ void frmMenu::pointerMoved(QPoint screenPos) {
     handlingMove_ = false;
 }
 
+bool frmMenu::event(QEvent* event) {
+    // Disabled, the window has no button with the keyboard: the keys that reach it come to it.
+    if (!isEnabled() && event->type() == QEvent::ShortcutOverride) return refuse(event);
+    return QWidget::event(event);
+}
+
 bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
     // The toolkit hands a disabled window's input to the filters all the same: while a sub-menu
     // window has this one disabled, its buttons and texts take none.
-    if (!isEnabled() && comesOfInput(event)) return true;
+    if (!isEnabled() && comesOfInput(event)) return refuse(event);
     if (const qsizetype i = picButton.indexOf(qobject_cast<QLabel*>(watched)); i >= 0)
         return buttonEvent(static_cast<int>(i), event);
     // A button of a menu that has gone takes nothing an event may still bring it.
@@ -472,13 +481,13 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     closed_ = true;
     // However the window goes, also at the window manager's request, its opener answers again.
     if (disablesOpener_) enableOpener(true);
-    letEventsThrough();
+    platform::pumpEvents();
     playSync(platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;
         emit playerEnds();
     }
-    letEventsThrough();
+    platform::pumpEvents();
 }
 
 void frmMenu::focusInEvent(QFocusEvent* event) {

@@ -90,6 +90,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,11 +117,6 @@ private:
         const frmMenu* window_;
         quint64 loads_;
     };
-    // Each lets events through, as a pass of the event pump: nothing is deleted meanwhile.
-    void letEventsThrough();
-    // Lets events through but the user's input, to show what changed: a press or a key is then
-    // never handled in the middle of handling what came before it.
-    void showChanges();
     void say(const QString& text, platform::MsgIcon icon);
     void playSync(const QString& path);
 
@@ -175,6 +171,9 @@ private:
     QString tag_;
     QString CurMenu;
     bool IsReady = false;
+    // The buttons of the menu being loaded are in place and not ready yet: pointer input that
+    // reaches them, or the background, meanwhile was meant for the menu shown before.
+    bool loading_ = false;
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
     bool closed_ = false;  // the window has closed; it is deleted once idle

@@ -60,7 +60,7 @@ void frmMenu::ShowButtonImage(int Index, int State, bool withAccessory) {
     }
     if (withAccessory) {
         const MenuWatch watch(this);
-        showChanges();
+        platform::pumpEventsExceptInput();
         if (!watch.sameMenu()) return;
         ShowAccessory(Index);
     }
@@ -84,7 +84,7 @@ void frmMenu::HoverButton(int Index) {
     if (Index > -1) ShowButtonImage(Index, 1, true);
     // A menu loaded meanwhile lit none of its buttons.
     if (watch.sameMenu()) LastHover = Index;
-    showChanges();
+    platform::pumpEventsExceptInput();
     hoverBusy_ = false;
 }
 
@@ -154,7 +154,7 @@ void frmMenu::AnimateButton(int Index) {
 
 void frmMenu::animationTick() {
     for (int i = 0; i <= menu_.BtnCnt(); ++i) AnimateButton(i);
-    showChanges();
+    platform::pumpEventsExceptInput();
 }
 
 void frmMenu::shortcutClicked(int index) {
@@ -185,9 +185,12 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         if (IsReady) HoverButton(index);
         return true;
     case QEvent::MouseButtonPress: {
+        // A press that comes while the menu loads was meant for the menu shown before: it presses
+        // nothing, and its release clicks nothing.
+        if (loading_) return true;
         pressedBox_ = box;
         const MenuWatch watch(this);
-        letEventsThrough();
+        platform::pumpEvents();
         // The release may have come and run the button among the events let through.
         if (watch.sameMenu() && pressedBox_ == box) ShowButtonImage(index, 2, false);
         return true;
@@ -201,9 +204,9 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         // A release clicks only the button its press came down on, in the menu shown then.
         const bool pressedHere = pressedBox_ == box;
         pressedBox_.clear();
+        if (!pressedHere) return true;
         ShowButtonImage(index, 1, false);
-        if (pressedHere && me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint()))
-            RunButton(index);
+        if (me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint())) RunButton(index);
         return true;
     }
     case QEvent::FocusIn:
@@ -257,14 +260,14 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     if (enter) {
         ShowButtonImage(index, 2, false);
         RunButton(index);
-        letEventsThrough();
+        platform::pumpEvents();
         if (watch.sameMenu()) ShowButtonImage(index, 1, false);
         return true;
     }
     const int target = text.at(0).unicode() - '1';
     if (target <= last && target < picButton.size()) {
         giveKeyboardTo(target);
-        letEventsThrough();
+        platform::pumpEvents();
     }
     if (watch.sameMenu()) RunButton(target);
     return true;

@@ -47,7 +47,7 @@ void frmMenu::RunButton(int Index) {
     // The run belongs to the menu the button was in: events let through at any point may load
     // another menu into the window or close it, and the run then stops.
     const MenuWatch watch(this);
-    letEventsThrough();
+    platform::pumpEvents();
     if (!watch.sameMenu()) return;
     if (!button(Index)) {
         playClick(Index, false);
@@ -121,13 +121,13 @@ void frmMenu::RunButton(int Index) {
 
 void frmMenu::runMenuAction(int index) {
     const MenuWatch watch(this);
-    letEventsThrough();
+    platform::pumpEvents();
     if (!watch.sameMenu() || !button(index)) return;
     const PlayerButton& b = menu_.buttons[static_cast<std::size_t>(index)];
     if (b.ExitMenu == 1) {
         IsReady = false;
         enableOpener(true);
-        letEventsThrough();
+        platform::pumpEvents();
         // A click let through may have loaded another menu: the window stays with it.
         if (!watch.sameMenu()) {
             keepOpenerDisabled();
@@ -138,11 +138,11 @@ void frmMenu::runMenuAction(int index) {
         ending_ = true;
         emit playerEnds();
         close();
-        letEventsThrough();
+        platform::pumpEvents();
         return;
     }
     if (b.Minimize == 1) showMinimized();
-    letEventsThrough();
+    platform::pumpEvents();
 }
 
 frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
@@ -216,7 +216,7 @@ void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuO
     // The change sound is the window's as it stands after the load: closed meanwhile, or showing
     // another menu loaded by a click let through, it plays none.
     const MenuWatch loaded(this);
-    letEventsThrough();
+    platform::pumpEvents();
     if (how.changeSound && loaded.sameMenu()) playSync(change);
 }
 

@@ -99,10 +99,16 @@ Reaper::~Reaper() {
     for (const QPointer<QObject>& o : std::exchange(doomed_, {})) delete o.data();
 }
 
+// Longest a pass that lets every event through runs while events keep coming.
+constexpr int kLongestPassMs = 250;
+
 class ApplicationPump final : public EventPump {
 public:
     void pump() override {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    }
+    void pumpAll() override {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, kLongestPassMs);
     }
     void pumpExceptInput() override {
         if (!QCoreApplication::instance()) return;
@@ -132,6 +138,11 @@ void pumpEvents() {
 void pumpEventsExceptInput() {
     const EventPass pass;
     slot().get().pumpExceptInput();
+}
+
+void pumpAllEvents() {
+    const EventPass pass;
+    slot().get().pumpAll();
 }
 
 void deleteWhenIdle(QObject* object) { Deletions::instance().deleteWhenIdle(object); }

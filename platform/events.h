@@ -12,6 +12,9 @@ public:
     virtual void pump() = 0;
     // Pending events but the user's pointer and keyboard input, which stays queued.
     virtual void pumpExceptInput() { pump(); }
+    // Pending events until none is left, the user's input included: a single pass may leave input
+    // that the display has sent waiting behind other events for a later pass.
+    virtual void pumpAll() { pump(); }
 };
 
 // Open while a handler lets events through: a pass over pending events, a message box, a
@@ -31,6 +34,9 @@ void pumpEvents();
 // Runs pending events but the user's input, inside a pass: what a change set off shows, and no
 // press or key is handled in the middle of the event that set the change off.
 void pumpEventsExceptInput();
+// Runs pending events until none is left, inside a pass: every input the display has sent so far
+// is handled by the time it returns.
+void pumpAllEvents();
 
 // Deletes the object once no pass is open and the event loop that was running when it was asked
 // for (or when the last pass closed) has control back; never at once, since the caller may be

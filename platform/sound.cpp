@@ -1,11 +1,10 @@
 #include "sound.h"
 
+#include "events.h"
 #include "modules.h"
 #include "program_file.h"
 #include "service.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 
 namespace platform {
@@ -21,7 +20,7 @@ public:
         if (!tried_) {
             tried_ = true;
             // A window just shown paints before the back end is loaded; input still waits.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            pumpEventsExceptInput();
             loaded_ = loadSoundModule(
                 findModule(QFileInfo(runningProgramFile()).path(), QString::fromLatin1(kSoundModuleName)));
         }

@@ -98,8 +98,9 @@ protected:
 
 }  // namespace
 
-// The paging button is clicked twice: each click lands on whatever button lies under the pointer
-// when the display delivers it, whichever menu the window shows by then.
+// The paging button is clicked twice: a click the display delivers once the new menu is ready
+// lands on the button under the pointer; one it delivers while the new menu loads was meant for
+// the menu shown before, and runs nothing.
 TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
     pagingMenus();
     struct Case {
@@ -113,7 +114,7 @@ TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
         {"a third of a second", 330, false, "B.mnu"},
         {"a second", 1000, false, "A.mnu"},
         {"a twentieth of a second, queued together", 50, true, "B.mnu"},
-        {"a second, queued together", 1000, true, "A.mnu"},
+        {"a second, queued together", 1000, true, "B.mnu"},
     };
     for (const Case& c : cases) {
         QPointer<frmMenu> w = openActive("A.mnu");
@@ -132,8 +133,8 @@ TEST_F(DeliveredInputTest, ClicksOnAButtonThatLoadsAMenuInPlaceKeepPlaying) {
 }
 
 // The user clicks again while the click sound of the first click plays: the second click waits
-// in the queue and arrives while the new menu loads.
-TEST_F(DeliveredInputTest, AClickDuringTheLoadItsFirstClickStartedLandsOnTheNewMenu) {
+// in the queue and arrives while the new menu loads, and runs nothing there.
+TEST_F(DeliveredInputTest, AClickDuringTheLoadItsFirstClickStartedRunsNothing) {
     pagingMenus();
     QPointer<frmMenu> w = openActive("A.mnu");
     int clicksQueued = 0;
@@ -144,8 +145,9 @@ TEST_F(DeliveredInputTest, AClickDuringTheLoadItsFirstClickStartedLandsOnTheNewM
     };
     input.click(w, pagingSpot());
     testkit::DisplayInput::deliver();
+    EXPECT_EQ(playedNames(), (std::vector<QString>{"click.wav", "change.wav"}));  // the first click's alone
     ASSERT_TRUE(w);
-    expectShowsWhole(w, "A.mnu", 2);
+    expectShowsWhole(w, "B.mnu", 3);
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
@@ -395,6 +397,108 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
+// The user clicks on the page on screen while the menu its button chose loads (a slow disc takes
+// seconds to read a large one): the click waits in the queue and reaches the window only in the
+// load's passes, where a button of the new menu lies under it. It was meant for the menu shown
+// before, and runs nothing; nor does the pointer drag the window meanwhile. Once the new menu is
+// ready, its buttons answer the pointer. So it goes too where a single pass may leave the input
+// for a later one, as on X11.
+TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
+    folder.dir.write("click.wav", "RIFF");
+    folder.dir.write("change.wav", "RIFF");
+    // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
+    // S's button 0 lie on one spot, where the user clicks.
+    Layout noClock;
+    noClock.clocks = "00";
+    folder.menu("P.mnu", noClock.line(),
+                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
+    folder.menu("S.mnu", noClock.line(),
+                {button("http://s0", 40), button("http://s1", 20), button("http://s2", 0)});
+    const QPoint spot{41, 1};
+    const QPoint grab{60, 10};  // on the background, above the accessory text
+    struct Case {
+        const char* name;
+        int opener;  // P's button that Enter runs
+        std::function<void(frmMenu*)> beforeLoad, duringLoad, onceReady;
+    };
+    const auto none = [](frmMenu*) {};
+    const auto click = [&](frmMenu* w) { input.click(w, spot); };
+    const auto doubleClick = [&](frmMenu* w) {
+        input.click(w, spot);
+        input.advance(80);
+        input.click(w, spot);
+    };
+    const auto press = [&](frmMenu* w) { input.press(w, spot); };
+    const auto release = [&](frmMenu* w) { input.release(w, spot); };
+    const auto drag = [&](frmMenu* w) {
+        input.press(w, grab);
+        input.advance(30);
+        input.move(w, grab + QPoint(30, 10));
+        input.advance(30);
+        input.release(w, grab + QPoint(30, 10));
+    };
+    const auto dragOn = [&](frmMenu* w) {
+        input.advance(30);
+        input.move(w, grab + QPoint(30, 10));
+        input.advance(30);
+        input.release(w, grab + QPoint(30, 10));
+    };
+    const Case cases[] = {
+        {"a click, in place", 0, none, click, none},
+        {"a double click, in place", 0, none, doubleClick, none},
+        {"a press, released once the menu is ready, in place", 0, none, press, release},
+        {"a press on the page shown, released once the menu is ready, in place", 0, press, none, release},
+        {"a drag of the background, in place", 0, none, drag, none},
+        {"a drag begun on the page shown, in place", 0, [&](frmMenu* w) { input.press(w, grab); }, none, dragOn},
+        {"a click, in a new window", 1, none, click, none},
+        {"a press, released once the menu is ready, in a new window", 1, none, press, release},
+        {"a press on the page shown, released once the menu is ready, in a new window", 1, press, none, release},
+        {"a drag of the background, in a new window", 1, none, drag, none},
+    };
+    using Input = testkit::WatchingPump::Input;
+    for (const Input passes : {Input::EveryPass, Input::OnlyWhenAllPass})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(passes == Input::EveryPass ? "input in every pass" : "input only when all events pass");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> p = openActive("P.mnu");
+        c.beforeLoad(p);
+        testkit::DisplayInput::deliver();
+        picButton(*p, c.opener)->setFocus();
+        // The pointer input comes with the first pass of the load that shows S.
+        QPointer<frmMenu> loading;
+        QPoint placed;
+        const testkit::WatchingPump hand(
+            [&] {
+                frmMenu* w = windowShowing("S.mnu");
+                if (loading || !w || w->isReady()) return;
+                loading = w;
+                placed = w->pos();
+                input.advance(300);
+                c.duringLoad(w);
+            },
+            testkit::WatchingPump::When::BeforePass, passes);
+        key(Qt::Key_Return, "\r");
+        ASSERT_TRUE(loading);
+        expectShowsWhole(loading, "S.mnu", 3);
+        input.advance(300);
+        c.onceReady(loading);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(loading);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        EXPECT_EQ(loading->pos(), placed);
+        // Ready, the new menu's button runs at the pointer's click.
+        input.advance(1000);
+        input.click(loading, spot);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://s0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
 // Going back from a sub-menu, and the end of a watched program, give the keyboard back to the
 // button that had it.
 TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
@@ -623,14 +727,17 @@ TEST_F(DeliveredInputTest, NoChangeSoundAfterTheWindowClosed) {
     folder.menu("B.mnu", Layout().line(),
                 {button("http://b0", 0), button("http://b1", 40), button("", 0, buttonLine(20, 0, 0, 1))});
     QPointer<frmMenu> w = openActive("A.mnu");
-    // A second click on the same spot while the first click's sound plays: it lands on the new
-    // menu's exit button.
+    // A second click on the same spot once the new menu is ready, before its change sound: it
+    // lands on the new menu's exit button.
     bool queued = false;
-    sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound&) {
-        if (std::exchange(queued, true)) return;
-        input.advance(600);
-        input.click(w, pagingSpot());
-    };
+    const testkit::WatchingPump hand(
+        [&] {
+            if (queued || !w || !w->isReady() || w->tag() != "B.mnu") return;
+            queued = true;
+            input.advance(600);
+            input.click(w, pagingSpot());
+        },
+        testkit::WatchingPump::When::BeforePass);
     input.click(w, pagingSpot());
     testkit::DisplayInput::deliver();
     EXPECT_TRUE(testkit::waitUntil([&] { return w.isNull(); }));
@@ -926,5 +1033,71 @@ TEST_F(DeliveredInputTest, ASubMenuWindowKeepsItsOpenerThroughKeysWatchersAndLoa
     input.keysTo(main);
     key(Qt::Key_3, "3");
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m0", "http://p0", "http://p1", "http://m2"}));
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// Without a window manager the keys go to the window under the pointer: a key pressed over the
+// disabled opener of a sub-menu window runs nothing, there or later. A press over the sub-menu
+// window that goes back to the opener runs the sub-menu's button alone.
+TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    // Button 0 of each has the shortcut Alt+A; the sub-menu's goes back.
+    folder.menu("brisvan.mnu", corner.line(), {button("http://m0", 0, buttonLine(0, 0, 0, 0, 0, 11)), button("S.mnu", 20)});
+    folder.menu("S.mnu", farCorner.line(),
+                {button("brisvan.mnu", 0, buttonLine(0, 0, 0, 1, 0, 11)), button("http://s1", 20)});
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"a digit", Qt::Key_1, "1", Qt::NoModifier},
+        {"Enter", Qt::Key_Return, "\r", Qt::NoModifier},
+        {"a shortcut", Qt::Key_A, "a", Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> main = openActive("brisvan.mnu");
+        key(Qt::Key_2, "2");
+        QPointer<frmMenu> sub = windowShowing("S.mnu");
+        ASSERT_TRUE(sub);
+        ASSERT_FALSE(main->isEnabled());
+        // The sub-menu's button 0 has the keyboard, for Enter.
+        picButton(*sub, 0)->setFocus();
+        for (const QPointer<frmMenu>& to : {main, sub}) {
+            ASSERT_TRUE(to);
+            input.keysTo(to);
+            const bool alt = c.modifiers & Qt::AltModifier;
+            if (alt) input.keyPress(Qt::Key_Alt);
+            input.keyPress(c.key, c.text, c.modifiers);
+            input.advance(60);
+            input.keyRelease(c.key, c.text, c.modifiers);
+            if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+            input.advance(300);
+            testkit::DisplayInput::deliver();
+            // A shortcut button clicks once its press has shown.
+            if (alt) QTest::qWait(300);
+            if (to == main) {
+                EXPECT_TRUE(sub && sub->isVisible());
+            }
+        }
+        EXPECT_TRUE(testkit::waitUntil([&] { return sub.isNull(); }));
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->isEnabled());
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        // The opener answers its keys again, once a key.
+        input.keysTo(main);
+        key(Qt::Key_1, "1");
+        input.keysTo(nullptr);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://m0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
     EXPECT_EQ(qt.warnings, QStringList{});
 }

@@ -9,10 +9,12 @@
 
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/ui.h"
 #include "support/display_input.h"
+#include "support/temp_folder.h"
 #include "support/waiting.h"
 #include "support/watching_pump.h"
 
@@ -196,6 +198,39 @@ TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
     });
     loop.exec();
     EXPECT_EQ(pressesInPass, 0);
+    EXPECT_EQ(watch.presses, 1);
+    EXPECT_FALSE(woken) << "the click waited for another event to wake the loop";
+}
+
+// The first sound of a run lets a window just shown paint before the sound back end loads, and
+// keeps the user's input waiting meanwhile: a click that came is handled as soon as the handler
+// that played the sound has returned.
+TEST(EventPump, InputTheFirstSoundKeptWaitingIsHandledOnceTheHandlerHasReturned) {
+    testkit::TempFolder dir;
+    const QString wave = dir.write("select.wav", "RIFF");
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    QEventLoop loop;
+    PressWatch watch(loop);
+    window.installEventFilter(&watch);
+    testkit::DisplayInput input;
+    input.advance(60'000);  // long after any click of another test
+    int pressesInSound = -1;
+    QTimer::singleShot(0, &window, [&] {
+        input.click(&window, {50, 50});
+        sound().play(wave, SoundMode::Async);
+        pressesInSound = watch.presses;
+    });
+    // Nothing else wakes the loop before this bound on a hang.
+    bool woken = false;
+    QTimer::singleShot(10'000, &loop, [&] {
+        woken = true;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_EQ(pressesInSound, 0);
     EXPECT_EQ(watch.presses, 1);
     EXPECT_FALSE(woken) << "the click waited for another event to wake the loop";
 }
