@@ -882,7 +882,7 @@ TEST_F(DeliveredInputTest, ASubMenuWindowStaysOverItsOpenerAndGivesItBackHowever
         SCOPED_TRACE(opener->tag().toStdString());
         input.closeRequest(closed);
         testkit::DisplayInput::deliver();
-        EXPECT_TRUE(testkit::waitUntil([&] { return closed.isNull(); }));
+        EXPECT_TRUE(testkit::waitUntil([&closed = closed] { return closed.isNull(); }));
         ASSERT_TRUE(opener);
         EXPECT_TRUE(opener->isEnabled());
         input.advance(1000);
