@@ -284,11 +284,7 @@ TEST_F(ExportDialog, CtrlVInTheDefaultText) {
         input.click(dialog.Text3->viewport(), {10, 5});
         testkit::DisplayInput::deliver();
         ASSERT_EQ(dialog.Text3->textCursor().selectedText(), "Welcome to my menu!");
-        std::optional<testkit::ScopedClipboard> clipboard;
-        if (copied)
-            clipboard.emplace(QStringLiteral("Pick one"));
-        else
-            clipboard.emplace();
+        const testkit::ScopedClipboard clipboard(copied ? std::optional<QString>(QStringLiteral("Pick one")) : std::nullopt);
         input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();

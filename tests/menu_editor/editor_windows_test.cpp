@@ -450,11 +450,7 @@ TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
         auto* editor = canvas->findChild<QPlainTextEdit*>();
         ASSERT_TRUE(editor->hasFocus());
         editor->moveCursor(QTextCursor::End);
-        std::optional<testkit::ScopedClipboard> clipboard;
-        if (copied)
-            clipboard.emplace(QStringLiteral(" and more"));
-        else
-            clipboard.emplace();
+        const testkit::ScopedClipboard clipboard(copied ? std::optional<QString>(QStringLiteral(" and more")) : std::nullopt);
         input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();

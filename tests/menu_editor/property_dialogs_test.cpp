@@ -557,11 +557,7 @@ TEST_F(DialogTest, CtrlVInTheTextBoxes) {
             input.click(box->viewport(), {box->viewport()->width() - 10, 5});  // past the first line's end
             testkit::DisplayInput::deliver();
             ASSERT_TRUE(box->hasFocus());
-            std::optional<testkit::ScopedClipboard> clipboard;
-            if (copied)
-                clipboard.emplace(QStringLiteral(" and more"));
-            else
-                clipboard.emplace();
+            const testkit::ScopedClipboard clipboard(copied ? std::optional<QString>(QStringLiteral(" and more")) : std::nullopt);
             input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
             input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
             testkit::DisplayInput::deliver();

@@ -240,11 +240,7 @@ TEST_F(EffectPanelTest, CtrlVInTheNotes) {
         input.click(notes->viewport(), {notes->viewport()->width() - 10, 5});  // past the line's end
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(notes->hasFocus());
-        std::optional<testkit::ScopedClipboard> clipboard;
-        if (copied)
-            clipboard.emplace(QStringLiteral(" glow"));
-        else
-            clipboard.emplace();
+        const testkit::ScopedClipboard clipboard(copied ? std::optional<QString>(QStringLiteral(" glow")) : std::nullopt);
         input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -172,34 +174,56 @@ private:
 
 }  // namespace
 
-// A click that arrives while a handler shows its changes waits through that pass, and is handled
-// as soon as the handler has returned: the event loop does not sleep on it until something else
-// wakes it.
-TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
+namespace {
+
+// A click queued on a shown window just before a handler runs from the event loop: the presses
+// the window had when the handler returned, and once the loop was woken by the click or, on a
+// hang, by a bound of 10 s.
+struct QueuedClick {
+    int pressesInHandler = -1;
+    int presses = 0;
+    bool wokenByBound = false;
+};
+
+QueuedClick clickQueuedBefore(const std::function<void()>& handler) {
     QWidget window;
     window.resize(100, 100);
     window.show();
-    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    QueuedClick outcome;
+    if (!testkit::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }))
+        return outcome;
     QEventLoop loop;
     PressWatch watch(loop);
     window.installEventFilter(&watch);
     testkit::DisplayInput input;
-    int pressesInPass = -1;
+    // Each click long after the one before, which would else be taken for its second.
+    static unsigned long later = 0;
+    input.advance(later += 60'000);
     QTimer::singleShot(0, &window, [&] {
         input.click(&window, {50, 50});
-        pumpEventsExceptInput();
-        pressesInPass = watch.presses;
+        handler();
+        outcome.pressesInHandler = watch.presses;
     });
-    // Nothing else wakes the loop before this bound on a hang.
-    bool woken = false;
+    // Nothing else wakes the loop before this bound.
     QTimer::singleShot(10'000, &loop, [&] {
-        woken = true;
+        outcome.wokenByBound = true;
         loop.quit();
     });
     loop.exec();
-    EXPECT_EQ(pressesInPass, 0);
-    EXPECT_EQ(watch.presses, 1);
-    EXPECT_FALSE(woken) << "the click waited for another event to wake the loop";
+    outcome.presses = watch.presses;
+    return outcome;
+}
+
+}  // namespace
+
+// A click that arrives while a handler shows its changes waits through that pass, and is handled
+// as soon as the handler has returned: the event loop does not sleep on it until something else
+// wakes it.
+TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
+    const QueuedClick click = clickQueuedBefore([] { pumpEventsExceptInput(); });
+    EXPECT_EQ(click.pressesInHandler, 0);
+    EXPECT_EQ(click.presses, 1);
+    EXPECT_FALSE(click.wokenByBound) << "the click waited for another event to wake the loop";
 }
 
 // The first sound of a run lets a window just shown paint before the sound back end loads, and
@@ -208,31 +232,10 @@ TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
 TEST(EventPump, InputTheFirstSoundKeptWaitingIsHandledOnceTheHandlerHasReturned) {
     testkit::TempFolder dir;
     const QString wave = dir.write("select.wav", "RIFF");
-    QWidget window;
-    window.resize(100, 100);
-    window.show();
-    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
-    QEventLoop loop;
-    PressWatch watch(loop);
-    window.installEventFilter(&watch);
-    testkit::DisplayInput input;
-    input.advance(60'000);  // long after any click of another test
-    int pressesInSound = -1;
-    QTimer::singleShot(0, &window, [&] {
-        input.click(&window, {50, 50});
-        sound().play(wave, SoundMode::Async);
-        pressesInSound = watch.presses;
-    });
-    // Nothing else wakes the loop before this bound on a hang.
-    bool woken = false;
-    QTimer::singleShot(10'000, &loop, [&] {
-        woken = true;
-        loop.quit();
-    });
-    loop.exec();
-    EXPECT_EQ(pressesInSound, 0);
-    EXPECT_EQ(watch.presses, 1);
-    EXPECT_FALSE(woken) << "the click waited for another event to wake the loop";
+    const QueuedClick click = clickQueuedBefore([&] { sound().play(wave, SoundMode::Async); });
+    EXPECT_EQ(click.pressesInHandler, 0);
+    EXPECT_EQ(click.presses, 1);
+    EXPECT_FALSE(click.wokenByBound) << "the click waited for another event to wake the loop";
 }
 
 TEST(DeleteWhenIdle, WaitsForTheEventLoopAndForEveryPassToClose) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
+#include <optional>
 
 namespace testkit {
 
@@ -14,6 +15,13 @@ public:
     ScopedClipboard() { QGuiApplication::clipboard()->setMimeData(new QMimeData); }
     // Text copied by another program.
     explicit ScopedClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // The text when there is one, else as X hands it out when no program owns it.
+    explicit ScopedClipboard(const std::optional<QString>& text) {
+        if (text)
+            QGuiApplication::clipboard()->setText(*text);
+        else
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    }
     ~ScopedClipboard() { QGuiApplication::clipboard()->clear(); }
     ScopedClipboard(const ScopedClipboard&) = delete;
     ScopedClipboard& operator=(const ScopedClipboard&) = delete;
