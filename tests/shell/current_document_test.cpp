@@ -382,3 +382,39 @@ TEST_F(ToolOfAnotherDocument, AClickOnAnotherDocumentWhileARenderRunsChangesNoth
         EXPECT_EQ(third->model.ObjIndex, selected);
     }
 }
+
+// The title selected on Skin 1, then a click on a button of Skin 3, which is not current: that one
+// click makes Skin 3 current and selects the button, with its handles, its caption in the caption
+// box and its place and size in the read-out, whenever the window system reports the keyboard.
+TEST_F(ToolOfAnotherDocument, TheClickThatMakesADocumentCurrentSelectsWhatItClicks) {
+    frmMain& w = startWithThreeSkins();
+    const struct {
+        const char* button;
+        Report report;
+    } cases[] = {{"Read Me", Report::Never}, {"Web Site", Report::AfterTheClick}, {"Exit", Report::BeforeTheClick}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << ", report " << int(c.report));
+        keyboardTo(&w);
+        clickTitle(first);
+        clickOn(canvasOf(first), centreOf(first, "Welcome"));
+        ASSERT_EQ(w.activeDocument(), first);
+        ASSERT_EQ(first->model.ObjIndex, objectCaptioned(first, "Welcome"));
+        keyboardTo(nullptr);
+        if (c.report == Report::BeforeTheClick) keyboardTo(&w);
+        const QString button = QString::fromLatin1(c.button);
+        ASSERT_NO_FATAL_FAILURE(
+            clickThenReport(w, canvasOf(third), centreOf(third, button), c.report == Report::AfterTheClick));
+        const int k = objectCaptioned(third, button);
+        EXPECT_EQ(w.activeDocument(), third);
+        EXPECT_EQ(third->model.ObjIndex, k);
+        EXPECT_FALSE(third->canvas.overlay().handles.empty());
+        EXPECT_EQ(mainui::Text2(w)->text(), button);
+        const auto& box = third->model.object(k).imgObject;
+        EXPECT_EQ(mainui::txtCoord(w)->text(), QStringLiteral("Shape: X: %1, Y: %2, W: %3, H: %4")
+                                                   .arg(box.left)
+                                                   .arg(box.top)
+                                                   .arg(box.width)
+                                                   .arg(box.height));
+        EXPECT_EQ(first->model.ObjIndex, objectCaptioned(first, "Welcome"));
+    }
+}
