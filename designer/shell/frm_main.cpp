@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QSlider>
@@ -131,6 +132,17 @@ frmDocument* frmMain::activeDocument() const {
 QWidget* frmMain::activeChild() const {
     QMdiSubWindow* sub = mdi->currentSubWindow();
     return sub ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow* frmMain::addChildWindow(QWidget* child, Qt::WindowFlags flags) {
+    QMdiSubWindow* sub = mdi->addSubWindow(child, flags);
+    // The toolkit gives the window's Close the desktop's close keys, Ctrl+W among them, which
+    // a menu item of the main window has.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* a : menu->actions())
+            if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    return sub;
 }
 
 void frmMain::activateDocument(frmDocument* document) {

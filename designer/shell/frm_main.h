@@ -27,6 +27,7 @@
 
 class QAction;
 class QImage;
+class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 
@@ -358,6 +359,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Adds a child window to the workspace; its own Close keeps Ctrl+F4 alone.
+    QMdiSubWindow* addChildWindow(QWidget* child, Qt::WindowFlags flags = {});
     std::optional<platform::UserFolders> userFolders_;
     class BrowserLink;
     std::shared_ptr<BrowserLink> browserLink_;  // made on first use

@@ -134,7 +134,7 @@ void frmMain::browserMenuClick(const QString& windowName) {
     }
     if (!browserLink_) browserLink_ = std::make_shared<BrowserLink>(*this);
     auto* window = new ThumbnailBrowser(*browserLink_, e->make(*browserLink_));
-    QMdiSubWindow* sub = mdi->addSubWindow(window);
+    QMdiSubWindow* sub = addChildWindow(window);
     // The window goes away by itself once it is closed and nothing of it runs.
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     browsers_[windowName] = window;

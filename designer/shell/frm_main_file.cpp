@@ -122,8 +122,8 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     // Once the window has gone (the next event round), the last one closed empties the views.
     connect(doc, &QObject::destroyed, this, &frmMain::documentClosed, Qt::QueuedConnection);
     doc->setWhatsThis(documentWindowTopic());
-    QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = addChildWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->show();
     mdi->setActiveSubWindow(sub);

@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <QApplication>
 #include <QLineEdit>
@@ -417,4 +419,72 @@ TEST_F(ToolOfAnotherDocument, TheClickThatMakesADocumentCurrentSelectsWhatItClic
                                                    .arg(box.height));
         EXPECT_EQ(first->model.ObjIndex, objectCaptioned(first, "Welcome"));
     }
+}
+
+namespace {
+
+// The items of the menu bar's menus, their submenus' included.
+void menuItems(const QList<QAction*>& actions, QList<QAction*>& out) {
+    for (QAction* a : actions) {
+        if (a->menu()) menuItems(a->menu()->actions(), out);
+        else if (!a->isSeparator()) out << a;
+    }
+}
+
+}  // namespace
+
+// Each shortcut of the menus, pressed as the user presses it, runs its item once: with a document
+// current and the keyboard on its canvas, and with a browser current. The child windows' own
+// commands claim none of them (they close on Ctrl+F4).
+TEST_F(CurrentDocument, EveryShortcutOfTheMenusRunsItsItemWhicheverWindowIsCurrent) {
+    frmMain& w = startWithTwoDocuments();
+    mainui::control<QAction>(w, QStringLiteral("mnuTexBrowse"))->trigger();
+    QApplication::processEvents();
+    ThumbnailBrowser* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    QList<QAction*> items;
+    menuItems(w.menuBar()->actions(), items);
+    std::map<QAction*, int> runs;
+    QList<QAction*> withKeys;
+    for (QAction* a : items) {
+        if (a->shortcut().isEmpty()) continue;
+        withKeys << a;
+        // The test counts; the command itself is not run.
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, [&runs, a] { ++runs[a]; });
+    }
+    ASSERT_TRUE(std::any_of(withKeys.begin(), withKeys.end(),
+                            [](QAction* a) { return a->objectName() == QLatin1String("mnuViewWebBrowser"); }));
+    const struct {
+        const char* name;
+        std::function<void()> current;
+    } places[] = {
+        {"a document, the keyboard on its canvas", [&] { clickOn(canvasOf(second), {150, 150}); }},
+        {"a browser", [&] { w.browserMenuClick(QStringLiteral("frmTexBrowse")); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        place.current();
+        QApplication::processEvents();
+        for (QAction* a : withKeys) {
+            if (!a->isEnabled()) continue;
+            SCOPED_TRACE(a->objectName().toStdString() + " " + a->shortcut().toString().toStdString());
+            runs.clear();
+            const QKeyCombination key = a->shortcut()[0];
+            input.advance(700);
+            input.keyPress(key.key(), {}, key.keyboardModifiers());
+            input.advance(60);
+            input.keyRelease(key.key(), {}, key.keyboardModifiers());
+            testkit::DisplayInput::deliver();
+            EXPECT_EQ(runs[a], 1);
+            EXPECT_EQ(w.documents().size(), 2);
+        }
+    }
+    // Ctrl+F4 closes the document that is current.
+    clickOn(canvasOf(second), {150, 150});
+    input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+    input.advance(60);
+    input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(w.documents(), QList<frmDocument*>{first});
 }
