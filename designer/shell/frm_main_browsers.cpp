@@ -193,7 +193,7 @@ TexturePreviewResult frmMain::DoPreviewTex(const raster::LayerSet& work, const Q
         settings.effectDensity = style.thumbnailDensity;
         const QString caption = QString::fromLatin1(style.caption);
         // The browser's work pictures hold no objects to draw around.
-        GenerateTexture(settings, work, &caption, false);
+        GenerateTexture(settings, work, &caption);
     }
     raster::finishRender(job(), work);
     result.ran = true;
