@@ -15,8 +15,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -587,21 +585,6 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
     }
 }
 
-namespace {
-
-// The middle of the close button on a document window's title bar.
-QPoint closeButtonOf(frmDocument* d) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(d->parentWidget());
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = sub->windowFlags();
-    bar.titleBarState = sub->windowState();
-    bar.rect = QRect(0, 0, sub->width(), d->geometry().top());
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub).center();
-}
-
-}  // namespace
 
 // A new skin, changed or not, rendered with Complete Skin; in the render's first pass that lets
 // input through the user closes it: by its close button, by Ctrl+F4, by File > Close Skin from
@@ -643,7 +626,7 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
                     if (!w.isEnabled() || std::exchange(closing, true)) return;
                     input.advance(700);
                     switch (c.way) {
-                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(doc)); break;
+                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
                     case Way::CtrlF4:
                         input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
                         input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
