@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -100,7 +101,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     routeUndoKeys();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The focus leaves the window's controls while the toolkit takes them down: the handler that
+    // follows the focus is for the whole window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmMain::buildStatusBar() {
     sbStatusBarPanel1 = new QLabel(this);
