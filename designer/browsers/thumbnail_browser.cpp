@@ -25,13 +25,12 @@ namespace tintforge {
 
 void BrowserInstance::command2(ThumbnailBrowser& window) { window.cells().createPreview(); }
 
-// Marks a handler running; a window closed meanwhile goes away once the last one has ended.
+// Marks a handler running: a click meanwhile is not taken.
 class ThumbnailBrowser::Busy {
 public:
     explicit Busy(ThumbnailBrowser& w) : w_(&w) { ++w.busyDepth_; }
     ~Busy() {
-        if (!w_ || --w_->busyDepth_ > 0 || !w_->deleteWhenIdle_) return;
-        w_->subWindow()->deleteLater();
+        if (w_) --w_->busyDepth_;
     }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
@@ -329,13 +328,9 @@ void ThumbnailBrowser::closeEvent(QCloseEvent* event) {
     if (closed_) return;
     closed_ = true;
     Form_Unload();
-    // A handler still running (a batch between two items) ends first; the window goes after it.
-    if (busyDepth_ > 0) {
-        deleteWhenIdle_ = true;
-        subWindow()->hide();
-    } else {
-        subWindow()->deleteLater();
-    }
+    // The window goes once no handler lets events through: a batch still running ends first.
+    subWindow()->hide();
+    platform::deleteWhenIdle(subWindow());
 }
 
 void ThumbnailBrowser::Form_Unload() {

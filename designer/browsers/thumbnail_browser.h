@@ -113,7 +113,6 @@ private:
     int scrollMax_ = 0;
     int busyDepth_ = 0;
     bool closed_ = false;
-    bool deleteWhenIdle_ = false;
 };
 
 }  // namespace tintforge

@@ -296,6 +296,9 @@ void frmDocument::selectTab(int index) {
 void frmDocument::TabStrip1_Click() {
     SelectNone();
     showSelectedLayer();
+    // The tools are the current document's: a tab selected on another one (by a render working
+    // on it) sets them once that document is current.
+    if (host_.activeDocument() != this) return;
     host_.setDrawTool(model.TemplateType == 0 && selectedTab() == 1 ? DocumentTool::Pointer : DocumentTool::SamplePixel);
     const int k = model.ObjIndex >= 0 && model.ObjIndex <= model.ObjCnt() ? model.ObjIndex : 0;
     host_.setNewShapeKind(model.object(k).shpFill.shape);
@@ -468,7 +471,7 @@ bool frmDocument::closeWindow() {
 }
 
 void frmDocument::closeEvent(QCloseEvent* event) {
-    if (heldOpen_ || (!closeConfirmed_ && !Form_QueryUnload())) {
+    if (heldOpen_ || host_.closeWaitsForRender(*this) || (!closeConfirmed_ && !Form_QueryUnload())) {
         event->ignore();
         return;
     }

@@ -111,6 +111,7 @@ DrawToolChanges drawToolChanges(const DrawToolInput& in) {
 
     int tool = in.drawTool;
     if (objects && (tool == 2 || tool == 5 || tool == 6 || tool == 7)) out.drawTool = tool = 1;
+    else if (!objects && (tool == 1 || tool == 4)) out.drawTool = tool = 2;
     for (const char* key : {"Pointer", "SamplePixel", "DrawBox", "DrawLine", "DrawPixel"})
         out.pressed.emplace_back(QString::fromLatin1(key), false);
     if (const char* key = toolButton(tool)) out.pressed.emplace_back(QString::fromLatin1(key), true);

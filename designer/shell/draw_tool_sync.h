@@ -54,8 +54,9 @@ struct DrawToolChanges {
     // Enabled states of the drawing buttons that depend on the layer, after EnableDocumentTools.
     std::vector<std::pair<QString, bool>> enabled;
     std::optional<int> margin;  // Slider18
-    // DrawTool in place of a tool the shown layer disables (the sampler, line, pixel or bitmap
-    // box tool on a drawn template's Template layer): the pointer.
+    // DrawTool in place of a tool the shown layer disables or cannot use, the one a click on its
+    // tab chooses: the pointer in place of the sampler, line, pixel or bitmap box tool on a drawn
+    // template's Template layer, the sampler in place of the pointer or object box elsewhere.
     std::optional<int> drawTool;
     // True when the sync works on a document: the window holds its Loadin at -1 meanwhile.
     bool documentSync = false;

@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QSlider>
@@ -19,10 +21,26 @@
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/program_info.h"
 #include "designer/shell/palettes/zoom_view.h"
+#include "platform/events.h"
 #include "platform/screen.h"
 
 namespace tintforge {
 namespace {
+
+// While it lives, the passes over pending events let no input of the user's through: it waits
+// for the event being handled, which may not have reached its widget yet.
+class InputWaits final : public platform::EventPump {
+public:
+    InputWaits() : outer_(platform::installEventPump(this)) {}
+    ~InputWaits() override { platform::installEventPump(outer_); }
+    InputWaits(const InputWaits&) = delete;
+    InputWaits& operator=(const InputWaits&) = delete;
+    void pump() override { outer_->pumpExceptInput(); }
+    void pumpExceptInput() override { outer_->pumpExceptInput(); }
+
+private:
+    platform::EventPump* outer_;
+};
 
 // A press in a child window that is not current makes it current, and sets the tools for it,
 // before the press acts. The toolkit does so through the focus the press moves, but only in an
@@ -64,6 +82,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdi->viewport()->installEventFilter(this);
     setCentralWidget(mdi);
     connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // A press that made the window current acts once the window is current, before its release.
+        const InputWaits waits;
         if (auto* doc = sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr)
             doc->Form_Activate();
         else if (sub)
@@ -81,7 +101,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     routeUndoKeys();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The focus leaves the window's controls while the toolkit takes them down: the handler that
+    // follows the focus is for the whole window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmMain::buildStatusBar() {
     sbStatusBarPanel1 = new QLabel(this);
@@ -113,6 +137,17 @@ frmDocument* frmMain::activeDocument() const {
 QWidget* frmMain::activeChild() const {
     QMdiSubWindow* sub = mdi->currentSubWindow();
     return sub ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow* frmMain::addChildWindow(QWidget* child, Qt::WindowFlags flags) {
+    QMdiSubWindow* sub = mdi->addSubWindow(child, flags);
+    // The toolkit gives the window's Close the desktop's close keys, Ctrl+W among them, which
+    // a menu item of the main window has.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* a : menu->actions())
+            if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    return sub;
 }
 
 void frmMain::activateDocument(frmDocument* document) {

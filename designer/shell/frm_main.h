@@ -27,6 +27,7 @@
 
 class QAction;
 class QImage;
+class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 
@@ -124,6 +125,7 @@ public:
     // The active child window, document or browser; null when there is none.
     QWidget* activeChild() const;
     void activateDocument(frmDocument* document) override;
+    bool closeWaitsForRender(frmDocument& document) override;
     void requestZoomRefresh() override;
     std::array<uint32_t, 24> swatches() const override;
     QStringList fontNames() const override;
@@ -183,6 +185,8 @@ public:
     // With buttonCaptionsOnly the flattened template holds only the captions a down or blank
     // button render keeps.
     QImage PrintScreen(int PrintMode, bool buttonCaptionsOnly = false);
+    // The same on the given document, current or not.
+    QImage PrintScreen(frmDocument& doc, int PrintMode, bool buttonCaptionsOnly = false);
 
     // Render commands.
     void mnuRender_Click(int Index);
@@ -202,11 +206,11 @@ public:
     bool renderRunning() const { return rendersRunning_ > 0; }
     void mnuTexStyle_Click(int Index);
     // The generator of the style named `style` (DoTexStyle when none is given); Post Modern draws
-    // around the active document's objects unless `documentObjects` is false.
+    // around the objects of `objectsOf`, the document rendered (none for a browser's pictures).
     textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers,
-                                             const QString* style = nullptr, bool documentObjects = true);
+                                             const QString* style = nullptr, const frmDocument* objectsOf = nullptr);
     void repeatLastRender();
-    // The main window active and the keyboard focus on the document, after a render.
+    // The main window active, the document current and the keyboard focus on it, after a render.
     void focusDocument(frmDocument& doc);
     // Whether these repeat codes name a render command Repeat Last Render can run.
     bool lastRenderRepeatable(int lastRender, int lastRenderSub) const;
@@ -358,6 +362,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Adds a child window to the workspace; its own Close keeps Ctrl+F4 alone.
+    QMdiSubWindow* addChildWindow(QWidget* child, Qt::WindowFlags flags = {});
     std::optional<platform::UserFolders> userFolders_;
     class BrowserLink;
     std::shared_ptr<BrowserLink> browserLink_;  // made on first use
@@ -390,11 +396,16 @@ private:
     class RenderSteps;
     class EffectPreviewSteps;
     class MainRenderHost;
-    // Marks a render command running for its whole length; a close asked for meanwhile
-    // stops the render and goes on once the last command running has ended.
+    // Marks a render command running for its whole length, and the document it works on; a
+    // close of the designer or of that document asked for meanwhile stops the render and goes on
+    // once the last command running has ended.
     class RenderRunning;
     int rendersRunning_ = 0;
     bool closeAfterRender_ = false;
+    QPointer<frmDocument> renderDocument_;
+    QPointer<frmDocument> closeAfterRenderDocument_;
+    // The document a render works on; the active one when none does (a browser's pictures).
+    frmDocument* renderedDocument() const;
     std::unique_ptr<raster::RenderJob> job_;
     // Declared before the view, which calls it: destroyed after it.
     std::unique_ptr<render::ui::RenderHost> renderHost_;

@@ -134,7 +134,7 @@ void frmMain::browserMenuClick(const QString& windowName) {
     }
     if (!browserLink_) browserLink_ = std::make_shared<BrowserLink>(*this);
     auto* window = new ThumbnailBrowser(*browserLink_, e->make(*browserLink_));
-    QMdiSubWindow* sub = mdi->addSubWindow(window);
+    QMdiSubWindow* sub = addChildWindow(window);
     // The window goes away by itself once it is closed and nothing of it runs.
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     browsers_[windowName] = window;
@@ -193,7 +193,7 @@ TexturePreviewResult frmMain::DoPreviewTex(const raster::LayerSet& work, const Q
         settings.effectDensity = style.thumbnailDensity;
         const QString caption = QString::fromLatin1(style.caption);
         // The browser's work pictures hold no objects to draw around.
-        GenerateTexture(settings, work, &caption, false);
+        GenerateTexture(settings, work, &caption);
     }
     raster::finishRender(job(), work);
     result.ran = true;

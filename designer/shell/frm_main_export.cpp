@@ -62,7 +62,7 @@ public:
     QImage outputLayer() const override { return doc_ ? doc_->Picture1(3) : QImage(); }
     QImage templateSnapshot() override {
         if (!doc_) return {};
-        w_.PrintScreen(1);
+        w_.PrintScreen(*doc_, 1);
         return doc_ ? doc_->Picture1(1) : QImage();
     }
     QRgb transparencyKey() const override { return documents::rgbOfSwatch(w_.swatches()[11]); }

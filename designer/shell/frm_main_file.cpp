@@ -122,8 +122,8 @@ void frmMain::NewSkinDocument(bool LoadDefault) {
     // Once the window has gone (the next event round), the last one closed empties the views.
     connect(doc, &QObject::destroyed, this, &frmMain::documentClosed, Qt::QueuedConnection);
     doc->setWhatsThis(documentWindowTopic());
-    QMdiSubWindow* sub = mdi->addSubWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = addChildWindow(doc, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->show();
     mdi->setActiveSubWindow(sub);
@@ -305,20 +305,23 @@ void frmMain::SaveTemplate(int ask) {
 
 QImage frmMain::PrintScreen(int PrintMode, bool buttonCaptionsOnly) {
     frmDocument* doc = activeDocument();
-    if (!doc) return {};
+    return doc ? PrintScreen(*doc, PrintMode, buttonCaptionsOnly) : QImage();
+}
+
+QImage frmMain::PrintScreen(frmDocument& doc, int PrintMode, bool buttonCaptionsOnly) {
     if (PrintMode == 1) {
         sbStatusBarPanel1->setText(QStringLiteral("Rendering Snapshot..."));
-        doc->SelectNone();
-        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget()); sub && sub->isMinimized())
+        doc.SelectNone();
+        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(doc.parentWidget()); sub && sub->isMinimized())
             sub->showNormal();
     }
-    if (doc->selectedTab() != 1) doc->selectTab(1);
-    if (PrintMode != 1) return doc->canvasView();
+    if (doc.selectedTab() != 1) doc.selectTab(1);
+    if (PrintMode != 1) return doc.canvasView();
     // The objects are painted offscreen: the picture never holds other windows' pixels.
-    if (doc->model.TemplateType == 0)
-        doc->Picture1(1) = documents::flattenTemplate(doc->model, doc->canvasSize(), swatches(), buttonCaptionsOnly);
+    if (doc.model.TemplateType == 0)
+        doc.Picture1(1) = documents::flattenTemplate(doc.model, doc.canvasSize(), swatches(), buttonCaptionsOnly);
     sbStatusBarPanel1->setText(QStringLiteral("Done."));
-    return doc->Picture1(1);
+    return doc.Picture1(1);
 }
 
 }  // namespace tintforge

@@ -48,11 +48,11 @@ void frmMain::buildPhotoRenderMenu(QMenu* render) {
 
 void frmMain::mnuAccents_Click(int Index) {
     if (!activeChild() || renderRunning()) return;
-    const RenderRunning running(*this);
+    frmDocument* doc = activeDocument();
+    const RenderRunning running(*this, doc);
     state.LastRender = static_cast<Integer>(Index + 100);
     applyCommandAvailability();
     // A browser records the command and renders nothing.
-    frmDocument* doc = activeDocument();
     if (!doc) return;
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
@@ -70,7 +70,7 @@ void frmMain::mnuPpsRender_Click(int Index) {
     applyCommandAvailability();
     if (Index == 3) return;
     state.LastRenderSub = 0;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
@@ -83,7 +83,7 @@ void frmMain::mnuPpsRender_Click(int Index) {
 void frmMain::mnuPpsButtons_Click(int Index) {
     frmDocument* doc = activeDocument();
     if (!doc || renderRunning()) return;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     state.LastRenderSub = static_cast<Integer>(Index + 50);
     applyCommandAvailability();
     DocumentLayers layers(*doc);

@@ -142,15 +142,15 @@ void frmMain::mnuTexStyle_Click(int Index) {
 
 textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& settings,
                                                   const raster::LayerSet& layers, const QString* style,
-                                                  bool documentObjects) {
+                                                  const frmDocument* objectsOf) {
     textures::TextureContext ctx{renderBuffers.texturePixels, settings, platform::randomSource(), job(), &layers, nullptr,
                                  &TexPat};
     ctx.formWidth = Slider17[1]->value();
     ctx.formHeight = Slider17[0]->value();
-    if (const frmDocument* doc = documentObjects ? activeDocument() : nullptr)
-        for (int i = 1; i <= doc->model.ObjCnt(); ++i)
-            if (doc->model.isLive(i)) {
-                const auto& o = doc->model.object(i).imgObject;
+    if (objectsOf)
+        for (int i = 1; i <= objectsOf->model.ObjCnt(); ++i)
+            if (objectsOf->model.isLive(i)) {
+                const auto& o = objectsOf->model.object(i).imgObject;
                 ctx.objects.emplace_back(o.left, o.top, o.width, o.height);
             }
     return textures::generateTexture(ctx, style ? *style : state.DoTexStyle);
@@ -158,13 +158,13 @@ textures::GenerateResult frmMain::GenerateTexture(const raster::EffectSettings& 
 
 void frmMain::mnuRender_Click(int Index) {
     if (!activeChild() || renderRunning()) return;
-    const RenderRunning running(*this);
+    frmDocument* doc = activeDocument();
+    const RenderRunning running(*this, doc);
     state.LastRender = static_cast<Integer>(Index);
     applyCommandAvailability();
     if (Index == 1 || Index == 3 || Index == 4 || Index == 8) return;
     state.LastRenderSub = 0;
     // A browser records the command and renders nothing.
-    frmDocument* doc = activeDocument();
     if (!doc) return;
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
@@ -191,15 +191,23 @@ void frmMain::mnuRender_Click(int Index) {
 
 void frmMain::focusDocument(frmDocument& doc) {
     // The keys go to the document again, not to whichever control the window's enabling
-    // left the focus on.
+    // left the focus on; the document rendered is current, whatever was clicked meanwhile.
     activateWindow();
+    activateDocument(&doc);
     doc.setFocus();
+}
+
+bool frmMain::closeWaitsForRender(frmDocument& document) {
+    if (rendersRunning_ == 0 || renderDocument_ != &document) return false;
+    closeAfterRenderDocument_ = &document;
+    job().holdStop(true);
+    return true;
 }
 
 void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || renderRunning()) return;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
@@ -242,7 +250,7 @@ void frmMain::mnuButtons_Click(int Index) {
     if (!doc) return;
     state.LastRenderSub = static_cast<Integer>(Index);
     applyCommandAvailability();
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     if (doc->model.ObjIndex > 0) {
         state.CreatingShape = false;
         doc->SelectNone();

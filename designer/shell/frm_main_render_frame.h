@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "designer/documents/frm_document.h"
 #include "designer/raster/layers.h"
@@ -49,18 +50,31 @@ struct DocumentLayers {
 
 class frmMain::RenderRunning {
 public:
-    explicit RenderRunning(frmMain& w) : w_(w) { ++w_.rendersRunning_; }
+    // `doc`: the document the command renders, from its first pass to its last, whichever
+    // window is current meanwhile.
+    explicit RenderRunning(frmMain& w, frmDocument* doc = nullptr) : w_(w), previous_(w.renderDocument_) {
+        if (doc) w_.renderDocument_ = doc;
+        ++w_.rendersRunning_;
+    }
     ~RenderRunning() {
-        if (--w_.rendersRunning_ > 0 || !w_.closeAfterRender_) return;
-        w_.closeAfterRender_ = false;
-        // The close asked for during the render, now that nothing works on the documents.
-        QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+        w_.renderDocument_ = previous_;
+        if (--w_.rendersRunning_ > 0) return;
+        const QPointer<frmDocument> doc = std::exchange(w_.closeAfterRenderDocument_, nullptr);
+        // The closes asked for during the render, now that nothing works on the documents; the
+        // designer's asks every document.
+        if (std::exchange(w_.closeAfterRender_, false)) {
+            QMetaObject::invokeMethod(&w_, [w = &w_] { w->close(); }, Qt::QueuedConnection);
+            return;
+        }
+        if (w_.job().stopHeld()) w_.job().holdStop(false);
+        if (doc) QMetaObject::invokeMethod(doc, [d = doc.data()] { d->closeWindow(); }, Qt::QueuedConnection);
     }
     RenderRunning(const RenderRunning&) = delete;
     RenderRunning& operator=(const RenderRunning&) = delete;
 
 private:
     frmMain& w_;
+    QPointer<frmDocument> previous_;
 };
 
 // The start of every render command: the drawn template flattened (with buttonCaptionsOnly,
@@ -68,7 +82,7 @@ private:
 // the Template layer holds no picture.
 inline bool loadForRender(frmMain& w, DocumentLayers& layers, bool buttonCaptionsOnly = false) {
     if (layers.doc.model.TemplateType == 0) {
-        w.PrintScreen(1, buttonCaptionsOnly);
+        w.PrintScreen(layers.doc, 1, buttonCaptionsOnly);
         layers.reload();
     }
     platform::pumpEvents();
@@ -120,7 +134,7 @@ public:
                                  platform::randomSource(), w_.job());
     }
     void generateTexture() override {
-        w_.GenerateTexture(settings_.effects, layers_.set());
+        w_.GenerateTexture(settings_.effects, layers_.set(), nullptr, &doc_);
     }
     bool autoTextDown() const override { return settings_.effects.autoTextDown; }
     bool gelRendersText() const override { return settings_.effects.renderGelText == 1; }

@@ -74,7 +74,7 @@ void finishTool(frmMain& w, DocumentLayers& layers) {
 void frmMain::mnuTextDown_Click() {
     frmDocument* doc = pictureTemplate(*this, kTextDownDrawnTemplate, platform::MsgIcon::None);
     if (!doc) return;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     const HeldDocument held(*doc);
     job().clearKillIt();
     DocumentLayers layers(*doc);
@@ -112,7 +112,7 @@ void frmMain::mnuKeyConvert_Click() {
              platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     const HeldDocument held(*doc);
     job().clearKillIt();
     job().setStage(QStringLiteral("Converting Key Colors..."));
@@ -142,7 +142,7 @@ void frmMain::mnuPatnCheck_Click() {
     if (tell(*this, kPatternCheckQuestion, platform::MsgButtons::OkCancel, platform::MsgIcon::Information) !=
         platform::MsgResult::Ok)
         return;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     const HeldDocument held(*doc);
     job().clearKillIt();
     sbStatusBarPanel1->setText(QStringLiteral("Pattern Checking... Please Wait"));

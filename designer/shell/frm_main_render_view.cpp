@@ -17,20 +17,22 @@ public:
     void setStatusText(const QString& text) override { w_.sbStatusBarPanel1->setText(text); }
     void setCoordText(const QString& text) override { w_.txtCoord->setText(text); }
     std::optional<QSize> templatePictureSize() const override {
-        const frmDocument* doc = w_.activeDocument();
+        const frmDocument* doc = w_.renderedDocument();
         if (!doc) return std::nullopt;
         return doc->canvasSize();
     }
     bool zoomPaletteExpanded() const override { return w_.paletteBar->paletteExpanded(11); }
     QLabel* previewPicture() override { return w_.PicPreview; }
     int selectedLayerTab() const override {
-        const frmDocument* doc = w_.activeDocument();
+        const frmDocument* doc = w_.renderedDocument();
         return doc ? doc->selectedTab() : 0;
     }
 
 private:
     frmMain& w_;
 };
+
+frmDocument* frmMain::renderedDocument() const { return renderDocument_ ? renderDocument_.data() : activeDocument(); }
 
 raster::RenderView& frmMain::renderView() {
     if (!renderView_) {

@@ -129,7 +129,7 @@ void frmMain::mnuColorCopy_Click() { CopyTextureColor(); }
 void frmMain::CopyTextureColor() {
     frmDocument* doc = activeDocument();
     if (!doc || renderRunning()) return;
-    const RenderRunning running(*this);
+    const RenderRunning running(*this, doc);
     const QPointer<frmDocument> alive(doc);
     job().clearKillIt();
     job().previewY = 0;

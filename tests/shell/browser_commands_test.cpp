@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 #include "main_window_controls.h"
 #include "platform/random_source.h"
 #include "support/qt_printers.h"
+#include "support/waiting.h"
+#include "support/watching_pump.h"
 
 namespace {
 
@@ -367,6 +370,55 @@ TEST_F(BrowserCommands, APostModernThumbnailTakesNoRectanglesFromTheOpenDocument
     ASSERT_EQ(w.activeDocument(), nullptr);
     const QImage alone = renderPostModern();
     EXPECT_EQ(withDocument, alone);
+}
+
+}  // namespace
+
+namespace {
+
+// The Texture Browser opened without cached thumbnails, its batch accepted, and its window closed
+// in a pass between two thumbnails: the batch ends at the next one; the window stays, hidden,
+// while the handler that runs the batch lets events through, and goes once it has returned.
+TEST_F(BrowserCommands, ABrowserClosedDuringItsBatchGoesOnceTheBatchHasEnded) {
+    frmMain& w = start();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    QPointer<tintforge::ThumbnailBrowser> browser;
+    QPointer<QWidget> frame;
+    bool closing = false, keptWhileRunning = true, shownAfterClose = false;
+    int loadedAtClose = 0;
+    {
+        const testkit::WatchingPump during([&] {
+            if (closing) {
+                keptWhileRunning = keptWhileRunning && frame;
+                shownAfterClose = shownAfterClose || (frame && frame->isVisible());
+                return;
+            }
+            browser = w.browser(QStringLiteral("frmTexBrowse"));
+            if (!browser || !w.isEnabled()) return;
+            const auto& cells = browser->cells().cells();
+            loadedAtClose = int(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c.loaded; }));
+            if (loadedAtClose < 2) return;
+            frame = browser->parentWidget();
+            closing = true;
+            // What its close button and Ctrl+F4 run.
+            frame->close();
+        });
+        scripted.ui.messageAnswers = {platform::MsgResult::Yes};  // the batch
+        item(w, "mnuTexBrowse")->trigger();
+    }
+    ASSERT_TRUE(closing);
+    EXPECT_TRUE(keptWhileRunning);
+    EXPECT_FALSE(shownAfterClose);
+    ASSERT_TRUE(frame) << "not deleted inside the handler";
+    EXPECT_TRUE(browser->isClosed());
+    const auto& cells = browser->cells().cells();
+    EXPECT_LE(std::count_if(cells.begin(), cells.end(), [](const auto& c) { return c.loaded; }), loadedAtClose + 1);
+    EXPECT_EQ(w.browser(QStringLiteral("frmTexBrowse")), nullptr);
+    EXPECT_FALSE(item(w, "mnuTexBrowse")->isChecked());
+    EXPECT_TRUE(testkit::waitUntil([&] { return frame.isNull(); }));
+    EXPECT_TRUE(browser.isNull());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +23,9 @@
 #include "main_window_controls.h"
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/menu_export.h"
+#include "designer/raster/render_job.h"
+#include "designer/textures/tex_styles.h"
+#include "platform/random_source.h"
 #include "platform/testing/launch_recorder.h"
 #include "support/display_input.h"
 #include "support/watching_pump.h"
@@ -380,5 +385,296 @@ TEST_F(ToolOfAnotherDocument, AClickOnAnotherDocumentWhileARenderRunsChangesNoth
         EXPECT_EQ(first->selectedTab(), 3);
         EXPECT_EQ(pressedTools(w), QStringList{"SamplePixel"});
         EXPECT_EQ(third->model.ObjIndex, selected);
+    }
+}
+
+// The title selected on Skin 1, then a click on a button of Skin 3, which is not current: that one
+// click makes Skin 3 current and selects the button, with its handles, its caption in the caption
+// box and its place and size in the read-out, whenever the window system reports the keyboard.
+TEST_F(ToolOfAnotherDocument, TheClickThatMakesADocumentCurrentSelectsWhatItClicks) {
+    frmMain& w = startWithThreeSkins();
+    const struct {
+        const char* button;
+        Report report;
+    } cases[] = {{"Read Me", Report::Never}, {"Web Site", Report::AfterTheClick}, {"Exit", Report::BeforeTheClick}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << ", report " << int(c.report));
+        keyboardTo(&w);
+        clickTitle(first);
+        clickOn(canvasOf(first), centreOf(first, "Welcome"));
+        ASSERT_EQ(w.activeDocument(), first);
+        ASSERT_EQ(first->model.ObjIndex, objectCaptioned(first, "Welcome"));
+        keyboardTo(nullptr);
+        if (c.report == Report::BeforeTheClick) keyboardTo(&w);
+        const QString button = QString::fromLatin1(c.button);
+        ASSERT_NO_FATAL_FAILURE(
+            clickThenReport(w, canvasOf(third), centreOf(third, button), c.report == Report::AfterTheClick));
+        const int k = objectCaptioned(third, button);
+        EXPECT_EQ(w.activeDocument(), third);
+        EXPECT_EQ(third->model.ObjIndex, k);
+        EXPECT_FALSE(third->canvas.overlay().handles.empty());
+        EXPECT_EQ(mainui::Text2(w)->text(), button);
+        const auto& box = third->model.object(k).imgObject;
+        EXPECT_EQ(mainui::txtCoord(w)->text(), QStringLiteral("Shape: X: %1, Y: %2, W: %3, H: %4")
+                                                   .arg(box.left)
+                                                   .arg(box.top)
+                                                   .arg(box.width)
+                                                   .arg(box.height));
+        EXPECT_EQ(first->model.ObjIndex, objectCaptioned(first, "Welcome"));
+    }
+}
+
+namespace {
+
+// The items of the menu bar's menus, their submenus' included.
+void menuItems(const QList<QAction*>& actions, QList<QAction*>& out) {
+    for (QAction* a : actions) {
+        if (a->menu()) menuItems(a->menu()->actions(), out);
+        else if (!a->isSeparator()) out << a;
+    }
+}
+
+}  // namespace
+
+// Each shortcut of the menus, pressed as the user presses it, runs its item once: with a document
+// current and the keyboard on its canvas, and with a browser current. The child windows' own
+// commands claim none of them (they close on Ctrl+F4).
+TEST_F(CurrentDocument, EveryShortcutOfTheMenusRunsItsItemWhicheverWindowIsCurrent) {
+    frmMain& w = startWithTwoDocuments();
+    mainui::control<QAction>(w, QStringLiteral("mnuTexBrowse"))->trigger();
+    QApplication::processEvents();
+    ThumbnailBrowser* browser = w.browser(QStringLiteral("frmTexBrowse"));
+    ASSERT_NE(browser, nullptr);
+    QList<QAction*> items;
+    menuItems(w.menuBar()->actions(), items);
+    std::map<QAction*, int> runs;
+    QList<QAction*> withKeys;
+    for (QAction* a : items) {
+        if (a->shortcut().isEmpty()) continue;
+        withKeys << a;
+        // The test counts; the command itself is not run.
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, [&runs, a] { ++runs[a]; });
+    }
+    ASSERT_TRUE(std::any_of(withKeys.begin(), withKeys.end(),
+                            [](QAction* a) { return a->objectName() == QLatin1String("mnuViewWebBrowser"); }));
+    const struct {
+        const char* name;
+        std::function<void()> current;
+    } places[] = {
+        {"a document, the keyboard on its canvas", [&] { clickOn(canvasOf(second), {150, 150}); }},
+        {"a browser", [&] { w.browserMenuClick(QStringLiteral("frmTexBrowse")); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        place.current();
+        QApplication::processEvents();
+        for (QAction* a : withKeys) {
+            if (!a->isEnabled()) continue;
+            SCOPED_TRACE(a->objectName().toStdString() + " " + a->shortcut().toString().toStdString());
+            runs.clear();
+            const QKeyCombination key = a->shortcut()[0];
+            input.advance(700);
+            input.keyPress(key.key(), {}, key.keyboardModifiers());
+            input.advance(60);
+            input.keyRelease(key.key(), {}, key.keyboardModifiers());
+            testkit::DisplayInput::deliver();
+            EXPECT_EQ(runs[a], 1);
+            EXPECT_EQ(w.documents().size(), 2);
+        }
+    }
+    // Ctrl+F4 closes the document that is current.
+    clickOn(canvasOf(second), {150, 150});
+    input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+    input.advance(60);
+    input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+    testkit::DisplayInput::deliver();
+    EXPECT_EQ(w.documents(), QList<frmDocument*>{first});
+}
+
+namespace {
+
+// Three skins, Skin 3 made unlike the others: a smaller canvas and no Exit button. Complete Skin
+// lays Post Modern's rectangles around the objects of the skin it renders.
+class RenderOfOneDocument : public ToolOfAnotherDocument {
+protected:
+    frmMain& startWithUnlikeSkins() {
+        frmMain& w = startWithThreeSkins();
+        clickOn(canvasOf(third), centreOf(third, "Exit"));
+        input.keyPress(Qt::Key_Delete);
+        input.keyRelease(Qt::Key_Delete);
+        testkit::DisplayInput::deliver();
+        EXPECT_FALSE(std::any_of(third->model.objects.begin() + 1, third->model.objects.end(), [](const auto& o) {
+            return o.isLive() && o.lblText.caption == QLatin1String("Exit");
+        }));
+        third->setCanvasSize(kThirdSize);
+        mainui::mnuAutoTex(w)->setChecked(true);
+        w.mnuTexStyle_Click(*textures::texStyleIndex(QStringLiteral("Post Modern")));
+        return w;
+    }
+    void seed() { platform::randomSource().seed(77); }
+
+    static constexpr QSize kThirdSize{400, 360};
+};
+
+}  // namespace
+
+// Skin 2 rendered as the reference. Then the title selected on Skin 1 and Complete Skin on it, and a
+// click on Web Site of Skin 3 in the first pass that lets input through. The render works on
+// Skin 1 from first pass to last: the preview follows Skin 1's layer tab, Skin 1 gets the
+// reference's texture and skin, the size read-out is Skin 1's, and the render leaves Skin 1
+// current with the Output tab's tools.
+TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsFirstPass) {
+    frmMain& w = startWithUnlikeSkins();
+    choose(w, "&Window", "&2 Skin 2");
+    seed();
+    choose(w, "&Render", "&Complete Skin");
+    const QImage referenceTexture = second->Picture1(2), referenceSkin = second->Picture1(3);
+    choose(w, "&Window", "&3 Skin 3");
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped in its passes" : "run to its end");
+        clickTitle(first);
+        first->selectTab(1);
+        clickOn(canvasOf(first), centreOf(first, "Welcome"));
+        ASSERT_EQ(w.activeDocument(), first);
+        const QImage skinBefore = first->Picture1(3);
+        bool clicked = false, textured = false;
+        int previewsOfAnotherTab = 0;
+        // The sizes the render reports under its busy dialog (the click's own read-outs come before).
+        QStringList sizesReported;
+        const QMetaObject::Connection readouts =
+            QObject::connect(mainui::txtCoord(w), &QLineEdit::textChanged, [&](const QString& text) {
+                if (!w.isEnabled() && text.startsWith(QLatin1String("Skin:"))) sizesReported << text;
+            });
+        {
+            testkit::WatchingPump during(
+                [&] {
+                    if (!w.renderRunning()) return;
+                    if (w.renderView().selectedLayerTab() != first->selectedTab()) ++previewsOfAnotherTab;
+                    // Stopped in the passes after the texture.
+                    textured = textured || first->selectedTab() == 2;
+                    if (stopped && textured && first->selectedTab() == 3 && !w.isEnabled()) w.job().requestStop();
+                    if (!w.isEnabled() || std::exchange(clicked, true)) return;
+                    input.advance(700);
+                    input.click(canvasOf(third), centreOf(third, "Web Site"));
+                },
+                testkit::WatchingPump::When::BeforePass);
+            seed();
+            choose(w, "&Render", "&Complete Skin");
+        }
+        QObject::disconnect(readouts);
+        ASSERT_TRUE(clicked);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(third->model.ObjIndex, objectCaptioned(third, "Web Site")) << "the click acted on Skin 3";
+        EXPECT_EQ(previewsOfAnotherTab, 0);
+        EXPECT_FALSE(sizesReported.isEmpty());
+        for (const QString& size : sizesReported) EXPECT_EQ(size, raster::sizeReadout(640, 480));
+        if (stopped) {
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+            EXPECT_EQ(first->Picture1(3), skinBefore);
+        } else {
+            EXPECT_EQ(first->Picture1(2), referenceTexture);
+            EXPECT_EQ(first->Picture1(3), referenceSkin);
+            EXPECT_TRUE(mainui::txtCoord(w)->text().endsWith(" seconds"));
+        }
+        EXPECT_EQ(third->canvasSize(), kThirdSize);
+        EXPECT_EQ(w.activeDocument(), first);
+        EXPECT_EQ(first->selectedTab(), 3);
+        EXPECT_EQ(pressedTools(w), QStringList{"SamplePixel"});
+        EXPECT_TRUE(w.toolButton(QStringLiteral("SamplePixel"))->isEnabled());
+    }
+}
+
+
+// A new skin, changed or not, rendered with Complete Skin; in the render's first pass that lets
+// input through the user closes it: by its close button, by Ctrl+F4, by File > Close Skin from
+// the keyboard, or closes the designer as a window manager asks. The render stops first, without
+// a question, and renders nothing; then the close goes on as always: a changed skin is asked
+// about, and goes with No or stays with Cancel, after which a render runs to its end.
+TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst) {
+    frmMain& w = startWithThreeSkins();
+    enum class Way { CloseButton, CtrlF4, FileClose, DesignerClosed };
+    const struct {
+        Way way;
+        bool changed;
+        platform::MsgResult answer;
+    } cases[] = {
+        {Way::CloseButton, true, platform::MsgResult::No}, {Way::CtrlF4, true, platform::MsgResult::Cancel},
+        {Way::FileClose, false, platform::MsgResult::Ok},  {Way::CtrlF4, false, platform::MsgResult::Ok},
+        {Way::CloseButton, true, platform::MsgResult::Cancel}, {Way::DesignerClosed, true, platform::MsgResult::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "way " << int(c.way) << (c.changed ? ", changed" : "") << ", answer "
+                                        << int(c.answer));
+        choose(w, "&File", "&New Skin");
+        const QPointer<frmDocument> doc = w.activeDocument();
+        ASSERT_TRUE(doc && doc != first && doc != second && doc != third);
+        doc->parentWidget()->move(0, 0);
+        clickOn(canvasOf(doc), centreOf(doc, "Welcome"));
+        if (c.changed) doc->Dirty = -1;
+        const QImage skinBefore = doc->Picture1(3);
+        const int documentsBefore = int(w.documents().size());
+        scripted.ui.calls.clear();
+        scripted.ui.messageAnswers = {c.answer};
+        bool closing = false;
+        std::size_t askedDuringTheRender = 0;
+        {
+            testkit::WatchingPump during(
+                [&] {
+                    if (!w.renderRunning()) return;
+                    askedDuringTheRender = std::max(askedDuringTheRender, scripted.ui.messages().size());
+                    if (!w.isEnabled() || std::exchange(closing, true)) return;
+                    input.advance(700);
+                    switch (c.way) {
+                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
+                    case Way::CtrlF4:
+                        input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+                        input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+                        break;
+                    case Way::FileClose:
+                        input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+                        input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+                        input.keyPress(Qt::Key_C, QStringLiteral("c"));
+                        input.keyRelease(Qt::Key_C, QStringLiteral("c"));
+                        break;
+                    case Way::DesignerClosed: input.closeRequest(&w); break;
+                    }
+                },
+                testkit::WatchingPump::When::BeforePass);
+            w.mnuRender_Click(0);
+        }
+        ASSERT_TRUE(closing);
+        EXPECT_FALSE(w.renderRunning());
+        EXPECT_EQ(askedDuringTheRender, 0u);
+        ASSERT_TRUE(doc) << "the window waited for the render";
+        EXPECT_EQ(doc->Picture1(3), skinBefore) << "the render stopped";
+        EXPECT_EQ(int(w.documents().size()), documentsBefore);
+
+        // Then the close goes on.
+        testkit::DisplayInput::deliver();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto questions = scripted.ui.messages();
+        ASSERT_EQ(questions.size(), c.changed ? 1u : 0u);
+        if (c.changed) {
+            EXPECT_TRUE(questions[0].text.startsWith("Do you want to save the changes you made to Skin"));
+        }
+        if (c.way == Way::DesignerClosed) {
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_TRUE(w.documents().isEmpty());
+            break;
+        }
+        if (c.answer == platform::MsgResult::Cancel) {
+            ASSERT_TRUE(doc);
+            EXPECT_EQ(int(w.documents().size()), documentsBefore);
+            EXPECT_FALSE(w.job().killIt());
+            w.activateDocument(doc);
+            w.mnuRender_Click(0);
+            EXPECT_NE(doc->Picture1(3), skinBefore) << "a render after the Cancel runs to its end";
+            doc->Dirty = 0;
+            doc->closeWindow();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(doc);
+        EXPECT_EQ(int(w.documents().size()), documentsBefore - 1);
     }
 }

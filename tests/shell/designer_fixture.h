@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <memory>
 
 #include "designer/shell/file_associations.h"
@@ -14,6 +17,19 @@
 #include "platform/testing/scripted_ui.h"
 #include "support/open_windows.h"
 #include "support/temp_folder.h"
+
+// The middle of the close button on the title bar of a child window's frame.
+inline QPoint closeButtonOf(QWidget& child) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());
+    if (!sub) return {};
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.rect = QRect(0, 0, sub->width(), child.geometry().top());
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub).center();
+}
 
 class DesignerFixture : public ::testing::Test {
 protected:

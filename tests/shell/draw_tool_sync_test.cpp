@@ -153,19 +153,31 @@ TEST(DrawToolSync, ToolButtonFollowsDrawTool) {
 }
 
 // A tool the drawn Template layer disables (Sample Pixel, line, pixel, the bitmap box) gives way
-// to the pointer there; the layers that offer it keep it.
-TEST(DrawToolSync, ToolsTheTemplateLayerDisablesFallBackToThePointer) {
+// to the pointer there, and a tool that works only on that layer (the pointer, the object box)
+// gives way to Sample Pixel on the others, as a click on their tab chooses; the layers that offer
+// a tool keep it.
+TEST(DrawToolSync, ToolsALayerDisablesGiveWayToTheToolItsTabChooses) {
     for (int tool : {1, 2, 4, 5, 6, 7}) {
         DrawToolInput in = drawnTemplate();
         in.drawTool = tool;
         const DrawToolChanges onTemplate = drawToolChanges(in);
-        const bool disabled = tool != 1 && tool != 4;
-        EXPECT_EQ(onTemplate.drawTool, disabled ? std::optional<int>(1) : std::nullopt) << tool;
-        if (disabled) {
+        const bool templateTool = tool == 1 || tool == 4;
+        EXPECT_EQ(onTemplate.drawTool, templateTool ? std::nullopt : std::optional<int>(1)) << tool;
+        if (!templateTool) {
             EXPECT_TRUE(finalStates(onTemplate.pressed).at("Pointer")) << tool;
         }
-        in.layerTab = 2;
-        EXPECT_FALSE(drawToolChanges(in).drawTool.has_value()) << tool;
+        for (const auto& [templateType, tab] : {std::pair{0, 2}, std::pair{0, 3}, std::pair{1, 1}, std::pair{1, 3}}) {
+            in.templateType = templateType;
+            in.layerTab = tab;
+            const DrawToolChanges elsewhere = drawToolChanges(in);
+            EXPECT_EQ(elsewhere.drawTool, templateTool ? std::optional<int>(2) : std::nullopt) << tool << " " << tab;
+            if (templateTool) {
+                const auto pressed = finalStates(elsewhere.pressed);
+                EXPECT_TRUE(pressed.at("SamplePixel")) << tool;
+                EXPECT_FALSE(pressed.at("Pointer")) << tool;
+                EXPECT_FALSE(pressed.at("DrawBox")) << tool;
+            }
+        }
     }
 }
 
