@@ -105,6 +105,9 @@ frmMain::~frmMain() {
     // The focus leaves the window's controls while the toolkit takes them down: the handler that
     // follows the focus is for the whole window.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The workspace tells of its windows going as it goes, after this window's own part.
+    disconnect(mdi, nullptr, this, nullptr);
+    mdi->viewport()->removeEventFilter(this);
 }
 
 void frmMain::buildStatusBar() {

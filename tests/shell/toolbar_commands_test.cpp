@@ -26,8 +26,12 @@ using namespace tintforge;
 namespace {
 
 // What a control or menu item is connected to: a control nothing listens to does nothing.
+// The count is asked through QObject's own member, reached as a derived class may name it.
 struct Listeners : QObject {
-    static int of(const QObject* o, const char* signal) { return static_cast<const Listeners*>(o)->receivers(signal); }
+    static int of(const QObject* o, const char* signal) {
+        int (QObject::*const receiversOf)(const char*) const = &Listeners::receivers;
+        return (o->*receiversOf)(signal);
+    }
 };
 
 // Every item under a menu, submenus' items included, separators and submenu headings left out.
