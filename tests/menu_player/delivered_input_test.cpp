@@ -69,6 +69,16 @@ protected:
         input.advance(200);
         testkit::DisplayInput::deliver();
     }
+    // A key pressed and let go as the keyboard queues it, Alt first and last when it goes with it;
+    // nothing delivered yet.
+    void queueKey(int k, const QString& text, Qt::KeyboardModifiers modifiers) {
+        const bool alt = modifiers & Qt::AltModifier;
+        if (alt) input.keyPress(Qt::Key_Alt);
+        input.keyPress(k, text, modifiers);
+        input.advance(60);
+        input.keyRelease(k, text, modifiers);
+        if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+    }
     // A sub-menu window opened from the first window by a click, and one opened from it: each
     // disables the window that opened it.
     struct SubMenuChain {
@@ -355,12 +365,7 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
                 if (pressed || !loading || loading->isReady()) return;
                 pressed = true;
                 input.advance(100);
-                const bool alt = c.modifiers & Qt::AltModifier;
-                if (alt) input.keyPress(Qt::Key_Alt);
-                input.keyPress(c.key, c.text, c.modifiers);
-                input.advance(60);
-                input.keyRelease(c.key, c.text, c.modifiers);
-                if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+                queueKey(c.key, c.text, c.modifiers);
             },
             testkit::WatchingPump::When::BeforePass);
         input.keyPress(Qt::Key_Return, "\r");
@@ -1072,16 +1077,11 @@ TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
         for (const QPointer<frmMenu>& to : {main, sub}) {
             ASSERT_TRUE(to);
             input.keysTo(to);
-            const bool alt = c.modifiers & Qt::AltModifier;
-            if (alt) input.keyPress(Qt::Key_Alt);
-            input.keyPress(c.key, c.text, c.modifiers);
-            input.advance(60);
-            input.keyRelease(c.key, c.text, c.modifiers);
-            if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+            queueKey(c.key, c.text, c.modifiers);
             input.advance(300);
             testkit::DisplayInput::deliver();
             // A shortcut button clicks once its press has shown.
-            if (alt) QTest::qWait(300);
+            if (c.modifiers & Qt::AltModifier) QTest::qWait(300);
             if (to == main) {
                 EXPECT_TRUE(sub && sub->isVisible());
             }
