@@ -134,7 +134,6 @@ void frmMenu::say(const QString& text, platform::MsgIcon icon) {
 
 void frmMenu::playSync(const QString& path) {
     if (path.isEmpty()) return;
-    const platform::EventPass pass;
     platform::sound().play(path, platform::SoundMode::Sync);
 }
 

@@ -113,9 +113,7 @@ public:
     void pumpExceptInput() override {
         if (!QCoreApplication::instance()) return;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        // The pass took the wake-up the input came with and left the input queued: without a new
-        // one the event loop would sleep on it until some other event arrives.
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+        wakeForWaitingInput();
     }
 };
 
@@ -143,6 +141,11 @@ void pumpEventsExceptInput() {
 void pumpAllEvents() {
     const EventPass pass;
     slot().get().pumpAll();
+}
+
+void wakeForWaitingInput() {
+    // The loop took the wake-up the input came with and left the input queued.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
 void deleteWhenIdle(QObject* object) { Deletions::instance().deleteWhenIdle(object); }

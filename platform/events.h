@@ -34,6 +34,9 @@ void pumpEvents();
 // Runs pending events but the user's input, inside a pass: what a change set off shows, and no
 // press or key is handled in the middle of the event that set the change off.
 void pumpEventsExceptInput();
+// After a loop that kept the user's input waiting: wakes the event loop, which would else sleep
+// on that input until some other event arrives.
+void wakeForWaitingInput();
 // Runs pending events until none is left, inside a pass: every input the display has sent so far
 // is handled by the time it returns.
 void pumpAllEvents();

@@ -24,7 +24,16 @@ public:
             loaded_ = loadSoundModule(
                 findModule(QFileInfo(runningProgramFile()).path(), QString::fromLatin1(kSoundModuleName)));
         }
-        if (loaded_) loaded_->play(path, mode);
+        if (!loaded_) return;
+        if (mode == SoundMode::Async) {
+            loaded_->play(path, mode);
+            return;
+        }
+        // Until it ends the sound holds the program in a loop of its own, with the user's input
+        // waiting: a pass, and the event loop woken for that input afterwards.
+        const EventPass pass;
+        loaded_->play(path, mode);
+        wakeForWaitingInput();
     }
 
 private:

@@ -11,7 +11,7 @@ namespace platform {
 
 enum class SoundMode {
     Async,  // returns at once
-    Sync,   // returns when the sound has ended; user input waits meanwhile
+    Sync,   // returns when the sound has ended; user input waits meanwhile, in a pass (events.h)
 };
 
 class Sound {
