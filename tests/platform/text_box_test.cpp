@@ -21,6 +21,15 @@ using testkit::ScopedClipboard;
 
 namespace {
 
+// A box holding `text`, filling a window shown on screen; null when the window never shows.
+TextBox* shownBox(QWidget& window, const QString& text) {
+    auto* box = new TextBox(text);
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.resize(300, 120);
+    window.show();
+    return testkit::waitUntil([&] { return window.windowHandle()->isExposed(); }) ? box : nullptr;
+}
+
 struct Paste {
     const char* name;
     std::function<void(DisplayInput&, TextBox&)> give;
@@ -64,11 +73,8 @@ TEST(TextBox, PasteInsertsTheClipboardsTextAndNothingWhenItHoldsNone) {
             SCOPED_TRACE(testing::Message() << paste.name << ", " << (c.clipboard ? "text" : "nothing")
                                             << (c.selectAll ? ", all selected" : ""));
             QWidget window;
-            auto* box = new TextBox(QStringLiteral("default text"));
-            (new QVBoxLayout(&window))->addWidget(box);
-            window.resize(300, 120);
-            window.show();
-            ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle()->isExposed(); }));
+            TextBox* box = shownBox(window, QStringLiteral("default text"));
+            ASSERT_NE(box, nullptr);
             input.keysTo(&window);
             input.advance(1000);
             input.click(box->viewport(), {box->viewport()->width() - 10, 5});  // past the line's end
@@ -78,11 +84,7 @@ TEST(TextBox, PasteInsertsTheClipboardsTextAndNothingWhenItHoldsNone) {
             }
             DisplayInput::deliver();
             ASSERT_TRUE(box->hasFocus());
-            std::optional<ScopedClipboard> clipboard;
-            if (c.clipboard)
-                clipboard.emplace(*c.clipboard);
-            else
-                clipboard.emplace();
+            const ScopedClipboard clipboard(c.clipboard);
             paste.give(input, *box);
             DisplayInput::deliver();
             EXPECT_EQ(box->toPlainText(), QString::fromLatin1(c.after));
@@ -97,11 +99,8 @@ TEST(TextBox, PasteInsertsTheClipboardsTextAndNothingWhenItHoldsNone) {
 // Text dropped on the box goes where it is dropped; a drop that brings none changes nothing.
 TEST(TextBox, ADropInsertsItsTextWhereItLands) {
     QWidget window;
-    auto* box = new TextBox(QStringLiteral("one two"));
-    (new QVBoxLayout(&window))->addWidget(box);
-    window.resize(300, 120);
-    window.show();
-    ASSERT_TRUE(testkit::waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    TextBox* box = shownBox(window, QStringLiteral("one two"));
+    ASSERT_NE(box, nullptr);
     box->moveCursor(QTextCursor::End);
     QTextCursor atSpace(box->document());
     atSpace.setPosition(3);

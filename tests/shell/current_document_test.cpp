@@ -585,7 +585,6 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
     }
 }
 
-
 // A new skin, changed or not, rendered with Complete Skin; in the render's first pass that lets
 // input through the user closes it: by its close button, by Ctrl+F4, by File > Close Skin from
 // the keyboard, or closes the designer as a window manager asks. The render stops first, without

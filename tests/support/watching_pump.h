@@ -2,7 +2,6 @@
 // An event pump that runs an action with every pass, for as long as it lives: a test's way of
 // pressing Cancel, closing a window or looking at the state in the middle of a long command, or
 // of giving input at the moment a pass lets it through.
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <functional>
@@ -41,9 +40,7 @@ private:
             QCoreApplication::processEvents(flags, 1000);
         else
             QCoreApplication::processEvents(flags);
-        if (flags & QEventLoop::ExcludeUserInputEvents) {
-            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
-        }
+        if (flags & QEventLoop::ExcludeUserInputEvents) platform::wakeForWaitingInput();
         if (when_ == When::AfterPass) action_();
     }
 
