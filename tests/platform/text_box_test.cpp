@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -116,6 +118,105 @@ TEST(TextBox, ADropInsertsItsTextWhereItLands) {
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(box->viewport(), &drop);
         EXPECT_EQ(box->toPlainText(), withText ? "one and two" : "one two");
+    }
+}
+
+namespace {
+
+// Types `text` as the user does, a key a character.
+void type(DisplayInput& input, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        input.keyPress(key, QString(c));
+        input.keyRelease(key, QString(c));
+    }
+}
+
+void undoKey(DisplayInput& input) {
+    input.keyPress(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    input.keyRelease(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+}
+
+// A drop of `text` at the box's end.
+void dropAtEnd(QPlainTextEdit& box, const QString& text) {
+    QTextCursor end(box.document());
+    end.movePosition(QTextCursor::End);
+    const QPoint at = box.cursorRect(end).center() + QPoint(1, 0);
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box.viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box.viewport(), &drop);
+}
+
+// The box's text after typing, two pastes and typing again, then after each Ctrl+Z until there
+// is nothing left to undo.
+QStringList textsAsUndone(DisplayInput& input, QPlainTextEdit& box, QWidget& window,
+                          const std::function<void(DisplayInput&)>& paste) {
+    input.keysTo(&window);
+    input.advance(60'000);  // long after any click before, which would else make this one its second
+    input.click(box.viewport(), {box.viewport()->width() - 10, 5});  // past the line's end
+    DisplayInput::deliver();
+    if (!box.hasFocus()) return {QStringLiteral("the box has no keyboard")};
+    type(input, QStringLiteral("typ"));
+    DisplayInput::deliver();
+    paste(input);
+    paste(input);
+    type(input, QStringLiteral("end"));
+    DisplayInput::deliver();
+    QStringList texts{box.toPlainText()};
+    for (int i = 0; i < 10 && box.document()->isUndoAvailable(); ++i) {
+        undoKey(input);
+        DisplayInput::deliver();
+        texts << box.toPlainText();
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Each paste and each drop is an undo step of its own, apart from the typing before and after
+// it, as in the toolkit's own box.
+TEST(TextBox, EachPasteOrDropIsAnUndoStepOfItsOwn) {
+    const ScopedClipboard clipboard(QStringLiteral("PASTE"));
+    struct Way {
+        const char* name;
+        std::function<void(DisplayInput&, QPlainTextEdit&)> paste;
+    };
+    const auto keys = [](int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+        return [=](DisplayInput& input, QPlainTextEdit&) {
+            input.keyPress(key, text, modifiers);
+            input.keyRelease(key, text, modifiers);
+            DisplayInput::deliver();
+        };
+    };
+    const Way ways[] = {
+        {"Ctrl+V", keys(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier)},
+        {"Shift+Insert", keys(Qt::Key_Insert, {}, Qt::ShiftModifier)},
+        {"the Paste command", [](DisplayInput&, QPlainTextEdit& box) { box.paste(); }},
+        {"a drop", [](DisplayInput&, QPlainTextEdit& box) { dropAtEnd(box, QStringLiteral("DROP")); }},
+    };
+    DisplayInput input;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget window;
+        TextBox* box = shownBox(window, QStringLiteral("default text"));
+        ASSERT_NE(box, nullptr);
+        const QStringList ours = textsAsUndone(input, *box, window, [&](DisplayInput& input) { way.paste(input, *box); });
+        // The toolkit's own box, where a clipboard that holds text is safe to paste.
+        QWidget qtWindow;
+        auto* qtBox = new QPlainTextEdit(QStringLiteral("default text"));
+        (new QVBoxLayout(&qtWindow))->addWidget(qtBox);
+        qtWindow.resize(300, 120);
+        qtWindow.show();
+        ASSERT_TRUE(testkit::waitUntil([&] { return qtWindow.windowHandle()->isExposed(); }));
+        const QStringList qt = textsAsUndone(input, *qtBox, qtWindow, [&](DisplayInput& input) { way.paste(input, *qtBox); });
+        EXPECT_EQ(ours, qt);
+        // Typing, a paste, a paste and typing: the last undo takes the typing before the pastes.
+        EXPECT_EQ(ours.mid(ours.size() - 2), (QStringList{"default texttyp", "default text"}));
     }
 }
 
