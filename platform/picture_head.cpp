@@ -2,10 +2,12 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -279,16 +281,88 @@ RunLengthEnd walkRunLength(ByteWalk& data, qint64 width, qint64 rows, bool fourB
     return at;
 }
 
+// The pixels a walk writes, counted as they come. In the row a run starts in, the pixels past
+// where the row's runs reached are new, and the others written before: the row's count is exact.
+// What a run writes on into the rows below may be written again, and counts towards the most the
+// walk may have written only.
+class WriteCount {
+public:
+    void add(qint64 row, qint64 column, qint64 count) {
+        if (row < row_) {  // the walk has gone up to a row of its own
+            row_ = row;
+            reached_ = 0;
+        }
+        if (row == row_) {
+            const qint64 added = std::max<qint64>(column + count - std::max(column, reached_), 0);
+            least_ += added;
+            most_ += added;
+            reached_ = std::max(reached_, column + count);
+        } else {
+            most_ += count;
+        }
+    }
+    qint64 least() const { return least_; }
+    qint64 most() const { return most_; }
+
+private:
+    qint64 row_ = std::numeric_limits<qint64>::max();  // the first in memory written so far
+    qint64 reached_ = 0;
+    qint64 least_ = 0, most_ = 0;
+};
+
+// The pixels of a picture written, each counted once however often it is written: a bit a pixel,
+// in memory zeroed as it is first touched.
+class WrittenPixels {
+public:
+    explicit WrittenPixels(qint64 pixels)
+        : bits_(static_cast<quint64*>(std::calloc(std::size_t((pixels + 63) / 64), sizeof(quint64)))) {}
+    bool allocated() const { return bits_ != nullptr; }
+    qint64 count() const { return count_; }
+
+    // Marks the pixels [from, from + count) of the picture's rows laid end to end.
+    void mark(qint64 from, qint64 count) {
+        quint64* bits = bits_.get();
+        for (qint64 at = from, to = from + count; at < to;) {
+            const qint64 first = at % 64, span = std::min<qint64>(64 - first, to - at);
+            const quint64 mask = (span == 64 ? ~quint64(0) : (quint64(1) << span) - 1) << first;
+            count_ += std::popcount(mask & ~bits[at / 64]);
+            bits[at / 64] |= mask;
+            at += span;
+        }
+    }
+
+private:
+    struct Free {
+        void operator()(quint64* bits) const { std::free(bits); }
+    };
+    std::unique_ptr<quint64, Free> bits_;
+    qint64 count_ = 0;
+};
+
 // Encoders end every row, the last one by an end of line or an end of bitmap: data that stops
 // before the last row (or runs out inside it) is no such file, nor is data cut inside a run. What
-// the decoder passes by is left blank, so a large picture needs runs that write a share of it.
-bool runLengthHoldsPicture(ByteWalk& data, qint64 width, qint64 rows, bool fourBits) {
-    qint64 written = 0;
-    const RunLengthEnd end =
-        walkRunLength(data, width, rows, fourBits, [&](qint64, qint64, qint64 count) { written += count; });
+// the decoder passes by is left blank, so a large picture needs runs that write a share of it,
+// each pixel counted once: a run that carries on over rows already written, or starts again at
+// the last column after a delta, adds none it wrote before. Where the rows' own counts leave it
+// open, the data is walked again with every pixel marked.
+bool runLengthHoldsPicture(QIODevice& in, qint64 from, qint64 width, qint64 rows, bool fourBits) {
+    ByteWalk data(in, from);
+    WriteCount counted;
+    const RunLengthEnd end = walkRunLength(data, width, rows, fourBits,
+                                           [&](qint64 row, qint64 column, qint64 count) { counted.add(row, column, count); });
     const bool reached = end.y >= rows || (end.y == rows - 1 && (end.ended || end.x >= width));
+    if (end.cut || !reached) return false;
     const qint64 pixels = product({width, rows});
-    return !end.cut && reached && (pixels <= kSmallPicture || written * kCoverageShare >= pixels);
+    const qint64 share = (pixels + kCoverageShare - 1) / kCoverageShare;
+    if (pixels <= kSmallPicture || counted.least() >= share) return true;
+    if (counted.most() < share) return false;
+    WrittenPixels written(pixels);
+    if (!written.allocated()) return false;
+    ByteWalk again(in, from);
+    walkRunLength(again, width, rows, fourBits, [&](qint64 row, qint64 column, qint64 count) {
+        if (written.count() < share) written.mark(row * width + column, count);
+    });
+    return written.count() >= share;
 }
 
 PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
@@ -300,9 +374,8 @@ PictureHead bitmapHead(QIODevice& in, const QByteArray& head) {
     if (available < 0) return out;
     const qint64 columns = std::abs(layout->width), rows = std::abs(layout->height);
     if (layout->runLength()) {
-        ByteWalk data(in, layout->data);
         out.whole = layout->dataSize <= available &&
-                    runLengthHoldsPicture(data, columns, rows, layout->compression == kRle4);
+                    runLengthHoldsPicture(in, layout->data, columns, rows, layout->compression == kRle4);
         out.runLength = true;
         return out;
     }

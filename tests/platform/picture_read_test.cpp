@@ -709,6 +709,43 @@ TEST(PictureRead, TheProportionRuleCountsThePixelsTheDecoderWrites) {
     }
 }
 
+// A pixel written again counts once: above the bottom row a run carries on over the rows below,
+// already written, and a delta that stops at the last column lets the next run write the same
+// pixels again. Data that writes few pixels many times is out of proportion to a large picture.
+TEST(PictureRead, TheProportionRuleCountsAPixelWrittenAgainOnce) {
+    testkit::TempFolder dir;
+    const QByteArray eob("\0\1", 2);
+    // At the top row, a run of 255 and a delta of (0, 0), `times` times: the runs reach the row's
+    // end, then each writes its last pixel and the 254 after it again.
+    const auto againAtTheTop = [](int rows, quint8 colour, int times) {
+        return rleUp(rows - 1) + (rleRun(255, colour) + rleDelta(0, 0)).repeated(times);
+    };
+    // A delta past the top, then runs writing `pixels` from there into the rows below, then the
+    // last column of the top row written again, with the 254 pixels after it, 100 times.
+    const auto shareThenAgain = [](int pixels) {
+        return rleUp(1020) + rleRun(pixels, 1) + (rleDelta(0, 0) + rleRun(255, 1)).repeated(100);
+    };
+    const ReadCase cases[] = {
+        {"rle8 5000 by 5000 of 38 KB", indexedBitmap(5000, 5000, 8, 1, 3, againAtTheTop(5000, 1, 6200) + eob), false},
+        {"rle8 2000 by 2000 of 7 KB", indexedBitmap(2000, 2000, 8, 1, 3, againAtTheTop(2000, 1, 1000) + eob), false},
+        {"rle4 1024 by 1025 of 3 KB", indexedBitmap(1024, 1025, 4, 2, 3, againAtTheTop(1025, 0x11, 270) + eob), false},
+        {"rle8 8 by 150,000 whose runs carry on over the same rows",
+         indexedBitmap(8, 150000, 8, 1, 3, againAtTheTop(150000, 1, 300) + eob), false},
+        {"rle8 1100 by 1000 whose bottom row's last pixel is written 70,000 times",
+         indexedBitmap(1100, 1000, 8, 1, 3,
+                       rleRun(1100, 1) + (rleDelta(0, 0) + rleRun(255, 1)).repeated(70000) + rleUp(999) + eob),
+         false},
+        {"rle8 2000 by 1000 whose runs write a sixteenth, then the same pixels again",
+         indexedBitmap(2000, 1000, 8, 1, 3, shareThenAgain(255 * 491) + eob), true},
+        {"rle8 2000 by 1000 whose runs write less, then the same pixels again",
+         indexedBitmap(2000, 1000, 8, 1, 3, shareThenAgain(255 * 490) + eob), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRead(dir.write(QStringLiteral("rle.bmp"), c.bytes), c.reads);
+    }
+}
+
 namespace {
 
 // The toolkit's allocation limit, in megabytes, for one scope.
