@@ -1,6 +1,8 @@
 #include "menu_canvas.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -201,6 +203,9 @@ void MenuCanvas::hover(QPoint p) {
 
 void MenuCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    // A press the editor of the default text passes on (its right button, which opens its context
+    // menu, or its middle one) is still the editor's: its text, selection and undo steps stay.
+    if (isEditingText() && editor_->geometry().contains(p)) return;
     const bool left = event->button() == Qt::LeftButton;
     if (isEditingText()) finishTextEditing();
     setFocus();
@@ -392,9 +397,19 @@ void MenuCanvas::finishTextEditing() {
     edited();
 }
 
+// The editing ends when the keyboard leaves the editor, but not for the editor's own context
+// menu: what its commands do goes into the text, and the keyboard comes back when it closes.
 bool MenuCanvas::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::FocusOut) finishTextEditing();
+    if (watched == editor_ && event->type() == QEvent::FocusOut && !toEditorsOwnPopup(*static_cast<QFocusEvent*>(event)))
+        finishTextEditing();
     return QWidget::eventFilter(watched, event);
+}
+
+bool MenuCanvas::toEditorsOwnPopup(const QFocusEvent& event) const {
+    if (event.reason() != Qt::PopupFocusReason) return false;
+    for (QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+        if (w == editor_) return true;
+    return false;
 }
 
 }  // namespace menuloom

@@ -8,6 +8,8 @@
 #include "menu_editor/document/menu_document.h"
 
 
+class QFocusEvent;
+
 namespace platform {
 class TextBox;
 }
@@ -64,6 +66,8 @@ private:
     Hit hitAt(QPoint p) const;
     void hover(QPoint p);
     void startTextEditing();
+    // Whether the keyboard leaves the editor for a popup of its own (its context menu).
+    bool toEditorsOwnPopup(const QFocusEvent& event) const;
     void edited(std::optional<QPoint> location = std::nullopt);
     // The press's gesture is over: a release, a key in its middle, or its release gone elsewhere.
     void endGesture();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
@@ -464,6 +465,76 @@ TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
         ui.ui.messageAnswers = {MsgResult::No};  // the paste not kept
         ASSERT_TRUE(closeWindow(doc));
         EXPECT_EQ(messageTexts().size(), copied ? 1 : 0) << "asked to save only what changed";
+    }
+}
+
+// The editor of the default text stays open while its own context menu is up, and what the
+// menu's command does lands in the text the editing keeps.
+TEST_F(EditorWindowsTest, TheDefaultTextsEditorStaysOpenBehindItsContextMenu) {
+    struct Case {
+        const char* command;  // the context menu action's object name
+        bool selectAll;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"edit-paste", false, "", "Welcome and more"},
+        {"edit-paste", true, "", " and more"},
+        {"edit-cut", true, "", ""},
+        {"edit-delete", true, "", ""},
+        {"select-all", false, "", "Welcome"},
+        {"edit-undo", false, "s", "Welcome"},
+    };
+    testkit::DisplayInput input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << (c.selectAll ? ", all selected" : "") << ", typed '"
+                                        << c.typed << "'");
+        frmDocument* doc = open("main.mnu");
+        MenuCanvas* canvas = menuCanvas(doc);
+        input.advance(1000);
+        input.keysTo(form);
+        input.press(canvas, {20, 210}, Qt::RightButton);
+        input.advance(20);
+        input.release(canvas, {20, 210}, Qt::RightButton);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(canvas->isEditingText());
+        auto* editor = canvas->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(editor->hasFocus());
+        editor->moveCursor(QTextCursor::End);
+        if (c.selectAll) {
+            input.keyPress(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            input.keyRelease(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        }
+        for (const char* t = c.typed; *t; ++t) {
+            input.keyPress(QChar::fromLatin1(*t).toUpper().unicode(), QString(QChar::fromLatin1(*t)));
+            input.keyRelease(QChar::fromLatin1(*t).toUpper().unicode(), QString(QChar::fromLatin1(*t)));
+        }
+        const testkit::ScopedClipboard clipboard(QStringLiteral(" and more"));
+        input.advance(1000);
+        input.press(editor->viewport(), {5, 5}, Qt::RightButton);
+        input.advance(20);
+        input.release(editor->viewport(), {5, 5}, Qt::RightButton);
+        testkit::DisplayInput::deliver();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        EXPECT_TRUE(canvas->isEditingText()) << "the editor closed behind its menu";
+        QAction* command = menu->findChild<QAction*>(QString::fromLatin1(c.command));
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(command->isEnabled());
+        input.advance(500);
+        input.click(menu, menu->actionGeometry(command).center());
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(canvas->isEditingText());
+        EXPECT_TRUE(editor->hasFocus()) << "the keyboard back in the editor";
+        EXPECT_EQ(editor->toPlainText(), QString::fromLatin1(c.after));
+        input.advance(1000);
+        input.click(canvas, {300, 20});  // the background: the editing ends
+        testkit::DisplayInput::deliver();
+        EXPECT_FALSE(canvas->isEditingText());
+        EXPECT_EQ(doc->document().menu.DefText, QString::fromLatin1(c.after));
+        ui.ui.messageAnswers = {MsgResult::No};
+        ASSERT_TRUE(closeWindow(doc));
     }
 }
 
