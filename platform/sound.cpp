@@ -50,6 +50,8 @@ ServiceSlot<Sound, DesktopSound>& slot() {
 
 Sound& sound() { return slot().get(); }
 
+std::unique_ptr<Sound> newDesktopSound() { return std::make_unique<DesktopSound>(); }
+
 Sound* installSound(Sound* s) { return slot().install(s); }
 
 std::unique_ptr<Sound> loadSoundModule(const QString& file) {

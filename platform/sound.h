@@ -21,6 +21,8 @@ public:
 };
 
 Sound& sound();
+// A desktop service of its own that has played nothing yet: its first sound loads the module.
+std::unique_ptr<Sound> newDesktopSound();
 // Installs a sound service (nullptr restores the desktop one); returns the one it replaces.
 Sound* installSound(Sound* s);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/service.h"
 #include "platform/sound.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scripted_ui.h"
@@ -232,6 +234,9 @@ TEST(EventPump, InputAPassKeptWaitingIsHandledOnceTheHandlerHasReturned) {
 TEST(EventPump, InputTheFirstSoundKeptWaitingIsHandledOnceTheHandlerHasReturned) {
     testkit::TempFolder dir;
     const QString wave = dir.write("select.wav", "RIFF");
+    // A service of the test's own, whose sound is its first however many sounds the run played.
+    const std::unique_ptr<Sound> desktop = newDesktopSound();
+    const ScopedService<Sound> installed(installSound, desktop.get());
     const QueuedClick click = clickQueuedBefore([&] { sound().play(wave, SoundMode::Async); });
     EXPECT_EQ(click.pressesInHandler, 0);
     EXPECT_EQ(click.presses, 1);
