@@ -78,6 +78,20 @@ protected:
         ASSERT_TRUE(menufile::SaveMenu(dir.path(), "main.mnu", m).write);
         openEditor();
     }
+    // The default text edited in place, as a right click on it starts it: the editor, with the
+    // keyboard and its cursor at the end; null when no editor took the keyboard.
+    QPlainTextEdit* editDefaultText(testkit::DisplayInput& input, MenuCanvas* canvas) {
+        input.advance(1000);
+        input.keysTo(form);
+        input.press(canvas, {20, 210}, Qt::RightButton);
+        input.advance(20);
+        input.release(canvas, {20, 210}, Qt::RightButton);
+        testkit::DisplayInput::deliver();
+        auto* editor = canvas->findChild<QPlainTextEdit*>();
+        if (!canvas->isEditingText() || !editor || !editor->hasFocus()) return nullptr;
+        editor->moveCursor(QTextCursor::End);
+        return editor;
+    }
     bool closeWindow(frmDocument* doc) {
         auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
         const bool closed = sub->close();
@@ -441,16 +455,8 @@ TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
         frmDocument* doc = open("main.mnu");
         MenuCanvas* canvas = menuCanvas(doc);
         menuItem(form, "mnuSave")->trigger();
-        input.advance(1000);
-        input.keysTo(form);
-        input.press(canvas, {20, 210}, Qt::RightButton);
-        input.advance(20);
-        input.release(canvas, {20, 210}, Qt::RightButton);
-        testkit::DisplayInput::deliver();
-        ASSERT_TRUE(canvas->isEditingText());
-        auto* editor = canvas->findChild<QPlainTextEdit*>();
-        ASSERT_TRUE(editor->hasFocus());
-        editor->moveCursor(QTextCursor::End);
+        QPlainTextEdit* editor = editDefaultText(input, canvas);
+        ASSERT_NE(editor, nullptr);
         const testkit::ScopedClipboard clipboard(copied ? std::optional<QString>(QStringLiteral(" and more")) : std::nullopt);
         input.keyPress(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         input.keyRelease(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
@@ -491,16 +497,8 @@ TEST_F(EditorWindowsTest, TheDefaultTextsEditorStaysOpenBehindItsContextMenu) {
                                         << c.typed << "'");
         frmDocument* doc = open("main.mnu");
         MenuCanvas* canvas = menuCanvas(doc);
-        input.advance(1000);
-        input.keysTo(form);
-        input.press(canvas, {20, 210}, Qt::RightButton);
-        input.advance(20);
-        input.release(canvas, {20, 210}, Qt::RightButton);
-        testkit::DisplayInput::deliver();
-        ASSERT_TRUE(canvas->isEditingText());
-        auto* editor = canvas->findChild<QPlainTextEdit*>();
-        ASSERT_TRUE(editor->hasFocus());
-        editor->moveCursor(QTextCursor::End);
+        QPlainTextEdit* editor = editDefaultText(input, canvas);
+        ASSERT_NE(editor, nullptr);
         if (c.selectAll) {
             input.keyPress(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
             input.keyRelease(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
