@@ -153,6 +153,10 @@ private:
     // A button got the keyboard: the focused button's record, and hovering it.
     void buttonGotFocus(int index);
     void shortcutClicked(int index);
+    // Whether the toolkit runs this window's shortcuts: it takes it for the active one.
+    bool toolkitRunsShortcuts() const;
+    // The shortcut button of a key with Alt that the toolkit does not run here clicks.
+    void clickShortcutButton(const QKeyEvent& key);
     void animationTick();
     void watchLaunched();
     void runMenuAction(int index);

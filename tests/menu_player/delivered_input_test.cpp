@@ -782,6 +782,72 @@ TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTak
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://t2", "http://t0", "http://t2"}));
 }
 
+// A key with Alt reaches the menu under the pointer as a digit does, whichever window the toolkit
+// takes for the active one: that menu, another menu window with a shortcut of the same key, or
+// none once the keyboard fell back to the root. It runs that menu's shortcut, one run a press.
+TEST_F(DeliveredInputTest, AShortcutRunsInTheWindowTheKeysReachWhicheverTheToolkitTakesForTheActiveOne) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    // Button 1 of each has the shortcut Alt+A.
+    const QString altA = buttonLine(20, 0, 0, 0, 0, 11);
+    folder.menu("M.mnu", corner.line(), {button("http://m0", 0), button("http://m1", 20, altA)});
+    folder.menu("O.mnu", farCorner.line(), {button("http://o0", 0), button("http://o1", 20, altA)});
+    struct Case {
+        const char* name;
+        QString active;  // the menu the toolkit takes for the active window; empty for none
+    };
+    const Case cases[] = {
+        {"the window the keys reach", "M.mnu"},
+        {"another menu window", "O.mnu"},
+        {"no window: the keyboard fell back to the root", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> m = open("M.mnu");
+        QPointer<frmMenu> o = open("O.mnu");
+        input.activate(c.active.isEmpty() ? nullptr : windowShowing(c.active));
+        testkit::DisplayInput::deliver();
+        ASSERT_EQ(QApplication::activeWindow(), c.active.isEmpty() ? nullptr : windowShowing(c.active));
+        input.keysTo(m);
+        for (int press = 0; press < 2; ++press) {
+            input.advance(500);
+            queueKey(Qt::Key_A, "a", Qt::AltModifier);
+            testkit::DisplayInput::deliver();
+            // A shortcut button clicks once its press has shown.
+            EXPECT_TRUE(testkit::waitUntil(
+                [&] { return m && o && !btnArray(*m, 1)->isDown() && !btnArray(*o, 1)->isDown(); }));
+        }
+        input.keysTo(nullptr);
+        EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m1", "http://m1"}));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->focusButton(), 1);
+        delete m.data();
+        delete o.data();
+        input.advance(5000);
+    }
+    // A key two buttons of the menu share clicks neither, as in the window taken for the active one.
+    folder.menu("D.mnu", corner.line(),
+                {button("http://d0", 0, buttonLine(0, 0, 0, 0, 0, 11)), button("http://d1", 20, altA)});
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "taken for the active window" : "no window taken for the active one");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> d = open("D.mnu");
+        input.activate(active ? d : nullptr);
+        input.keysTo(d);
+        queueKey(Qt::Key_A, "a", Qt::AltModifier);
+        testkit::DisplayInput::deliver();
+        QTest::qWait(300);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        input.keysTo(nullptr);
+        delete d.data();
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
 // A sub-menu in a window of its own disables the window that opened it: the pointer passing over
 // the opener's buttons and clicks on them run, light, press and sound nothing. Once the sub-menu
 // has gone, they answer again.
