@@ -158,13 +158,14 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     CurMenu = menufile::bareName(MenuFile);
     Timer4.stop();
     pixmaps_.clear();
+    files_ = platform::FolderIndexes();
 
     PlayerReadContext ctx;
     ctx.folder = player_.PlayerFolder;
     ctx.driveRoot = player_.driveRoot;
     ctx.switches = switches_;
     ctx.hasBackground = !background_.isNull();
-    PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
+    PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout, files_);
 
     if (read.status == PlayerLoadStatus::MenuNotFound) {
         const MenuWatch watch(this);

@@ -10,6 +10,7 @@
 
 #include "held_keys.h"
 #include "menu_controls.h"
+#include "platform/file_lookup.h"
 #include "platform/ui.h"
 #include "player_menu.h"
 #include "window_shape.h"
@@ -106,6 +107,8 @@ private:
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;
+    // The names of a menu's files and frames, each folder listed once; made anew with each load.
+    platform::FolderIndexes files_;
     // What a handler began with: the window, open, showing one menu. Events let through in the
     // middle of the handler may close the window or load another menu into it.
     class MenuWatch {

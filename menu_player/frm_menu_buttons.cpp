@@ -120,7 +120,7 @@ void frmMenu::ShowAccessory(int Index) {
 
 void frmMenu::CheckButtonImages() {
     for (PlayerButton& b : menu_.buttons) {
-        const FrameCounts c = countFrames(b.UpImage, b.ActiveImage, b.DownImage, isFile);
+        const FrameCounts c = countFrames(b.UpImage, b.ActiveImage, b.DownImage, isFile, files_);
         b.UpFrames = c.up;
         b.ActiveFrames = c.active;
         b.DownFrames = c.down;
@@ -144,7 +144,7 @@ void frmMenu::AnimateButton(int Index) {
     int f = step.state.frame;
     QString path = stateImage(b, b.ImgState);
     if (f > 0) {
-        const QString frame = framePath(path, f);
+        const QString frame = framePath(path, f, files_);
         if (isFile(frame)) {
             path = frame;
         } else {
