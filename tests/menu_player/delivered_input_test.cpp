@@ -504,6 +504,75 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
+// Input the user gives once the new page is on screen is meant for it: a click or a key given
+// after the pass that showed the page, before the menu is ready, runs the new menu's button once
+// it is ready. So it goes too where a single pass may leave the input for a later one, as on X11.
+TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
+    folder.dir.write("click.wav", "RIFF");
+    // P's button 0 turns the page to S, button 1 opens S in a window of its own. S's button 0 lies
+    // under the pointer, and has the keyboard.
+    Layout noClock;
+    noClock.clocks = "00";
+    folder.menu("P.mnu", noClock.line(),
+                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
+    folder.menu("S.mnu", noClock.line(),
+                {button("http://s0", 40, buttonLine(40, 0, 0, 0, 0, 11)), button("http://s1", 20), button("http://s2", 0)});
+    const QPoint spot{41, 1};
+    struct Case {
+        const char* name;
+        int opener;  // P's button that Enter runs
+        std::function<void(frmMenu*)> give;
+    };
+    const auto click = [&](frmMenu* w) { input.click(w, spot); };
+    // Keys go to the window under the pointer, as without a window manager.
+    const auto keyTo = [&](Qt::Key k, const QString& text, Qt::KeyboardModifiers modifiers) {
+        return [&, k, text, modifiers](frmMenu* w) {
+            input.keysTo(w);
+            queueKey(k, text, modifiers);
+            input.keysTo(nullptr);
+        };
+    };
+    const Case cases[] = {
+        {"a click, in place", 0, click},
+        {"Enter, in place", 0, keyTo(Qt::Key_Return, "\r", Qt::NoModifier)},
+        {"a digit, in place", 0, keyTo(Qt::Key_1, "1", Qt::NoModifier)},
+        {"a shortcut, in place", 0, keyTo(Qt::Key_A, "a", Qt::AltModifier)},
+        {"a click, in a new window", 1, click},
+        {"Enter, in a new window", 1, keyTo(Qt::Key_Return, "\r", Qt::NoModifier)},
+        {"a shortcut, in a new window", 1, keyTo(Qt::Key_A, "a", Qt::AltModifier)},
+    };
+    using Input = testkit::WatchingPump::Input;
+    for (const Input passes : {Input::EveryPass, Input::OnlyWhenAllPass})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(passes == Input::EveryPass ? "input in every pass" : "input only when all events pass");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> p = openActive("P.mnu");
+        picButton(*p, c.opener)->setFocus();
+        // The input comes once a pass has shown the new page, while it is not ready yet.
+        QPointer<frmMenu> shown;
+        const testkit::WatchingPump hand(
+            [&] {
+                frmMenu* w = windowShowing("S.mnu");
+                if (shown || !w || w->isReady() || !w->windowHandle()->isExposed()) return;
+                shown = w;
+                input.advance(300);
+                c.give(w);
+            },
+            testkit::WatchingPump::When::AfterPass, passes);
+        key(Qt::Key_Return, "\r");
+        ASSERT_TRUE(shown);
+        // A shortcut button clicks once its press has shown.
+        EXPECT_TRUE(testkit::waitUntil([&] { return shown && !btnArray(*shown, 0)->isDown(); }));
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://s0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
 // Going back from a sub-menu, and the end of a watched program, give the keyboard back to the
 // button that had it.
 TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
