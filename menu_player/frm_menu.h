@@ -179,7 +179,10 @@ private:
     QString CurMenu;
     bool IsReady = false;
     // The buttons of the menu being loaded are in place and not ready yet: pointer input that
-    // reaches them, or the background, meanwhile was meant for the menu shown before.
+    // reaches them, or the background, meanwhile was meant for the menu shown before. The pointer
+    // reads it and the keys IsReady: outside a load, a window not ready (its exit or a missing menu
+    // letting events through) still shows the menu a click may pick another one from, where a key
+    // would reach the button that is running.
     bool loading_ = false;
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
