@@ -79,6 +79,19 @@ protected:
         input.keyRelease(k, text, modifiers);
         if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
     }
+    // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
+    // S's button 0, whose shortcut is Alt+A, lie on one spot, returned, where the user clicks.
+    QPoint menusOpeningS() {
+        folder.dir.write("click.wav", "RIFF");
+        Layout noClock;
+        noClock.clocks = "00";
+        folder.menu("P.mnu", noClock.line(),
+                    {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
+        folder.menu("S.mnu", noClock.line(),
+                    {button("http://s0", 40, buttonLine(40, 0, 0, 0, 0, 11)), button("http://s1", 20),
+                     button("http://s2", 0)});
+        return {41, 1};
+    }
     // A sub-menu window opened from the first window by a click, and one opened from it: each
     // disables the window that opened it.
     struct SubMenuChain {
@@ -409,17 +422,8 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
 // ready, its buttons answer the pointer. So it goes too where a single pass may leave the input
 // for a later one, as on X11.
 TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
-    folder.dir.write("click.wav", "RIFF");
     folder.dir.write("change.wav", "RIFF");
-    // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
-    // S's button 0 lie on one spot, where the user clicks.
-    Layout noClock;
-    noClock.clocks = "00";
-    folder.menu("P.mnu", noClock.line(),
-                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
-    folder.menu("S.mnu", noClock.line(),
-                {button("http://s0", 40), button("http://s1", 20), button("http://s2", 0)});
-    const QPoint spot{41, 1};
+    const QPoint spot = menusOpeningS();
     const QPoint grab{60, 10};  // on the background, above the accessory text
     struct Case {
         const char* name;
@@ -508,16 +512,8 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
 // after the pass that showed the page, before the menu is ready, runs the new menu's button once
 // it is ready. So it goes too where a single pass may leave the input for a later one, as on X11.
 TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
-    folder.dir.write("click.wav", "RIFF");
-    // P's button 0 turns the page to S, button 1 opens S in a window of its own. S's button 0 lies
-    // under the pointer, and has the keyboard.
-    Layout noClock;
-    noClock.clocks = "00";
-    folder.menu("P.mnu", noClock.line(),
-                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
-    folder.menu("S.mnu", noClock.line(),
-                {button("http://s0", 40, buttonLine(40, 0, 0, 0, 0, 11)), button("http://s1", 20), button("http://s2", 0)});
-    const QPoint spot{41, 1};
+    // S's button 0 lies under the pointer, and has the keyboard.
+    const QPoint spot = menusOpeningS();
     struct Case {
         const char* name;
         int opener;  // P's button that Enter runs
