@@ -232,8 +232,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     for (int n = 0; n <= menu_.BtnCnt(); ++n) addButton(n, menu_.buttons[static_cast<std::size_t>(n)]);
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
-    // The page shows only once nothing but passes over events is left before it is ready: input
-    // given once it is on screen is meant for it.
+    // Counted before the page shows: once it is on screen only a pass over events is left before
+    // it is ready, and input given then is meant for it.
     CheckButtonImages();
 
     refreshClock();

@@ -158,7 +158,7 @@ private:
     void shortcutClicked(int index);
     // Whether the toolkit runs this window's shortcuts: it takes it for the active one.
     bool toolkitRunsShortcuts() const;
-    // The shortcut button of a key with Alt that the toolkit does not run here clicks.
+    // Clicks the shortcut button of a key with Alt, as the toolkit does in the active window.
     void clickShortcutButton(const QKeyEvent& key);
     void animationTick();
     void watchLaunched();
