@@ -14,22 +14,22 @@ constexpr int kMaxFrames = 9999;
 
 }  // namespace
 
-QString framePath(const QString& imagePath, int n) {
+QString framePath(const QString& imagePath, int n, platform::FolderIndexes& names) {
     const QFileInfo fi(imagePath);
     QString name = fi.fileName();
     name.chop(std::min<qsizetype>(4, name.size()));
     name += QString::number(n) + QStringLiteral(".bmp");
-    const QString found = platform::findInFolder(fi.path(), name);
+    const QString found = names.find(fi.path(), name);
     return found.isEmpty() ? platform::joinPath(fi.path(), name) : found;
 }
 
 FrameCounts countFrames(const QString& up, const QString& active, const QString& down,
-                        const std::function<bool(const QString&)>& exists) {
+                        const std::function<bool(const QString&)>& exists, platform::FolderIndexes& names) {
     FrameCounts c;
     for (int n = 1; n <= kMaxFrames; ++n) {
         bool any = false;
         for (auto [image, count] : {std::pair{&up, &c.up}, {&active, &c.active}, {&down, &c.down}}) {
-            if (image->isEmpty() || !exists(framePath(*image, n))) continue;
+            if (image->isEmpty() || !exists(framePath(*image, n, names))) continue;
             *count = n;
             any = true;
         }

@@ -3,20 +3,22 @@
 #include <QString>
 #include <functional>
 
+#include "platform/file_lookup.h"
+
 namespace brisvan {
 
 // Frame n of an image: its path without the last four characters (".bmp") followed by n and
-// ".bmp". In its folder the name is matched without regard to case.
-QString framePath(const QString& imagePath, int n);
+// ".bmp". In its folder the name is matched without regard to case, found through `names`.
+QString framePath(const QString& imagePath, int n, platform::FolderIndexes& names);
 
 struct FrameCounts {
     int up = 0, active = 0, down = 0;
     bool operator==(const FrameCounts&) const = default;
 };
 // For n = 1, 2, ...: each image whose frame n exists counts n; counting goes on while at least
-// one of the three had a frame n.
+// one of the three had a frame n. Frame names are found through `names`.
 FrameCounts countFrames(const QString& up, const QString& active, const QString& down,
-                        const std::function<bool(const QString&)>& exists);
+                        const std::function<bool(const QString&)>& exists, platform::FolderIndexes& names);
 
 struct AnimationState {
     int frame = 0;     // 0 the state's own image, n the n-th frame

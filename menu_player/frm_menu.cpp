@@ -158,13 +158,14 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     CurMenu = menufile::bareName(MenuFile);
     Timer4.stop();
     pixmaps_.clear();
+    files_ = platform::FolderIndexes();
 
     PlayerReadContext ctx;
     ctx.folder = player_.PlayerFolder;
     ctx.driveRoot = player_.driveRoot;
     ctx.switches = switches_;
     ctx.hasBackground = !background_.isNull();
-    PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout);
+    PlayerMenu read = readPlayerMenu(ctx, CurMenu, menu_.layout, files_);
 
     if (read.status == PlayerLoadStatus::MenuNotFound) {
         const MenuWatch watch(this);
@@ -229,6 +230,11 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     CaptionAni = menu_.layout.CaptionAni;
 
     for (int n = 0; n <= menu_.BtnCnt(); ++n) addButton(n, menu_.buttons[static_cast<std::size_t>(n)]);
+    lblAccTxt->setText(menufile::displayText(menu_.DefText));
+    ShowAccessory(-2);
+    // Counted before the page shows: once it is on screen only a pass over events is left before
+    // it is ready, and input given then is meant for it.
+    CheckButtonImages();
 
     refreshClock();
     update();
@@ -239,13 +245,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     LastHover = -1;
     if (const auto d = menu_.layout.DefBtn) lightAsHovered(*d);
     for (QLabel* b : picButton) b->show();
-    platform::pumpEvents();
-    if (!watch.sameMenu()) return lastLoad_;
-
-    lblAccTxt->setText(menufile::displayText(menu_.DefText));
-    ShowAccessory(-2);
-    CheckButtonImages();
-    // Whatever input the user gave while the menu loaded reaches the window before it is ready.
+    // The page shows, and whatever input the user gave while the menu loaded reaches the window
+    // before it is ready.
     platform::pumpAllEvents();
     if (!watch.sameMenu()) return lastLoad_;
 

@@ -10,6 +10,7 @@
 
 #include "held_keys.h"
 #include "menu_controls.h"
+#include "platform/file_lookup.h"
 #include "platform/ui.h"
 #include "player_menu.h"
 #include "window_shape.h"
@@ -106,6 +107,8 @@ private:
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;
+    // The names of a menu's files and frames, each folder listed once; made anew with each load.
+    platform::FolderIndexes files_;
     // What a handler began with: the window, open, showing one menu. Events let through in the
     // middle of the handler may close the window or load another menu into it.
     class MenuWatch {
@@ -153,6 +156,10 @@ private:
     // A button got the keyboard: the focused button's record, and hovering it.
     void buttonGotFocus(int index);
     void shortcutClicked(int index);
+    // Whether the toolkit runs this window's shortcuts: it takes it for the active one.
+    bool toolkitRunsShortcuts() const;
+    // Clicks the shortcut button of a key with Alt, as the toolkit does in the active window.
+    void clickShortcutButton(const QKeyEvent& key);
     void animationTick();
     void watchLaunched();
     void runMenuAction(int index);
@@ -172,7 +179,10 @@ private:
     QString CurMenu;
     bool IsReady = false;
     // The buttons of the menu being loaded are in place and not ready yet: pointer input that
-    // reaches them, or the background, meanwhile was meant for the menu shown before.
+    // reaches them, or the background, meanwhile was meant for the menu shown before. The pointer
+    // reads it and the keys IsReady: outside a load, a window not ready (its exit or a missing menu
+    // letting events through) still shows the menu a click may pick another one from, where a key
+    // would reach the button that is running.
     bool loading_ = false;
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;

@@ -1,8 +1,13 @@
 // frmMenu: the buttons' three images, their accessory, the keyboard and the image animation.
+#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
 
 #include "button_animation.h"
 #include "frm_menu.h"
@@ -115,7 +120,7 @@ void frmMenu::ShowAccessory(int Index) {
 
 void frmMenu::CheckButtonImages() {
     for (PlayerButton& b : menu_.buttons) {
-        const FrameCounts c = countFrames(b.UpImage, b.ActiveImage, b.DownImage, isFile);
+        const FrameCounts c = countFrames(b.UpImage, b.ActiveImage, b.DownImage, isFile, files_);
         b.UpFrames = c.up;
         b.ActiveFrames = c.active;
         b.DownFrames = c.down;
@@ -139,7 +144,7 @@ void frmMenu::AnimateButton(int Index) {
     int f = step.state.frame;
     QString path = stateImage(b, b.ImgState);
     if (f > 0) {
-        const QString frame = framePath(path, f);
+        const QString frame = framePath(path, f, files_);
         if (isFile(frame)) {
             path = frame;
         } else {
@@ -162,6 +167,32 @@ void frmMenu::shortcutClicked(int index) {
     // Taking the focus hovers the button, which lets events through.
     giveKeyboardTo(index);
     if (watch.sameMenu()) RunButton(index);
+}
+
+bool frmMenu::toolkitRunsShortcuts() const {
+    // The toolkit runs the shortcuts of the window it takes for the active one alone.
+    if (const QWidget* active = QApplication::activeWindow()) return active == this;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus && focus == windowHandle() && focus->isActive();
+}
+
+void frmMenu::clickShortcutButton(const QKeyEvent& key) {
+    // Without a window manager the keys reach the window under the pointer, which the toolkit
+    // may not take for the active one: its shortcut button is clicked here as the toolkit would,
+    // shown and enabled, with Alt and the key, the keypad's too; a key two buttons share clicks
+    // neither.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key())));
+    QPushButton* found = nullptr;
+    for (QPushButton* b : std::as_const(btnArray)) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pressed) continue;
+        if (found) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            return;
+        }
+        found = b;
+    }
+    if (found && !found->isDown()) found->animateClick();
 }
 
 void frmMenu::giveKeyboardTo(int index) {
@@ -217,7 +248,10 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         // held key or comes while the menu loads: that is taken here, where it runs nothing.
         auto* ke = static_cast<QKeyEvent*>(event);
         if (!(ke->modifiers() & Qt::AltModifier)) return false;
-        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) && IsReady) return false;
+        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) && IsReady) {
+            if (toolkitRunsShortcuts()) return false;
+            clickShortcutButton(*ke);
+        }
         event->accept();
         return true;
     }

@@ -130,11 +130,16 @@ QString stateImage(const PlayerReadContext& ctx, platform::FolderIndexes& indexe
 }  // namespace
 
 PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile, const PlayerLayout& prior) {
+    platform::FolderIndexes indexes;
+    return readPlayerMenu(ctx, menuFile, prior, indexes);
+}
+
+PlayerMenu readPlayerMenu(const PlayerReadContext& ctx, const QString& menuFile, const PlayerLayout& prior,
+                          platform::FolderIndexes& indexes) {
     PlayerMenu menu;
     menu.layout = prior;
     // Every name of the load, in the player's folder and on the drive, is found through these:
     // a folder is listed at most once.
-    platform::FolderIndexes indexes;
     const QString name = menufile::bareName(menuFile);
     bool menuFound = false;
     const QString menuPath = localPath(indexes, ctx.folder, name, &menuFound);

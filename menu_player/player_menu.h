@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menufile/menu_model.h"
+#include "platform/file_lookup.h"
 #include "player_files.h"
 
 namespace brisvan {
@@ -88,5 +89,8 @@ struct PlayerReadContext {
 // Reads the menu file menuFile (its bare name, in the player's folder). prior gives the values
 // that settings the file cannot give keep.
 PlayerMenu readPlayerMenu(const PlayerReadContext& context, const QString& menuFile, const PlayerLayout& prior);
+// The same, every name found through `names`, which the rest of the load goes on using.
+PlayerMenu readPlayerMenu(const PlayerReadContext& context, const QString& menuFile, const PlayerLayout& prior,
+                          platform::FolderIndexes& names);
 
 }  // namespace brisvan

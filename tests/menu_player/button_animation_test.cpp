@@ -62,9 +62,10 @@ TEST(ButtonAnimation, FramesAreCountedUntilTheFirstGap) {
     playertest::PlayerFolder f;
     for (const char* name : {"btnu1.bmp", "btnu2.bmp", "btnu4.bmp", "BTNA1.BMP"}) f.picture(name, QSize(2, 2), Qt::blue);
     const auto exists = [](const QString& p) { return QFileInfo(p).isFile(); };
-    const FrameCounts c = countFrames(f.file("btnu.bmp"), f.file("btna.bmp"), f.file("btnd.bmp"), exists);
+    platform::FolderIndexes names;
+    const FrameCounts c = countFrames(f.file("btnu.bmp"), f.file("btna.bmp"), f.file("btnd.bmp"), exists, names);
     EXPECT_EQ(c, (FrameCounts{2, 1, 0}));
     // Frame names are matched without regard to case.
-    EXPECT_EQ(framePath(f.file("btna.bmp"), 1), f.file("BTNA1.BMP"));
-    EXPECT_EQ(framePath(f.file("btnd.bmp"), 3), f.file("btnd3.bmp"));
+    EXPECT_EQ(framePath(f.file("btna.bmp"), 1, names), f.file("BTNA1.BMP"));
+    EXPECT_EQ(framePath(f.file("btnd.bmp"), 3, names), f.file("btnd3.bmp"));
 }

@@ -24,6 +24,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "button_window_fixture.h"
+#include "support/folder_listings.h"
 #include "support/qt_messages.h"
 #include "support/waiting.h"
 
@@ -253,6 +254,46 @@ TEST_F(ButtonWindowTest, TheAnimationTimerStepsThroughTheFrames) {
         shown.push_back(pixelOf(picButton(*w, 0)));
     }
     EXPECT_EQ(shown, (std::vector<QRgb>{frames[0].rgb(), frames[1].rgb(), frames[2].rgb(), frames[2].rgb()}));
+}
+
+// A load reads the player's folder once, however many names it looks up there: its pictures, and
+// the frames of every button, found in another letter case or missing. The animation steps
+// through the frames the load found without reading it again; the next load reads it anew.
+TEST_F(ButtonWindowTest, ALoadReadsThePlayerFolderOnceForItsPicturesAndFrames) {
+    const QColor frames[] = {Qt::blue, Qt::cyan, Qt::magenta};
+    for (int i = 0; i < 2; ++i) folder.picture(QStringLiteral("UP%1.BMP").arg(i + 1), QSize(4, 3), frames[i]);
+    Block named;  // the up image named in another letter case than its file's
+    named.up = "Up.Bmp";
+    named.layout = buttonLine(0, 0, 0, 0, 3);  // scrolls up continuously
+    std::vector<Block> blocks{named};
+    for (int i = 1; i < 12; ++i) {
+        Block still = button("", 10 * i);  // no image of it has frames
+        still.up = "down.bmp";
+        blocks.push_back(still);
+    }
+    Layout quick;
+    quick.defBtn = "01";
+    folder.menu("m.mnu", quick.line(), blocks);
+    folder.menu("first.mnu", Layout().line(), {button("", 0)});
+    frmMenu* w = open("first.mnu");
+    testkit::FolderListings listings(folder.path());
+
+    ASSERT_EQ(w->LoadMenuFile("m.mnu"), frmMenu::LoadOutcome::Shown);
+    EXPECT_EQ(listings.take(), 1);
+    EXPECT_EQ(w->button(0)->UpFrames, 2);
+    EXPECT_EQ(w->button(1)->UpFrames, 0);
+    std::vector<QRgb> shown;
+    for (int i = 0; i < 3; ++i) {
+        w->AnimateButton(0);
+        shown.push_back(pixelOf(picButton(*w, 0)));
+    }
+    EXPECT_EQ(shown, (std::vector<QRgb>{frames[0].rgb(), frames[1].rgb(), kUp}));
+    EXPECT_EQ(listings.take(), 0);
+
+    folder.picture("up3.bmp", QSize(4, 3), frames[2]);
+    ASSERT_EQ(w->LoadMenuFile("m.mnu"), frmMenu::LoadOutcome::Shown);
+    EXPECT_EQ(listings.take(), 1);
+    EXPECT_EQ(w->button(0)->UpFrames, 3);
 }
 
 TEST_F(ButtonWindowTest, AMessageIsPlainTextAndNoActionDoesNothingElse) {

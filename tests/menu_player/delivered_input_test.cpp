@@ -79,6 +79,19 @@ protected:
         input.keyRelease(k, text, modifiers);
         if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
     }
+    // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
+    // S's button 0, whose shortcut is Alt+A, lie on one spot, returned, where the user clicks.
+    QPoint menusOpeningS() {
+        folder.dir.write("click.wav", "RIFF");
+        Layout noClock;
+        noClock.clocks = "00";
+        folder.menu("P.mnu", noClock.line(),
+                    {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
+        folder.menu("S.mnu", noClock.line(),
+                    {button("http://s0", 40, buttonLine(40, 0, 0, 0, 0, 11)), button("http://s1", 20),
+                     button("http://s2", 0)});
+        return {41, 1};
+    }
     // A sub-menu window opened from the first window by a click, and one opened from it: each
     // disables the window that opened it.
     struct SubMenuChain {
@@ -409,17 +422,8 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
 // ready, its buttons answer the pointer. So it goes too where a single pass may leave the input
 // for a later one, as on X11.
 TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
-    folder.dir.write("click.wav", "RIFF");
     folder.dir.write("change.wav", "RIFF");
-    // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
-    // S's button 0 lie on one spot, where the user clicks.
-    Layout noClock;
-    noClock.clocks = "00";
-    folder.menu("P.mnu", noClock.line(),
-                {button("S.mnu", 0, buttonLine(0, 0, 0, 1)), button("S.mnu", 20), button("http://p2", 40)});
-    folder.menu("S.mnu", noClock.line(),
-                {button("http://s0", 40), button("http://s1", 20), button("http://s2", 0)});
-    const QPoint spot{41, 1};
+    const QPoint spot = menusOpeningS();
     const QPoint grab{60, 10};  // on the background, above the accessory text
     struct Case {
         const char* name;
@@ -495,6 +499,67 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
         // Ready, the new menu's button runs at the pointer's click.
         input.advance(1000);
         input.click(loading, spot);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://s0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// Input the user gives once the new page is on screen is meant for it: a click or a key given
+// after the pass that showed the page, before the menu is ready, runs the new menu's button once
+// it is ready. So it goes too where a single pass may leave the input for a later one, as on X11.
+TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
+    // S's button 0 lies under the pointer, and has the keyboard.
+    const QPoint spot = menusOpeningS();
+    struct Case {
+        const char* name;
+        int opener;  // P's button that Enter runs
+        std::function<void(frmMenu*)> give;
+    };
+    const auto click = [&](frmMenu* w) { input.click(w, spot); };
+    // Keys go to the window under the pointer, as without a window manager.
+    const auto keyTo = [&](Qt::Key k, const QString& text, Qt::KeyboardModifiers modifiers) {
+        return [&, k, text, modifiers](frmMenu* w) {
+            input.keysTo(w);
+            queueKey(k, text, modifiers);
+            input.keysTo(nullptr);
+        };
+    };
+    const Case cases[] = {
+        {"a click, in place", 0, click},
+        {"Enter, in place", 0, keyTo(Qt::Key_Return, "\r", Qt::NoModifier)},
+        {"a digit, in place", 0, keyTo(Qt::Key_1, "1", Qt::NoModifier)},
+        {"a shortcut, in place", 0, keyTo(Qt::Key_A, "a", Qt::AltModifier)},
+        {"a click, in a new window", 1, click},
+        {"Enter, in a new window", 1, keyTo(Qt::Key_Return, "\r", Qt::NoModifier)},
+        {"a shortcut, in a new window", 1, keyTo(Qt::Key_A, "a", Qt::AltModifier)},
+    };
+    using Input = testkit::WatchingPump::Input;
+    for (const Input passes : {Input::EveryPass, Input::OnlyWhenAllPass})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(passes == Input::EveryPass ? "input in every pass" : "input only when all events pass");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> p = openActive("P.mnu");
+        picButton(*p, c.opener)->setFocus();
+        // The input comes once a pass has shown the new page, while it is not ready yet.
+        QPointer<frmMenu> shown;
+        const testkit::WatchingPump hand(
+            [&] {
+                frmMenu* w = windowShowing("S.mnu");
+                if (shown || !w || w->isReady() || !w->windowHandle()->isExposed()) return;
+                shown = w;
+                input.advance(300);
+                c.give(w);
+            },
+            testkit::WatchingPump::When::AfterPass, passes);
+        key(Qt::Key_Return, "\r");
+        ASSERT_TRUE(shown);
+        // A shortcut button clicks once its press has shown.
+        EXPECT_TRUE(testkit::waitUntil([&] { return shown && !btnArray(*shown, 0)->isDown(); }));
         testkit::DisplayInput::deliver();
         EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://s0"});
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -780,6 +845,72 @@ TEST_F(DeliveredInputTest, TheArrowsMoveFromTheButtonTheKeysReachInAWindowNotTak
     EXPECT_EQ(w->focusButton(), 2);
     key(Qt::Key_Return, "\r");
     EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://t2", "http://t0", "http://t2"}));
+}
+
+// A key with Alt reaches the menu under the pointer as a digit does, whichever window the toolkit
+// takes for the active one: that menu, another menu window with a shortcut of the same key, or
+// none once the keyboard fell back to the root. It runs that menu's shortcut, one run a press.
+TEST_F(DeliveredInputTest, AShortcutRunsInTheWindowTheKeysReachWhicheverTheToolkitTakesForTheActiveOne) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    // Button 1 of each has the shortcut Alt+A.
+    const QString altA = buttonLine(20, 0, 0, 0, 0, 11);
+    folder.menu("M.mnu", corner.line(), {button("http://m0", 0), button("http://m1", 20, altA)});
+    folder.menu("O.mnu", farCorner.line(), {button("http://o0", 0), button("http://o1", 20, altA)});
+    struct Case {
+        const char* name;
+        QString active;  // the menu the toolkit takes for the active window; empty for none
+    };
+    const Case cases[] = {
+        {"the window the keys reach", "M.mnu"},
+        {"another menu window", "O.mnu"},
+        {"no window: the keyboard fell back to the root", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> m = open("M.mnu");
+        QPointer<frmMenu> o = open("O.mnu");
+        input.activate(c.active.isEmpty() ? nullptr : windowShowing(c.active));
+        testkit::DisplayInput::deliver();
+        ASSERT_EQ(QApplication::activeWindow(), c.active.isEmpty() ? nullptr : windowShowing(c.active));
+        input.keysTo(m);
+        for (int press = 0; press < 2; ++press) {
+            input.advance(500);
+            queueKey(Qt::Key_A, "a", Qt::AltModifier);
+            testkit::DisplayInput::deliver();
+            // A shortcut button clicks once its press has shown.
+            EXPECT_TRUE(testkit::waitUntil(
+                [&] { return m && o && !btnArray(*m, 1)->isDown() && !btnArray(*o, 1)->isDown(); }));
+        }
+        input.keysTo(nullptr);
+        EXPECT_EQ(launchedTargets(), (std::vector<QString>{"http://m1", "http://m1"}));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->focusButton(), 1);
+        delete m.data();
+        delete o.data();
+        input.advance(5000);
+    }
+    // A key two buttons of the menu share clicks neither, as in the window taken for the active one.
+    folder.menu("D.mnu", corner.line(),
+                {button("http://d0", 0, buttonLine(0, 0, 0, 0, 0, 11)), button("http://d1", 20, altA)});
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "taken for the active window" : "no window taken for the active one");
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> d = open("D.mnu");
+        input.activate(active ? d : nullptr);
+        input.keysTo(d);
+        queueKey(Qt::Key_A, "a", Qt::AltModifier);
+        testkit::DisplayInput::deliver();
+        QTest::qWait(300);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        input.keysTo(nullptr);
+        delete d.data();
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
 }
 
 // A sub-menu in a window of its own disables the window that opened it: the pointer passing over
