@@ -232,9 +232,11 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     for (int n = 0; n <= menu_.BtnCnt(); ++n) addButton(n, menu_.buttons[static_cast<std::size_t>(n)]);
     lblAccTxt->setText(menufile::displayText(menu_.DefText));
     ShowAccessory(-2);
-    // Counted before the page shows: once it is on screen only a pass over events is left before
-    // it is ready, and input given then is meant for it.
     CheckButtonImages();
+    // Whatever input the user gave while the menu loaded reaches the window before the page
+    // shows; the page shows ready, and input given once it is on screen is meant for it.
+    platform::pumpAllEvents();
+    if (!watch.sameMenu()) return lastLoad_;
 
     refreshClock();
     update();
@@ -245,10 +247,6 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     LastHover = -1;
     if (const auto d = menu_.layout.DefBtn) lightAsHovered(*d);
     for (QLabel* b : picButton) b->show();
-    // The page shows, and whatever input the user gave while the menu loaded reaches the window
-    // before it is ready.
-    platform::pumpAllEvents();
-    if (!watch.sameMenu()) return lastLoad_;
 
     if (AniRate > 0)
         Timer3.start(AniRate);

@@ -53,6 +53,13 @@ inline brisvan::frmMenu* windowShowing(const QString& tag) {
     return nullptr;
 }
 
+// The window a menu loads into, shown or hidden, while the menu is not ready.
+inline brisvan::frmMenu* windowLoading(const QString& tag) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<brisvan::frmMenu*>(w); m && m->tag() == tag && !m->isReady()) return m;
+    return nullptr;
+}
+
 class ButtonWindowTest : public ::testing::Test {
 protected:
     playertest::PlayerFolder folder;

@@ -30,6 +30,7 @@ using playertest::buttonCount;
 using playertest::buttonLine;
 using playertest::picButton;
 using playertest::timer;
+using playertest::windowLoading;
 using playertest::windowShowing;
 
 namespace {
@@ -370,15 +371,17 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
         sound.sound.played.clear();
         QPointer<frmMenu> p = openActive("P.mnu");
         picButton(*p, c.opener)->setFocus();
-        // The key comes with the first pass of the load that shows S.
+        // The key, given to the window while S was read, comes with the first pass of the load.
         bool pressed = false;
         const testkit::WatchingPump hand(
             [&] {
-                const frmMenu* loading = windowShowing("S.mnu");
-                if (pressed || !loading || loading->isReady()) return;
+                frmMenu* loading = windowLoading("S.mnu");
+                if (pressed || !loading) return;
                 pressed = true;
                 input.advance(100);
+                input.keysTo(loading);
                 queueKey(c.key, c.text, c.modifiers);
+                input.keysTo(nullptr);
             },
             testkit::WatchingPump::When::BeforePass);
         input.keyPress(Qt::Key_Return, "\r");
@@ -417,7 +420,7 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
 
 // The user clicks on the page on screen while the menu its button chose loads (a slow disc takes
 // seconds to read a large one): the click waits in the queue and reaches the window only in the
-// load's passes, where a button of the new menu lies under it. It was meant for the menu shown
+// load's pass before the new page shows, where a button of the new menu lies under it. It was meant for the menu shown
 // before, and runs nothing; nor does the pointer drag the window meanwhile. Once the new menu is
 // ready, its buttons answer the pointer. So it goes too where a single pass may leave the input
 // for a later one, as on X11.
@@ -474,17 +477,20 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
         c.beforeLoad(p);
         testkit::DisplayInput::deliver();
         picButton(*p, c.opener)->setFocus();
-        // The pointer input comes with the first pass of the load that shows S.
+        // The pointer input, given to the window while S was read, comes with the first pass of
+        // the load.
         QPointer<frmMenu> loading;
         QPoint placed;
         const testkit::WatchingPump hand(
             [&] {
-                frmMenu* w = windowShowing("S.mnu");
-                if (loading || !w || w->isReady()) return;
+                frmMenu* w = windowLoading("S.mnu");
+                if (loading || !w) return;
                 loading = w;
                 placed = w->pos();
                 input.advance(300);
+                input.pointerTo(w);
                 c.duringLoad(w);
+                input.pointerTo(nullptr);
             },
             testkit::WatchingPump::When::BeforePass, passes);
         key(Qt::Key_Return, "\r");
@@ -508,9 +514,40 @@ TEST_F(DeliveredInputTest, PointerInputWhileAMenuLoadsRunsNothing) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
-// Input the user gives once the new page is on screen is meant for it: a click or a key given
-// after the pass that showed the page, before the menu is ready, runs the new menu's button once
-// it is ready. So it goes too where a single pass may leave the input for a later one, as on X11.
+namespace {
+
+// Calls `act` once, as the first window of a menu tagged `tag` comes on screen.
+class OnScreen final : public QObject {
+public:
+    OnScreen(QString tag, std::function<void(frmMenu*)> act) : tag_(std::move(tag)), act_(std::move(act)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (seen_ || event->type() != QEvent::Expose || !watched->isWindowType()) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<frmMenu*>(t);
+            if (!m || m->windowHandle() != window || m->tag() != tag_ || !window->isExposed()) continue;
+            seen_ = true;
+            act_(m);
+        }
+        return false;
+    }
+
+private:
+    QString tag_;
+    std::function<void(frmMenu*)> act_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+// The new page shows once its menu is ready: input the user gives as soon as it is on screen is
+// meant for it, and runs the new menu's button. So it goes too where a single pass may leave the
+// input for a later one, as on X11.
 TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
     // S's button 0 lies under the pointer, and has the keyboard.
     const QPoint spot = menusOpeningS();
@@ -545,18 +582,21 @@ TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
         launches->launcher.launched.clear();
         QPointer<frmMenu> p = openActive("P.mnu");
         picButton(*p, c.opener)->setFocus();
-        // The input comes once a pass has shown the new page, while it is not ready yet.
-        QPointer<frmMenu> shown;
+        // No pass of the load shows the page before the menu is ready.
+        bool shownUnready = false;
         const testkit::WatchingPump hand(
             [&] {
-                frmMenu* w = windowShowing("S.mnu");
-                if (shown || !w || w->isReady() || !w->windowHandle()->isExposed()) return;
-                shown = w;
-                input.advance(300);
-                c.give(w);
+                if (const frmMenu* w = windowLoading("S.mnu"); w && w->isVisible()) shownUnready = true;
             },
             testkit::WatchingPump::When::AfterPass, passes);
+        const OnScreen onScreen("S.mnu", [&](frmMenu* w) {
+            input.advance(300);
+            c.give(w);
+        });
         key(Qt::Key_Return, "\r");
+        ASSERT_TRUE(onScreen.seen());
+        EXPECT_FALSE(shownUnready);
+        QPointer<frmMenu> shown = windowShowing("S.mnu");
         ASSERT_TRUE(shown);
         // A shortcut button clicks once its press has shown.
         EXPECT_TRUE(testkit::waitUntil([&] { return shown && !btnArray(*shown, 0)->isDown(); }));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace testkit {
@@ -19,7 +20,9 @@ void DisplayInput::mouse(QWidget* on, QPoint at, Qt::MouseButton button, int typ
     // No window named: the toolkit finds the window under the point when it delivers the event,
     // as the server does when the button goes down, and keeps it until the last button goes up.
     const QPointF global(on->mapToGlobal(at));
-    QWindowSystemInterface::handleMouseEvent<Queued>(nullptr, time_, global, global, held_,
+    QWindow* window = pointerTo_ ? pointerTo_->window()->windowHandle() : nullptr;
+    const QPointF local = window ? QPointF(window->mapFromGlobal(global.toPoint())) : global;
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, time_, local, global, held_,
                                                      kind == QEvent::MouseMove ? Qt::NoButton : button, kind);
 }
 

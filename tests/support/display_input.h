@@ -24,6 +24,10 @@ public:
     void move(QWidget* on, QPoint at);
     // A press, and its release 20 ms later; the clock then stands at the release.
     void click(QWidget* on, QPoint at);
+    // The server chose the window when the pointer input was given, and the window has since been
+    // hidden (a menu loading in place): the input goes to `window` wherever it stands. Null: the
+    // window under the point when the event is delivered.
+    void pointerTo(QWidget* window) { pointerTo_ = window; }
 
     // Without a window manager the server sends the keys to the window under the pointer until a
     // window takes the keyboard itself: keys then go to `window` (its widget with the keyboard),
@@ -54,6 +58,7 @@ private:
     unsigned long time_ = 1'000'000;
     Qt::MouseButtons held_;
     QWidget* keysTo_ = nullptr;
+    QWidget* pointerTo_ = nullptr;
     void key(int type, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged);
     void mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type);
 };
