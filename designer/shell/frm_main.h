@@ -125,7 +125,7 @@ public:
     // The active child window, document or browser; null when there is none.
     QWidget* activeChild() const;
     void activateDocument(frmDocument* document) override;
-    bool closeWaitsForRender(frmDocument& document) override;
+    bool stopRenderBeforeClose(frmDocument& document) override;
     void requestZoomRefresh() override;
     std::array<uint32_t, 24> swatches() const override;
     QStringList fontNames() const override;
