@@ -24,6 +24,9 @@
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/menu_export.h"
 #include "designer/raster/render_job.h"
+#include "designer/render/edge_map.h"
+#include "designer/render/render_pipeline.h"
+#include "designer/render/ui/frm_wait.h"
 #include "designer/textures/tex_styles.h"
 #include "platform/random_source.h"
 #include "platform/testing/launch_recorder.h"
@@ -675,5 +678,126 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
         }
         EXPECT_FALSE(doc);
         EXPECT_EQ(int(w.documents().size()), documentsBefore - 1);
+    }
+}
+
+// A new skin, changed, rendered with Complete Skin (Auto Texture on) or Render Edge Map, and the
+// render ended every way a render ends: run to its end; stopped with the busy dialog's button in
+// the edge map, the texture or the passes; stopped by closing the skin in the first pass that
+// lets input through (its close button, Ctrl+F4, File > Close) with Yes, No or Cancel to the
+// question; stopped by closing the designer, Cancel keeping it or No ending it. However the render
+// ended, neither the status line nor the read-out says that it is rendering.
+TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOutSaysItRenders) {
+    frmMain& w = startWithThreeSkins();
+    mainui::mnuAutoTex(w)->setChecked(true);
+    enum class Command { CompleteSkin, EdgeMap };
+    enum class Way { None, StopButton, CloseButton, CtrlF4, FileClose, DesignerClosed };
+    // Where the render is when the user acts: the first pass that lets input through, or behind
+    // the busy dialog in the edge map, the texture or the passes after it.
+    enum class When { AtOnce, EdgeMap, Texture, Passes };
+    using platform::MsgResult;
+    const QString ready = QStringLiteral("Ready"), cancelled = QStringLiteral("Operation Cancelled.");
+    const struct {
+        Command command;
+        Way way;
+        When when;
+        MsgResult answer;
+        const QString& status;
+    } cases[] = {
+        {Command::CompleteSkin, Way::None, When::AtOnce, MsgResult::Ok, ready},
+        {Command::EdgeMap, Way::None, When::AtOnce, MsgResult::Ok, ready},
+        {Command::CompleteSkin, Way::StopButton, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, Way::StopButton, When::Texture, MsgResult::Ok, ready},
+        {Command::CompleteSkin, Way::StopButton, When::Passes, MsgResult::Ok, cancelled},
+        {Command::EdgeMap, Way::StopButton, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, Way::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, Way::CtrlF4, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, Way::FileClose, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::EdgeMap, Way::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, Way::CloseButton, When::AtOnce, MsgResult::Yes, cancelled},
+        {Command::CompleteSkin, Way::CtrlF4, When::AtOnce, MsgResult::No, cancelled},
+        {Command::CompleteSkin, Way::DesignerClosed, When::Texture, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, Way::DesignerClosed, When::Passes, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, Way::DesignerClosed, When::AtOnce, MsgResult::No, cancelled},  // the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << int(c.command) << ", way " << int(c.way) << ", when "
+                                        << int(c.when) << ", answer " << int(c.answer));
+        choose(w, "&File", "&New Skin");
+        const QPointer<frmDocument> doc = w.activeDocument();
+        ASSERT_TRUE(doc && doc != first && doc != second && doc != third);
+        doc->parentWidget()->move(0, 0);
+        clickOn(canvasOf(doc), centreOf(doc, "Welcome"));
+        doc->Dirty = -1;
+        scripted.ui.calls.clear();
+        scripted.ui.messageAnswers = {c.answer};
+        scripted.ui.fileAnswers = {folder.file("saved.tpl")};
+        // The stage the render before this one left.
+        w.job().setStage(QString());
+        bool acted = false, textured = false;
+        {
+            testkit::WatchingPump during(
+                [&] {
+                    if (!w.renderRunning() || c.way == Way::None || acted) return;
+                    // Complete Skin generates the texture on its Texture tab, then runs its passes
+                    // on the Output tab. The passes are stopped in their columns, whose progress
+                    // starts anew: a pass clears a stop given in the event pass at its start.
+                    textured = textured || doc->selectedTab() == 2;
+                    When now;
+                    if (w.isEnabled()) now = When::AtOnce;
+                    else if (doc->selectedTab() == 2) now = When::Texture;
+                    else if (textured && w.job().perCompl() < 100) now = When::Passes;
+                    else if (textured) return;
+                    else if (w.job().stage() == render::kCalculatingEdgeMap) now = When::EdgeMap;
+                    else return;
+                    if (now != c.when) return;
+                    acted = true;
+                    input.advance(700);
+                    // The designer keeps the keyboard once the menu that started the render has closed.
+                    if (c.way == Way::CtrlF4 || c.way == Way::FileClose) input.activate(&w);
+                    switch (c.way) {
+                    case Way::None: break;
+                    case Way::StopButton: {
+                        auto* busy = w.findChild<render::ui::frmWait*>();
+                        ASSERT_NE(busy, nullptr);
+                        input.click(busy->Command1, busy->Command1->rect().center());
+                        break;
+                    }
+                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
+                    case Way::CtrlF4:
+                        input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+                        input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+                        break;
+                    case Way::FileClose:
+                        input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+                        input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+                        input.keyPress(Qt::Key_C, QStringLiteral("c"));
+                        input.keyRelease(Qt::Key_C, QStringLiteral("c"));
+                        break;
+                    case Way::DesignerClosed: input.closeRequest(&w); break;
+                    }
+                },
+                testkit::WatchingPump::When::BeforePass);
+            choose(w, "&Render", c.command == Command::CompleteSkin ? "&Complete Skin" : "&Render Edge Map");
+        }
+        ASSERT_EQ(acted, c.way != Way::None);
+        EXPECT_FALSE(w.renderRunning());
+        // The close goes on.
+        testkit::DisplayInput::deliver();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(scripted.ui.messages().size(), c.way >= Way::CloseButton ? 1u : 0u);
+        EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), c.status);
+        EXPECT_NE(mainui::sbStatusBarPanel1(w)->text(), render::kRenderingPleaseWait);
+        EXPECT_FALSE(mainui::txtCoord(w)->text().startsWith("Rendering")) << mainui::txtCoord(w)->text().toStdString();
+        if (c.way == Way::DesignerClosed && c.answer == MsgResult::No) {
+            EXPECT_FALSE(w.isVisible());
+            break;
+        }
+        EXPECT_TRUE(w.isVisible());
+        if (doc) {
+            doc->Dirty = 0;
+            doc->closeWindow();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
