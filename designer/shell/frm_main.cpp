@@ -87,6 +87,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
+    // Hidden first, while the window is whole: the focus leaves its documents, whose canvases end
+    // an open press through this window's routines.
+    hide();
     // The focus leaves the window's controls while the toolkit takes them down: the handler that
     // follows the focus is for the whole window.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
