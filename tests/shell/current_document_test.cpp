@@ -523,10 +523,10 @@ protected:
 }  // namespace
 
 // Skin 2 rendered as the reference. Then the title selected on Skin 1 and Complete Skin on it, and a
-// click on Web Site of Skin 3 in the first pass that lets input through. The render works on
-// Skin 1 from first pass to last: the preview follows Skin 1's layer tab, Skin 1 gets the
-// reference's texture and skin, the size read-out is Skin 1's, and the render leaves Skin 1
-// current with the Output tab's tools.
+// click on Web Site of Skin 3 in the first pass that lets input through, while another program has
+// the keyboard. The render works on Skin 1 from first pass to last: the preview follows Skin 1's
+// layer tab, Skin 1 gets the reference's texture and skin, the size read-out is Skin 1's, and the
+// render leaves Skin 1 current with the Output tab's tools and its time in the read-out.
 TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsFirstPass) {
     frmMain& w = startWithUnlikeSkins();
     choose(w, "&Window", "&2 Skin 2");
@@ -540,6 +540,9 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
         first->selectTab(1);
         clickOn(canvasOf(first), centreOf(first, "Welcome"));
         ASSERT_EQ(w.activeDocument(), first);
+        // Another program has the keyboard until the render gives it back to the designer.
+        keyboardTo(nullptr);
+        ASSERT_FALSE(w.isActiveWindow());
         const QImage skinBefore = first->Picture1(3);
         bool clicked = false, textured = false;
         int previewsOfAnotherTab = 0;
