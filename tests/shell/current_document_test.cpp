@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <QApplication>
 #include <QLineEdit>
@@ -243,6 +244,26 @@ protected:
     void keyboardTo(QWidget* window) {
         input.activate(window);
         testkit::DisplayInput::deliver();
+    }
+    // How the user closes a skin, or the designer, while it renders.
+    enum class Closing { CloseButton, CtrlF4, FileClose, Designer };
+    // Queues the input of that close: the skin's close button, Ctrl+F4, File > Close from the
+    // keyboard, or the window manager's request to close the designer.
+    void queueClose(frmMain& w, frmDocument& doc, Closing way) {
+        switch (way) {
+        case Closing::CloseButton: input.click(doc.parentWidget(), closeButtonOf(doc)); break;
+        case Closing::CtrlF4:
+            input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+            input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+            break;
+        case Closing::FileClose:
+            input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+            input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+            input.keyPress(Qt::Key_C, QStringLiteral("c"));
+            input.keyRelease(Qt::Key_C, QStringLiteral("c"));
+            break;
+        case Closing::Designer: input.closeRequest(&w); break;
+        }
     }
     static QStringList pressedTools(frmMain& w) {
         QStringList down;
@@ -598,15 +619,14 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
 // about, and goes with No or stays with Cancel, after which a render runs to its end.
 TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst) {
     frmMain& w = startWithThreeSkins();
-    enum class Way { CloseButton, CtrlF4, FileClose, DesignerClosed };
     const struct {
-        Way way;
+        Closing way;
         bool changed;
         platform::MsgResult answer;
     } cases[] = {
-        {Way::CloseButton, true, platform::MsgResult::No}, {Way::CtrlF4, true, platform::MsgResult::Cancel},
-        {Way::FileClose, false, platform::MsgResult::Ok},  {Way::CtrlF4, false, platform::MsgResult::Ok},
-        {Way::CloseButton, true, platform::MsgResult::Cancel}, {Way::DesignerClosed, true, platform::MsgResult::No},
+        {Closing::CloseButton, true, platform::MsgResult::No}, {Closing::CtrlF4, true, platform::MsgResult::Cancel},
+        {Closing::FileClose, false, platform::MsgResult::Ok},  {Closing::CtrlF4, false, platform::MsgResult::Ok},
+        {Closing::CloseButton, true, platform::MsgResult::Cancel}, {Closing::Designer, true, platform::MsgResult::No},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "way " << int(c.way) << (c.changed ? ", changed" : "") << ", answer "
@@ -630,20 +650,7 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
                     askedDuringTheRender = std::max(askedDuringTheRender, scripted.ui.messages().size());
                     if (!w.isEnabled() || std::exchange(closing, true)) return;
                     input.advance(700);
-                    switch (c.way) {
-                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
-                    case Way::CtrlF4:
-                        input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
-                        input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
-                        break;
-                    case Way::FileClose:
-                        input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyPress(Qt::Key_C, QStringLiteral("c"));
-                        input.keyRelease(Qt::Key_C, QStringLiteral("c"));
-                        break;
-                    case Way::DesignerClosed: input.closeRequest(&w); break;
-                    }
+                    queueClose(w, *doc, c.way);
                 },
                 testkit::WatchingPump::When::BeforePass);
             w.mnuRender_Click(0);
@@ -663,7 +670,7 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
         if (c.changed) {
             EXPECT_TRUE(questions[0].text.startsWith("Do you want to save the changes you made to Skin"));
         }
-        if (c.way == Way::DesignerClosed) {
+        if (c.way == Closing::Designer) {
             EXPECT_FALSE(w.isVisible());
             EXPECT_TRUE(w.documents().isEmpty());
             break;
@@ -694,7 +701,6 @@ TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOu
     frmMain& w = startWithThreeSkins();
     mainui::mnuAutoTex(w)->setChecked(true);
     enum class Command { CompleteSkin, EdgeMap };
-    enum class Way { None, StopButton, CloseButton, CtrlF4, FileClose, DesignerClosed };
     // Where the render is when the user acts: the first pass that lets input through, or behind
     // the busy dialog in the edge map, the texture or the passes after it.
     enum class When { AtOnce, EdgeMap, Texture, Passes };
@@ -702,30 +708,32 @@ TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOu
     const QString ready = QStringLiteral("Ready"), cancelled = QStringLiteral("Operation Cancelled.");
     const struct {
         Command command;
-        Way way;
+        bool stopButton;
+        std::optional<Closing> close;
         When when;
         MsgResult answer;
         const QString& status;
     } cases[] = {
-        {Command::CompleteSkin, Way::None, When::AtOnce, MsgResult::Ok, ready},
-        {Command::EdgeMap, Way::None, When::AtOnce, MsgResult::Ok, ready},
-        {Command::CompleteSkin, Way::StopButton, When::EdgeMap, MsgResult::Ok, cancelled},
-        {Command::CompleteSkin, Way::StopButton, When::Texture, MsgResult::Ok, ready},
-        {Command::CompleteSkin, Way::StopButton, When::Passes, MsgResult::Ok, cancelled},
-        {Command::EdgeMap, Way::StopButton, When::EdgeMap, MsgResult::Ok, cancelled},
-        {Command::CompleteSkin, Way::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
-        {Command::CompleteSkin, Way::CtrlF4, When::AtOnce, MsgResult::Cancel, cancelled},
-        {Command::CompleteSkin, Way::FileClose, When::AtOnce, MsgResult::Cancel, cancelled},
-        {Command::EdgeMap, Way::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
-        {Command::CompleteSkin, Way::CloseButton, When::AtOnce, MsgResult::Yes, cancelled},
-        {Command::CompleteSkin, Way::CtrlF4, When::AtOnce, MsgResult::No, cancelled},
-        {Command::CompleteSkin, Way::DesignerClosed, When::Texture, MsgResult::Cancel, cancelled},
-        {Command::CompleteSkin, Way::DesignerClosed, When::Passes, MsgResult::Cancel, cancelled},
-        {Command::CompleteSkin, Way::DesignerClosed, When::AtOnce, MsgResult::No, cancelled},  // the last
+        {Command::CompleteSkin, false, {}, When::AtOnce, MsgResult::Ok, ready},
+        {Command::EdgeMap, false, {}, When::AtOnce, MsgResult::Ok, ready},
+        {Command::CompleteSkin, true, {}, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, true, {}, When::Texture, MsgResult::Ok, ready},
+        {Command::CompleteSkin, true, {}, When::Passes, MsgResult::Ok, cancelled},
+        {Command::EdgeMap, true, {}, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, false, Closing::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::CtrlF4, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::FileClose, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::EdgeMap, false, Closing::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::CloseButton, When::AtOnce, MsgResult::Yes, cancelled},
+        {Command::CompleteSkin, false, Closing::CtrlF4, When::AtOnce, MsgResult::No, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::Texture, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::Passes, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::AtOnce, MsgResult::No, cancelled},  // the last
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "command " << int(c.command) << ", way " << int(c.way) << ", when "
-                                        << int(c.when) << ", answer " << int(c.answer));
+        SCOPED_TRACE(testing::Message() << "command " << int(c.command) << (c.stopButton ? ", stop button" : "")
+                                        << ", close " << (c.close ? int(*c.close) : -1) << ", when " << int(c.when)
+                                        << ", answer " << int(c.answer));
         choose(w, "&File", "&New Skin");
         const QPointer<frmDocument> doc = w.activeDocument();
         ASSERT_TRUE(doc && doc != first && doc != second && doc != third);
@@ -741,7 +749,7 @@ TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOu
         {
             testkit::WatchingPump during(
                 [&] {
-                    if (!w.renderRunning() || c.way == Way::None || acted) return;
+                    if (!w.renderRunning() || !(c.stopButton || c.close) || acted) return;
                     // Complete Skin generates the texture on its Texture tab, then runs its passes
                     // on the Output tab. The passes are stopped in their columns, whose progress
                     // starts anew: a pass clears a stop given in the event pass at its start.
@@ -756,43 +764,29 @@ TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOu
                     if (now != c.when) return;
                     acted = true;
                     input.advance(700);
-                    // The designer keeps the keyboard once the menu that started the render has closed.
-                    if (c.way == Way::CtrlF4 || c.way == Way::FileClose) input.activate(&w);
-                    switch (c.way) {
-                    case Way::None: break;
-                    case Way::StopButton: {
+                    if (c.stopButton) {
                         auto* busy = w.findChild<render::ui::frmWait*>();
                         ASSERT_NE(busy, nullptr);
                         input.click(busy->Command1, busy->Command1->rect().center());
-                        break;
+                        return;
                     }
-                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
-                    case Way::CtrlF4:
-                        input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
-                        input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
-                        break;
-                    case Way::FileClose:
-                        input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyPress(Qt::Key_C, QStringLiteral("c"));
-                        input.keyRelease(Qt::Key_C, QStringLiteral("c"));
-                        break;
-                    case Way::DesignerClosed: input.closeRequest(&w); break;
-                    }
+                    // The designer keeps the keyboard once the menu that started the render has closed.
+                    if (c.close == Closing::CtrlF4 || c.close == Closing::FileClose) input.activate(&w);
+                    queueClose(w, *doc, *c.close);
                 },
                 testkit::WatchingPump::When::BeforePass);
             choose(w, "&Render", c.command == Command::CompleteSkin ? "&Complete Skin" : "&Render Edge Map");
         }
-        ASSERT_EQ(acted, c.way != Way::None);
+        ASSERT_EQ(acted, c.stopButton || c.close);
         EXPECT_FALSE(w.renderRunning());
         // The close goes on.
         testkit::DisplayInput::deliver();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(scripted.ui.messages().size(), c.way >= Way::CloseButton ? 1u : 0u);
+        EXPECT_EQ(scripted.ui.messages().size(), c.close ? 1u : 0u);
         EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), c.status);
         EXPECT_NE(mainui::sbStatusBarPanel1(w)->text(), render::kRenderingPleaseWait);
         EXPECT_FALSE(mainui::txtCoord(w)->text().startsWith("Rendering")) << mainui::txtCoord(w)->text().toStdString();
-        if (c.way == Way::DesignerClosed && c.answer == MsgResult::No) {
+        if (c.close == Closing::Designer && c.answer == MsgResult::No) {
             EXPECT_FALSE(w.isVisible());
             break;
         }
