@@ -154,4 +154,12 @@ bool waitingForDeletion(const QObject* object) { return Deletions::instance().wa
 
 EventPump* installEventPump(EventPump* pump) { return slot().install(pump); }
 
+InputHoldingPump::InputHoldingPump() : outer_(installEventPump(this)) {}
+
+InputHoldingPump::~InputHoldingPump() { installEventPump(outer_); }
+
+void InputHoldingPump::pump() { outer_->pumpExceptInput(); }
+
+void InputHoldingPump::pumpExceptInput() { outer_->pumpExceptInput(); }
+
 }  // namespace platform

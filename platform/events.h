@@ -51,4 +51,20 @@ bool waitingForDeletion(const QObject* object);
 // Installs a pump (nullptr restores the application's); returns the one it replaces.
 EventPump* installEventPump(EventPump* pump);
 
+// While it lives, every pass over pending events goes through the pump it replaced but lets none
+// of the user's input through: the input waits for the event being handled, which may not have
+// reached its widget yet.
+class InputHoldingPump final : public EventPump {
+public:
+    InputHoldingPump();
+    ~InputHoldingPump() override;
+    InputHoldingPump(const InputHoldingPump&) = delete;
+    InputHoldingPump& operator=(const InputHoldingPump&) = delete;
+    void pump() override;
+    void pumpExceptInput() override;
+
+private:
+    EventPump* outer_;
+};
+
 }  // namespace platform

@@ -471,7 +471,7 @@ bool frmDocument::closeWindow() {
 }
 
 void frmDocument::closeEvent(QCloseEvent* event) {
-    if (heldOpen_ || host_.closeWaitsForRender(*this) || (!closeConfirmed_ && !Form_QueryUnload())) {
+    if (heldOpen_ || host_.stopRenderBeforeClose(*this) || (!closeConfirmed_ && !Form_QueryUnload())) {
         event->ignore();
         return;
     }

@@ -37,7 +37,7 @@ public:
     virtual void activateDocument(frmDocument* document) = 0;
     // A close asked for while a render works on the document: the render stops, and the close
     // comes again once it has ended. True when the close has to wait.
-    virtual bool closeWaitsForRender(frmDocument&) { return false; }
+    virtual bool stopRenderBeforeClose(frmDocument&) { return false; }
     // Asks the zoom view to take a new source.
     virtual void requestZoomRefresh() = 0;
     // The mouse moved over the active document's canvas, at (x, y) in layer `pane`: the zoom

@@ -17,7 +17,7 @@ QImage clearedPicture(int w, int h) {
 
 void closeFrame(RenderJob& job) {
     RenderView& view = job.view();
-    view.setStatusText(QStringLiteral("Ready"));
+    view.setStatusText(kStatusReady);
     view.showSizeReadout();
     view.pumpEvents();
     view.closeBusyDialog();
@@ -113,7 +113,7 @@ void finishTexture(RenderJob& job, const LayerSet& layers) {
     view.pumpEvents();
     job.buffers().docTemp(2) = layers[2].image;
     textureFromPicture(job.buffers(), layers, 1);
-    view.setStatusText(QStringLiteral("Ready"));
+    view.setStatusText(kStatusReady);
     view.showSizeReadout();
     view.hidePreview();
 }

@@ -84,7 +84,7 @@ bool RenderJob::columnDone(int perCompl, double x) {
 void RenderJob::cancelRender() {
     view_.closeBusyDialog();
     view_.pumpEvents();
-    view_.setStatusText(QStringLiteral("Operation Cancelled."));
+    view_.setStatusText(kStatusCancelled);
     view_.showSizeReadout();
     view_.hidePreview();
 }

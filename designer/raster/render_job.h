@@ -14,6 +14,10 @@ namespace raster {
 class PixelBuffer;
 struct RenderBuffers;
 
+// The status line once a render has ended: run to its end, or stopped.
+inline const QString kStatusReady = QStringLiteral("Ready");
+inline const QString kStatusCancelled = QStringLiteral("Operation Cancelled.");
+
 // "Pre-rendering..." below 0, "n%" from 0 to 100, "Post-rendering..." above 100.
 QString progressText(int perCompl);
 // "Skin: " & w & " x " & h & "  (Width x Height)".

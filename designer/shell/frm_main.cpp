@@ -27,21 +27,6 @@
 namespace tintforge {
 namespace {
 
-// While it lives, the passes over pending events let no input of the user's through: it waits
-// for the event being handled, which may not have reached its widget yet.
-class InputWaits final : public platform::EventPump {
-public:
-    InputWaits() : outer_(platform::installEventPump(this)) {}
-    ~InputWaits() override { platform::installEventPump(outer_); }
-    InputWaits(const InputWaits&) = delete;
-    InputWaits& operator=(const InputWaits&) = delete;
-    void pump() override { outer_->pumpExceptInput(); }
-    void pumpExceptInput() override { outer_->pumpExceptInput(); }
-
-private:
-    platform::EventPump* outer_;
-};
-
 // A press in a child window that is not current makes it current, and sets the tools for it,
 // before the press acts. The toolkit does so through the focus the press moves, but only in an
 // active window: without a window manager the designer is made active again only after the press
@@ -83,7 +68,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(mdi);
     connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         // A press that made the window current acts once the window is current, before its release.
-        const InputWaits waits;
+        const platform::InputHoldingPump waits;
         if (auto* doc = sub ? qobject_cast<frmDocument*>(sub->widget()) : nullptr)
             doc->Form_Activate();
         else if (sub)
@@ -102,6 +87,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
+    // Hidden first, while the window is whole: the focus leaves its documents, whose canvases end
+    // an open press through this window's routines.
+    hide();
     // The focus leaves the window's controls while the toolkit takes them down: the handler that
     // follows the focus is for the whole window.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);

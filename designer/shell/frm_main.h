@@ -125,7 +125,7 @@ public:
     // The active child window, document or browser; null when there is none.
     QWidget* activeChild() const;
     void activateDocument(frmDocument* document) override;
-    bool closeWaitsForRender(frmDocument& document) override;
+    bool stopRenderBeforeClose(frmDocument& document) override;
     void requestZoomRefresh() override;
     std::array<uint32_t, 24> swatches() const override;
     QStringList fontNames() const override;
@@ -398,7 +398,7 @@ private:
     class MainRenderHost;
     // Marks a render command running for its whole length, and the document it works on; a
     // close of the designer or of that document asked for meanwhile stops the render and goes on
-    // once the last command running has ended.
+    // once the last command running has ended, which the status line and read-out then show.
     class RenderRunning;
     int rendersRunning_ = 0;
     bool closeAfterRender_ = false;

@@ -197,7 +197,7 @@ void frmMain::focusDocument(frmDocument& doc) {
     doc.setFocus();
 }
 
-bool frmMain::closeWaitsForRender(frmDocument& document) {
+bool frmMain::stopRenderBeforeClose(frmDocument& document) {
     if (rendersRunning_ == 0 || renderDocument_ != &document) return false;
     closeAfterRenderDocument_ = &document;
     job().holdStop(true);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <array>
 #include <initializer_list>
@@ -24,6 +25,9 @@
 #include "platform/random_source.h"
 
 namespace tintforge {
+
+// The read-out while a render command loads its layers and runs.
+inline const QString kRenderingReadout = QStringLiteral("Rendering... ");
 
 // The colours the passes read: the key and skin colours of the fields, the shine and gel colours
 // of swatches 19 to 23.
@@ -57,6 +61,7 @@ public:
         ++w_.rendersRunning_;
     }
     ~RenderRunning() {
+        if (w_.rendersRunning_ == 1) sayRenderEnded();
         w_.renderDocument_ = previous_;
         if (--w_.rendersRunning_ > 0) return;
         const QPointer<frmDocument> doc = std::exchange(w_.closeAfterRenderDocument_, nullptr);
@@ -73,6 +78,15 @@ public:
     RenderRunning& operator=(const RenderRunning&) = delete;
 
 private:
+    // However the last command running ended (a finished edge map, a stop before the frame's end),
+    // the status line and the read-out no longer say that it renders: they say what the frame's
+    // end says, the read-out the size of the document rendered.
+    void sayRenderEnded() {
+        if (w_.sbStatusBarPanel1->text() == render::kRenderingPleaseWait)
+            w_.setStatusText(w_.job().killIt() ? raster::kStatusCancelled : raster::kStatusReady);
+        if (w_.txtCoord->text() == kRenderingReadout) w_.renderView().showSizeReadout();
+    }
+
     frmMain& w_;
     QPointer<frmDocument> previous_;
 };
@@ -86,7 +100,7 @@ inline bool loadForRender(frmMain& w, DocumentLayers& layers, bool buttonCaption
         layers.reload();
     }
     platform::pumpEvents();
-    w.setCoordText(QStringLiteral("Rendering... "));
+    w.setCoordText(kRenderingReadout);
     w.job().setOldStat(0);
     if (!raster::loadPixelArrays(w.job(), layers.set())) return false;
     w.setStatusText(render::kRenderingPleaseWait);

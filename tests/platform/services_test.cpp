@@ -243,6 +243,25 @@ TEST(EventPump, InputTheFirstSoundKeptWaitingIsHandledOnceTheHandlerHasReturned)
     EXPECT_FALSE(click.wokenByBound) << "the click waited for another event to wake the loop";
 }
 
+// While an input hold lives, every pass a handler opens keeps the user's input waiting, also one
+// that lets every event through: a click that came is handled once the handler has returned.
+TEST(EventPump, InputAHoldKeptWaitingIsHandledOnceTheHandlerHasReturned) {
+    const struct {
+        const char* name;
+        void (*pass)();
+    } passes[] = {{"a pass", pumpEvents}, {"a pass until none is left", pumpAllEvents}};
+    for (const auto& p : passes) {
+        SCOPED_TRACE(p.name);
+        const QueuedClick click = clickQueuedBefore([&] {
+            const InputHoldingPump hold;
+            p.pass();
+        });
+        EXPECT_EQ(click.pressesInHandler, 0);
+        EXPECT_EQ(click.presses, 1);
+        EXPECT_FALSE(click.wokenByBound) << "the click waited for another event to wake the loop";
+    }
+}
+
 TEST(DeleteWhenIdle, WaitsForTheEventLoopAndForEveryPassToClose) {
     QPointer<QObject> doomed = new QObject;
     deleteWhenIdle(doomed);

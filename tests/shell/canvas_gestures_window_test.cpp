@@ -344,3 +344,31 @@ TEST_F(CanvasGestures, AMoveWithoutTheButtonEndsAGestureWhoseReleaseWasLost) {
     EXPECT_EQ(left(1), 40);
     EXPECT_EQ(left(2), 100);
 }
+
+// The designer taken down, shown, while a button is still held on a canvas, as a program that
+// ends at that moment takes it down: the press ends while the designer is whole, whatever gesture
+// it had begun.
+TEST_F(CanvasGestures, TheDesignerTakenDownDuringAPressEndsThePressWhileItIsWhole) {
+    const struct {
+        const char* what;
+        const char* tool;
+        QPoint from, to;
+    } presses[] = {
+        {"band", "Pointer", {150, 120}, {170, 140}},
+        {"object drag", "Pointer", {45, 15}, {65, 35}},
+        {"new box", "DrawBox", {150, 100}, {180, 130}},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        frmMain& w = startShownWithObjects();
+        w.tbDrawing_ButtonClick(QString::fromLatin1(p.tool));
+        testkit::DisplayInput input;
+        input.press(canvas, p.from);
+        input.advance(50);
+        input.move(canvas, p.to);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(doc->canvas.gestureRunning());
+        ASSERT_EQ(QApplication::focusWidget(), canvas);
+        designer.main.reset();
+    }
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +25,9 @@
 #include "designer/export/frm_brisvan.h"
 #include "designer/export/menu_export.h"
 #include "designer/raster/render_job.h"
+#include "designer/render/edge_map.h"
+#include "designer/render/render_pipeline.h"
+#include "designer/render/ui/frm_wait.h"
 #include "designer/textures/tex_styles.h"
 #include "platform/random_source.h"
 #include "platform/testing/launch_recorder.h"
@@ -240,6 +244,26 @@ protected:
     void keyboardTo(QWidget* window) {
         input.activate(window);
         testkit::DisplayInput::deliver();
+    }
+    // How the user closes a skin, or the designer, while it renders.
+    enum class Closing { CloseButton, CtrlF4, FileClose, Designer };
+    // Queues the input of that close: the skin's close button, Ctrl+F4, File > Close from the
+    // keyboard, or the window manager's request to close the designer.
+    void queueClose(frmMain& w, frmDocument& doc, Closing way) {
+        switch (way) {
+        case Closing::CloseButton: input.click(doc.parentWidget(), closeButtonOf(doc)); break;
+        case Closing::CtrlF4:
+            input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
+            input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
+            break;
+        case Closing::FileClose:
+            input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+            input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+            input.keyPress(Qt::Key_C, QStringLiteral("c"));
+            input.keyRelease(Qt::Key_C, QStringLiteral("c"));
+            break;
+        case Closing::Designer: input.closeRequest(&w); break;
+        }
     }
     static QStringList pressedTools(frmMain& w) {
         QStringList down;
@@ -520,10 +544,10 @@ protected:
 }  // namespace
 
 // Skin 2 rendered as the reference. Then the title selected on Skin 1 and Complete Skin on it, and a
-// click on Web Site of Skin 3 in the first pass that lets input through. The render works on
-// Skin 1 from first pass to last: the preview follows Skin 1's layer tab, Skin 1 gets the
-// reference's texture and skin, the size read-out is Skin 1's, and the render leaves Skin 1
-// current with the Output tab's tools.
+// click on Web Site of Skin 3 in the first pass that lets input through, while another program has
+// the keyboard. The render works on Skin 1 from first pass to last: the preview follows Skin 1's
+// layer tab, Skin 1 gets the reference's texture and skin, the size read-out is Skin 1's, and the
+// render leaves Skin 1 current with the Output tab's tools and its time in the read-out.
 TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsFirstPass) {
     frmMain& w = startWithUnlikeSkins();
     choose(w, "&Window", "&2 Skin 2");
@@ -537,6 +561,9 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
         first->selectTab(1);
         clickOn(canvasOf(first), centreOf(first, "Welcome"));
         ASSERT_EQ(w.activeDocument(), first);
+        // Another program has the keyboard until the render gives it back to the designer.
+        keyboardTo(nullptr);
+        ASSERT_FALSE(w.isActiveWindow());
         const QImage skinBefore = first->Picture1(3);
         bool clicked = false, textured = false;
         int previewsOfAnotherTab = 0;
@@ -592,15 +619,14 @@ TEST_F(RenderOfOneDocument, ARenderWorksOnItsDocumentWhateverIsClickedDuringItsF
 // about, and goes with No or stays with Cancel, after which a render runs to its end.
 TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst) {
     frmMain& w = startWithThreeSkins();
-    enum class Way { CloseButton, CtrlF4, FileClose, DesignerClosed };
     const struct {
-        Way way;
+        Closing way;
         bool changed;
         platform::MsgResult answer;
     } cases[] = {
-        {Way::CloseButton, true, platform::MsgResult::No}, {Way::CtrlF4, true, platform::MsgResult::Cancel},
-        {Way::FileClose, false, platform::MsgResult::Ok},  {Way::CtrlF4, false, platform::MsgResult::Ok},
-        {Way::CloseButton, true, platform::MsgResult::Cancel}, {Way::DesignerClosed, true, platform::MsgResult::No},
+        {Closing::CloseButton, true, platform::MsgResult::No}, {Closing::CtrlF4, true, platform::MsgResult::Cancel},
+        {Closing::FileClose, false, platform::MsgResult::Ok},  {Closing::CtrlF4, false, platform::MsgResult::Ok},
+        {Closing::CloseButton, true, platform::MsgResult::Cancel}, {Closing::Designer, true, platform::MsgResult::No},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "way " << int(c.way) << (c.changed ? ", changed" : "") << ", answer "
@@ -624,20 +650,7 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
                     askedDuringTheRender = std::max(askedDuringTheRender, scripted.ui.messages().size());
                     if (!w.isEnabled() || std::exchange(closing, true)) return;
                     input.advance(700);
-                    switch (c.way) {
-                    case Way::CloseButton: input.click(doc->parentWidget(), closeButtonOf(*doc)); break;
-                    case Way::CtrlF4:
-                        input.keyPress(Qt::Key_F4, {}, Qt::ControlModifier);
-                        input.keyRelease(Qt::Key_F4, {}, Qt::ControlModifier);
-                        break;
-                    case Way::FileClose:
-                        input.keyPress(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyRelease(Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
-                        input.keyPress(Qt::Key_C, QStringLiteral("c"));
-                        input.keyRelease(Qt::Key_C, QStringLiteral("c"));
-                        break;
-                    case Way::DesignerClosed: input.closeRequest(&w); break;
-                    }
+                    queueClose(w, *doc, c.way);
                 },
                 testkit::WatchingPump::When::BeforePass);
             w.mnuRender_Click(0);
@@ -657,7 +670,7 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
         if (c.changed) {
             EXPECT_TRUE(questions[0].text.startsWith("Do you want to save the changes you made to Skin"));
         }
-        if (c.way == Way::DesignerClosed) {
+        if (c.way == Closing::Designer) {
             EXPECT_FALSE(w.isVisible());
             EXPECT_TRUE(w.documents().isEmpty());
             break;
@@ -675,5 +688,113 @@ TEST_F(ToolOfAnotherDocument, ADocumentClosedDuringItsRenderStopsTheRenderFirst)
         }
         EXPECT_FALSE(doc);
         EXPECT_EQ(int(w.documents().size()), documentsBefore - 1);
+    }
+}
+
+// A new skin, changed, rendered with Complete Skin (Auto Texture on) or Render Edge Map, and the
+// render ended every way a render ends: run to its end; stopped with the busy dialog's button in
+// the edge map, the texture or the passes; stopped by closing the skin in the first pass that
+// lets input through (its close button, Ctrl+F4, File > Close) with Yes, No or Cancel to the
+// question; stopped by closing the designer, Cancel keeping it or No ending it. However the render
+// ended, neither the status line nor the read-out says that it is rendering.
+TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOutSaysItRenders) {
+    frmMain& w = startWithThreeSkins();
+    mainui::mnuAutoTex(w)->setChecked(true);
+    enum class Command { CompleteSkin, EdgeMap };
+    // Where the render is when the user acts: the first pass that lets input through, or behind
+    // the busy dialog in the edge map, the texture or the passes after it.
+    enum class When { AtOnce, EdgeMap, Texture, Passes };
+    using platform::MsgResult;
+    const QString ready = QStringLiteral("Ready"), cancelled = QStringLiteral("Operation Cancelled.");
+    const struct {
+        Command command;
+        bool stopButton;
+        std::optional<Closing> close;
+        When when;
+        MsgResult answer;
+        const QString& status;
+    } cases[] = {
+        {Command::CompleteSkin, false, {}, When::AtOnce, MsgResult::Ok, ready},
+        {Command::EdgeMap, false, {}, When::AtOnce, MsgResult::Ok, ready},
+        {Command::CompleteSkin, true, {}, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, true, {}, When::Texture, MsgResult::Ok, ready},
+        {Command::CompleteSkin, true, {}, When::Passes, MsgResult::Ok, cancelled},
+        {Command::EdgeMap, true, {}, When::EdgeMap, MsgResult::Ok, cancelled},
+        {Command::CompleteSkin, false, Closing::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::CtrlF4, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::FileClose, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::EdgeMap, false, Closing::CloseButton, When::AtOnce, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::CloseButton, When::AtOnce, MsgResult::Yes, cancelled},
+        {Command::CompleteSkin, false, Closing::CtrlF4, When::AtOnce, MsgResult::No, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::Texture, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::Passes, MsgResult::Cancel, cancelled},
+        {Command::CompleteSkin, false, Closing::Designer, When::AtOnce, MsgResult::No, cancelled},  // the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << int(c.command) << (c.stopButton ? ", stop button" : "")
+                                        << ", close " << (c.close ? int(*c.close) : -1) << ", when " << int(c.when)
+                                        << ", answer " << int(c.answer));
+        choose(w, "&File", "&New Skin");
+        const QPointer<frmDocument> doc = w.activeDocument();
+        ASSERT_TRUE(doc && doc != first && doc != second && doc != third);
+        doc->parentWidget()->move(0, 0);
+        clickOn(canvasOf(doc), centreOf(doc, "Welcome"));
+        doc->Dirty = -1;
+        scripted.ui.calls.clear();
+        scripted.ui.messageAnswers = {c.answer};
+        scripted.ui.fileAnswers = {folder.file("saved.tpl")};
+        // The stage the render before this one left.
+        w.job().setStage(QString());
+        bool acted = false, textured = false;
+        {
+            testkit::WatchingPump during(
+                [&] {
+                    if (!w.renderRunning() || !(c.stopButton || c.close) || acted) return;
+                    // Complete Skin generates the texture on its Texture tab, then runs its passes
+                    // on the Output tab. The passes are stopped in their columns, whose progress
+                    // starts anew: a pass clears a stop given in the event pass at its start.
+                    textured = textured || doc->selectedTab() == 2;
+                    When now;
+                    if (w.isEnabled()) now = When::AtOnce;
+                    else if (doc->selectedTab() == 2) now = When::Texture;
+                    else if (textured && w.job().perCompl() < 100) now = When::Passes;
+                    else if (textured) return;
+                    else if (w.job().stage() == render::kCalculatingEdgeMap) now = When::EdgeMap;
+                    else return;
+                    if (now != c.when) return;
+                    acted = true;
+                    input.advance(700);
+                    if (c.stopButton) {
+                        auto* busy = w.findChild<render::ui::frmWait*>();
+                        ASSERT_NE(busy, nullptr);
+                        input.click(busy->Command1, busy->Command1->rect().center());
+                        return;
+                    }
+                    // The designer keeps the keyboard once the menu that started the render has closed.
+                    if (c.close == Closing::CtrlF4 || c.close == Closing::FileClose) input.activate(&w);
+                    queueClose(w, *doc, *c.close);
+                },
+                testkit::WatchingPump::When::BeforePass);
+            choose(w, "&Render", c.command == Command::CompleteSkin ? "&Complete Skin" : "&Render Edge Map");
+        }
+        ASSERT_EQ(acted, c.stopButton || c.close);
+        EXPECT_FALSE(w.renderRunning());
+        // The close goes on.
+        testkit::DisplayInput::deliver();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(scripted.ui.messages().size(), c.close ? 1u : 0u);
+        EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), c.status);
+        EXPECT_NE(mainui::sbStatusBarPanel1(w)->text(), render::kRenderingPleaseWait);
+        EXPECT_FALSE(mainui::txtCoord(w)->text().startsWith("Rendering")) << mainui::txtCoord(w)->text().toStdString();
+        if (c.close == Closing::Designer && c.answer == MsgResult::No) {
+            EXPECT_FALSE(w.isVisible());
+            break;
+        }
+        EXPECT_TRUE(w.isVisible());
+        if (doc) {
+            doc->Dirty = 0;
+            doc->closeWindow();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
