@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTextItem>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "designer/shell/palettes/effect_panel.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "platform/events.h"
 #include "platform/random_source.h"
 #include "support/qt_printers.h"
 #include "support/waiting.h"
@@ -386,13 +388,15 @@ TEST_F(BrowserCommands, ABrowserClosedDuringItsBatchGoesOnceTheBatchHasEnded) {
     QApplication::processEvents();
     QPointer<tintforge::ThumbnailBrowser> browser;
     QPointer<QWidget> frame;
-    bool closing = false, keptWhileRunning = true, shownAfterClose = false;
+    bool closing = false, handedOver = false, keptWhileRunning = true, shownAfterClose = false;
     int loadedAtClose = 0;
     {
         const testkit::WatchingPump during([&] {
             if (closing) {
-                keptWhileRunning = keptWhileRunning && frame;
-                shownAfterClose = shownAfterClose || (frame && frame->isVisible());
+                if (browser && browser->isClosed()) {
+                    keptWhileRunning = keptWhileRunning && frame;
+                    shownAfterClose = shownAfterClose || (frame && frame->isVisible());
+                }
                 return;
             }
             browser = w.browser(QStringLiteral("frmTexBrowse"));
@@ -402,13 +406,19 @@ TEST_F(BrowserCommands, ABrowserClosedDuringItsBatchGoesOnceTheBatchHasEnded) {
             if (loadedAtClose < 2) return;
             frame = browser->parentWidget();
             closing = true;
-            // What its close button and Ctrl+F4 run.
-            frame->close();
-        });
+            // What its close button and Ctrl+F4 run, from an event this pass delivers. The window
+            // is handed to the platform's deletion at once, which holds it while any handler lets
+            // events through; the toolkit's own would be asked for only when its event came.
+            QTimer::singleShot(0, frame, [&, f = frame] {
+                f->close();
+                handedOver = platform::waitingForDeletion(f);
+            });
+        }, testkit::WatchingPump::When::BeforePass);
         scripted.ui.messageAnswers = {platform::MsgResult::Yes};  // the batch
         item(w, "mnuTexBrowse")->trigger();
     }
     ASSERT_TRUE(closing);
+    EXPECT_TRUE(handedOver);
     EXPECT_TRUE(keptWhileRunning);
     EXPECT_FALSE(shownAfterClose);
     ASSERT_TRUE(frame) << "not deleted inside the handler";
