@@ -348,8 +348,8 @@ private:
 bool runLengthHoldsPicture(QIODevice& in, qint64 from, qint64 width, qint64 rows, bool fourBits) {
     ByteWalk data(in, from);
     WriteCount counted;
-    const RunLengthEnd end = walkRunLength(data, width, rows, fourBits,
-                                           [&](qint64 row, qint64 column, qint64 count) { counted.add(row, column, count); });
+    const RunLengthEnd end = walkRunLength(
+        data, width, rows, fourBits, [&](qint64 row, qint64 column, qint64 count) { counted.add(row, column, count); });
     const bool reached = end.y >= rows || (end.y == rows - 1 && (end.ended || end.x >= width));
     if (end.cut || !reached) return false;
     const qint64 pixels = product({width, rows});

@@ -400,7 +400,8 @@ void MenuCanvas::finishTextEditing() {
 // The editing ends when the keyboard leaves the editor, but not for the editor's own context
 // menu: what its commands do goes into the text, and the keyboard comes back when it closes.
 bool MenuCanvas::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::FocusOut && !toEditorsOwnPopup(*static_cast<QFocusEvent*>(event)))
+    if (watched == editor_ && event->type() == QEvent::FocusOut &&
+        !toEditorsOwnPopup(*static_cast<QFocusEvent*>(event)))
         finishTextEditing();
     return QWidget::eventFilter(watched, event);
 }

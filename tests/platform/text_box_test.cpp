@@ -205,7 +205,8 @@ TEST(TextBox, EachPasteOrDropIsAnUndoStepOfItsOwn) {
         QWidget window;
         TextBox* box = shownBox(window, QStringLiteral("default text"));
         ASSERT_NE(box, nullptr);
-        const QStringList ours = textsAsUndone(input, *box, window, [&](DisplayInput& input) { way.paste(input, *box); });
+        const QStringList ours =
+            textsAsUndone(input, *box, window, [&](DisplayInput& keys) { way.paste(keys, *box); });
         // The toolkit's own box, where a clipboard that holds text is safe to paste.
         QWidget qtWindow;
         auto* qtBox = new QPlainTextEdit(QStringLiteral("default text"));
@@ -213,7 +214,8 @@ TEST(TextBox, EachPasteOrDropIsAnUndoStepOfItsOwn) {
         qtWindow.resize(300, 120);
         qtWindow.show();
         ASSERT_TRUE(testkit::waitUntil([&] { return qtWindow.windowHandle()->isExposed(); }));
-        const QStringList qt = textsAsUndone(input, *qtBox, qtWindow, [&](DisplayInput& input) { way.paste(input, *qtBox); });
+        const QStringList qt =
+            textsAsUndone(input, *qtBox, qtWindow, [&](DisplayInput& keys) { way.paste(keys, *qtBox); });
         EXPECT_EQ(ours, qt);
         // Typing, a paste, a paste and typing: the last undo takes the typing before the pastes.
         EXPECT_EQ(ours.mid(ours.size() - 2), (QStringList{"default texttyp", "default text"}));
