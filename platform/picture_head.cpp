@@ -1,5 +1,6 @@
 #include "picture_head.h"
 
+#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
@@ -91,6 +92,13 @@ qint64 product(std::initializer_list<qint64> factors) {
 constexpr qint64 kSmallPicture = 1024 * 1024;
 // Larger pictures are read when their data covers a sixteenth of them at least.
 constexpr int kCoverageShare = 16;
+
+// Whether the toolkit's memory bound lets a decoder make a picture of `width` by `height`: it
+// counts four bytes a pixel, and a bound of 0 takes any picture.
+bool memoryBoundAllows(qint64 width, qint64 height) {
+    const qint64 bound = qint64(QImageReader::allocationLimit()) << 20;
+    return bound == 0 || product({width, height, 4}) <= bound;
+}
 
 QSize sizeOf(qint64 width, qint64 height) {
     constexpr qint64 kMost = std::numeric_limits<int>::max();
@@ -344,7 +352,9 @@ private:
 // the decoder passes by is left blank, so a large picture needs runs that write a share of it,
 // each pixel counted once: a run that carries on over rows already written, or starts again at
 // the last column after a delta, adds none it wrote before. Where the rows' own counts leave it
-// open, the data is walked again with every pixel marked.
+// open, the data is walked again with every pixel marked, a bit each: only for a picture the
+// toolkit's memory bound lets the decoder make, so that the bits take a thirty-second of the
+// bound at most. A larger one is refused at once, as its decoder would refuse it.
 bool runLengthHoldsPicture(QIODevice& in, qint64 from, qint64 width, qint64 rows, bool fourBits) {
     ByteWalk data(in, from);
     WriteCount counted;
@@ -355,7 +365,7 @@ bool runLengthHoldsPicture(QIODevice& in, qint64 from, qint64 width, qint64 rows
     const qint64 pixels = product({width, rows});
     const qint64 share = (pixels + kCoverageShare - 1) / kCoverageShare;
     if (pixels <= kSmallPicture || counted.least() >= share) return true;
-    if (counted.most() < share) return false;
+    if (counted.most() < share || !memoryBoundAllows(width, rows)) return false;
     WrittenPixels written(pixels);
     if (!written.allocated()) return false;
     ByteWalk again(in, from);

@@ -25,8 +25,9 @@ struct PictureHead {
 // A bitmap holds its file header, the whole info header it declares (of a size the decoder
 // reads as declared, pixels of a kind it reads), its palette, every row of plain pixels after
 // it, and run-length data that reaches its last row, ends inside no run and, for a picture of
-// over a million pixels, has the decoder write a sixteenth of it at least (a pixel written again
-// counts once). A PNG file's chunks fit the file, with compressed data enough for its rows. A GIF
+// over 1,048,576 pixels, has the decoder write a sixteenth of it at least (a pixel written again
+// counts once; where only a count of every pixel tells, the picture is one the toolkit's memory
+// bound lets the decoder make). A PNG file's chunks fit the file, with compressed data enough for its rows. A GIF
 // holds its screen and colour table, and its frames cover the screen, each with data enough to
 // fill it held in blocks that end inside the file. A JPEG's scan data runs to its end marker,
 // long enough for the blocks it declares. Portable bitmaps, X bitmaps and X pixmaps have heads

@@ -797,6 +797,41 @@ TEST(PictureRead, RunLengthPicturesKeepTheToolkitsMemoryBound) {
     for (const auto& c : cases) expectDecoded(c);
 }
 
+// Where only a count of every pixel tells whether run-length data writes its share, it is made
+// for a picture the toolkit's memory bound lets the decoder make: a larger one is refused before
+// any memory is taken for its pixels. Data whose rows tell the count is whole whatever the bound.
+TEST(PictureRead, OnlyAPictureTheMemoryBoundAllowsHasEveryPixelCounted) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    // 2000 by 1000, 8,000,000 bytes at four a pixel. From the top row a run writes a sixteenth on
+    // into the rows below, then the top row's last column and the pixels after it again.
+    const QByteArray carried = indexedBitmap(
+        2000, 1000, 8, 1, 3, rleUp(1020) + rleRun(255 * 491, 1) + (rleDelta(0, 0) + rleRun(255, 1)).repeated(100) + eob);
+    // A sixteenth in rows ended one by one.
+    const QByteArray rows =
+        indexedBitmap(2000, 1000, 8, 1, 3, (rleRun(2000, 1) + eol).repeated(63) + rleUp(999 - 63) + eob);
+    struct Case {
+        const char* name;
+        const QByteArray& bytes;
+        int megabytes;
+        bool whole, reads;
+    };
+    const Case cases[] = {
+        {"carried on, at 8 MB", carried, 8, true, true},
+        {"carried on, at 7 MB", carried, 7, false, false},
+        {"in rows, at 8 MB", rows, 8, true, true},
+        {"in rows, at 7 MB", rows, 7, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AllocationLimit limit(c.megabytes);
+        const QString path = dir.write(QStringLiteral("rle.bmp"), c.bytes);
+        EXPECT_EQ(pictureFileIsWhole(path), c.whole);
+        EXPECT_EQ(checkPicture(path), c.whole ? PictureCheck::Readable : PictureCheck::Unreadable);
+        EXPECT_EQ(!readPicture(path).isNull(), c.reads);
+    }
+}
+
 // A GIF is the size of its screen, whatever its frames: frames that cover almost nothing of a
 // large screen, or whose data cannot fill them, make a picture out of proportion to the file.
 // Several frames, small frames that cover the screen together, and small screens are read.
