@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +249,13 @@ void frmBrisvan::highlightStep(int k, bool on) {
 }
 
 bool frmBrisvan::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    // The keyboard coming back, from the box's own context menu or with the window made active
+    // again, finds the text as it left it.
+    const auto comesBack = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+    };
+    if (event->type() == QEvent::FocusIn && !comesBack()) {
         // After the click that gave the focus has placed its cursor.
         if (watched == Text4) QTimer::singleShot(0, Text4, [this] { Text4->selectAll(); });
         if (watched == Text3) QTimer::singleShot(0, Text3, [this] { Text3->selectAll(); });

@@ -1,6 +1,7 @@
 // The menu export dialog: its step box rules, defaults and kit check.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -249,6 +251,67 @@ TEST_F(ExportDialog, FocusSelectsTheWholeCaptionAndText) {
     dialog.Text3->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(dialog.Text3->textCursor().selectedText(), "Welcome to my menu!");
+}
+
+// The caption and the default text keep their cursor when the keyboard comes back to them from
+// their own context menu, or with their window made active again: the next key types on.
+TEST_F(ExportDialog, TheKeyboardComingBackKeepsTheCaptionsAndTextsCursor) {
+    testkit::DisplayInput input;
+    for (const bool caption : {true, false}) {
+        for (const bool fromMenu : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (caption ? "caption" : "default text") << ", "
+                                            << (fromMenu ? "context menu" : "window active again"));
+            frmBrisvan dialog(nullptr, 0, kit.path(), {});
+            dialog.show();
+            ASSERT_TRUE(testkit::waitUntil([&] { return dialog.windowHandle()->isExposed(); }));
+            QWidget* box = caption ? static_cast<QWidget*>(dialog.Text4) : dialog.Text3;
+            QWidget* area = caption ? box : dialog.Text3->viewport();
+            const auto text = [&] { return caption ? dialog.Text4->text() : dialog.Text3->toPlainText(); };
+            const QString before = text();
+            input.advance(1000);
+            input.keysTo(&dialog);
+            input.click(area, {10, 5});
+            testkit::DisplayInput::deliver();
+            input.keyPress(Qt::Key_End);
+            input.keyRelease(Qt::Key_End);
+            for (const char c : {'T', 'Y', 'P'}) {
+                input.keyPress(c, QString(QChar::fromLatin1(c)));
+                input.keyRelease(c, QString(QChar::fromLatin1(c)));
+            }
+            testkit::DisplayInput::deliver();
+            ASSERT_TRUE(box->hasFocus());
+            ASSERT_EQ(text(), before + "TYP");
+            QString expected = before + "TYP";
+            const testkit::ScopedClipboard clipboard(QStringLiteral(" and more"));
+            if (fromMenu) {
+                input.advance(1000);
+                input.press(area, {10, 5}, Qt::RightButton);
+                input.advance(20);
+                input.release(area, {10, 5}, Qt::RightButton);
+                testkit::DisplayInput::deliver();
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr) << "no context menu";
+                QAction* paste = nullptr;
+                for (QAction* a : menu->actions())
+                    if (a->text().startsWith(QStringLiteral("&Paste"))) paste = a;
+                ASSERT_NE(paste, nullptr);
+                input.advance(500);
+                input.click(menu, menu->actionGeometry(paste).center());
+                expected += " and more";
+            } else {
+                input.activate(nullptr);
+                testkit::DisplayInput::deliver();
+                ASSERT_FALSE(box->hasFocus());
+                input.activate(&dialog);
+            }
+            testkit::DisplayInput::deliver();
+            ASSERT_TRUE(box->hasFocus()) << "the keyboard back in the box";
+            input.keyPress(Qt::Key_X, QStringLiteral("x"));
+            input.keyRelease(Qt::Key_X, QStringLiteral("x"));
+            testkit::DisplayInput::deliver();
+            EXPECT_EQ(text(), expected + "x");
+        }
+    }
 }
 
 TEST_F(ExportDialog, ShowsTheNamesAndHighlightsTheRunningStep) {
