@@ -68,6 +68,7 @@ bool frmDocument::LoadMenu(const QString& thisMenu) {
 }
 
 bool frmDocument::SaveMenu(const QString& saveName) {
+    canvas_->finishTextEditing();
     const bool ok = doc_.saveMenu(saveName);
     refresh();
     return ok;

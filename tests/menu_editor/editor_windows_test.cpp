@@ -474,6 +474,47 @@ TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
     }
 }
 
+// A save while the default text is edited in place saves the text the editor shows, whether by
+// Ctrl+S, the File menu's Save or Save As; the window is then saved, nothing left to ask.
+TEST_F(EditorWindowsTest, ASaveWhileTheDefaultTextIsEditedSavesTheTextShown) {
+    enum class Save { CtrlS, Menu, SaveAs };
+    testkit::DisplayInput input;
+    const QByteArray original = TempFolder::read(dir.file("main.mnu"));
+    for (const Save save : {Save::CtrlS, Save::Menu, Save::SaveAs}) {
+        SCOPED_TRACE(static_cast<int>(save));
+        ui.ui.calls.clear();
+        dir.write("main.mnu", original);
+        frmDocument* doc = open("main.mnu");
+        MenuCanvas* canvas = menuCanvas(doc);
+        QPlainTextEdit* editor = editDefaultText(input, canvas);
+        ASSERT_NE(editor, nullptr);
+        for (const char c : {'T', 'Y', 'P'}) {
+            input.keyPress(c, QString(QChar::fromLatin1(c)));
+            input.keyRelease(c, QString(QChar::fromLatin1(c)));
+        }
+        QString saved = QStringLiteral("main.mnu");
+        if (save == Save::CtrlS) {
+            input.keyPress(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+            input.keyRelease(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+            testkit::DisplayInput::deliver();
+        } else {
+            testkit::DisplayInput::deliver();
+            ASSERT_EQ(editor->toPlainText(), "WelcomeTYP");
+            if (save == Save::SaveAs) {
+                saved = QStringLiteral("other.mnu");
+                names.nameAnswers = {"other"};
+            }
+            menuItem(form, save == Save::Menu ? "mnuSave" : "mnuSaveAs")->trigger();
+        }
+        EXPECT_EQ(menufile::LoadMenu(dir.path(), saved).menu.DefText, "WelcomeTYP");
+        EXPECT_FALSE(canvas->isEditingText());
+        EXPECT_EQ(doc->document().menu.DefText, "WelcomeTYP");
+        EXPECT_FALSE(doc->document().Dirty);
+        ASSERT_TRUE(closeWindow(doc));
+        EXPECT_TRUE(messageTexts().isEmpty()) << "nothing left to save";
+    }
+}
+
 // The editor of the default text stays open while its own context menu is up, and what the
 // menu's command does lands in the text the editing keeps.
 TEST_F(EditorWindowsTest, TheDefaultTextsEditorStaysOpenBehindItsContextMenu) {
