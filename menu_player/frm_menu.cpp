@@ -301,6 +301,7 @@ void frmMenu::applyLayout() {
 void frmMenu::retireButtons() {
     ++loads_;
     pressedBox_.clear();
+    shortcutsPressed_.clear();
     QList<QWidget*> leaving(picButton.begin(), picButton.end());
     for (QPushButton* key : std::as_const(btnArray)) {
         key->disconnect(this);
@@ -370,6 +371,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     // A fixed box: measuring the caption would look up fonts before the menu first shows.
     key->setGeometry(QRect(QPoint(-kShortcutButtonSize.width() - 10, 0), kShortcutButtonSize));
     key->show();
+    connect(key, &QPushButton::pressed, this, [this, n] { shortcutsPressed_.insert(n); });
     connect(key, &QPushButton::clicked, this, [this, n] { shortcutClicked(n); });
     btnArray.append(key);
 }
@@ -498,10 +500,12 @@ void frmMenu::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
         // Enabled again after a sub-menu: the keyboard goes back to the button that had it.
-        if (isEnabled())
+        if (isEnabled()) {
             focusMenuButton();
-        else
+        } else {
             pressedBox_.clear();
+            shortcutsPressed_.clear();
+        }
     }
     // Given the keyboard while a sub-menu window has it disabled (a click on it, or the watcher
     // bringing it back): the sub-menu window keeps the keyboard.

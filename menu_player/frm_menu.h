@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -200,6 +201,9 @@ private:
     bool hoverBusy_ = false;
     // The button a mouse button went down on; only its own release clicks it.
     QPointer<QLabel> pressedBox_;
+    // The shortcut buttons a key has pressed, whose click is to come; none once the window is
+    // disabled.
+    QSet<int> shortcutsPressed_;
 };
 
 }  // namespace brisvan

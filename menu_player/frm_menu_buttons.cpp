@@ -163,6 +163,10 @@ void frmMenu::animationTick() {
 }
 
 void frmMenu::shortcutClicked(int index) {
+    // The click comes a tenth of a second after its key: once a sub-menu window has disabled the
+    // window meanwhile, it runs nothing, there or later. (A menu loaded meanwhile took the shortcut
+    // buttons with it.)
+    if (!shortcutsPressed_.remove(index) || !isEnabled()) return;
     const MenuWatch watch(this);
     // Taking the focus hovers the button, which lets events through.
     giveKeyboardTo(index);

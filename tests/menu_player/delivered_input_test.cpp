@@ -1272,3 +1272,99 @@ TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
     }
     EXPECT_EQ(qt.warnings, QStringList{});
 }
+
+// Two shortcuts pressed within a tenth of a second: the first opens a sub-menu in a window of its
+// own, and the second's click comes once that window has disabled the menu. It runs nothing
+// there, with a window manager (the toolkit takes the menu for the active one) or without one
+// (the keys reach the menu under the pointer), nor once the sub-menu has gone; the sub-menu's
+// Back gives the menu back, whose shortcuts run again.
+TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRunsNothing) {
+    screen.screen.size = {800, 600};  // the offscreen platform's screen
+    Layout corner, farCorner;
+    corner.pos = "01";
+    farCorner.pos = "04";
+    // Alt+A runs a program, Alt+B opens B in a window of its own, Alt+C loads C in place.
+    folder.menu("A.mnu", corner.line(),
+                {button("http://a0", 0, buttonLine(0, 0, 0, 0, 0, 11)),
+                 button("B.mnu", 20, buttonLine(20, 0, 0, 0, 0, 12)),
+                 button("C.mnu", 40, buttonLine(40, 0, 0, 1, 0, 13))});
+    folder.menu("B.mnu", farCorner.line(), {button("A.mnu", 0), button("http://b1", 20)});
+    folder.menu("C.mnu", corner.line(), {button("http://c0", 0)});
+    struct Case {
+        const char* name;
+        Qt::Key second;
+        QString text;
+        int secondButton;  // the button of the second key
+        bool windowManager;
+        bool backAtOnce;  // B's Back is clicked before the second key's click comes
+    };
+    const Case cases[] = {
+        {"Alt+B, then Alt+C, with a window manager", Qt::Key_C, "c", 2, true, false},
+        {"Alt+B, then Alt+A, with a window manager", Qt::Key_A, "a", 0, true, false},
+        {"Alt+B, then Alt+C, without a window manager", Qt::Key_C, "c", 2, false, false},
+        {"Alt+B, then Alt+A, without a window manager", Qt::Key_A, "a", 0, false, false},
+        {"Alt+B, then Alt+C, and Back at once", Qt::Key_C, "c", 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        QPointer<frmMenu> a = c.windowManager ? openActive("A.mnu") : open("A.mnu");
+        if (!c.windowManager) {
+            input.activate(nullptr);
+            input.keysTo(a);
+        }
+        bool secondClicked = false;
+        QObject::connect(btnArray(*a, c.secondButton), &QPushButton::clicked, [&] { secondClicked = true; });
+        const QPointer<QPushButton> first = btnArray(*a, 1);
+        queueKey(Qt::Key_B, "b", Qt::AltModifier);
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(first->isDown());
+        // The second key comes as the first one's click runs, before the sub-menu window opens.
+        bool given = false;
+        const testkit::WatchingPump hand(
+            [&] {
+                if (given || !first || first->isDown()) return;
+                given = true;
+                input.advance(90);
+                queueKey(c.second, c.text, Qt::AltModifier);
+            },
+            testkit::WatchingPump::When::BeforePass);
+        if (c.backAtOnce) {
+            EXPECT_TRUE(testkit::waitUntil([&] { return windowShowing("B.mnu") != nullptr; }));
+            EXPECT_FALSE(secondClicked);
+            input.advance(10);
+            input.click(windowShowing("B.mnu"), {1, 1});
+            testkit::DisplayInput::deliver();
+        }
+        EXPECT_TRUE(testkit::waitUntil([&] { return secondClicked; }));
+        testkit::DisplayInput::deliver();
+        input.keysTo(nullptr);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->tag(), "A.mnu");
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{});
+        QPointer<frmMenu> b = windowShowing("B.mnu");
+        if (!c.backAtOnce) {
+            ASSERT_TRUE(b);
+            EXPECT_FALSE(a->isEnabled());
+            // B's Back.
+            input.advance(1000);
+            input.click(b, {1, 1});
+            testkit::DisplayInput::deliver();
+        }
+        EXPECT_EQ(windowShowing("B.mnu"), nullptr);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->isEnabled());
+        // The menu answers its shortcuts again.
+        if (!c.windowManager) input.keysTo(a);
+        input.advance(1000);
+        queueKey(Qt::Key_A, "a", Qt::AltModifier);
+        testkit::DisplayInput::deliver();
+        EXPECT_TRUE(testkit::waitUntil([&] { return a && !btnArray(*a, 0)->isDown(); }));
+        input.keysTo(nullptr);
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://a0"});
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
