@@ -1368,3 +1368,64 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
     }
     EXPECT_EQ(qt.warnings, QStringList{});
 }
+
+// A key given while the menu is on screen but not ready, in the pass that lets events through
+// as a button exits the menu or as a menu it chose is found missing: it comes to the button
+// that is running, and runs nothing, nor does another button's digit or shortcut. The pass lasts
+// until a shortcut's click would have come.
+TEST_F(DeliveredInputTest, AKeyGivenWhileAButtonExitsOrFindsNoMenuRunsNothing) {
+    struct Case {
+        const char* name;
+        QString command;  // of button 0, which Enter runs first
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<QString> launched;
+        qsizetype messages;
+    };
+    const Case cases[] = {
+        {"Enter, as the button exits", "http://x", Qt::Key_Return, "\r", Qt::NoModifier, {"http://x"}, 0},
+        {"a digit, as the button exits", "http://x", Qt::Key_2, "2", Qt::NoModifier, {"http://x"}, 0},
+        {"a shortcut, as the button exits", "http://x", Qt::Key_B, "b", Qt::AltModifier, {"http://x"}, 0},
+        {"Enter, as the menu is missing", "missing.mnu", Qt::Key_Return, "\r", Qt::NoModifier, {}, 1},
+        {"a digit, as the menu is missing", "missing.mnu", Qt::Key_2, "2", Qt::NoModifier, {}, 1},
+        {"a shortcut, as the menu is missing", "missing.mnu", Qt::Key_B, "b", Qt::AltModifier, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launches->launcher.launched.clear();
+        ui.ui.calls.clear();
+        // Button 1 has the shortcut Alt+B.
+        folder.menu("A.mnu", Layout().line(),
+                    {button(c.command, 0, buttonLine(0, 0, 0, 1)),
+                     button("http://a1", 20, buttonLine(20, 0, 0, 0, 0, 12))});
+        QPointer<frmMenu> w = openActive("A.mnu");
+        picButton(*w, 0)->setFocus();
+        QPointer<QPushButton> shortcut = btnArray(*w, 1);
+        bool given = false, waiting = false;
+        const testkit::WatchingPump hand(
+            [&] {
+                if (waiting) return;
+                if (!given) {
+                    if (!w || w->isReady() || !w->isVisible() || w->tag() != "A.mnu") return;
+                    given = true;
+                    input.advance(300);
+                    queueKey(c.key, c.text, c.modifiers);
+                    testkit::DisplayInput::deliver();
+                }
+                // The pass goes on until the shortcut button's click has come.
+                waiting = true;
+                EXPECT_TRUE(testkit::waitUntil([&] { return !shortcut || !shortcut->isDown(); }));
+                waiting = false;
+            },
+            testkit::WatchingPump::When::AfterPass);
+        key(Qt::Key_Return, "\r");
+        EXPECT_TRUE(given);
+        EXPECT_EQ(launchedTargets(), c.launched);
+        EXPECT_EQ(ui.ui.messageTexts().size(), c.messages);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
