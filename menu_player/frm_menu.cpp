@@ -482,7 +482,7 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     // However the window goes, also at the window manager's request, its opener answers again.
     if (disablesOpener_) enableOpener(true);
     platform::pumpEvents();
-    playSync(platform::findInFolder(player_.PlayerFolder, QStringLiteral("exit.wav")));
+    playSync(files_.find(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
         ending_ = true;
         emit playerEnds();

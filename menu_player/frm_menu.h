@@ -14,6 +14,7 @@
 #include "platform/file_lookup.h"
 #include "platform/ui.h"
 #include "player_menu.h"
+#include "player_sounds.h"
 #include "window_shape.h"
 
 class QKeyEvent;
@@ -108,8 +109,10 @@ private:
     // A menu's pictures, each read once from its file; emptied when another menu loads.
     const QPixmap& pixmapFor(const QString& path);
     QHash<QString, QPixmap> pixmaps_;
-    // The names of a menu's files and frames, each folder listed once; made anew with each load.
+    // The names of a menu's files, frames and sounds, each folder listed once; made anew with each
+    // load.
     platform::FolderIndexes files_;
+    PlayerSounds sounds() { return PlayerSounds(player_.PlayerFolder, files_); }
     // What a handler began with: the window, open, showing one menu. Events let through in the
     // middle of the handler may close the window or load another menu into it.
     class MenuWatch {

@@ -82,7 +82,7 @@ void frmMenu::HoverButton(int Index) {
     hoverBusy_ = true;
     const MenuWatch watch(this);
     if (Index > -1) {
-        const QString select = selectSound(player_.PlayerFolder, CurMenu, Index);
+        const QString select = sounds().select(CurMenu, Index);
         if (!select.isEmpty()) platform::sound().play(select, platform::SoundMode::Async);
     }
     ShowButtonImage(LastHover, 0, false);

@@ -36,7 +36,7 @@ std::vector<frmMenu*> openMenuWindows() {
 }  // namespace
 
 void frmMenu::playClick(int index, bool sync) {
-    const QString click = clickSound(player_.PlayerFolder, CurMenu, index);
+    const QString click = sounds().click(CurMenu, index);
     if (sync)
         playSync(click);
     else
@@ -70,7 +70,7 @@ void frmMenu::RunButton(int Index) {
     };
 
     switch (action.run) {
-    case CommandRun::NoActionSound: playSync(noActionSound(state.PlayerFolder)); return;
+    case CommandRun::NoActionSound: playSync(sounds().noAction()); return;
     case CommandRun::Message:
         playClick(Index, false);
         say(menufile::displayText(action.text), platform::MsgIcon::Information);
@@ -183,7 +183,7 @@ frmMenu* frmMenu::lastSubMenuWindow() {
 
 void frmMenu::openSubMenu(int index, const QString& menu, bool inPlace, SubMenuOpening how) {
     if (!menu.toLower().endsWith(QLatin1String(".mnu"))) return;
-    const QString change = changeSound(player_.PlayerFolder, menu, CurMenu, index);
+    const QString change = sounds().change(menu, CurMenu, index);
 
     const std::vector<frmMenu*> windows = openMenuWindows();
     std::vector<OpenMenu> chain;

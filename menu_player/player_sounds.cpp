@@ -1,42 +1,57 @@
 #include "player_sounds.h"
 
-#include <initializer_list>
-
 #include "platform/file_lookup.h"
 #include "player_files.h"
 
 namespace brisvan {
-namespace {
 
-QString firstFound(const QString& folder, std::initializer_list<QString> names) {
+QString menuStem(const QString& menuFile) { return menuFile.section(QLatin1Char('.'), 0, 0); }
+
+QString selectSound(const QString& folder, const QString& curMenu, int index) {
+    platform::FolderIndexes indexes;
+    return PlayerSounds(folder, indexes).select(curMenu, index);
+}
+
+QString clickSound(const QString& folder, const QString& curMenu, int index) {
+    platform::FolderIndexes indexes;
+    return PlayerSounds(folder, indexes).click(curMenu, index);
+}
+
+QString changeSound(const QString& folder, const QString& subMenu, const QString& curMenu, int index) {
+    platform::FolderIndexes indexes;
+    return PlayerSounds(folder, indexes).change(subMenu, curMenu, index);
+}
+
+QString noActionSound(const QString& folder) {
+    platform::FolderIndexes indexes;
+    return PlayerSounds(folder, indexes).noAction();
+}
+
+QString PlayerSounds::firstFound(std::initializer_list<QString> names) {
     for (const QString& n : names) {
-        const QString path = platform::findInFolder(folder, n);
+        const QString path = indexes_.find(folder_, n);
         if (playerFileExists(path)) return path;
     }
     return {};
 }
 
-}  // namespace
-
-QString menuStem(const QString& menuFile) { return menuFile.section(QLatin1Char('.'), 0, 0); }
-
-QString selectSound(const QString& folder, const QString& curMenu, int index) {
+QString PlayerSounds::select(const QString& curMenu, int index) {
     const QString i = QString::number(index);
-    return firstFound(folder, {menuStem(curMenu) + QLatin1Char('s') + i + QStringLiteral(".wav"),
-                               QStringLiteral("select") + i + QStringLiteral(".wav"), QStringLiteral("select.wav")});
+    return firstFound({menuStem(curMenu) + QLatin1Char('s') + i + QStringLiteral(".wav"),
+                       QStringLiteral("select") + i + QStringLiteral(".wav"), QStringLiteral("select.wav")});
 }
 
-QString clickSound(const QString& folder, const QString& curMenu, int index) {
+QString PlayerSounds::click(const QString& curMenu, int index) {
     const QString i = QString::number(index);
-    return firstFound(folder, {menuStem(curMenu) + QLatin1Char('c') + i + QStringLiteral(".wav"),
-                               QStringLiteral("click") + i + QStringLiteral(".wav"), QStringLiteral("click.wav")});
+    return firstFound({menuStem(curMenu) + QLatin1Char('c') + i + QStringLiteral(".wav"),
+                       QStringLiteral("click") + i + QStringLiteral(".wav"), QStringLiteral("click.wav")});
 }
 
-QString changeSound(const QString& folder, const QString& subMenu, const QString& curMenu, int index) {
-    const QString own = firstFound(folder, {menuStem(subMenu) + QStringLiteral(".wav"), QStringLiteral("change.wav")});
-    return own.isEmpty() ? clickSound(folder, curMenu, index) : own;
+QString PlayerSounds::change(const QString& subMenu, const QString& curMenu, int index) {
+    const QString own = firstFound({menuStem(subMenu) + QStringLiteral(".wav"), QStringLiteral("change.wav")});
+    return own.isEmpty() ? click(curMenu, index) : own;
 }
 
-QString noActionSound(const QString& folder) { return firstFound(folder, {QStringLiteral("noaction.wav")}); }
+QString PlayerSounds::noAction() { return firstFound({QStringLiteral("noaction.wav")}); }
 
 }  // namespace brisvan

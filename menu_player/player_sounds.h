@@ -2,6 +2,9 @@
 // Which sound file of the player's folder a button plays. Each is the first of its names that
 // the folder holds (matched without regard to case), or empty for silence.
 #include <QString>
+#include <initializer_list>
+
+#include "platform/file_lookup.h"
 
 namespace brisvan {
 
@@ -16,5 +19,22 @@ QString clickSound(const QString& folder, const QString& curMenu, int index);
 QString changeSound(const QString& folder, const QString& subMenu, const QString& curMenu, int index);
 // "noaction.wav".
 QString noActionSound(const QString& folder);
+
+// The sounds above in the player's folder, through the indexes of one task (a menu load): the
+// folder is listed at most once for all of them.
+class PlayerSounds {
+public:
+    PlayerSounds(const QString& folder, platform::FolderIndexes& indexes) : folder_(folder), indexes_(indexes) {}
+    QString select(const QString& curMenu, int index);
+    QString click(const QString& curMenu, int index);
+    QString change(const QString& subMenu, const QString& curMenu, int index);
+    QString noAction();
+
+private:
+    QString firstFound(std::initializer_list<QString> names);
+
+    const QString folder_;
+    platform::FolderIndexes& indexes_;
+};
 
 }  // namespace brisvan
