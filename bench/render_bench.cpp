@@ -196,6 +196,7 @@ public:
     void pumpEvents() override {}
     void startClock() override {}
     void finishRender() override {}
+    void cancelRender() override {}
     void closeBusyDialog() override {}
     void showEdgeMap() override {}
     void buildEdgeMap() override {

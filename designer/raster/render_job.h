@@ -43,8 +43,8 @@ public:
     RenderView& view() { return view_; }
     RenderBuffers& buffers() { return buffers_; }
 
-    // KillIt: set by the busy dialog's button and by closing the main window; every pass
-    // clears it when it starts and reads it after each column.
+    // KillIt: set by the busy dialog's button and by closing the main window; a command clears it
+    // when it starts, before its busy dialog shows, and every pass reads it after each column.
     bool killIt() const { return killIt_; }
     void requestStop() { killIt_ = true; }
     // Leaves the flag set while a stop is held.

@@ -146,8 +146,6 @@ bool buildEdgeMap(raster::RenderJob& job, raster::PixelBuffer& map, const std::v
                   int templateType, const raster::EffectSettings& settings) {
     const int w = map.width();
     const int h = map.height();
-    // A stop left by an earlier render is none of this map's, whichever way it is made.
-    job.clearKillIt();
     if (!settings.useRenderOptimizations || templateType == 1) {
         edgeMapRect(map, true, 0, 0, 1, 1, w, h);
         return true;

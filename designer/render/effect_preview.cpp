@@ -88,7 +88,7 @@ EffectPreviewOutcome runEffectPreview(EffectPreviewSteps& steps) {
         if (steps.killIt()) return EffectPreviewOutcome::Cancelled;
         steps.showWorkPicture(2, false);
         steps.showWorkPicture(3, true);
-        // Each pass clears KillIt when it starts: the stop is read after every one of them.
+        // The stop is read after every pass.
         const int kind = steps.buttonKind();
         const Pass buttons = kind == 1 ? Pass::DomeButtonsUp : kind == 2 ? Pass::GelButtonsUp : Pass::SkinButtonsUp;
         // Gel buttons: the gel pass alone (it draws the text when its panel asks for it).

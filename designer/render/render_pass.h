@@ -77,14 +77,13 @@ const PassEntry& passEntry(Pass pass);
 enum class StartEvents { Once, None };
 
 // The start of every pass: its stage caption (an empty one leaves the caption as it is), one
-// event pass unless the pass lets none through, the live preview from row `height` up, and
-// KillIt cleared.
+// event pass unless the pass lets none through, and the live preview from row `height` up. KillIt
+// is left as it is: a stop asked for before the pass, in the same render, stops it.
 inline void startPass(raster::RenderJob& job, const QString& stage, int height,
                       StartEvents events = StartEvents::Once) {
     if (!stage.isEmpty()) job.setStage(stage);
     if (events == StartEvents::Once) job.pumpEvents();
     job.previewY = height;
-    job.clearKillIt();
 }
 
 // What every pass renders: the columns and rows that the template, the texture (unless the pass

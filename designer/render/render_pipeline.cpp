@@ -38,10 +38,13 @@ RenderOutcome runRenderMenuPasses(int index, RenderPipeline& steps) {
 }
 
 void renderCompleteSkin(RenderPipeline& steps) {
-    if (steps.autoTexture()) {
-        steps.selectLayerTab(2);
-        steps.generateTexture();
+    if (steps.autoTexture()) steps.selectLayerTab(2);
+    // A stop before the texture ends the render; the texture's own button, Stop, ends the texture.
+    if (steps.killIt()) {
+        steps.cancelRender();
+        return;
     }
+    if (steps.autoTexture()) steps.generateTexture();
     steps.showPreview();
     if (steps.killIt()) {
         // A stop during the texture ends only the texture.
@@ -66,8 +69,7 @@ void renderCompleteSkin(RenderPipeline& steps) {
     if (steps.killIt()) return;
     steps.runPass(Pass::FlatArea);
     if (steps.killIt()) return;
-    // Each pass clears KillIt when it starts: a stop is read after every pass, so that a
-    // later pass never overrides it.
+    // A stop is read after every pass: a later pass never runs after it.
     switch (steps.buttonKind()) {
     case 0:
         steps.runPass(Pass::SkinButtonsUp);

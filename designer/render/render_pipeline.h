@@ -34,6 +34,7 @@ public:
     virtual void pumpEvents() = 0;
     virtual void startClock() = 0;  // Start := now, for the seconds read-out
     virtual void finishRender() = 0;
+    virtual void cancelRender() = 0;  // CancelRender, for a stop that no pass has answered
     virtual void closeBusyDialog() = 0;
     virtual void showEdgeMap() = 0;  // the Output layer shows the map (showEdgeMapInOutput)
 

@@ -164,6 +164,7 @@ TexturePreviewResult frmMain::DoPreviewTex(const raster::LayerSet& work, const Q
     TexturePreviewResult result;
     if (renderRunning()) return result;
     const RenderRunning running(*this);
+    job().clearKillIt();
     setStatusText(render::kRenderingPleaseWait);
     showBusyDialog();
     if (!raster::loadPixelArrays(job(), work)) {

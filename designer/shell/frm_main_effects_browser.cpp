@@ -68,6 +68,7 @@ public:
     void pumpEvents() override { platform::pumpEvents(); }
     void startClock() override {}
     void finishRender() override { raster::finishRender(w_.job(), work_); }
+    void cancelRender() override { w_.job().cancelRender(); }
     void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
     void showEdgeMap() override {}
     void buildEdgeMap() override {
@@ -105,6 +106,7 @@ EffectPreviewResult frmMain::DoPreview(const raster::LayerSet& work, const QStri
     EffectPreviewResult result;
     if (renderRunning()) return result;
     const RenderRunning running(*this);
+    job().clearKillIt();
     EffectPreviewSteps steps(*this, work, cacheFile, effectsFile);
     const render::EffectPreviewOutcome outcome = render::runEffectPreview(steps);
     // The busy dialog goes on every path: a stop in the edge map would otherwise leave it up.

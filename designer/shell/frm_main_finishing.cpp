@@ -54,6 +54,7 @@ void frmMain::mnuAccents_Click(int Index) {
     applyCommandAvailability();
     // A browser records the command and renders nothing.
     if (!doc) return;
+    job().clearKillIt();
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
@@ -71,6 +72,7 @@ void frmMain::mnuPpsRender_Click(int Index) {
     if (Index == 3) return;
     state.LastRenderSub = 0;
     const RenderRunning running(*this, doc);
+    job().clearKillIt();
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);
@@ -86,6 +88,7 @@ void frmMain::mnuPpsButtons_Click(int Index) {
     const RenderRunning running(*this, doc);
     state.LastRenderSub = static_cast<Integer>(Index + 50);
     applyCommandAvailability();
+    job().clearKillIt();
     DocumentLayers layers(*doc);
     // Mouse Down and Blank Flats: only the captions of buttons are in the template snapshot.
     if (!loadForRender(*this, layers, Index == 1 || Index == 2)) return;

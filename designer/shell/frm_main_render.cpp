@@ -208,6 +208,7 @@ void frmMain::mnuEdgeMap_Click() {
     frmDocument* doc = activeDocument();
     if (!doc || renderRunning()) return;
     const RenderRunning running(*this, doc);
+    job().clearKillIt();
     DocumentLayers layers(*doc);
     if (!loadForRender(*this, layers)) return;
     RenderSteps steps(*this, *doc, layers);

@@ -132,6 +132,7 @@ public:
     void pumpEvents() override { platform::pumpEvents(); }
     void startClock() override { w_.renderStart_ = QDateTime::currentSecsSinceEpoch(); }
     void finishRender() override { raster::finishRender(w_.job(), layers_.set()); }
+    void cancelRender() override { w_.job().cancelRender(); }
     void closeBusyDialog() override { w_.job().view().closeBusyDialog(); }
     void showEdgeMap() override { render::showEdgeMapInOutput(w_.renderBuffers.edgeMapPixels, layers_.pictures[2]); }
     void buildEdgeMap() override {

@@ -42,7 +42,6 @@ void TexSpeckle(TextureContext& ctx) {
 }
 
 void TexShadeOfGrey(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     const uint8_t grey = platform::roundClamped<uint8_t>(ctx.settings.effectDensity, 0, 255);
     // No draws and no progress: the order of the stores does not show.
     ctx.texture.fillGrey(grey);
@@ -86,7 +85,6 @@ void TexWoodGrain(TextureContext& ctx) {
 
 void TexCrazyPane(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const float s = float(ctx.settings.effectDensity);
     const int w = ctx.texture.width();
     const int h = ctx.texture.height();

@@ -1,7 +1,7 @@
 #pragma once
-// The walk every column-scan generator shares: the opening (a fresh stop flag), then one
-// column after another with progress, live preview and the stop test after each, so that a
-// generator writes only its own arithmetic.
+// The walk every column-scan generator shares: the opening, then one column after another with
+// progress, live preview and the stop test after each, so that a generator writes only its own
+// arithmetic.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -117,7 +117,6 @@ enum class WalkStyle {
 template <class Column>
 bool walkColumns(TextureContext& ctx, int first, WalkStyle style, Column&& column) {
     raster::RenderJob& job = ctx.job;
-    job.clearKillIt();
     // The generator may come straight from the toolkit (the job clears after its own calls).
     platform::clearUpperVectorState();
     if (style == WalkStyle::RunIn) {

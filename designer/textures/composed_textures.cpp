@@ -52,7 +52,6 @@ bool drawOilPaint(raster::PixelBuffer& picture, int density, const DrawSource& d
 }
 
 void TexOilPaint(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     const int density = ctx.settings.effectDensity;
     ctx.job.pumpEvents();
     ctx.job.previewX = -1;
@@ -96,7 +95,6 @@ void drawGerms(raster::PixelBuffer& picture, int formWidth, int formHeight, int 
 }
 
 void TexGermWarfare(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     ctx.job.previewX = -1;
     drawGerms(ctx.picture->pixels, ctx.formWidth, ctx.formHeight, ctx.settings.effectDensity,
               [&] { return ctx.random.next(); }, ctx.job);
@@ -137,7 +135,6 @@ bool drawPostModern(raster::PixelBuffer& picture, int density, std::span<const Q
 }
 
 void TexPostModern(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     drawPostModern(ctx.picture->pixels, ctx.settings.effectDensity, ctx.objects, [&] { return ctx.random.next(); },
                    ctx.job);
     finishTexture(ctx);

@@ -69,7 +69,6 @@ void TexPetriDish(TextureContext& ctx) {
     const int d = ctx.settings.effectDensity;
     const double walkers = d * (double(texture.height()) * texture.width()) / 20000;
     texture.fillGrey(255);
-    job.clearKillIt();
     job.pumpEvents();
     ctx.random.seedFromClock();
     const int steps = petriSteps(d);
@@ -109,7 +108,6 @@ void oldBoneMark(raster::PixelBuffer& texture, const double* draws) {
 void TexOldBone(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
     const int c = ctx.settings.effectDensity;
-    job.clearKillIt();
     job.pumpEvents();
     const double marks = (c / 2000.0 + 0.002) * (double(ctx.texture.height()) * ctx.texture.width());
     ctx.texture.fillGrey(192);
@@ -160,7 +158,6 @@ void FurCoatLayout::drawStrand(raster::PixelBuffer& texture, int x, int y) const
 
 void TexFurCoat(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
-    job.clearKillIt();
     const int w = ctx.texture.width();
     FurCoatLayout layout(ctx.settings.effectDensity, w, ctx.texture.height());
     ctx.texture.fillGrey(192);
@@ -253,7 +250,6 @@ void decoupageStamp(raster::PixelBuffer& texture, const raster::PixelBuffer& pat
 
 void TexPatternDecoupage(TextureContext& ctx) {
     raster::RenderJob& job = ctx.job;
-    job.clearKillIt();
     job.previewX = -1;
     const int d = ctx.settings.effectDensity;
     const raster::PixelBuffer* pattern = ctx.pattern;

@@ -135,7 +135,6 @@ namespace {
 
 // The common start, the loop and the end of every style here.
 void run(TextureContext& ctx, StrokeStyle style, bool setsPreview, bool letsEventsThrough, bool loadsFirst) {
-    ctx.job.clearKillIt();
     const int density = ctx.settings.effectDensity;
     if (setsPreview) ctx.job.previewX = -1;
     if (letsEventsThrough) ctx.job.pumpEvents();
@@ -155,9 +154,8 @@ void TexCircularSander(TextureContext& ctx) { run(ctx, StrokeStyle::CircularSand
 void TexParchment(TextureContext& ctx) { run(ctx, StrokeStyle::Parchment, false, false, true); }
 
 void TexSawCut(TextureContext& ctx) {
-    // Its start runs in its own order: PreviewX, KillIt, events.
+    // Its start runs in its own order: PreviewX, then events.
     ctx.job.previewX = -1;
-    ctx.job.clearKillIt();
     ctx.job.pumpEvents();
     drawStrokes(StrokeStyle::SawCut, ctx.picture->pixels, ctx.settings.effectDensity,
                 [&] { return ctx.random.next(); }, ctx.job);

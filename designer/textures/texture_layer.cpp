@@ -66,7 +66,6 @@ ColorBytes copyTextureColorPixel(ColorBytes texture, ColorBytes output) {
 
 bool copyTextureColor(const raster::PixelBuffer& texturePixels, raster::PixelBuffer& outputPixels,
                       raster::RenderJob& job) {
-    job.clearKillIt();
     job.previewY = 0;
     const int w = std::min(texturePixels.width(), outputPixels.width());
     const int h = std::min(texturePixels.height(), outputPixels.height());

@@ -43,7 +43,7 @@ struct ColorBytes {
 ColorBytes copyTextureColorPixel(ColorBytes texture, ColorBytes output);
 
 // CopyTextureColor over the buffers (same size) column by column, reporting each column;
-// previewY 0 and KillIt cleared first. False when stopped (CancelRender has run, and the
+// previewY 0 first. False when stopped (CancelRender has run, and the
 // columns after the stop are as they were).
 bool copyTextureColor(const raster::PixelBuffer& texturePixels, raster::PixelBuffer& outputPixels,
                       raster::RenderJob& job);

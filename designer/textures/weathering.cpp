@@ -23,7 +23,6 @@ bool weatherTexture(const raster::PixelBuffer& templatePixels, raster::PixelBuff
     const int w = std::min(templatePixels.width(), texturePixels.width());
     const int h = std::min(templatePixels.height(), texturePixels.height());
     std::vector<double> rates = makeStreakLengths(pictureHeight, h, parameters.reach, draw);
-    job.clearKillIt();
     const double amount = (100 - parameters.reach) / 100.0;     // KillAmt
     const double smoothness = parameters.smoothness / 100.0;    // KillSmooth
     constexpr double kToGrey = 255.0 / 16777215.0;

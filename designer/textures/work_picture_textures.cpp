@@ -39,7 +39,6 @@ bool drawMosaic(raster::PixelBuffer& picture, int density, const DrawSource& dra
 }
 
 void TexMosaic(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     if (drawMosaic(ctx.picture->pixels, ctx.settings.effectDensity, [&] { return ctx.random.next(); }, ctx.job))
         textureFromPicture(ctx);
 }
@@ -60,7 +59,6 @@ bool drawRadialSpread(raster::PixelBuffer& picture, int density, const DrawSourc
 
 void TexRadialSpread(TextureContext& ctx) {
     ctx.job.pumpEvents();
-    ctx.job.clearKillIt();
     ctx.job.previewX = -1;
     if (drawRadialSpread(ctx.picture->pixels, ctx.settings.effectDensity, [&] { return ctx.random.next(); },
                          ctx.job))
@@ -94,7 +92,6 @@ bool drawSpeakerSpots(raster::PixelBuffer& picture, int density, const DrawSourc
 }
 
 void TexSpeakerSpots(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     if (drawSpeakerSpots(ctx.picture->pixels, ctx.settings.effectDensity, [&] { return ctx.random.next(); },
                          ctx.job))
         textureFromPicture(ctx);
@@ -149,7 +146,6 @@ void drawPinstripe(raster::PixelBuffer& picture, int density, const DrawSource& 
 }
 
 void TexPinstripe(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     ctx.job.pumpEvents();
     drawPinstripe(ctx.picture->pixels, ctx.settings.effectDensity, [&] { return ctx.random.next(); },
                   [&] { ctx.random.seedFromClock(); });
@@ -220,7 +216,6 @@ bool drawReptile(raster::PixelBuffer& picture, int density, const DrawSource& dr
 }
 
 void TexReptile(TextureContext& ctx) {
-    ctx.job.clearKillIt();
     ctx.job.pumpEvents();
     if (drawReptile(ctx.picture->pixels, ctx.settings.effectDensity, [&] { return ctx.random.next(); }, ctx.job,
                     [&] { textureFromPicture(ctx); }))

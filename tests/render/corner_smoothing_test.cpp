@@ -236,7 +236,6 @@ TEST(CornerSmoothing, PreviewAndStop) {
         RenderBuffers done = b;
         fakes::RecordingRenderView view;
         RenderJob job(view, done);
-        job.requestStop();  // cleared by the pass
         ASSERT_TRUE(smoothCorners(done, keySettings(), job, 0));
         EXPECT_EQ(job.previewY, 0);
         EXPECT_EQ(job.previewX, 39);

@@ -258,7 +258,6 @@ TEST(DisplayArea, StageCaptionPreviewRowTableEntryAndStop) {
     RenderBuffers b = gridBuffers(grid);
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    job.requestStop();  // cleared by the pass
     ASSERT_TRUE(renderDisplayArea(b, {EffectSettings{}, colours()}, b.edgeMapPixels, job, 0));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Display Area...")});
     EXPECT_EQ(job.previewY, 2);

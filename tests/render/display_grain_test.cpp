@@ -161,7 +161,6 @@ TEST(DisplayGrain, StagePreviewRowAndTableEntry) {
     RenderBuffers direct = b;
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    job.requestStop();  // cleared by the pass
     platform::randomSource().seed(11);
     ASSERT_TRUE(runPass(Pass::DisplayGrain, b, {contrast(100), keyColours()}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Display Grain...")});

@@ -114,10 +114,11 @@ TEST_F(BuildEdgeMapTest, OptimisationsOffOrAnImageTemplateLeaveEveryPixelZero) {
         map = mapOf(W, H, 255);
         settings.useRenderOptimizations = variant != 0;
         templateType = variant == 0 ? 0 : 1;
-        // A stop left over from an earlier render is not one of this map's: it is cleared.
+        // A stop asked for before the map is the render's: it stays for the command to read.
         job.requestStop();
         EXPECT_TRUE(build());
-        EXPECT_FALSE(job.killIt()) << variant;
+        EXPECT_TRUE(job.killIt()) << variant;
+        job.clearKillIt();
         EXPECT_EQ(picture(map), picture(mapOf(W, H, 0))) << variant;
     }
     EXPECT_TRUE(view.stageCaptions.isEmpty());

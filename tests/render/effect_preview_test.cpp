@@ -152,6 +152,7 @@ public:
     void pumpEvents() override {}
     void startClock() override {}
     void finishRender() override { record("finish"); }
+    void cancelRender() override { record("cancel"); }
     void closeBusyDialog() override { record("close"); }
     void showEdgeMap() override {}
     void buildEdgeMap() override { pass("edgemap"); }
@@ -167,10 +168,8 @@ private:
         log << step;
         if (step == stopAt) kill = true;
     }
-    void pass(const QString& step) {
-        kill = false;
-        record(step);
-    }
+    // A pass leaves KillIt as it finds it, as the real ones do.
+    void pass(const QString& step) { record(step); }
 };
 
 struct PreviewCase {

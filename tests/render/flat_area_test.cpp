@@ -178,7 +178,6 @@ TEST(FlatArea, StageCaptionPreviewRowAndStop) {
     RenderBuffers b = gridBuffers(grid);
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    job.requestStop();  // cleared by the pass
     ASSERT_TRUE(renderFlatArea(b, {EffectSettings{}, shippedColours()}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Flat Area...")});
     EXPECT_EQ(job.previewY, 2);

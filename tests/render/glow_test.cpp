@@ -236,7 +236,6 @@ TEST(Glow, StagePreviewRowTableAndStop) {
         RenderBuffers direct = b;
         fakes::RecordingRenderView view;
         RenderJob job(view, b);
-        job.requestStop();  // cleared by the pass
         ASSERT_TRUE(runPass(c.pass, b, {glowSettings(50, c.reach), colours()}, b.edgeMapPixels, job));
         EXPECT_EQ(view.stageCaptions, QStringList{QString::fromLatin1(c.stage)});
         EXPECT_EQ(job.previewY, c.previewY) << c.stage << " " << c.reach;

@@ -264,7 +264,6 @@ TEST(LineSmoothing, ProgressInHalvesAndPreviewStill) {
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
     job.previewX = 7;
-    job.requestStop();  // cleared by the pass
     ASSERT_TRUE(smoothLines(b, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Corner Smoothing...")});
     EXPECT_EQ(view.progressTexts, (QStringList{"10%", "15%", "20%", "25%", "30%", "35%", "40%", "62%", "68%", "75%",

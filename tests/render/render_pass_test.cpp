@@ -68,6 +68,22 @@ public:
 
 }  // namespace
 
+// A stop asked for before a pass, in the render it belongs to (in the event pass at its start, or
+// between two passes), is the pass's: it leaves after its first column with CancelRender, the stop
+// still asked for.
+TEST(PassTable, AStopAskedForBeforeAPassStopsIt) {
+    const PassSettings settings{EffectSettings{}, samples::sampleColors()};
+    for (const PassEntry& entry : kPassTable) {
+        RenderBuffers b = sample();
+        fakes::RecordingRenderView view;
+        RenderJob job(view, b);
+        job.requestStop();
+        EXPECT_FALSE(runPass(entry.pass, b, settings, b.edgeMapPixels, job)) << entry.name;
+        EXPECT_TRUE(job.killIt()) << entry.name;
+        EXPECT_EQ(view.statusTexts, QStringList{kStatusCancelled}) << entry.name;
+    }
+}
+
 // Every pass of the table on eight threads, the live preview drawn from the output while the
 // workers run: each picture holds exactly the columns the pass had finished, as they end up
 // (run under the thread sanitizer, a read of a column a worker still writes is reported).

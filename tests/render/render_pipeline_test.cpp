@@ -36,6 +36,7 @@ public:
     void pumpEvents() override {}
     void startClock() override { record("clock"); }
     void finishRender() override { record("finish"); }
+    void cancelRender() override { record("cancel"); }
     void closeBusyDialog() override { record("close"); }
     void showEdgeMap() override { record("show map"); }
     void buildEdgeMap() override { pass("edgemap"); }
@@ -53,11 +54,8 @@ private:
         log << step;
         if (step == stopAt) kill = true;
     }
-    // A pass clears KillIt when it starts, as the real ones do.
-    void pass(const QString& step) {
-        kill = false;
-        record(step);
-    }
+    // A pass leaves KillIt as it finds it, as the real ones do.
+    void pass(const QString& step) { record(step); }
 };
 
 struct PipelineCase {
@@ -104,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         PipelineCase{"StopDuringTheTextureOnlyEndsTheTexture", 0, 0, true, false, "texture", RenderOutcome::Finished,
                      "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;clearKillIt;status Rendering, please wait...;"
                      "busy;button &Cancel;tab 3;form area;display;flat area;skin up;text;undo 3;finish"},
+        PipelineCase{"CancelBeforeTheTextureEndsTheCommand", 0, 0, true, false, "clock", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;cancel"},
+        PipelineCase{"CancelAsTheTextureTabShowsEndsTheCommand", 0, 0, true, false, "tab 2", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;cancel"},
+        PipelineCase{"CancelBeforeTheFirstPassEndsTheCommand", 0, 0, false, false, "clock", RenderOutcome::Cancelled,
+                     "undo 2;tab 3;busy;edgemap;clock;cancel"},
         PipelineCase{"CancelDuringWeatherEndsTheCommand", 0, 0, false, true, "weather", RenderOutcome::Cancelled,
                      "undo 2;tab 3;busy;edgemap;clock;button &Cancel;tab 2;weather"},
         PipelineCase{"CancelDuringTheFormAreaStopsThePipeline", 0, 0, false, false, "form area", RenderOutcome::Cancelled,

@@ -258,7 +258,6 @@ TEST(SurfaceShine, StagePreviewRowTableAndStop) {
     RenderBuffers direct = b;
     fakes::RecordingRenderView view;
     RenderJob job(view, b);
-    job.requestStop();  // cleared by the pass
     ASSERT_TRUE(runPass(Pass::SurfaceShine, b, {EffectSettings{}, colours(0xFFFFFF)}, b.edgeMapPixels, job));
     EXPECT_EQ(view.stageCaptions, QStringList{QStringLiteral("Rendering Surface Shine...")});
     EXPECT_EQ(job.previewY, 3);

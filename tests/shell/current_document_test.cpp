@@ -752,10 +752,11 @@ TEST_F(ToolOfAnotherDocument, HoweverARenderEndsNeitherTheStatusLineNorTheReadOu
                     if (!w.renderRunning() || !(c.stopButton || c.close) || acted) return;
                     // Complete Skin generates the texture on its Texture tab, then runs its passes
                     // on the Output tab. The passes are stopped in their columns, whose progress
-                    // starts anew: a pass clears a stop given in the event pass at its start.
+                    // starts anew; the texture once it has started, its button Stop.
                     textured = textured || doc->selectedTab() == 2;
                     When now;
                     if (w.isEnabled()) now = When::AtOnce;
+                    else if (doc->selectedTab() == 2 && w.job().stage() == render::kCalculatingEdgeMap) return;
                     else if (doc->selectedTab() == 2) now = When::Texture;
                     else if (textured && w.job().perCompl() < 100) now = When::Passes;
                     else if (textured) return;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QSlider>
 #include <cmath>
@@ -14,11 +15,15 @@
 #include "designer/render/gel_buttons.h"
 #include "designer/render/skin_surface.h"
 #include "designer/render/surface_shine.h"
+#include "designer/render/ui/frm_wait.h"
 #include "designer/shell/palettes/swatch_panel.h"
 #include "designer/textures/tex_styles.h"
 #include "designer_fixture.h"
 #include "main_window_controls.h"
+#include "platform/random_source.h"
+#include "support/display_input.h"
 #include "support/pixel_kit.h"
+#include "support/watching_pump.h"
 
 using namespace tintforge;
 
@@ -142,6 +147,106 @@ TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
     EXPECT_EQ(doc->undoStacks.imgUndo[1].layer, 0);
     EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
     EXPECT_TRUE(w.isEnabled()) << "the busy dialog gave the window back";
+}
+
+// Complete Skin, with Auto Texture on and off, and the busy dialog's button clicked in one event
+// pass of the render: the first and the last pass of each stage the dialog shows (in the edge map
+// and after it, at each pass's start and end). Cancel stops the render there and it writes
+// nothing. In the texture the button is Stop, which ends the texture only: the passes after it run
+// under the busy dialog again. Once the status line says Ready the render has ended.
+TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    testkit::DisplayInput input;
+    // The texture draws the same from render to render, and so lets events through as often.
+    const platform::ScopedOverride<std::optional<uint64_t>> seed{
+        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
+    // Nor does the live preview, which the render before leaves drawn up to where it stopped.
+    constexpr int kZoom = 11;
+    if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
+    ASSERT_FALSE(mainui::paletteBar(w)->paletteExpanded(kZoom));
+    auto renderSkin = [&] {
+        platform::randomSource().seed(77);
+        w.job().setStage(QString());
+        w.mnuRender_Click(0);
+    };
+    // The event passes of a render that show the busy dialog, and where the render is in each.
+    struct Moment {
+        QString stage;
+        QString button;
+        QString status;
+    };
+    // The dialog shown; those closed before may wait for their deletion.
+    auto busyDialog = [&]() -> render::ui::frmWait* {
+        for (auto* busy : w.findChildren<render::ui::frmWait*>())
+            if (busy->isVisible()) return busy;
+        return nullptr;
+    };
+    for (const bool autoTexture : {true, false}) {
+        SCOPED_TRACE(autoTexture ? "Auto Texture" : "no texture");
+        mainui::mnuAutoTex(w)->setChecked(autoTexture);
+        std::vector<Moment> moments;
+        {
+            testkit::WatchingPump watch(
+                [&] {
+                    if (!w.renderRunning() || !busyDialog()) return;
+                    moments.push_back({w.job().stage(), busyDialog()->Command1->text(),
+                                       mainui::sbStatusBarPanel1(w)->text()});
+                },
+                testkit::WatchingPump::When::BeforePass);
+            renderSkin();
+        }
+        ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+        ASSERT_GT(moments.size(), 4u);
+        for (std::size_t k = 0; k < moments.size(); ++k) {
+            const bool first = k == 0 || moments[k - 1].stage != moments[k].stage;
+            const bool last = k + 1 == moments.size() || moments[k + 1].stage != moments[k].stage;
+            if (!first && !last) continue;
+            const Moment& m = moments[k];
+            SCOPED_TRACE(testing::Message() << "event pass " << k << " of " << moments.size() << ", stage \""
+                                            << m.stage.toStdString() << "\", button " << m.button.toStdString()
+                                            << ", status " << m.status.toStdString());
+            const QImage outputBefore = doc->Picture1(3);
+            std::size_t pass = 0;
+            bool clicked = false;
+            QString clickedIn;
+            int passesAfterTexture = 0, withoutDialog = 0;
+            {
+                testkit::WatchingPump watch(
+                    [&] {
+                        if (!w.renderRunning()) return;
+                        // The passes after the texture, until the render says how it ended.
+                        if (clicked && doc->selectedTab() == 3 &&
+                            mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
+                            ++passesAfterTexture;
+                            withoutDialog += w.isEnabled();
+                        }
+                        if (!busyDialog() || pass++ != k) return;
+                        render::ui::frmWait* busy = busyDialog();
+                        input.advance(700);
+                        input.click(busy->Command1, busy->Command1->rect().center());
+                        clicked = true;
+                        clickedIn = w.job().stage();
+                    },
+                    testkit::WatchingPump::When::BeforePass);
+                renderSkin();
+            }
+            ASSERT_TRUE(clicked);
+            ASSERT_EQ(clickedIn, m.stage);
+            EXPECT_FALSE(w.renderRunning());
+            EXPECT_TRUE(w.isEnabled());
+            if (m.status == "Ready") {
+                EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+            } else if (m.button == "&Stop") {
+                EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+                EXPECT_GT(passesAfterTexture, 0);
+                EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
+            } else {
+                EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+                EXPECT_EQ(doc->Picture1(3), outputBefore) << "a stopped render writes no skin";
+            }
+        }
+    }
 }
 
 TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {

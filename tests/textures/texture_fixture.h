@@ -19,6 +19,8 @@ protected:
         settings.effectDensity = density;
         random.seed(seed);
         random.setFixedSeed(seed);
+        // A new render: its command clears the stop flag before it starts.
+        job.clearKillIt();
     }
     textures::TextureContext ctx() { return textures::TextureContext{texture, settings, random, job}; }
 

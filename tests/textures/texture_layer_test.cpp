@@ -88,7 +88,13 @@ TEST(CopyTextureColor, RunsEveryColumnAndStopsAfterOne) {
             output(4, x, y) = 7;
         }
     PixelBuffer all = output;
-    job.requestStop();  // left over from an earlier render: cleared first
+    // A stop asked for before the command's pass stops it after the first column.
+    PixelBuffer first = output;
+    job.requestStop();
+    EXPECT_FALSE(copyTextureColor(texture, first, job));
+    EXPECT_EQ(first(2, 1, 1), 0);
+    EXPECT_EQ(first(2, 2, 1), 128);
+    job.clearKillIt();
     EXPECT_TRUE(copyTextureColor(texture, all, job));
     for (int x = 1; x <= 3; ++x) {
         EXPECT_EQ(all(3, x, 2), 255);
