@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "support/folder_listings.h"
 #include "support/qt_messages.h"
@@ -28,6 +29,34 @@ TEST(TestKit, FiringAStoppedTimerFailsTheTest) {
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     EXPECT_NONFATAL_FAILURE(testkit::fireTimer(timer), "not running");
     EXPECT_EQ(ticks, 0);
+}
+
+// A held timer ticks only by hand, however long events are let through after its interval; once
+// the hold ends it ticks by itself again.
+TEST(TestKit, AHeldTimerTicksOnlyByHand) {
+    for (const bool singleShot : {false, true}) {
+        QTimer timer;
+        timer.setSingleShot(singleShot);
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        std::optional<testkit::HeldTimer> held;
+        held.emplace(timer);
+        timer.start(1);
+        // Its interval has passed many times over once a later timer ticks.
+        bool later = false;
+        QTimer::singleShot(50, [&later] { later = true; });
+        ASSERT_TRUE(testkit::waitUntil([&later] { return later; }));
+        EXPECT_EQ(ticks, 0) << singleShot;
+        EXPECT_TRUE(timer.isActive()) << singleShot;
+        EXPECT_EQ(timer.interval(), 1);
+        testkit::fireTimer(timer);
+        EXPECT_EQ(ticks, 1) << singleShot;
+        EXPECT_EQ(timer.isActive(), !singleShot) << singleShot;
+
+        held.reset();
+        timer.start();
+        EXPECT_TRUE(testkit::waitUntil([&ticks] { return ticks >= 2; })) << singleShot;
+    }
 }
 
 TEST(TestKit, WaitUntilPumpsEventsUntilTheConditionHolds) {

@@ -6,8 +6,21 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace testkit {
+
+namespace {
+
+// The tick fireTimer is sending, which a held timer lets through.
+const QTimerEvent* handTick = nullptr;
+
+class TimerHold final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer && e != handTick; }
+};
+
+}  // namespace
 
 void fireTimer(QTimer& timer) {
     if (!timer.isActive()) {
@@ -15,8 +28,17 @@ void fireTimer(QTimer& timer) {
         return;
     }
     QTimerEvent tick(timer.timerId());
+    const QTimerEvent* outer = std::exchange(handTick, &tick);
     QCoreApplication::sendEvent(&timer, &tick);
+    handTick = outer;
 }
+
+HeldTimer::HeldTimer(QTimer& timer) : filter_(std::make_unique<TimerHold>()) {
+    timer.installEventFilter(filter_.get());
+}
+
+// Deleted, the filter leaves the timer, if the timer is still there.
+HeldTimer::~HeldTimer() = default;
 
 bool waitUntil(const std::function<bool()>& done) {
     const QDeadlineTimer hangGuard(60'000);

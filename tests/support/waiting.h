@@ -2,7 +2,9 @@
 // Waiting without the clock: timers ticked by hand, and events pumped until a real child process
 // or thread has done its part.
 #include <functional>
+#include <memory>
 
+class QObject;
 class QTimer;
 
 namespace testkit {
@@ -10,6 +12,19 @@ namespace testkit {
 // One tick of a running timer now, as when it times out (a single-shot timer stops). A timer
 // that is not running fails the test that ticked it.
 void fireTimer(QTimer& timer);
+
+// While it lives, the timer does not tick by itself: only fireTimer ticks it. Its start, stop,
+// interval and isActive keep their meaning. Set it before the timer may first tick.
+class HeldTimer {
+public:
+    explicit HeldTimer(QTimer& timer);
+    ~HeldTimer();
+    HeldTimer(const HeldTimer&) = delete;
+    HeldTimer& operator=(const HeldTimer&) = delete;
+
+private:
+    std::unique_ptr<QObject> filter_;  // swallows the timer's own ticks
+};
 
 // Pumps events until `done` holds. Only for a real child process or thread; the bound (a
 // minute) guards against a hang and is no measure of speed. False when it ran out.
