@@ -345,9 +345,20 @@ TEST_F(ToolbarTest, TileStacksTheMenusInBandsAsWideAsTheWorkspace) {
     EXPECT_EQ(top, area.height());
 }
 
+namespace {
+
+// The tooltip's timers, ticked by the test alone.
+struct HeldTipTimers {
+    testkit::HeldTimer first, tick, unroll;
+    explicit HeldTipTimers(frmToolTip* tip) : first(*tip->Timer2), tick(*tip->Timer1), unroll(*tip->unrollTimer) {}
+};
+
+}  // namespace
+
 TEST_F(ToolbarTest, HoveredButtonsTooltipComesUpOnTheClockAndUnrolls) {
     open();
     frmToolTip* tip = form->toolTip();
+    const HeldTipTimers held(tip);
     qint64 now = 5000;
     tip->clock = [&now] { return now; };
     // Timers ticked at once: the injected clock says what time it is.
@@ -403,6 +414,7 @@ void comeUp(frmToolTip* tip, qint64& now) {
 TEST_F(ToolbarTest, TooltipGoesWhenThePointerLeavesItsControl) {
     open();
     frmToolTip* tip = form->toolTip();
+    const HeldTipTimers held(tip);
     qint64 now = 5000;
     tip->clock = [&now] { return now; };
     EditorToolbar* bar = pictureToolbar(form);
@@ -441,6 +453,7 @@ TEST_F(ToolbarTest, TooltipGoesWhenThePointerLeavesItsControl) {
 TEST_F(ToolbarTest, DialogTooltipsGoWithTheirControlAndWhenADialogOpens) {
     frmDocument* doc = open();
     frmToolTip* tip = form->toolTip();
+    const HeldTipTimers held(tip);
     qint64 now = 5000;
     tip->clock = [&now] { return now; };
     bool shownOverMinimize = true, shownWhileWizardUp = true;

@@ -17,6 +17,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "player_fixture.h"
+#include "support/waiting.h"
 
 namespace playertest {
 
@@ -71,6 +72,11 @@ protected:
     std::unique_ptr<platform::fakes::ScopedLaunchRecorder> launches =
         std::make_unique<platform::fakes::ScopedLaunchRecorder>();
 
+    // The timers of every window `open` makes that the test ticks by hand, held from the window's
+    // making: its load may start them and let events through.
+    QStringList heldTimers;
+    std::vector<std::unique_ptr<testkit::HeldTimer>> holds;
+
     ButtonWindowTest() {
         folder.picture("back.bmp", QSize(120, 40), Qt::white);
     }
@@ -86,6 +92,7 @@ protected:
     brisvan::frmMenu* open(const QString& menu) {
         auto* w = new brisvan::frmMenu(state);
         w->setAttribute(Qt::WA_DeleteOnClose);
+        for (const QString& name : heldTimers) hold(timer(*w, name));
         state.PendingMenu = menu;
         EXPECT_EQ(w->Load(), brisvan::frmMenu::LoadOutcome::Shown);
         return w;
@@ -97,6 +104,8 @@ protected:
         EXPECT_TRUE(w->isActiveWindow());
         return w;
     }
+    // Holds a timer of a window the code made, from when the test first reaches it.
+    void hold(QTimer& t) { holds.push_back(std::make_unique<testkit::HeldTimer>(t)); }
     static void send(QWidget* to, QEvent::Type type, QPoint at = {1, 1}, Qt::MouseButton b = Qt::LeftButton) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::MouseButtons();
         QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : b,

@@ -241,6 +241,7 @@ TEST_F(ButtonWindowTest, TheAnimationTimerStepsThroughTheFrames) {
     const QColor frames[] = {Qt::blue, Qt::cyan, Qt::magenta};
     for (int i = 0; i < 3; ++i) folder.picture(QStringLiteral("up%1.bmp").arg(i + 1), QSize(4, 3), frames[i]);
     folder.menu("m.mnu", Layout().line(), {button("", 0, buttonLine(0, 0, 0, 0, 2))});
+    heldTimers = {"Timer3"};
     frmMenu* w = open("m.mnu");
     ASSERT_EQ(w->button(0)->UpFrames, 3);
     EXPECT_TRUE(timer(*w, "Timer3").isActive());
@@ -275,6 +276,7 @@ TEST_F(ButtonWindowTest, ALoadReadsThePlayerFolderOnceForItsPicturesAndFrames) {
     quick.defBtn = "01";
     folder.menu("m.mnu", quick.line(), blocks);
     folder.menu("first.mnu", Layout().line(), {button("", 0)});
+    heldTimers = {"Timer3"};  // the test steps the animation
     frmMenu* w = open("first.mnu");
     testkit::FolderListings listings(folder.path());
 
@@ -405,6 +407,7 @@ TEST_F(ButtonWindowTest, ALaunchedProgramMinimisesTheMenuUntilItEnds) {
     const QString script = folder.dir.write("Run.sh", "#!/bin/sh\nread line < gate\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     folder.menu("m.mnu", Layout().line(), {button("\\run.sh", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    heldTimers = {"Timer5"};
     frmMenu* w = open("m.mnu");
     EXPECT_EQ(w->button(0)->Command, script);  // completed at load, the name matched without case
     w->RunButton(0);
@@ -469,6 +472,7 @@ TEST_F(ButtonWindowTest, AMissingSubMenuGivesItsOpenerBackAndAnExitInASubMenuEnd
 
 TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
     folder.menu("m.mnu", Layout().line(), {button("http://example.com", 0, buttonLine(0, 0, 1, 0, 0, 0, 1))});
+    heldTimers = {"Timer5"};
     frmMenu* w = open("m.mnu");
     w->RunButton(0);
     ASSERT_TRUE(timer(*w, "Timer5").isActive());
@@ -490,6 +494,7 @@ TEST_F(ButtonWindowTest, TheWatcherBringsTheMenuBackWhenTheProgramEnds) {
 
 TEST_F(ButtonWindowTest, AnAnimationStyleOutsideZeroToFiveEndsThePlayerAtTheFirstTick) {
     folder.menu("m.mnu", Layout().line(), {button("", 0), button("", 20, buttonLine(20, 0, 0, 0, 7))});
+    heldTimers = {"Timer3"};
     frmMenu* w = open("m.mnu");
     int ends = 0;
     QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });

@@ -615,6 +615,7 @@ TEST_F(DeliveredInputTest, AMenuGivenTheFocusBackGivesItToItsButton) {
     folder.menu("brisvan.mnu", Layout().line(),
                 {button("http://m0", 0, buttonLine(0, 0, 1, 0, 0, 0, 1)), button("S.mnu", 20), button("http://m2", 40)});
     folder.menu("S.mnu", Layout().line(), {button("brisvan.mnu", 0)});
+    heldTimers = {"Timer5"};
     QPointer<frmMenu> main = openActive("brisvan.mnu");
 
     key(Qt::Key_Right);
@@ -1150,12 +1151,14 @@ TEST_F(DeliveredInputTest, ASubMenuWindowKeepsItsOpenerThroughKeysWatchersAndLoa
                 {button("http://m0", 0, watched), button("S.mnu", 20), button("http://m2", 40, altB)});
     folder.menu("S.mnu", farCorner.line(), {button("P.mnu", 0, buttonLine(0, 0, 0, 1)), button("http://s1", 20)});
     folder.menu("P.mnu", farCorner.line(), {button("http://p0", 0, watched), button("http://p1", 20)});
+    heldTimers = {"Timer5"};
     QPointer<frmMenu> main = openActive("brisvan.mnu");
     key(Qt::Key_1, "1");
     ASSERT_TRUE(timer(*main, "Timer5").isActive());
     key(Qt::Key_2, "2");
     QPointer<frmMenu> sub = windowShowing("S.mnu");
     ASSERT_TRUE(sub);
+    hold(timer(*sub, "Timer5"));
     ASSERT_FALSE(main->isEnabled());
     EXPECT_EQ(QGuiApplication::focusWindow(), sub->windowHandle());
 

@@ -17,6 +17,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
 #include "player_fixture.h"
+#include "support/waiting.h"
 
 using namespace brisvan;
 using playertest::Block;
@@ -336,6 +337,7 @@ TEST_F(MenuWindowTest, TheCaptionScrollsOnItsTimer) {
     l.captionAni = "1";
     folder.menu("m.mnu", l.line(), {Block()});
     WindowPtr w(new frmMenu(state));
+    const testkit::HeldTimer held(timer(*w, "Timer4"));
     state.PendingMenu = "m.mnu";
     ASSERT_EQ(w->Load(), frmMenu::LoadOutcome::Shown);
     ASSERT_TRUE(timer(*w, "Timer4").isActive());

@@ -156,6 +156,7 @@ TEST_F(PaletteBarTest, ViewItemTogglesAndBlinksTheTitleThreeTimes) {
         }
     } counter(&hides);
     bar.Label1[0]->installEventFilter(&counter);
+    const testkit::HeldTimer held(*bar.Timer2);
     pump.pump.runEvents = true;
 
     bar.mnuView_Click(8);  // Color Variance

@@ -6,6 +6,7 @@
 
 #include "designer/raster/testing/column_pass.h"
 #include "render_window_fixture.h"
+#include "support/waiting.h"
 
 using namespace raster;
 using namespace render;
@@ -293,6 +294,7 @@ TEST_F(RenderWindowTest, EachLoadStartsWithTheCancelCaption) {
 TEST_F(RenderWindowTest, AnimationCyclesThroughItsFiveFrames) {
     view.showBusyDialog();
     frmWait* dialog = view.busyDialog();
+    const testkit::HeldTimer held(dialog->Timer1);
     EXPECT_EQ(dialog->frame(), 0);
     std::vector<int> frames;
     for (int tick = 0; tick < 7; ++tick) {

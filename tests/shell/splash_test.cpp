@@ -225,6 +225,7 @@ TEST_F(SplashWindowTest, TheSplashNeverAnimates) {
 TEST_F(SplashWindowTest, TheStartupTimerClosesTheSplash) {
     QPointer<frmSplash> splash = new frmSplash;
     splash->show();
+    const testkit::HeldTimer held(splash->Timer1);
     splash->armStartupTimer(nullptr, 1);
     EXPECT_TRUE(splash->Timer1.isActive());
     tick(splash->Timer1);
@@ -293,6 +294,7 @@ TEST_F(SplashWindowTest, TheCloseButtonStopsTheAnimationAndClosesTheBoxSoonAfter
     about->starburstTimer.stop();
     about->starburstTick();
     const int pumpsBefore = eventPump.pump.count;
+    const testkit::HeldTimer held(about->Timer3);
 
     about->Picture2->click();
     EXPECT_TRUE(about->stopFlag());
