@@ -61,6 +61,7 @@ public:
     void pumpEvents() override {}
     void startClock() override {}
     void finishRender() override { raster::finishRender(job_, layers()); }
+    void cancelRender() override { job_.cancelRender(); }
     void closeBusyDialog() override {}
     void showEdgeMap() override {}
     void buildEdgeMap() override {
