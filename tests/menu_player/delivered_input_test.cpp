@@ -35,6 +35,24 @@ using playertest::windowShowing;
 
 namespace {
 
+// Holds back an object's timer events (a button's click, which comes a tenth of a second after
+// its key) until `release` first holds, however slow the machine.
+class TimerEventsHeld : public QObject {
+public:
+    TimerEventsHeld(QObject* on, std::function<bool()> release) : release_(std::move(release)) {
+        on->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Timer || released_) return false;
+        released_ = release_();
+        return !released_;
+    }
+
+private:
+    std::function<bool()> release_;
+    bool released_ = false;
+};
+
 class DeliveredInputTest : public ButtonWindowTest {
 protected:
     testkit::DisplayInput input;
@@ -1316,8 +1334,12 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
             input.activate(nullptr);
             input.keysTo(a);
         }
-        bool secondClicked = false;
+        bool secondClicked = false, backClicked = false;
         QObject::connect(btnArray(*a, c.secondButton), &QPushButton::clicked, [&] { secondClicked = true; });
+        // The second key's click comes once the sub-menu window has disabled the menu, or once
+        // Back has been clicked.
+        const TimerEventsHeld secondClick(btnArray(*a, c.secondButton),
+                                          [&] { return c.backAtOnce ? backClicked : !a || !a->isEnabled(); });
         const QPointer<QPushButton> first = btnArray(*a, 1);
         queueKey(Qt::Key_B, "b", Qt::AltModifier);
         testkit::DisplayInput::deliver();
@@ -1338,6 +1360,7 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
             input.advance(10);
             input.click(windowShowing("B.mnu"), {1, 1});
             testkit::DisplayInput::deliver();
+            backClicked = true;
         }
         EXPECT_TRUE(testkit::waitUntil([&] { return secondClicked; }));
         testkit::DisplayInput::deliver();
