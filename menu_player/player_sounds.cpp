@@ -7,26 +7,6 @@ namespace brisvan {
 
 QString menuStem(const QString& menuFile) { return menuFile.section(QLatin1Char('.'), 0, 0); }
 
-QString selectSound(const QString& folder, const QString& curMenu, int index) {
-    platform::FolderIndexes indexes;
-    return PlayerSounds(folder, indexes).select(curMenu, index);
-}
-
-QString clickSound(const QString& folder, const QString& curMenu, int index) {
-    platform::FolderIndexes indexes;
-    return PlayerSounds(folder, indexes).click(curMenu, index);
-}
-
-QString changeSound(const QString& folder, const QString& subMenu, const QString& curMenu, int index) {
-    platform::FolderIndexes indexes;
-    return PlayerSounds(folder, indexes).change(subMenu, curMenu, index);
-}
-
-QString noActionSound(const QString& folder) {
-    platform::FolderIndexes indexes;
-    return PlayerSounds(folder, indexes).noAction();
-}
-
 QString PlayerSounds::firstFound(std::initializer_list<QString> names) {
     for (const QString& n : names) {
         const QString path = indexes_.find(folder_, n);

@@ -11,23 +11,18 @@ namespace brisvan {
 // A menu's own sounds are named by its file name up to the first '.'.
 QString menuStem(const QString& menuFile);
 
-// "<menu>s<index>.wav", "select<index>.wav", "select.wav".
-QString selectSound(const QString& folder, const QString& curMenu, int index);
-// "<menu>c<index>.wav", "click<index>.wav", "click.wav".
-QString clickSound(const QString& folder, const QString& curMenu, int index);
-// "<sub-menu>.wav", "change.wav", else the click sound.
-QString changeSound(const QString& folder, const QString& subMenu, const QString& curMenu, int index);
-// "noaction.wav".
-QString noActionSound(const QString& folder);
-
-// The sounds above in the player's folder, through the indexes of one task (a menu load): the
-// folder is listed at most once for all of them.
+// The sounds of the player's folder, through the indexes of one task (a menu load): the folder
+// is listed at most once for all of them.
 class PlayerSounds {
 public:
     PlayerSounds(const QString& folder, platform::FolderIndexes& indexes) : folder_(folder), indexes_(indexes) {}
+    // "<menu>s<index>.wav", "select<index>.wav", "select.wav".
     QString select(const QString& curMenu, int index);
+    // "<menu>c<index>.wav", "click<index>.wav", "click.wav".
     QString click(const QString& curMenu, int index);
+    // "<sub-menu>.wav", "change.wav", else the click sound.
     QString change(const QString& subMenu, const QString& curMenu, int index);
+    // "noaction.wav".
     QString noAction();
 
 private:

@@ -20,9 +20,19 @@ TEST(PlayerSounds, TheFirstFileFoundWins) {
         std::function<QString(const QString&)> choose;
         QString expected;
     };
-    const auto select = [](const QString& f) { return selectSound(f, "main.mnu", 0); };
-    const auto click = [](const QString& f) { return clickSound(f, "main.mnu", 2); };
-    const auto change = [](const QString& f) { return changeSound(f, "Sub.mnu", "main.mnu", 2); };
+    // Each look-up lists the folder anew.
+    const auto select = [](const QString& f) {
+        platform::FolderIndexes indexes;
+        return PlayerSounds(f, indexes).select("main.mnu", 0);
+    };
+    const auto click = [](const QString& f) {
+        platform::FolderIndexes indexes;
+        return PlayerSounds(f, indexes).click("main.mnu", 2);
+    };
+    const auto change = [](const QString& f) {
+        platform::FolderIndexes indexes;
+        return PlayerSounds(f, indexes).change("Sub.mnu", "main.mnu", 2);
+    };
     const Case cases[] = {
         {"select: the menu's own", {"mains0.wav", "select0.wav", "select.wav"}, select, "mains0.wav"},
         {"select: the index's", {"select0.wav", "select.wav", "mains1.wav"}, select, "select0.wav"},
@@ -42,9 +52,13 @@ TEST(PlayerSounds, TheFirstFileFoundWins) {
         EXPECT_EQ(c.choose(f.path()), c.expected.isEmpty() ? QString() : f.file(c.expected)) << c.name;
     }
     testkit::TempFolder f;
-    EXPECT_EQ(noActionSound(f.path()), QString());
+    const auto noAction = [&] {
+        platform::FolderIndexes indexes;
+        return PlayerSounds(f.path(), indexes).noAction();
+    };
+    EXPECT_EQ(noAction(), QString());
     f.write("noaction.wav", "RIFF");
-    EXPECT_EQ(noActionSound(f.path()), f.file("noaction.wav"));
+    EXPECT_EQ(noAction(), f.file("noaction.wav"));
 }
 
 TEST(PlayerSounds, AMenuIsNamedByItsFileNameUpToTheFirstDot) {
