@@ -164,9 +164,9 @@ void frmMenu::animationTick() {
 
 void frmMenu::shortcutClicked(int index) {
     // The click comes a tenth of a second after its key: once a sub-menu window has disabled the
-    // window meanwhile, it runs nothing, there or later. (A menu loaded meanwhile took the shortcut
-    // buttons with it.)
-    if (!shortcutsPressed_.remove(index) || !isEnabled()) return;
+    // window meanwhile, it runs nothing, there or later, nor while a button exits the menu or finds
+    // its menu missing. (A menu loaded meanwhile took the shortcut buttons with it.)
+    if (!shortcutsPressed_.remove(index) || !isEnabled() || !IsReady) return;
     const MenuWatch watch(this);
     // Taking the focus hovers the button, which lets events through.
     giveKeyboardTo(index);

@@ -1395,6 +1395,47 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
+// A shortcut pressed just before Enter, whose click comes in the pass where Enter's button exits
+// the menu or finds its menu missing: the click runs nothing.
+TEST_F(DeliveredInputTest, AShortcutsClickThatComesAsAButtonExitsOrFindsNoMenuRunsNothing) {
+    for (const bool exits : {true, false}) {
+        SCOPED_TRACE(exits ? "the button exits" : "the menu is missing");
+        launches->launcher.launched.clear();
+        ui.ui.calls.clear();
+        // Button 1 has the shortcut Alt+B.
+        folder.menu("A.mnu", Layout().line(),
+                    {button(exits ? "http://x" : "missing.mnu", 0, buttonLine(0, 0, 0, 1)),
+                     button("http://a1", 20, buttonLine(20, 0, 0, 0, 0, 12))});
+        QPointer<frmMenu> w = openActive("A.mnu");
+        picButton(*w, 0)->setFocus();
+        QPointer<QPushButton> shortcut = btnArray(*w, 1);
+        bool clicked = false;
+        QObject::connect(shortcut, &QPushButton::clicked, [&] { clicked = true; });
+        // Alt+B's click comes once Enter's button has left the menu not ready, in a pass that goes
+        // on until it has come.
+        const TimerEventsHeld held(shortcut, [&] { return !w || !w->isReady(); });
+        bool waiting = false;
+        const testkit::WatchingPump hand(
+            [&] {
+                if (waiting || !w || w->isReady() || !shortcut || !shortcut->isDown()) return;
+                waiting = true;
+                EXPECT_TRUE(testkit::waitUntil([&] { return !shortcut || !shortcut->isDown(); }));
+                waiting = false;
+            },
+            testkit::WatchingPump::When::AfterPass);
+        queueKey(Qt::Key_B, "b", Qt::AltModifier);
+        input.advance(30);
+        key(Qt::Key_Return, "\r");
+        EXPECT_TRUE(clicked);
+        EXPECT_EQ(launchedTargets(), exits ? std::vector<QString>{"http://x"} : std::vector<QString>{});
+        EXPECT_EQ(ui.ui.messageTexts().size(), exits ? 0 : 1);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+        input.advance(5000);
+    }
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
 // A key given while the menu is on screen but not ready, in the pass that lets events through
 // as a button exits the menu or as a menu it chose is found missing: it comes to the button
 // that is running, and runs nothing, nor does another button's digit or shortcut. The pass lasts
