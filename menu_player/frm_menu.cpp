@@ -16,6 +16,7 @@
 #include "menufile/clock_text.h"
 #include "menufile/button_command.h"
 #include "menufile/menu_columns.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/file_lookup.h"
 #include "platform/screen.h"
@@ -127,6 +128,15 @@ frmMenu::LoadOutcome frmMenu::Load() {
     return LoadMenuFile(firstMenuName(player_.PendingMenu));
 }
 
+frmMenu::OneStep::OneStep(PlayerState& player) : player_(player) {
+    if (player_.runsUnderWay++ == 0) player_.runBeganAt = platform::displayClock().now();
+}
+
+frmMenu::OneStep::~OneStep() {
+    if (player_.runsUnderWay == 1) player_.runEndedAt = platform::displayClock().now();
+    --player_.runsUnderWay;
+}
+
 void frmMenu::say(const QString& text, platform::MsgIcon icon) {
     const platform::EventPass pass;
     platform::ui().message(this, text, platform::MsgButtons::Ok, icon, QString::fromLatin1(kPlayerTitle));
@@ -150,10 +160,6 @@ void frmMenu::enableOpener(bool enabled) {
     }
 }
 
-void frmMenu::keepOpenerDisabled() {
-    if (isOpen() && disablesOpener_) enableOpener(false);
-}
-
 frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     CurMenu = menufile::bareName(MenuFile);
     Timer4.stop();
@@ -174,11 +180,8 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         IsReady = false;
         enableOpener(true);
         platform::pumpEvents();
-        // A click let through may have loaded another menu: the window stays with it.
-        if (!watch.sameMenu()) {
-            keepOpenerDisabled();
-            return lastLoad_;
-        }
+        // The window manager may have closed the window meanwhile.
+        if (!watch.sameMenu()) return lastLoad_;
         close();
         return lastLoad_ = LoadOutcome::Closed;
     }

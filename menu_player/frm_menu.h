@@ -31,6 +31,11 @@ struct PlayerState {
     // The keys held down, whichever window the keyboard is on; every release reaches them.
     HeldKeys keys{};
     KeyReleases releases{keys};
+    // Button runs under way in any window: while one is, no input starts anything.
+    int runsUnderWay = 0;
+    // The display server's time when the last of them began and ended (0 unknown): input stamped
+    // in between was given meanwhile, wherever it waited.
+    unsigned long runBeganAt = 0, runEndedAt = 0;
 };
 
 // The property of a picture button holding the path of the image its last state change loaded.
@@ -72,8 +77,16 @@ public:
     int lastHover() const { return LastHover; }
     const PlayerButton* button(int Index) const;
 
-    // Runs button Index as its click does; an index past the last button plays its click sound only.
+    // Runs button Index as its click does, as one step; an index past the last button plays its
+    // click sound only.
     void RunButton(int Index);
+    // A button's run is under way in one of the player's windows.
+    bool runUnderWay() const { return player_.runsUnderWay > 0; }
+    // Input with the time stamp `stamp` (0 none) comes during a run, or was given during one and
+    // waited until it ended.
+    bool givenDuringARun(unsigned long stamp) const {
+        return runUnderWay() || (stamp != 0 && stamp > player_.runBeganAt && stamp <= player_.runEndedAt);
+    }
     // The menu file of the window that opened this one; empty for the first window.
     const QString& openedBy() const { return LoadedBy; }
     // The program a button with the restore flag launched, watched until it ends; 0 for none.
@@ -124,6 +137,22 @@ private:
         const frmMenu* window_;
         quint64 loads_;
     };
+    // One step, from the input that starts a button's run until the run has ended (its sounds
+    // played, its message closed, its program launched, its page or window shown, or the window
+    // closed): input given meanwhile, in any of the player's windows, starts nothing, whether it
+    // arrives during the run or waited for its end.
+    class OneStep {
+    public:
+        explicit OneStep(PlayerState& player);
+        ~OneStep();
+        OneStep(const OneStep&) = delete;
+        OneStep& operator=(const OneStep&) = delete;
+
+    private:
+        PlayerState& player_;
+    };
+    // The run of button Index inside a step already taken.
+    void runButtonStep(int Index);
     void say(const QString& text, platform::MsgIcon icon);
     void playSync(const QString& path);
 
@@ -145,10 +174,8 @@ private:
     void captionTick();
     // The pointer moved to a point of the screen, over the background or the accessory text.
     void pointerMoved(QPoint screenPos);
-    // The window that opened this one (LoadedBy) is enabled again, or disabled again when this
-    // one stays open after all.
+    // The window that opened this one (LoadedBy) is enabled again.
     void enableOpener(bool enabled);
-    void keepOpenerDisabled();
     // The last window of the chain of sub-menu windows that disable this one; this one without them.
     frmMenu* lastSubMenuWindow();
 
@@ -182,11 +209,8 @@ private:
     QString tag_;
     QString CurMenu;
     bool IsReady = false;
-    // The buttons of the menu being loaded are in place and not ready yet: pointer input that
-    // reaches them, or the background, meanwhile was meant for the menu shown before. The pointer
-    // reads it and the keys IsReady: outside a load, a window not ready (its exit or a missing menu
-    // letting events through) still shows the menu a click may pick another one from, where a key
-    // would reach the button that is running.
+    // The buttons of the menu being loaded are in place and not ready yet: a press on the
+    // background meanwhile was meant for the menu shown before, and drags nothing.
     bool loading_ = false;
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;

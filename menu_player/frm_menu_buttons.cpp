@@ -163,14 +163,15 @@ void frmMenu::animationTick() {
 }
 
 void frmMenu::shortcutClicked(int index) {
-    // The click comes a tenth of a second after its key: once a sub-menu window has disabled the
-    // window meanwhile, it runs nothing, there or later, nor while a button exits the menu or finds
-    // its menu missing. (A menu loaded meanwhile took the shortcut buttons with it.)
-    if (!shortcutsPressed_.remove(index) || !isEnabled() || !IsReady) return;
+    // The click comes a tenth of a second after its key: it runs nothing while a run is under way
+    // (a message box of its up), nor once a sub-menu window has disabled the window meanwhile,
+    // there or later. (A menu loaded meanwhile took the shortcut buttons with it.)
+    if (!shortcutsPressed_.remove(index) || runUnderWay()) return;
+    const OneStep step(player_);
     const MenuWatch watch(this);
     // Taking the focus hovers the button, which lets events through.
     giveKeyboardTo(index);
-    if (watch.sameMenu()) RunButton(index);
+    if (watch.sameMenu()) runButtonStep(index);
 }
 
 bool frmMenu::toolkitRunsShortcuts() const {
@@ -220,9 +221,9 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         if (IsReady) HoverButton(index);
         return true;
     case QEvent::MouseButtonPress: {
-        // A press that comes while the menu loads was meant for the menu shown before: it presses
-        // nothing, and its release clicks nothing.
-        if (loading_) return true;
+        // A press given during a run (a menu it loads included) presses nothing, and its release
+        // clicks nothing.
+        if (givenDuringARun(static_cast<QMouseEvent*>(event)->timestamp())) return true;
         pressedBox_ = box;
         const MenuWatch watch(this);
         platform::pumpEvents();
@@ -239,9 +240,11 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         // A release clicks only the button its press came down on, in the menu shown then.
         const bool pressedHere = pressedBox_ == box;
         pressedBox_.clear();
-        if (!pressedHere) return true;
+        // A release that comes during a run clicks nothing.
+        if (!pressedHere || givenDuringARun(me->timestamp())) return true;
+        const OneStep step(player_);
         ShowButtonImage(index, 1, false);
-        if (me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint())) RunButton(index);
+        if (me->button() == Qt::LeftButton && box->rect().contains(me->position().toPoint())) runButtonStep(index);
         return true;
     }
     case QEvent::FocusIn:
@@ -249,10 +252,11 @@ bool frmMenu::buttonEvent(int index, QEvent* event) {
         return false;
     case QEvent::ShortcutOverride: {
         // A key with Alt is a shortcut, taken by the shortcut button unless it is a repeat of a
-        // held key or comes while the menu loads: that is taken here, where it runs nothing.
+        // held key or comes during a run: that is taken here, where it runs nothing.
         auto* ke = static_cast<QKeyEvent*>(event);
         if (!(ke->modifiers() & Qt::AltModifier)) return false;
-        if (player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) && IsReady) {
+        const bool ownPress = player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat());
+        if (ownPress && !givenDuringARun(ke->timestamp())) {
             if (toolkitRunsShortcuts()) return false;
             clickShortcutButton(*ke);
         }
@@ -291,13 +295,15 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
     const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
     const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('8');
     if (!enter && !digit) return false;
-    // One press, one run: the repeats of a held key run nothing. A press that comes while the menu
-    // loads was meant for the menu shown before: it runs nothing either.
-    if (!player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat()) || !IsReady) return true;
+    // One press, one run: the repeats of a held key run nothing. A press that comes during a run
+    // (a menu it loads included) runs nothing either.
+    const bool ownPress = player_.keys.press(ke->key(), ke->timestamp(), ke->isAutoRepeat());
+    if (!ownPress || givenDuringARun(ke->timestamp())) return true;
+    const OneStep step(player_);
     const MenuWatch watch(this);
     if (enter) {
         ShowButtonImage(index, 2, false);
-        RunButton(index);
+        runButtonStep(index);
         platform::pumpEvents();
         if (watch.sameMenu()) ShowButtonImage(index, 1, false);
         return true;
@@ -307,7 +313,7 @@ bool frmMenu::buttonKey(int index, QKeyEvent* ke) {
         giveKeyboardTo(target);
         platform::pumpEvents();
     }
-    if (watch.sameMenu()) RunButton(target);
+    if (watch.sameMenu()) runButtonStep(target);
     return true;
 }
 

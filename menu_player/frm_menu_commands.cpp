@@ -44,8 +44,13 @@ void frmMenu::playClick(int index, bool sync) {
 }
 
 void frmMenu::RunButton(int Index) {
-    // The run belongs to the menu the button was in: events let through at any point may load
-    // another menu into the window or close it, and the run then stops.
+    const OneStep step(player_);
+    runButtonStep(Index);
+}
+
+void frmMenu::runButtonStep(int Index) {
+    // The run belongs to the menu the button was in: the window manager may close the window
+    // among the events let through, and the run then stops.
     const MenuWatch watch(this);
     platform::pumpEvents();
     if (!watch.sameMenu()) return;
@@ -128,11 +133,8 @@ void frmMenu::runMenuAction(int index) {
         IsReady = false;
         enableOpener(true);
         platform::pumpEvents();
-        // A click let through may have loaded another menu: the window stays with it.
-        if (!watch.sameMenu()) {
-            keepOpenerDisabled();
-            return;
-        }
+        // The window manager may have closed the window meanwhile.
+        if (!watch.sameMenu()) return;
         hide();
         // The player ends once this window is gone; the end is queued, so say it first.
         ending_ = true;

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <qpa/qplatformnativeinterface.h>
+
+#include "service.h"
 
 namespace platform {
 
@@ -20,5 +23,29 @@ QString currentDisplayName() {
         return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     return {};
 }
+
+namespace {
+
+class ServerClock final : public DisplayClock {
+public:
+    unsigned long now() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        if (!native) return 0;
+        return static_cast<unsigned long>(
+            reinterpret_cast<quintptr>(native->nativeResourceForIntegration(QByteArrayLiteral("gettimestamp"))));
+    }
+};
+
+ServiceSlot<DisplayClock, ServerClock>& clockSlot() {
+    static ServiceSlot<DisplayClock, ServerClock> current;
+    return current;
+}
+
+}  // namespace
+
+DisplayClock& displayClock() { return clockSlot().get(); }
+
+DisplayClock* installDisplayClock(DisplayClock* clock) { return clockSlot().install(clock); }
 
 }  // namespace platform

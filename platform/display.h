@@ -1,5 +1,6 @@
 #pragma once
-// The choice of display system, made before the application object exists.
+// The choice of display system, made before the application object exists, and the display
+// server's clock.
 
 #include <QString>
 
@@ -14,5 +15,17 @@ bool preferX11ForShapedWindows();
 // The display the running application's windows go to: $DISPLAY under X11, $WAYLAND_DISPLAY
 // under Wayland; empty for a platform without one (offscreen).
 QString currentDisplayName();
+
+// The display server's clock, in the milliseconds of the time stamps its input carries.
+class DisplayClock {
+public:
+    virtual ~DisplayClock() = default;
+    // The server's time now (a round trip to it); 0 where there is no server to ask (offscreen).
+    virtual unsigned long now() = 0;
+};
+
+DisplayClock& displayClock();
+// Installs a clock (nullptr restores the display's); returns the one it replaces.
+DisplayClock* installDisplayClock(DisplayClock* clock);
 
 }  // namespace platform

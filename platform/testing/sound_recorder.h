@@ -1,5 +1,6 @@
 #pragma once
-// A sound service that records what it was asked to play.
+// A sound service that records what it was asked to play. A synchronous sound lets the pending
+// events through, the user's input included, before it returns.
 #include "platform/service.h"
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@ class SoundRecorder final : public Sound {
 public:
     std::vector<PlayedSound> played;
     // Runs while a synchronous sound plays: what the user does meanwhile (input queued for the
-    // events let through after it).
+    // events the sound lets through).
     std::function<void(const PlayedSound&)> whilePlaying;
     void play(const QString& path, SoundMode mode) override;
 };

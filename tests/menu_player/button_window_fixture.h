@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menu_player/frm_menu.h"
+#include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/launch_recorder.h"
@@ -79,6 +80,8 @@ protected:
 
     ButtonWindowTest() {
         folder.picture("back.bmp", QSize(120, 40), Qt::white);
+        // A message box lets events through until it is answered, as the desktop's does.
+        ui.ui.onCall = [](const platform::fakes::UiCall&) { platform::pumpEvents(); };
     }
     ~ButtonWindowTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -35,23 +35,7 @@ using playertest::windowShowing;
 
 namespace {
 
-// Holds back an object's timer events (a button's click, which comes a tenth of a second after
-// its key) until `release` first holds, however slow the machine.
-class TimerEventsHeld : public QObject {
-public:
-    TimerEventsHeld(QObject* on, std::function<bool()> release) : release_(std::move(release)) {
-        on->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Timer || released_) return false;
-        released_ = release_();
-        return !released_;
-    }
-
-private:
-    std::function<bool()> release_;
-    bool released_ = false;
-};
+using testkit::TimerEventsHeld;
 
 class DeliveredInputTest : public ButtonWindowTest {
 protected:
@@ -242,7 +226,8 @@ TEST_F(DeliveredInputTest, PagingAtAnySpeedKeepsPlaying) {
 }
 
 // A sub-menu in a window of its own: its Back button is clicked twice, the second click landing
-// on the menu below, on a button that loads a menu in place; then Exit is clicked.
+// on the menu below, on a button that loads a menu in place; then Exit is clicked. A second click
+// that comes during Back's run runs nothing.
 TEST_F(DeliveredInputTest, ClickingBackTwiceThenExitEndsThePlayerOnce) {
     folder.dir.write("click.wav", "RIFF");
     const Block exit = button("", 0, buttonLine(40, 0, 0, 1));
@@ -253,11 +238,13 @@ TEST_F(DeliveredInputTest, ClickingBackTwiceThenExitEndsThePlayerOnce) {
     struct Case {
         const char* name;
         unsigned long gapMs;  // between the two clicks on Back
+        bool duringBack;      // the second click comes during Back's run
         QString shownBelow;   // a double click's second click runs nothing
     };
     const Case cases[] = {
-        {"a double click", 80, "brisvan.mnu"},
-        {"two clicks", 450, "M2.mnu"},
+        {"a double click", 80, true, "brisvan.mnu"},
+        {"two clicks, the second during Back's run", 450, true, "brisvan.mnu"},
+        {"two clicks, the second once Back has run", 450, false, "M2.mnu"},
     };
     for (const Case& c : cases) {
         QPointer<frmMenu> main = openActive("brisvan.mnu");
@@ -268,10 +255,11 @@ TEST_F(DeliveredInputTest, ClickingBackTwiceThenExitEndsThePlayerOnce) {
         QPointer<frmMenu> sub = windowShowing("S.mnu");
         ASSERT_TRUE(sub) << c.name;
         input.advance(200);
-        // The second click comes down where the sub-menu was, before the player has looked.
+        // The second click comes down where the sub-menu was.
         input.click(sub, {21, 1});
+        if (!c.duringBack) testkit::DisplayInput::deliver();
         input.advance(c.gapMs);
-        input.click(sub, {21, 1});
+        input.click(main, {21, 1});
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(main) << c.name;
         expectShowsWhole(main, c.shownBelow, 3);
@@ -563,10 +551,10 @@ private:
 
 }  // namespace
 
-// The new page shows once its menu is ready: input the user gives as soon as it is on screen is
-// meant for it, and runs the new menu's button. So it goes too where a single pass may leave the
-// input for a later one, as on X11.
-TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
+// The new page shows once its menu is ready, and input the user gives once the run that loaded it
+// has ended runs the new menu's button. So it goes too where a single pass may leave the input
+// for a later one, as on X11.
+TEST_F(DeliveredInputTest, TheNewPageShowsReadyAndInputGivenOnceItsRunHasEndedRunsOnIt) {
     // S's button 0 lies under the pointer, and has the keyboard.
     const QPoint spot = menusOpeningS();
     struct Case {
@@ -607,15 +595,17 @@ TEST_F(DeliveredInputTest, InputGivenOnceThePageIsOnScreenRunsOnTheNewMenu) {
                 if (const frmMenu* w = windowLoading("S.mnu"); w && w->isVisible()) shownUnready = true;
             },
             testkit::WatchingPump::When::AfterPass, passes);
-        const OnScreen onScreen("S.mnu", [&](frmMenu* w) {
-            input.advance(300);
-            c.give(w);
-        });
+        bool readyWhenShown = false;
+        const OnScreen onScreen("S.mnu", [&](frmMenu* w) { readyWhenShown = w->isReady(); });
         key(Qt::Key_Return, "\r");
         ASSERT_TRUE(onScreen.seen());
+        EXPECT_TRUE(readyWhenShown);
         EXPECT_FALSE(shownUnready);
         QPointer<frmMenu> shown = windowShowing("S.mnu");
         ASSERT_TRUE(shown);
+        input.advance(300);
+        c.give(shown);
+        testkit::DisplayInput::deliver();
         // A shortcut button clicks once its press has shown.
         EXPECT_TRUE(testkit::waitUntil([&] { return shown && !btnArray(*shown, 0)->isDown(); }));
         testkit::DisplayInput::deliver();
@@ -798,73 +788,21 @@ TEST_F(DeliveredInputTest, ThePointerOnAButtonAfterALoadInPlaceLightsItAlone) {
     }
 }
 
-// A menu that cannot be found closes its window after its message, unless a click let through
-// meanwhile loaded another menu into the window.
-TEST_F(DeliveredInputTest, AMissingMenuLeavesAMenuLoadedWhileItsMessageShowed) {
-    pagingMenus();
-    folder.menu("A.mnu", Layout().line(),
-                {button("missing.mnu", 0, buttonLine(0, 0, 0, 1)), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
-    QPointer<frmMenu> w = openActive("A.mnu");
-    ui.ui.onCall = [&](const platform::fakes::UiCall&) {
-        input.advance(400);
-        input.click(w, pagingSpot());
-    };
-    input.click(w, {1, 1});
-    testkit::DisplayInput::deliver();
-    ASSERT_EQ(ui.ui.messageTexts().size(), 1);
-    EXPECT_TRUE(ui.ui.messageTexts()[0].startsWith("Menu Definition File not found:"));
-    ASSERT_TRUE(w);
-    expectShowsWhole(w, "B.mnu", 3);
-    EXPECT_TRUE(w->isOpen());
-}
-
-// An exit lets events through before it closes the window: a click that loads another menu into
-// the window meanwhile keeps the window, and the player goes on.
-TEST_F(DeliveredInputTest, AnExitLeavesAMenuLoadedWhileItRan) {
-    pagingMenus();
-    folder.menu("A.mnu", Layout().line(),
-                {button("http://x", 0, buttonLine(0, 0, 0, 1)), button("B.mnu", 0, buttonLine(20, 0, 0, 1))});
-    QPointer<frmMenu> w = openActive("A.mnu");
-    int ends = 0;
-    QObject::connect(w, &frmMenu::playerEnds, [&ends] { ++ends; });
-    // The user clicks the next-page button while the exit runs: the window is no longer ready
-    // for input and still shows.
-    bool clicked = false;
-    const testkit::WatchingPump hand(
-        [&] {
-            if (clicked || !w || w->isReady() || !w->isVisible() || w->tag() != "A.mnu") return;
-            clicked = true;
-            input.advance(400);
-            input.click(w, pagingSpot());
-        },
-        testkit::WatchingPump::When::BeforePass);
-    input.click(w, {1, 1});
-    testkit::DisplayInput::deliver();
-    EXPECT_TRUE(clicked);
-    EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://x"});
-    ASSERT_TRUE(w);
-    expectShowsWhole(w, "B.mnu", 3);
-    EXPECT_TRUE(w->isOpen());
-    EXPECT_EQ(ends, 0);
-}
-
-// The change sound of a menu loaded in place belongs to its window: when a click let through
-// after the load closes the window, it is not played.
+// The change sound of a menu loaded in place belongs to its window: when the window manager
+// closes the window among the events let through after the load, it is not played.
 TEST_F(DeliveredInputTest, NoChangeSoundAfterTheWindowClosed) {
     pagingMenus();
     folder.dir.write("exit.wav", "RIFF");
-    folder.menu("B.mnu", Layout().line(),
-                {button("http://b0", 0), button("http://b1", 40), button("", 0, buttonLine(20, 0, 0, 1))});
     QPointer<frmMenu> w = openActive("A.mnu");
-    // A second click on the same spot once the new menu is ready, before its change sound: it
-    // lands on the new menu's exit button.
+    // Once the new menu is ready, before its change sound, the window manager asks the window to
+    // close (Alt+F4).
     bool queued = false;
     const testkit::WatchingPump hand(
         [&] {
             if (queued || !w || !w->isReady() || w->tag() != "B.mnu") return;
             queued = true;
             input.advance(600);
-            input.click(w, pagingSpot());
+            input.closeRequest(w);
         },
         testkit::WatchingPump::When::BeforePass);
     input.click(w, pagingSpot());
@@ -1294,8 +1232,8 @@ TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
-// Two shortcuts pressed within a tenth of a second: the first opens a sub-menu in a window of its
-// own, and the second's click comes once that window has disabled the menu. It runs nothing
+// Two shortcuts given together: the first opens a sub-menu in a window of its own, and the
+// second's click comes once that window has disabled the menu. It runs nothing
 // there, with a window manager (the toolkit takes the menu for the active one) or without one
 // (the keys reach the menu under the pointer), nor once the sub-menu has gone; the sub-menu's
 // Back gives the menu back, whose shortcuts run again.
@@ -1342,18 +1280,11 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
                                           [&] { return c.backAtOnce ? backClicked : !a || !a->isEnabled(); });
         const QPointer<QPushButton> first = btnArray(*a, 1);
         queueKey(Qt::Key_B, "b", Qt::AltModifier);
+        input.advance(10);
+        queueKey(c.second, c.text, Qt::AltModifier);
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(first->isDown());
-        // The second key comes as the first one's click runs, before the sub-menu window opens.
-        bool given = false;
-        const testkit::WatchingPump hand(
-            [&] {
-                if (given || !first || first->isDown()) return;
-                given = true;
-                input.advance(90);
-                queueKey(c.second, c.text, Qt::AltModifier);
-            },
-            testkit::WatchingPump::When::BeforePass);
+        ASSERT_TRUE(btnArray(*a, c.secondButton)->isDown());
         if (c.backAtOnce) {
             EXPECT_TRUE(testkit::waitUntil([&] { return windowShowing("B.mnu") != nullptr; }));
             EXPECT_FALSE(secondClicked);

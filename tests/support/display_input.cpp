@@ -13,6 +13,10 @@ using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
 }  // namespace
 
+DisplayInput::DisplayInput() : previousClock_(platform::installDisplayClock(&clock_)) {}
+
+DisplayInput::~DisplayInput() { platform::installDisplayClock(previousClock_); }
+
 void DisplayInput::mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type) {
     const auto kind = static_cast<QEvent::Type>(type);
     if (kind == QEvent::MouseButtonPress) held_ |= button;

@@ -7,12 +7,20 @@
 #include <QString>
 #include <Qt>
 
+#include "platform/display.h"
+
 class QWidget;
 
 namespace testkit {
 
 class DisplayInput {
 public:
+    // While it lives, it is the display the program asks for the server's clock.
+    DisplayInput();
+    ~DisplayInput();
+    DisplayInput(const DisplayInput&) = delete;
+    DisplayInput& operator=(const DisplayInput&) = delete;
+
     // The server's clock in milliseconds; every event queued carries it.
     unsigned long time() const { return time_; }
     void advance(unsigned long ms) { time_ += ms; }
@@ -55,7 +63,17 @@ public:
     static int queued();
 
 private:
+    class Clock final : public platform::DisplayClock {
+    public:
+        explicit Clock(const DisplayInput& input) : input_(input) {}
+        unsigned long now() override { return input_.time(); }
+
+    private:
+        const DisplayInput& input_;
+    };
     unsigned long time_ = 1'000'000;
+    Clock clock_{*this};
+    platform::DisplayClock* previousClock_ = nullptr;
     Qt::MouseButtons held_;
     QWidget* keysTo_ = nullptr;
     QWidget* pointerTo_ = nullptr;

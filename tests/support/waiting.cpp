@@ -40,6 +40,16 @@ HeldTimer::HeldTimer(QTimer& timer) : filter_(std::make_unique<TimerHold>()) {
 // Deleted, the filter leaves the timer, if the timer is still there.
 HeldTimer::~HeldTimer() = default;
 
+TimerEventsHeld::TimerEventsHeld(QObject* on, std::function<bool()> release) : release_(std::move(release)) {
+    on->installEventFilter(this);
+}
+
+bool TimerEventsHeld::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::Timer || released_) return false;
+    released_ = release_();
+    return !released_;
+}
+
 bool waitUntil(const std::function<bool()>& done) {
     const QDeadlineTimer hangGuard(60'000);
     QEventLoop loop;

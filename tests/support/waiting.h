@@ -1,10 +1,10 @@
 #pragma once
 // Waiting without the clock: timers ticked by hand, and events pumped until a real child process
 // or thread has done its part.
+#include <QObject>
 #include <functional>
 #include <memory>
 
-class QObject;
 class QTimer;
 
 namespace testkit {
@@ -24,6 +24,18 @@ public:
 
 private:
     std::unique_ptr<QObject> filter_;  // swallows the timer's own ticks
+};
+
+// While it lives, holds back an object's timer events (a button's click, which comes a tenth of a
+// second after its key) until `release` first holds, however slow the machine.
+class TimerEventsHeld final : public QObject {
+public:
+    TimerEventsHeld(QObject* on, std::function<bool()> release);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool()> release_;
+    bool released_ = false;
 };
 
 // Pumps events until `done` holds. Only for a real child process or thread; the bound (a

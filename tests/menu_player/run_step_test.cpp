@@ -1,0 +1,314 @@
+// A button's run is one step: from the input that starts it until it has ended, input given in
+// any of the player's windows starts nothing, in whichever event pass of the run it comes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "button_window_fixture.h"
+#include "support/display_input.h"
+#include "support/qt_messages.h"
+#include "support/waiting.h"
+#include "support/watching_pump.h"
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::btnArray;
+using playertest::button;
+using playertest::buttonLine;
+using playertest::Layout;
+
+namespace {
+
+// The run of the first window's button 0.
+enum class Kind { Program, ProgramAndExit, PageInPlace, SubMenuWindow, Message, MissingMenu, Back };
+// The input given in one pass of the run, for button 1 of the window the run is in.
+enum class Given {
+    Enter,              // to the button with the keyboard: the running one
+    Digit,              // 2
+    Shortcut,           // Alt+B, its click coming when it comes
+    ShortcutPressedBefore,  // Alt+B given just before the run, its click landing in the pass
+    Click,
+    Press,              // its release once the run has ended
+    ReleaseOfPressBefore,  // its press given just before the run
+};
+
+const char* nameOf(Kind r) {
+    switch (r) {
+    case Kind::Program: return "a program";
+    case Kind::ProgramAndExit: return "a program and exit";
+    case Kind::PageInPlace: return "a page in place";
+    case Kind::SubMenuWindow: return "a sub-menu window";
+    case Kind::Message: return "a message";
+    case Kind::MissingMenu: return "a missing menu";
+    case Kind::Back: return "Back";
+    }
+    return "";
+}
+
+const char* nameOf(Given g) {
+    switch (g) {
+    case Given::Enter: return "Enter";
+    case Given::Digit: return "a digit";
+    case Given::Shortcut: return "another button's shortcut";
+    case Given::ShortcutPressedBefore: return "the click of a shortcut pressed before";
+    case Given::Click: return "a click on another button";
+    case Given::Press: return "a press on another button";
+    case Given::ReleaseOfPressBefore: return "the release of a press on another button given before";
+    }
+    return "";
+}
+
+// What a run leaves: the programs launched, the messages shown, the windows open and whether the
+// player ends.
+struct Outcome {
+    std::vector<QString> launched;
+    QStringList messages;
+    QStringList windows;  // each "tag shown|hidden enabled|disabled", sorted
+    int ends = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << "launched {";
+    for (const QString& l : o.launched) *os << ' ' << l.toStdString();
+    *os << " } messages {" << o.messages.join(QStringLiteral(" | ")).toStdString() << "} windows {"
+        << o.windows.join(QStringLiteral(", ")).toStdString() << "} ends " << o.ends;
+}
+
+constexpr QPoint kRunSpot{1, 1};    // button 0
+constexpr QPoint kOtherSpot{21, 1};  // button 1
+using Passes = testkit::WatchingPump::Input;
+
+class RunStepTest : public playertest::ButtonWindowTest {
+protected:
+    testkit::DisplayInput input;
+    testkit::QtMessageRecorder qt;
+    int ends = 0;
+
+    RunStepTest() {
+        screen.screen.size = {800, 600};  // the offscreen platform's screen
+        for (const char* sound : {"click.wav", "change.wav", "exit.wav"}) folder.dir.write(sound, "RIFF");
+    }
+
+    // P's button 0 runs `run`; button 1 of every menu runs a program of its own, by the digit 2,
+    // a click or Alt+B. Windows of their own lie apart from P. No timer lets events through.
+    void writeMenus(Kind run) {
+        Layout corner, farCorner;
+        for (Layout* l : {&corner, &farCorner}) {
+            l->aniRate = "0000";
+            l->clocks = "00";
+        }
+        corner.pos = "01";
+        farCorner.pos = "04";
+        const auto other = [](const QString& command) { return button(command, 20, buttonLine(20, 0, 0, 0, 0, 12)); };
+        const QString exits = buttonLine(0, 0, 0, 1);
+        Block first;
+        switch (run) {
+        case Kind::Program: first = button("http://p0"); break;
+        case Kind::ProgramAndExit: first = button("http://x", 0, exits); break;
+        case Kind::PageInPlace: first = button("S.mnu", 0, exits); break;
+        case Kind::SubMenuWindow: first = button("S.mnu"); break;
+        case Kind::Message: first = button("$Hello"); break;
+        case Kind::MissingMenu: first = button("missing.mnu", 0, exits); break;
+        case Kind::Back: first = button("Q.mnu"); break;
+        }
+        folder.menu("P.mnu", corner.line(), {first, other("http://p1")});
+        folder.menu("S.mnu", farCorner.line(), {button("http://s0"), other("http://s1")});
+        folder.menu("Q.mnu", farCorner.line(), {button("P.mnu"), other("http://q1")});
+    }
+
+    static std::vector<frmMenu*> openWindows() {
+        std::vector<frmMenu*> out;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMenu*>(t); m && m->isOpen()) out.push_back(m);
+        return out;
+    }
+    static void closeAll() {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+    }
+
+    Outcome outcome() const {
+        Outcome o;
+        o.launched = launchedTargets();
+        o.messages = ui.ui.messageTexts();
+        for (const frmMenu* m : openWindows())
+            o.windows << QStringLiteral("%1 %2 %3")
+                             .arg(m->tag(), m->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                  m->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        o.windows.sort();
+        o.ends = ends;
+        return o;
+    }
+
+    // The window the run starts in: P, or for Back the window Q that P's button opened.
+    frmMenu* openRunWindow(Kind run) {
+        frmMenu* p = openActive("P.mnu");
+        QObject::connect(p, &frmMenu::playerEnds, [this] { ++ends; });
+        if (run != Kind::Back) return p;
+        input.click(p, kRunSpot);
+        testkit::DisplayInput::deliver();
+        input.advance(1000);
+        return playertest::windowShowing("Q.mnu");
+    }
+
+    // A key pressed and let go, Alt first and last when it goes with it.
+    void queueKey(int k, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        const bool alt = modifiers & Qt::AltModifier;
+        if (alt) input.keyPress(Qt::Key_Alt);
+        input.keyPress(k, text, modifiers);
+        input.advance(60);
+        input.keyRelease(k, text, modifiers);
+        if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+    }
+
+    // Every shortcut button of the windows still there has clicked.
+    static bool shortcutsUp() {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            for (const QPushButton* b : t->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^btnArray"))))
+                if (b->isDown()) return false;
+        return true;
+    }
+
+    struct Result {
+        int passes = 0;
+        bool given = false;
+        Outcome outcome;
+    };
+
+    // Runs button 0 of the run's window by its digit, wherever the keyboard is, and gives `given` in pass `at` of the run (none
+    // when negative); then lets the rest of the input through. `passes` tells whether each pass
+    // lets the user's input through or only one that lets every event through.
+    Result run(Kind run, Given given, int at, Passes passes = Passes::EveryPass) {
+        closeAll();
+        launches->launcher.launched.clear();
+        ui.ui.calls.clear();
+        ends = 0;
+        input.advance(5000);
+        writeMenus(run);
+        const QPointer<frmMenu> w = openRunWindow(run);
+        EXPECT_TRUE(w);
+        if (!w) return {};
+        const QPointer<QPushButton> other = btnArray(*w, 1);
+        bool clickMayCome = true;
+        std::optional<testkit::TimerEventsHeld> held;
+        if (given == Given::ShortcutPressedBefore && at >= 0) {
+            clickMayCome = false;
+            held.emplace(other, [&] { return clickMayCome; });
+            queueKey(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
+            input.advance(20);
+        }
+        if (given == Given::ReleaseOfPressBefore && at >= 0) {
+            input.press(w, kOtherSpot);
+            input.advance(20);
+        }
+        Result r;
+        bool started = false;
+        const testkit::WatchingPump hand(
+            [&] {
+                // The passes from the run's start: the press of the click that starts it has one.
+                started = started || (w && w->runUnderWay());
+                if (!started || r.passes++ != at) return;
+                r.given = true;
+                input.advance(30);
+                switch (given) {
+                case Given::Enter: queueKey(Qt::Key_Return, QStringLiteral("\r")); break;
+                case Given::Digit: queueKey(Qt::Key_2, QStringLiteral("2")); break;
+                case Given::Shortcut: queueKey(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
+                case Given::ShortcutPressedBefore:
+                    clickMayCome = true;
+                    EXPECT_TRUE(testkit::waitUntil([&] { return !other || !other->isDown(); }));
+                    break;
+                case Given::Click:
+                    if (w) input.click(w, kOtherSpot);
+                    break;
+                case Given::Press:
+                    if (w) input.press(w, kOtherSpot);
+                    break;
+                case Given::ReleaseOfPressBefore:
+                    if (w) input.release(w, kOtherSpot);
+                    break;
+                }
+            },
+            testkit::WatchingPump::When::BeforePass, passes);
+        queueKey(Qt::Key_1, QStringLiteral("1"));
+        testkit::DisplayInput::deliver();
+        if (given == Given::Press && r.given && w) {
+            input.advance(300);
+            input.release(w, kOtherSpot);
+        }
+        testkit::DisplayInput::deliver();
+        EXPECT_TRUE(testkit::waitUntil(shortcutsUp));
+        testkit::DisplayInput::deliver();
+        r.outcome = outcome();
+        return r;
+    }
+};
+
+}  // namespace
+
+// Every kind of run, with each input given in every event pass the run lets through: the run
+// ends as it does alone. Nothing else runs: no program launched twice, no window left disabled
+// without its sub-menu, no player alive without a window.
+TEST_F(RunStepTest, InputGivenInAnyPassOfARunStartsNothing) {
+    const Kind runs[] = {Kind::Program, Kind::ProgramAndExit, Kind::PageInPlace, Kind::SubMenuWindow,
+                        Kind::Message, Kind::MissingMenu,    Kind::Back};
+    const Given inputs[] = {Given::Enter, Given::Digit, Given::Shortcut, Given::ShortcutPressedBefore,
+                            Given::Click, Given::Press, Given::ReleaseOfPressBefore};
+    for (const Passes passes : {Passes::EveryPass, Passes::OnlyWhenAllPass})
+    for (const Kind kind : runs) {
+        SCOPED_TRACE(passes == Passes::EveryPass ? "input in every pass" : "input only when all events pass");
+        SCOPED_TRACE(nameOf(kind));
+        const Result alone = run(kind, Given::Enter, -1, passes);
+        EXPECT_GT(alone.passes, 0);
+        // The run alone shows what it is: nothing of button 1's.
+        for (const QString& l : alone.outcome.launched) EXPECT_FALSE(l.endsWith('1')) << l.toStdString();
+        for (const Given given : inputs) {
+            SCOPED_TRACE(nameOf(given));
+            for (int at = 0; at < alone.passes; ++at) {
+                SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
+                const Result r = run(kind, given, at, passes);
+                EXPECT_TRUE(r.given);
+                EXPECT_EQ(r.outcome, alone.outcome);
+            }
+        }
+    }
+    closeAll();
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// Once the run has ended, the same input runs as usual.
+TEST_F(RunStepTest, InputGivenOnceARunHasEndedRuns) {
+    struct Case {
+        Kind run;
+        std::vector<QString> launched;  // the run's, then button 1's
+    };
+    const Case cases[] = {
+        {Kind::Program, {"http://p0", "http://p1"}},
+        {Kind::PageInPlace, {"http://s1"}},
+        {Kind::SubMenuWindow, {"http://s1"}},
+        {Kind::Message, {"http://p1"}},
+        {Kind::Back, {"http://p1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.run));
+        for (const Given given : {Given::Digit, Given::Shortcut}) {
+            SCOPED_TRACE(nameOf(given));
+            run(c.run, given, -1);
+            input.advance(500);
+            queueKey(given == Given::Digit ? Qt::Key_2 : Qt::Key_B, given == Given::Digit ? "2" : "b",
+                     given == Given::Digit ? Qt::KeyboardModifiers() : Qt::AltModifier);
+            testkit::DisplayInput::deliver();
+            EXPECT_TRUE(testkit::waitUntil(shortcutsUp));
+            EXPECT_EQ(launchedTargets(), c.launched);
+        }
+    }
+    closeAll();
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
