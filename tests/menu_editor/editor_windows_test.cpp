@@ -624,6 +624,7 @@ TEST_F(EditorWindowsTest, WhenTheEditingOfTheDefaultTextEndsTheKeyboardGoesToThe
                 QMenuBar* bar = form->menuBar();
                 const QPoint file = bar->actionGeometry(bar->actions().constFirst()).center();
                 input.click(bar, file);
+                testkit::DisplayInput::deliver();
                 input.advance(500);
                 input.click(bar, file);
                 break;
@@ -646,6 +647,27 @@ TEST_F(EditorWindowsTest, WhenTheEditingOfTheDefaultTextEndsTheKeyboardGoesToThe
         }
         ui.ui.messageAnswers = {MsgResult::No};
         ASSERT_TRUE(closeWindow(doc));
+    }
+}
+
+// A click on a tool takes the keyboard from a font box, so that the box checks its text as it
+// loses it; from the canvas it takes nothing.
+TEST_F(EditorWindowsTest, AToolClickedTakesTheKeyboardFromAFontBoxAlone) {
+    testkit::DisplayInput input;
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = menuCanvas(doc);
+    QComboBox* name = pictureToolbar(form)->Combo2;
+    input.keysTo(form);
+    for (QWidget* from : {static_cast<QWidget*>(canvas), static_cast<QWidget*>(name)}) {
+        SCOPED_TRACE(from->metaObject()->className());
+        input.advance(1000);
+        input.click(from, from == canvas ? QPoint(300, 20) : QPoint(10, name->height() / 2));
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(from->hasFocus());
+        input.advance(1000);
+        clickTool(input, 12);  // the guides
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(from->hasFocus(), from == canvas);
     }
 }
 
