@@ -396,8 +396,8 @@ void MenuCanvas::finishTextEditing() {
     if (!isEditingText()) return;
     // The keyboard the editor holds goes to the canvas, never to the hidden editor.
     if (editor_->window()->focusWidget() == editor_) setFocus(Qt::OtherFocusReason);
+    takeEditedText();
     editor_->hide();
-    doc_.setDefaultText(storedText(editor_->toPlainText()));
     edited();
 }
 
