@@ -594,7 +594,8 @@ TEST_F(EditorWindowsTest, CtrlZAfterASaveWhileTheDefaultTextIsEditedUndoesInTheE
     testkit::DisplayInput::deliver();
     ASSERT_TRUE(canvas->isEditingText());
     EXPECT_TRUE(editor->hasFocus());
-    EXPECT_TRUE(QStringLiteral("WelcomeHello").startsWith(editor->toPlainText())) << editor->toPlainText().toStdString();
+    EXPECT_TRUE(QStringLiteral("WelcomeHello").startsWith(editor->toPlainText()))
+        << editor->toPlainText().toStdString();
     EXPECT_EQ(doc->document().UndoCount(), undoSteps) << "the menu's undo acted";
     EXPECT_EQ(doc->document().menu.DefText, "WelcomeHello");
 }
