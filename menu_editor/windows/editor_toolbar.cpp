@@ -21,7 +21,7 @@ EditorToolbar::EditorToolbar(QWidget* parent) : QWidget(parent) {
     setMinimumWidth(552);  // both rows with their end separators
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus);  // a press takes the keyboard from the font boxes alone
     // The icon strips from the colours the system has at start-up.
     strips_ = deriveIconStrips(toolIconStrip(), system(platform::SystemColor::ButtonFace),
                                system(platform::SystemColor::Highlight3D),
@@ -146,9 +146,10 @@ void EditorToolbar::paintEvent(QPaintEvent*) {
 void EditorToolbar::mousePressEvent(QMouseEvent* event) {
     const int i = toolAt(event->position().toPoint());
     if (i == 0 || !enabled_[i] || event->button() != Qt::LeftButton) return;
-    // A font box that had the focus checks its text. Events are not pumped here: a quick click's
+    // A font box that had the focus checks its text; the keyboard stays anywhere else (the
+    // canvas, the editor of the default text). Events are not pumped here: a quick click's
     // release would be handled before the press had taken the button.
-    setFocus(Qt::MouseFocusReason);
+    if (Combo1->hasFocus() || Combo2->hasFocus()) setFocus(Qt::MouseFocusReason);
     PressedIndex = i;
     SetBorder(i, 2);
 }

@@ -68,7 +68,7 @@ bool frmDocument::LoadMenu(const QString& thisMenu) {
 }
 
 bool frmDocument::SaveMenu(const QString& saveName) {
-    canvas_->finishTextEditing();
+    canvas_->takeEditedText();
     const bool ok = doc_.saveMenu(saveName);
     refresh();
     return ok;
@@ -89,11 +89,13 @@ void frmDocument::UndoRedo() {
 void frmDocument::ClipCopy(ButtonClipboard& clipboard) { doc_.clipCopy(clipboard); }
 
 void frmDocument::ClipCut(ButtonClipboard& clipboard) {
+    canvas_->finishTextEditing();
     doc_.clipCut(clipboard);
     refresh();
 }
 
 void frmDocument::ClipPaste(const ButtonClipboard& clipboard) {
+    canvas_->finishTextEditing();
     doc_.clipPaste(clipboard);
     canvas_->setFocus();
     refresh();
@@ -101,17 +103,20 @@ void frmDocument::ClipPaste(const ButtonClipboard& clipboard) {
 
 void frmDocument::AddButton() {
     if (!dialogs_) return;
+    canvas_->finishTextEditing();
     doc_.addButton(*dialogs_);
     refresh();
 }
 
 void frmDocument::DelButton() {
+    canvas_->finishTextEditing();
     doc_.delButton();
     refresh();
 }
 
 void frmDocument::GetformProps() {
     if (!dialogs_) return;
+    canvas_->finishTextEditing();
     doc_.getFormProps(*dialogs_);
     refresh();
 }
@@ -124,6 +129,7 @@ void frmDocument::NewMenuProps() {
 
 void frmDocument::GetProps() {
     if (!dialogs_) return;
+    canvas_->finishTextEditing();
     doc_.getProps(*dialogs_);
     refresh();
 }
@@ -144,6 +150,7 @@ void frmDocument::SetFlashBord(bool on) {
 }
 
 void frmDocument::SetDisplayPos(int pos) {
+    canvas_->finishTextEditing();
     doc_.setDisplayPos(pos);
     refresh();
 }

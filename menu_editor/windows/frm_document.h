@@ -35,7 +35,9 @@ public:
     // `watcher` sees the events of the menu canvas (the main window rests its toolbar on moves).
     void watchCanvas(QObject* watcher);
 
-    // Public members the main window calls by name.
+    // Public members the main window calls by name. A save takes the text the editor of the
+    // default text shows and leaves the editing going on; a command that changes the menu ends it
+    // first.
     bool LoadMenu(const QString& thisMenu);  // false: the window has closed
     bool SaveMenu(const QString& saveName);
     void UndoUndo();

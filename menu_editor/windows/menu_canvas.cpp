@@ -1,6 +1,5 @@
 #include "menu_canvas.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -8,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "dialog_support.h"
 #include "menufile/menu_columns.h"
 #include "menufile/clock_text.h"
 #include "platform/file_lookup.h"
@@ -388,29 +388,27 @@ void MenuCanvas::startTextEditing() {
     update();
 }
 
+void MenuCanvas::takeEditedText() {
+    if (isEditingText()) doc_.setDefaultText(storedText(editor_->toPlainText()));
+}
+
 void MenuCanvas::finishTextEditing() {
     if (!isEditingText()) return;
+    // The keyboard the editor holds goes to the canvas, never to the hidden editor.
+    if (editor_->window()->focusWidget() == editor_) setFocus(Qt::OtherFocusReason);
+    takeEditedText();
     editor_->hide();
-    QString text = editor_->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    doc_.setDefaultText(text);
     edited();
 }
 
-// The editing ends when the keyboard leaves the editor, but not for the editor's own context
-// menu: what its commands do goes into the text, and the keyboard comes back when it closes.
+// The editing ends when the user moves the keyboard to another control, not when it goes to a
+// menu (the editor's own context menu included) or to another window: it comes back to the
+// editor, and what a menu's command does to the text lands in the text.
 bool MenuCanvas::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::FocusOut &&
-        !toEditorsOwnPopup(*static_cast<QFocusEvent*>(event)))
+        userMovedFocus(static_cast<QFocusEvent*>(event)->reason()))
         finishTextEditing();
     return QWidget::eventFilter(watched, event);
-}
-
-bool MenuCanvas::toEditorsOwnPopup(const QFocusEvent& event) const {
-    if (event.reason() != Qt::PopupFocusReason) return false;
-    for (QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
-        if (w == editor_) return true;
-    return false;
 }
 
 }  // namespace menuloom

@@ -7,9 +7,6 @@
 
 #include "menu_editor/document/menu_document.h"
 
-
-class QFocusEvent;
-
 namespace platform {
 class TextBox;
 }
@@ -36,7 +33,10 @@ public:
     // One tick of the 500 ms timer: the clock labels and the flashing selection.
     void tick();
     bool flashPhase() const { return flashPhase_; }
+    // The in-place editing of the default text. takeEditedText makes the text the editor shows
+    // the default text and leaves the editing going on.
     bool isEditingText() const;
+    void takeEditedText();
     void finishTextEditing();
 
     QRect timeRect() const;
@@ -66,8 +66,6 @@ private:
     Hit hitAt(QPoint p) const;
     void hover(QPoint p);
     void startTextEditing();
-    // Whether the keyboard leaves the editor for a popup of its own (its context menu).
-    bool toEditorsOwnPopup(const QFocusEvent& event) const;
     void edited(std::optional<QPoint> location = std::nullopt);
     // The press's gesture is over: a release, a key in its middle, or its release gone elsewhere.
     void endGesture();

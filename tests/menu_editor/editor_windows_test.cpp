@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTextCursor>
 
 #include "menufile/menu_file.h"
+#include "menu_editor/windows/editor_toolbar.h"
 #include "menu_editor/windows/frm_document.h"
 #include "menu_editor/windows/frm_form_props.h"
 #include "menu_editor/windows/frm_properties.h"
@@ -53,6 +55,10 @@ using testkit::menuCanvas;
 using testkit::statusLine;
 
 namespace {
+
+// The ways of saving a menu window: by its keys, by the picture toolbar, by the File menu
+// opened with the mouse, and Save As from it, whose name box takes the keyboard while it is up.
+enum class SaveBy { CtrlS, Toolbar, FileSave, FileSaveAs };
 
 class EditorWindowsTest : public testkit::MenuloomWindowsTest {
 protected:
@@ -91,6 +97,65 @@ protected:
         if (!canvas->isEditingText() || !editor || !editor->hasFocus()) return nullptr;
         editor->moveCursor(QTextCursor::End);
         return editor;
+    }
+    // Text typed key by key (letters, blanks and "!"), let through.
+    static void typeText(testkit::DisplayInput& input, const char* text) {
+        for (const char* t = text; *t; ++t) {
+            const QChar c = QChar::fromLatin1(*t);
+            const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+            input.keyPress(key, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            input.keyRelease(key, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            input.advance(60);
+        }
+        testkit::DisplayInput::deliver();
+    }
+    // A tool of the picture toolbar clicked.
+    void clickTool(testkit::DisplayInput& input, int index) {
+        EditorToolbar* toolbar = pictureToolbar(form);
+        input.click(toolbar, toolbar->toolRect(index).center());
+    }
+    // An item of the menu bar's menus chosen with the mouse: its menu opened by a click on its
+    // title, then the item clicked; all let through.
+    void chooseWithMouse(testkit::DisplayInput& input, QAction* item) {
+        QMenu* menu = nullptr;
+        for (QObject* o : item->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+        ASSERT_NE(menu, nullptr);
+        QMenuBar* bar = form->menuBar();
+        input.click(bar, bar->actionGeometry(menu->menuAction()).center());
+        testkit::DisplayInput::deliver();
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        input.advance(500);
+        input.click(menu, menu->actionGeometry(item).center());
+        testkit::DisplayInput::deliver();
+    }
+    // A save of the active menu window, the name box of Save As answered "other" (an existing
+    // file overwritten), the window giving up the keyboard while the box is up.
+    void saveBy(testkit::DisplayInput& input, SaveBy save) {
+        input.advance(1000);
+        switch (save) {
+            case SaveBy::CtrlS:
+                input.keyPress(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+                input.keyRelease(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+                testkit::DisplayInput::deliver();
+                break;
+            case SaveBy::Toolbar:
+                clickTool(input, 3);
+                testkit::DisplayInput::deliver();
+                break;
+            case SaveBy::FileSave: chooseWithMouse(input, menuItem(form, "mnuSave")); break;
+            case SaveBy::FileSaveAs:
+                names.nameAnswers = {"other"};
+                ui.ui.messageAnswers = {MsgResult::Yes};
+                names.onFileName = [&input, this] {
+                    input.activate(nullptr);
+                    testkit::DisplayInput::deliver();
+                    input.activate(form);
+                };
+                chooseWithMouse(input, menuItem(form, "mnuSaveAs"));
+                names.onFileName = nullptr;
+                break;
+        }
     }
     bool closeWindow(frmDocument* doc) {
         auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
@@ -474,44 +539,136 @@ TEST_F(EditorWindowsTest, CtrlVWhileEditingTheDefaultText) {
     }
 }
 
-// A save while the default text is edited in place saves the text the editor shows, whether by
-// Ctrl+S, the File menu's Save or Save As; the window is then saved, nothing left to ask.
-TEST_F(EditorWindowsTest, ASaveWhileTheDefaultTextIsEditedSavesTheTextShown) {
-    enum class Save { CtrlS, Menu, SaveAs };
+// A save while the default text is edited in place saves the text the editor shows and leaves
+// the editing as it was: the editor open with its text, its cursor and the keyboard, so the keys
+// typed next go on into the text, a later save writes them and closing asks about what is new.
+TEST_F(EditorWindowsTest, ASaveWhileTheDefaultTextIsEditedSavesTheTextShownAndTheEditingGoesOn) {
     testkit::DisplayInput input;
     const QByteArray original = TempFolder::read(dir.file("main.mnu"));
-    for (const Save save : {Save::CtrlS, Save::Menu, Save::SaveAs}) {
+    for (const SaveBy save : {SaveBy::CtrlS, SaveBy::Toolbar, SaveBy::FileSave, SaveBy::FileSaveAs}) {
         SCOPED_TRACE(static_cast<int>(save));
         ui.ui.calls.clear();
         dir.write("main.mnu", original);
+        const QString saved = save == SaveBy::FileSaveAs ? QStringLiteral("other.mnu") : QStringLiteral("main.mnu");
         frmDocument* doc = open("main.mnu");
         MenuCanvas* canvas = menuCanvas(doc);
         QPlainTextEdit* editor = editDefaultText(input, canvas);
         ASSERT_NE(editor, nullptr);
-        for (const char c : {'T', 'Y', 'P'}) {
-            input.keyPress(c, QString(QChar::fromLatin1(c)));
-            input.keyRelease(c, QString(QChar::fromLatin1(c)));
+        typeText(input, "Hello");
+        for (const char* typed : {"Hello", "Hello World"}) {
+            const QString shown = QStringLiteral("Welcome") + QString::fromLatin1(typed);
+            saveBy(input, save);
+            EXPECT_EQ(menufile::LoadMenu(dir.path(), saved).menu.DefText, shown);
+            EXPECT_EQ(doc->document().menu.DefText, shown);
+            EXPECT_FALSE(doc->document().Dirty);
+            EXPECT_TRUE(canvas->isEditingText()) << "the editing ended with the save";
+            EXPECT_TRUE(editor->hasFocus()) << "the keyboard left the editor";
+            EXPECT_EQ(editor->toPlainText(), shown);
+            EXPECT_EQ(editor->textCursor().position(), shown.size());
+            typeText(input, typed == QStringLiteral("Hello") ? " World" : "!");
         }
-        QString saved = QStringLiteral("main.mnu");
-        if (save == Save::CtrlS) {
-            input.keyPress(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
-            input.keyRelease(Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
-            testkit::DisplayInput::deliver();
-        } else {
-            testkit::DisplayInput::deliver();
-            ASSERT_EQ(editor->toPlainText(), "WelcomeTYP");
-            if (save == Save::SaveAs) {
-                saved = QStringLiteral("other.mnu");
-                names.nameAnswers = {"other"};
-            }
-            menuItem(form, save == Save::Menu ? "mnuSave" : "mnuSaveAs")->trigger();
-        }
-        EXPECT_EQ(menufile::LoadMenu(dir.path(), saved).menu.DefText, "WelcomeTYP");
-        EXPECT_FALSE(canvas->isEditingText());
-        EXPECT_EQ(doc->document().menu.DefText, "WelcomeTYP");
-        EXPECT_FALSE(doc->document().Dirty);
+        EXPECT_EQ(editor->toPlainText(), "WelcomeHello World!");
+        EXPECT_EQ(menufile::LoadMenu(dir.path(), saved).menu.DefText, "WelcomeHello World");
+        ui.ui.calls.clear();
+        ui.ui.messageAnswers = {MsgResult::No};
         ASSERT_TRUE(closeWindow(doc));
-        EXPECT_TRUE(messageTexts().isEmpty()) << "nothing left to save";
+        EXPECT_EQ(messageTexts().size(), 1) << "closing asked nothing about the text typed after the save";
+    }
+}
+
+// Ctrl+Z after a save made while the default text is edited undoes the typing in the editor, as
+// in a text editor; the menu keeps its undo steps and its text until the editing ends.
+TEST_F(EditorWindowsTest, CtrlZAfterASaveWhileTheDefaultTextIsEditedUndoesInTheEditor) {
+    testkit::DisplayInput input;
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = menuCanvas(doc);
+    QPlainTextEdit* editor = editDefaultText(input, canvas);
+    ASSERT_NE(editor, nullptr);
+    typeText(input, "Hello");
+    saveBy(input, SaveBy::CtrlS);
+    const int undoSteps = doc->document().UndoCount();
+    input.advance(1000);
+    typeText(input, " World");
+    input.keyPress(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    input.keyRelease(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    testkit::DisplayInput::deliver();
+    ASSERT_TRUE(canvas->isEditingText());
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_TRUE(QStringLiteral("WelcomeHello").startsWith(editor->toPlainText()))
+        << editor->toPlainText().toStdString();
+    EXPECT_EQ(doc->document().UndoCount(), undoSteps) << "the menu's undo acted";
+    EXPECT_EQ(doc->document().menu.DefText, "WelcomeHello");
+}
+
+// However the editing of the default text ends while its editor has the keyboard, the keyboard
+// goes to the canvas: the keys typed next reach the menu window (Ctrl+A, Save As), none a hidden
+// editor. A menu opened with the mouse and closed again ends nothing: the keys go on into the text.
+TEST_F(EditorWindowsTest, WhenTheEditingOfTheDefaultTextEndsTheKeyboardGoesToTheCanvas) {
+    enum class End { EditUndoByMouse, ToolbarUndo, ToolbarBold, ClickOnTheCanvas, MenuOpenedAndClosed };
+    testkit::DisplayInput input;
+    for (const End end : {End::EditUndoByMouse, End::ToolbarUndo, End::ToolbarBold, End::ClickOnTheCanvas,
+                          End::MenuOpenedAndClosed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        names.captions.clear();
+        frmDocument* doc = open("main.mnu");
+        MenuCanvas* canvas = menuCanvas(doc);
+        QPlainTextEdit* editor = editDefaultText(input, canvas);
+        ASSERT_NE(editor, nullptr);
+        typeText(input, "Hi");
+        input.advance(1000);
+        switch (end) {
+            case End::EditUndoByMouse: chooseWithMouse(input, menuItem(form, "mnuUndo")); break;
+            case End::ToolbarUndo: clickTool(input, 7); break;
+            case End::ToolbarBold: clickTool(input, 17); break;
+            case End::ClickOnTheCanvas: input.click(canvas, {300, 20}); break;
+            case End::MenuOpenedAndClosed: {
+                QMenuBar* bar = form->menuBar();
+                const QPoint file = bar->actionGeometry(bar->actions().constFirst()).center();
+                input.click(bar, file);
+                testkit::DisplayInput::deliver();
+                input.advance(500);
+                input.click(bar, file);
+                break;
+            }
+        }
+        testkit::DisplayInput::deliver();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (end == End::MenuOpenedAndClosed) {
+            ASSERT_TRUE(canvas->isEditingText());
+            EXPECT_TRUE(editor->hasFocus());
+            typeText(input, "!");
+            EXPECT_EQ(editor->toPlainText(), "WelcomeHi!");
+        } else {
+            EXPECT_FALSE(canvas->isEditingText());
+            EXPECT_EQ(QApplication::focusWidget(), canvas);
+            input.keyPress(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            input.keyRelease(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+            testkit::DisplayInput::deliver();
+            EXPECT_EQ(names.captions, QStringList{"Save Menu As..."}) << "Ctrl+A did not reach the menu window";
+        }
+        ui.ui.messageAnswers = {MsgResult::No};
+        ASSERT_TRUE(closeWindow(doc));
+    }
+}
+
+// A click on a tool takes the keyboard from a font box, so that the box checks its text as it
+// loses it; from the canvas it takes nothing.
+TEST_F(EditorWindowsTest, AToolClickedTakesTheKeyboardFromAFontBoxAlone) {
+    testkit::DisplayInput input;
+    frmDocument* doc = open("main.mnu");
+    MenuCanvas* canvas = menuCanvas(doc);
+    QComboBox* name = pictureToolbar(form)->Combo2;
+    input.keysTo(form);
+    for (QWidget* from : {static_cast<QWidget*>(canvas), static_cast<QWidget*>(name)}) {
+        SCOPED_TRACE(from->metaObject()->className());
+        input.advance(1000);
+        input.click(from, from == canvas ? QPoint(300, 20) : QPoint(10, name->height() / 2));
+        testkit::DisplayInput::deliver();
+        ASSERT_TRUE(from->hasFocus());
+        input.advance(1000);
+        clickTool(input, 12);  // the guides
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(from->hasFocus(), from == canvas);
     }
 }
 
