@@ -2,15 +2,19 @@
 // drive-less command and with a long text of pilcrows, a help text of the editor's tooltip. Each reading should grow in step with
 // the field, not with its square. The argument is the field's length in characters. And a
 // run-length bitmap whose rows end halfway, by its side in pixels: its reading, and the walk of
-// its data before it, should grow in step with its pixels.
+// its data before it, should grow in step with its pixels; and run-length bitmaps whose runs
+// carry on over many rows, checked and read beside the toolkit's own decode.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -114,6 +118,28 @@ void BM_TooltipLinesOfLongHelpText(benchmark::State& state) {
 }
 BENCHMARK(BM_TooltipLinesOfLongHelpText)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
 
+// An 8-bit run-length bitmap of `width` by `height` pixels with a palette of greys and the data
+// given.
+QByteArray runLengthFile(int width, int height, const QByteArray& data) {
+    QByteArray head(14 + 40 + 256 * 4, '\0');
+    const auto put32 = [&head](int at, quint32 v) { qToLittleEndian(v, head.data() + at); };
+    const auto put16 = [&head](int at, quint16 v) { qToLittleEndian(v, head.data() + at); };
+    head[0] = 'B';
+    head[1] = 'M';
+    put32(2, quint32(head.size() + data.size()));
+    put32(10, quint32(head.size()));
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    put16(26, 1);
+    put16(28, 8);
+    put32(30, 1);  // 8-bit run-length
+    put32(34, quint32(data.size()));
+    put32(46, 256);
+    for (int i = 0; i < 256; ++i) put32(54 + 4 * i, quint32(i * 0x010101));
+    return head + data;
+}
+
 // A square 8-bit run-length bitmap of `side` pixels whose every row is written to its middle in
 // runs of one colour, then ended.
 QByteArray runLengthBitmap(int side) {
@@ -126,32 +152,19 @@ QByteArray runLengthBitmap(int side) {
         data.append('\0').append('\0');  // end of line
     }
     data.append('\0').append('\1');  // end of picture
-    QByteArray head(14 + 40 + 256 * 4, '\0');
-    const auto put32 = [&head](int at, quint32 v) { qToLittleEndian(v, head.data() + at); };
-    const auto put16 = [&head](int at, quint16 v) { qToLittleEndian(v, head.data() + at); };
-    head[0] = 'B';
-    head[1] = 'M';
-    put32(2, quint32(head.size() + data.size()));
-    put32(10, quint32(head.size()));
-    put32(14, 40);
-    put32(18, quint32(side));
-    put32(22, quint32(side));
-    put16(26, 1);
-    put16(28, 8);
-    put32(30, 1);  // 8-bit run-length
-    put32(34, quint32(data.size()));
-    put32(46, 256);
-    for (int i = 0; i < 256; ++i) put32(54 + 4 * i, quint32(i * 0x010101));
-    return head + data;
+    return runLengthFile(side, side, data);
+}
+
+// The bytes in the file "rle.bmp" of the folder.
+QString runLengthFileIn(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("rle.bmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) std::abort();
+    return path;
 }
 
 // That bitmap of `side` pixels in a file of the folder.
-QString runLengthBitmapFile(const QTemporaryDir& dir, int side) {
-    const QString path = dir.filePath(QStringLiteral("rle.bmp"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(runLengthBitmap(side)) < 0) std::abort();
-    return path;
-}
+QString runLengthBitmapFile(const QTemporaryDir& dir, int side) { return runLengthFileIn(dir, runLengthBitmap(side)); }
 
 void BM_ReadRunLengthBitmap(benchmark::State& state) {
     QTemporaryDir dir;
@@ -174,6 +187,88 @@ void BM_WalkRunLengthBitmap(benchmark::State& state) {
     state.SetComplexityN(state.range(0) * state.range(0));
 }
 BENCHMARK(BM_WalkRunLengthBitmap)->Unit(benchmark::kMillisecond)->RangeMultiplier(4)->Range(1 << 8, 1 << 12)->Complexity();
+
+// Run-length bitmaps at the toolkit's memory bound (128 MB at four bytes a pixel) whose runs of
+// 255 above the bottom row carry on down into the rows decoded before: 64 rows each in a picture
+// one pixel wide, one row in a wide one. Their checks should take a few steps a run, however
+// many rows it crosses, and stay within a few times the toolkit's own decode.
+enum class Carried { NarrowWhole, NarrowRefused, WideWhole, WideRefused };
+
+QByteArray carriedRuns(Carried shape) {
+    const QByteArray run("\xff\x01", 2), again("\xff\x01\0\x02\0\0", 6), eol("\0\0", 2), eob("\0\1", 2);
+    const auto delta = [](quint8 right, quint8 up) {
+        return QByteArray("\0\x02", 2).append(char(right)).append(char(up));
+    };
+    constexpr int kNarrowRows = 1 << 25, kWide = 4096, kWideRows = 8192;
+    switch (shape) {
+    case Carried::NarrowWhole:
+        // Every 32 rows four runs over the same 64 rows: each row written, the rows' own counts
+        // short of a sixteenth. 25 MB.
+        return runLengthFile(1, kNarrowRows, (again.repeated(3) + run + delta(0, 32)).repeated(kNarrowRows / 32) + eob);
+    case Carried::NarrowRefused:
+        // Every 1,275 rows 150 runs over the same 64 rows: a twentieth written. 24 MB.
+        return runLengthFile(1, kNarrowRows,
+                             (again.repeated(150) + delta(0, 255).repeated(5)).repeated(kNarrowRows / 1275 + 1) + eob);
+    case Carried::WideWhole:
+        // Each row's last pixel, then 16 runs carry on over the row below.
+        return runLengthFile(kWide, kWideRows,
+                             (delta(255, 0).repeated(17) + run.repeated(16) + eol).repeated(kWideRows) + eob);
+    case Carried::WideRefused:
+        // Each row's last pixel and 254 of the row below, twice: short of a sixteenth.
+        return runLengthFile(kWide, kWideRows,
+                             (delta(255, 0).repeated(17) + again.repeated(2) + eol).repeated(kWideRows) + eob);
+    }
+    return {};
+}
+
+bool isWhole(Carried shape) { return shape == Carried::NarrowWhole || shape == Carried::WideWhole; }
+
+void BM_CheckCarriedRuns(benchmark::State& state, Carried shape) {
+    QTemporaryDir dir;
+    const QString path = runLengthFileIn(dir, carriedRuns(shape));
+    for (auto _ : state)
+        if (platform::pictureFileIsWhole(path) != isWhole(shape)) std::abort();
+}
+
+void BM_ReadCarriedRuns(benchmark::State& state, Carried shape) {
+    QTemporaryDir dir;
+    const QString path = runLengthFileIn(dir, carriedRuns(shape));
+    for (auto _ : state) {
+        const QImage image = platform::readPicture(path);
+        if (image.isNull() == isWhole(shape)) std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The yardstick: the toolkit's decoder alone, which reads every one of them.
+void BM_ToolkitDecodesCarriedRuns(benchmark::State& state, Carried shape) {
+    QTemporaryDir dir;
+    const QString path = runLengthFileIn(dir, carriedRuns(shape));
+    for (auto _ : state) {
+        QImageReader reader(path, "bmp");
+        const QImage image = reader.read();
+        if (image.isNull()) std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Each of them for every shape.
+[[maybe_unused]] const bool kCarriedRunsRegistered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&, Carried)> measures[] = {
+        {"BM_CheckCarriedRuns", BM_CheckCarriedRuns},
+        {"BM_ReadCarriedRuns", BM_ReadCarriedRuns},
+        {"BM_ToolkitDecodesCarriedRuns", BM_ToolkitDecodesCarriedRuns},
+    };
+    const std::pair<const char*, Carried> shapes[] = {{"narrow_whole", Carried::NarrowWhole},
+                                                      {"narrow_refused", Carried::NarrowRefused},
+                                                      {"wide_whole", Carried::WideWhole},
+                                                      {"wide_refused", Carried::WideRefused}};
+    for (const auto& [measure, run] : measures)
+        for (const auto& [name, shape] : shapes)
+            benchmark::RegisterBenchmark((std::string(measure) + "/" + name).c_str(), run, shape)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 

@@ -227,13 +227,14 @@ struct RunLengthEnd {
 };
 
 // Walks run-length data as the decoder reads it into its picture of a byte a pixel, each row
-// padded to four bytes, from the bottom row up, calling write(row, column, count) for the pixels
-// it writes, row 0 the first in memory (the top one, before a top-down picture is turned). A run
-// or an absolute run writes along its row and, above the bottom row, on over the padding into the
-// rows below, up to the end of the bottom row, where the decoder cuts every run and reads the
-// rest of an absolute run's bytes as what follows it. An end of line goes to the start of the
-// next row, a delta right and up, no further than the last column and the top row; an end of
-// bitmap stops.
+// padded to four bytes, from the bottom row up, calling write(row, column, count) once for the
+// pixels each run writes: `count` of them from that row and column on along the picture's rows laid
+// end to end without their padding, row 0 the first in memory (the top one, before a top-down
+// picture is turned). A run or an absolute run writes along its row and, above the bottom row, on
+// over the padding into the rows below, however many, up to the end of the bottom row, where the
+// decoder cuts every run and reads the rest of an absolute run's bytes as what follows it. An end
+// of line goes to the start of the next row, a delta right and up, no further than the last column
+// and the top row; an end of bitmap stops.
 template <class Write>
 RunLengthEnd walkRunLength(ByteWalk& data, qint64 width, qint64 rows, bool fourBits, Write&& write) {
     RunLengthEnd at;
@@ -246,12 +247,13 @@ RunLengthEnd walkRunLength(ByteWalk& data, qint64 width, qint64 rows, bool fourB
         if (at.x + count <= width) {
             if (count > 0) write(rows - 1 - at.y, at.x, count);
         } else {
+            // Along the rows laid end to end, the padding holding none: from the next row's first
+            // pixel when the run starts in a row's padding.
             const qint64 from = position(), to = from + count;
-            for (qint64 row = from / stride; row * stride < to; ++row) {
-                const qint64 first = std::max(from - row * stride, qint64(0));
-                const qint64 last = std::min(to - row * stride, width);
-                if (first < last) write(row, first, last - first);
-            }
+            qint64 row = from / stride, column = from % stride;
+            if (column >= width) ++row, column = 0;
+            const qint64 written = (to / stride - row) * width + std::min(to % stride, width) - column;
+            if (written > 0) write(row, column, written);
         }
         at.x += count;
     };
@@ -295,24 +297,30 @@ RunLengthEnd walkRunLength(ByteWalk& data, qint64 width, qint64 rows, bool fourB
 // walk may have written only.
 class WriteCount {
 public:
+    explicit WriteCount(qint64 width) : width_(width) {}
+
+    // Counts `count` pixels from `row` and `column` on along the picture's rows laid end to end.
     void add(qint64 row, qint64 column, qint64 count) {
+        const qint64 inRow = std::min(count, width_ - column);
         if (row < row_) {  // the walk has gone up to a row of its own
             row_ = row;
             reached_ = 0;
         }
         if (row == row_) {
-            const qint64 added = std::max<qint64>(column + count - std::max(column, reached_), 0);
+            const qint64 added = std::max<qint64>(column + inRow - std::max(column, reached_), 0);
             least_ += added;
             most_ += added;
-            reached_ = std::max(reached_, column + count);
+            reached_ = std::max(reached_, column + inRow);
         } else {
-            most_ += count;
+            most_ += inRow;
         }
+        most_ += count - inRow;
     }
     qint64 least() const { return least_; }
     qint64 most() const { return most_; }
 
 private:
+    qint64 width_;
     qint64 row_ = std::numeric_limits<qint64>::max();  // the first in memory written so far
     qint64 reached_ = 0;
     qint64 least_ = 0, most_ = 0;
@@ -357,7 +365,7 @@ private:
 // bound at most. A larger one is refused at once, as its decoder would refuse it.
 bool runLengthHoldsPicture(QIODevice& in, qint64 from, qint64 width, qint64 rows, bool fourBits) {
     ByteWalk data(in, from);
-    WriteCount counted;
+    WriteCount counted(width);
     const RunLengthEnd end = walkRunLength(
         data, width, rows, fourBits, [&](qint64 row, qint64 column, qint64 count) { counted.add(row, column, count); });
     const bool reached = end.y >= rows || (end.y == rows - 1 && (end.ended || end.x >= width));
@@ -738,11 +746,15 @@ void forEachRunLengthWrite(QIODevice& in, const std::function<void(int row, int 
     if (!layout || !layout->runLength()) return;
     const qint64 rows = std::abs(layout->height);
     ByteWalk data(in, layout->data);
-    walkRunLength(data, std::abs(layout->width), rows, layout->compression == kRle4,
-                  [&](qint64 row, qint64 column, qint64 count) {
-                      // The decoder turns a top-down picture once it is decoded.
-                      write(int(layout->height < 0 ? rows - 1 - row : row), int(column), int(count));
-                  });
+    const qint64 width = std::abs(layout->width);
+    walkRunLength(data, width, rows, layout->compression == kRle4, [&](qint64 row, qint64 column, qint64 count) {
+        for (; count > 0; ++row, column = 0) {
+            const qint64 inRow = std::min(count, width - column);
+            // The decoder turns a top-down picture once it is decoded.
+            write(int(layout->height < 0 ? rows - 1 - row : row), int(column), int(inRow));
+            count -= inRow;
+        }
+    });
 }
 
 PictureHead readPictureHead(QIODevice& in) {

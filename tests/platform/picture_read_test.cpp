@@ -13,6 +13,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "platform/picture_head.h"
 #include "platform/picture_read.h"
 #include "platform/testing/dirty_heap.h"
 #include "platform/testing/new_picture_decoder.h"
@@ -743,6 +744,171 @@ TEST(PictureRead, TheProportionRuleCountsAPixelWrittenAgainOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectRead(dir.write(QStringLiteral("rle.bmp"), c.bytes), c.reads);
+    }
+}
+
+namespace {
+
+// The decoder's walk of run-length data, a pixel at a time: its picture of a byte a pixel, each
+// row padded to four bytes, the bottom row last in memory, and where it stops.
+struct DecoderModel {
+    int width, rows, stride;
+    std::vector<bool> written;  // by byte of the picture, padding included
+    qint64 x = 0, y = 0;
+    bool ended = false, cut = false;
+
+    bool pixelWritten(int row, int column) const { return written[std::size_t(row * stride + column)]; }
+    qint64 pixelsWritten() const {
+        qint64 count = 0;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < width; ++column) count += pixelWritten(row, column);
+        return count;
+    }
+    // Whether the proportion rule takes the picture: data that reaches the last row, ends inside no
+    // run and, past a million pixels, writes a sixteenth of them.
+    bool whole() const {
+        const bool reached = y >= rows || (y == rows - 1 && (ended || x >= width));
+        const qint64 pixels = qint64(width) * rows;
+        return reached && !cut && (pixels <= 1024 * 1024 || pixelsWritten() * 16 >= pixels);
+    }
+};
+
+DecoderModel decoderModel(const QByteArray& data, int width, int rows, bool fourBits) {
+    DecoderModel m{width, rows, (width + 3) / 4 * 4, {}};
+    m.written.assign(std::size_t(m.stride) * std::size_t(rows), false);
+    const qint64 end = qint64(rows - 1) * m.stride + width;  // the end of the bottom row
+    // Writes up to `count` pixels one by one, no further than the end of the bottom row.
+    const auto write = [&](qint64 count) {
+        for (; count > 0; --count) {
+            const qint64 at = (rows - 1 - m.y) * m.stride + m.x;
+            if (at >= end) return;
+            m.written[std::size_t(at)] = true;
+            ++m.x;
+        }
+    };
+    qsizetype i = 0;
+    const auto byte = [&] { return quint8(data[i++]); };
+    while (m.y < rows && i < data.size()) {
+        const quint8 first = byte();
+        if (i == data.size()) {
+            m.cut = first > 0;
+            break;
+        }
+        const quint8 second = byte();
+        if (first > 0) {
+            write(first);
+        } else if (second == 0) {
+            m.x = 0;
+            ++m.y;
+        } else if (second == 1) {
+            m.ended = true;
+            break;
+        } else if (second == 2) {
+            if (i + 2 > data.size()) break;
+            m.x = std::min<qint64>(m.x + byte(), width - 1);
+            m.y = std::min<qint64>(m.y + byte(), rows - 1);
+        } else {
+            const qint64 from = m.x;
+            write(second);
+            const qint64 bytes = fourBits ? (m.x - from + 1) / 2 : m.x - from;
+            if (i + bytes > data.size()) {
+                m.cut = true;
+                break;
+            }
+            i += bytes + bytes % 2;
+        }
+    }
+    return m;
+}
+
+// An absolute run of `count` pixels of one byte, padded to an even number of bytes.
+QByteArray rleAbsolute(int count, bool fourBits) {
+    const int bytes = fourBits ? (count + 1) / 2 : count;
+    return QByteArray(1, '\0') + char(count) + QByteArray(bytes + bytes % 2, '\x11');
+}
+
+}  // namespace
+
+// In a narrow picture a run above the bottom row carries on over the padding down many rows: one
+// of 255 crosses 64 rows of a picture a pixel wide. Every pixel it writes is counted once, as a
+// model of the decoder that writes a pixel at a time counts it, for pictures 1 to 65 pixels wide:
+// runs one after the other, cut at the end of the bottom row, ending at a row's last pixel or at
+// the end of its padding, starting in the padding, after deltas, writing pixels again, and absolute
+// runs. Rows written whole above them bring each picture to a sixteenth written, and one pixel
+// short of it; the decoder's writes, row by row, are the model's.
+TEST(PictureRead, RunsCarriedDownManyRowsCountEachPixelTheyWriteOnce) {
+    testkit::TempFolder dir;
+    const QByteArray eol("\0\0", 2), eob("\0\1", 2);
+    const struct {
+        const char* name;
+        bool fourBits;
+        QByteArray (*data)(int width, int stride, bool fourBits);
+    } patterns[] = {
+        {"runs one after the other", false, [](int, int, bool) { return rleUp(600) + rleRun(255 * 8, 1); }},
+        {"rle4 runs one after the other", true, [](int, int, bool) { return rleUp(600) + rleRun(255 * 8, 0x11); }},
+        {"runs cut at the end of the bottom row", false, [](int, int, bool) { return rleUp(3) + rleRun(255 * 8, 1); }},
+        {"runs ending at a row's last pixel and at its padding's end", false,
+         [](int width, int stride, bool) {
+             QByteArray out = rleUp(600);
+             for (int rows = 1; rows <= 4; ++rows)
+                 out += rleRun(rows * stride + width, 1) + QByteArray("\0\0", 2) + rleRun(rows * stride, 1) +
+                        QByteArray("\0\0", 2) + rleRun(rows * stride + width - 1, 1) + QByteArray("\0\0", 2);
+             return out;
+         }},
+        {"runs starting in a row's padding", false,
+         [](int width, int, bool) {
+             return rleUp(600) + (rleRun(width + 1, 1) + rleRun(100, 1) + rleRun(3, 1)).repeated(6);
+         }},
+        {"runs from the last column after deltas right and up", false,
+         [](int, int, bool) { return rleUp(600) + (rleRun(200, 1) + rleDelta(2, 1)).repeated(20); }},
+        {"runs writing the same pixels again", false,
+         [](int, int, bool) {
+             return rleUp(600) + ((rleRun(255, 1) + rleDelta(0, 0)).repeated(5) + rleDelta(0, 7)).repeated(4);
+         }},
+        {"absolute runs one after the other", false,
+         [](int, int, bool fourBits) { return rleUp(600) + rleAbsolute(201, fourBits).repeated(9); }},
+        {"rle4 absolute runs one after the other", true,
+         [](int, int, bool fourBits) { return rleUp(600) + rleAbsolute(201, fourBits).repeated(9); }},
+    };
+    for (const int width : {1, 2, 7, 8, 9, 63, 64, 65}) {
+        const int rows = 1100000 / width + 1, stride = (width + 3) / 4 * 4;
+        const qint64 share = (qint64(width) * rows + 15) / 16;
+        for (const auto& pattern : patterns) {
+            SCOPED_TRACE(testing::Message() << pattern.name << ", " << width << " pixels wide");
+            const bool fourBits = pattern.fourBits;
+            const QByteArray carried = pattern.data(width, stride, fourBits) + eol;
+            const DecoderModel below = decoderModel(carried, width, rows, fourBits);
+            ASSERT_LT(below.pixelsWritten(), share);
+            // Rows written whole from the first column above the carried runs, `pixels` in all.
+            const auto withRowsAbove = [&](qint64 pixels) {
+                QByteArray data = carried;
+                qint64 y = below.y;
+                for (; pixels > 0; pixels -= width, ++y)
+                    data += rleRun(int(std::min<qint64>(pixels, width)), 0x11) + eol;
+                return data + rleUp(int(rows - 1 - y)) + eob;
+            };
+            for (const qint64 shortBy : {0, 1}) {
+                SCOPED_TRACE(shortBy ? "a pixel short of a sixteenth" : "a sixteenth");
+                const QByteArray data = withRowsAbove(share - below.pixelsWritten() - shortBy);
+                const DecoderModel model = decoderModel(data, width, rows, fourBits);
+                ASSERT_EQ(model.whole(), !shortBy);
+                const QByteArray bytes = indexedBitmap(width, rows, fourBits ? 4 : 8, fourBits ? 2 : 1, 3, data);
+                EXPECT_EQ(pictureFileIsWhole(dir.write(QStringLiteral("rle.bmp"), bytes)), model.whole());
+                if (shortBy) continue;
+                std::vector<bool> written(std::size_t(width) * std::size_t(rows), false);
+                QBuffer in;
+                in.setData(bytes);
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+                forEachRunLengthWrite(in, [&](int row, int column, int count) {
+                    ASSERT_TRUE(row >= 0 && row < rows && column >= 0 && count > 0 && column + count <= width);
+                    for (int c = column; c < column + count; ++c) written[std::size_t(row) * width + c] = true;
+                });
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < width; ++column)
+                        ASSERT_EQ(written[std::size_t(row) * width + column], model.pixelWritten(row, column))
+                            << "row " << row << ", column " << column;
+            }
+        }
     }
 }
 
