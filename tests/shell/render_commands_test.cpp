@@ -128,6 +128,34 @@ private:
     frmMain& w_;
 };
 
+// Complete Skin rendered alike time after time: the texture draws the same and so lets events
+// through as often, and so does the live preview, kept collapsed (the render before leaves it
+// drawn up to where it stopped).
+class RepeatedSkinRender {
+public:
+    explicit RepeatedSkinRender(frmMain& w) : w_(w) {
+        if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
+    }
+    bool previewCollapsed() const { return !mainui::paletteBar(w_)->paletteExpanded(kZoom); }
+    void render() {
+        platform::randomSource().seed(77);
+        w_.job().setStage(QString());
+        w_.mnuRender_Click(0);
+    }
+    // The dialog shown; those closed before may wait for their deletion.
+    render::ui::frmWait* busyDialog() const {
+        for (auto* busy : w_.findChildren<render::ui::frmWait*>())
+            if (busy->isVisible()) return busy;
+        return nullptr;
+    }
+
+private:
+    static constexpr int kZoom = 11;
+    frmMain& w_;
+    const platform::ScopedOverride<std::optional<uint64_t>> seed_{
+        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
+};
+
 }  // namespace
 
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
@@ -159,30 +187,16 @@ TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    // The texture draws the same from render to render, and so lets events through as often.
-    const platform::ScopedOverride<std::optional<uint64_t>> seed{
-        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
-    // Nor does the live preview, which the render before leaves drawn up to where it stopped.
-    constexpr int kZoom = 11;
-    if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
-    ASSERT_FALSE(mainui::paletteBar(w)->paletteExpanded(kZoom));
-    auto renderSkin = [&] {
-        platform::randomSource().seed(77);
-        w.job().setStage(QString());
-        w.mnuRender_Click(0);
-    };
+    RepeatedSkinRender skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    auto renderSkin = [&] { skin.render(); };
     // The event passes of a render that show the busy dialog, and where the render is in each.
     struct Moment {
         QString stage;
         QString button;
         QString status;
     };
-    // The dialog shown; those closed before may wait for their deletion.
-    auto busyDialog = [&]() -> render::ui::frmWait* {
-        for (auto* busy : w.findChildren<render::ui::frmWait*>())
-            if (busy->isVisible()) return busy;
-        return nullptr;
-    };
+    auto busyDialog = [&] { return skin.busyDialog(); };
     for (const bool autoTexture : {true, false}) {
         SCOPED_TRACE(autoTexture ? "Auto Texture" : "no texture");
         mainui::mnuAutoTex(w)->setChecked(autoTexture);
@@ -260,27 +274,17 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    // Every render draws the same texture and lets events through as often (see above).
-    const platform::ScopedOverride<std::optional<uint64_t>> seed{
-        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
-    constexpr int kZoom = 11;
-    if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
-    ASSERT_FALSE(mainui::paletteBar(w)->paletteExpanded(kZoom));
+    RepeatedSkinRender skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
     mainui::mnuAutoTex(w)->setChecked(true);
     // Each render starts from a black Texture layer, which some styles draw over.
     QImage black(doc->Picture1(2).size(), QImage::Format_RGB32);
     black.fill(Qt::black);
     auto renderSkin = [&] {
         doc->setLayerPicture(2, black);
-        platform::randomSource().seed(77);
-        w.job().setStage(QString());
-        w.mnuRender_Click(0);
+        skin.render();
     };
-    auto busyDialog = [&]() -> render::ui::frmWait* {
-        for (auto* busy : w.findChildren<render::ui::frmWait*>())
-            if (busy->isVisible()) return busy;
-        return nullptr;
-    };
+    auto busyDialog = [&] { return skin.busyDialog(); };
     // The button's caption at each event pass that shows the busy dialog while the render runs.
     QStringList buttons;
     {
@@ -294,7 +298,7 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
         renderSkin();
     }
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QImage texture = doc->Picture1(2), skin = doc->Picture1(3);
+    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
     // The edge map's passes (Cancel), the texture's (Stop), then the passes after it (Cancel).
     const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(firstStop, 1);
@@ -370,7 +374,7 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
         case Ends::Nothing:
             EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
             EXPECT_EQ(doc->Picture1(2), texture) << "the texture ran to its end";
-            EXPECT_EQ(doc->Picture1(3), skin) << "and so did the render";
+            EXPECT_EQ(doc->Picture1(3), output) << "and so did the render";
             EXPECT_GT(passesAfterTexture, 0);
             EXPECT_EQ(withoutDialog, 0) << "the passes after the release run under the busy dialog";
             break;

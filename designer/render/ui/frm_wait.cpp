@@ -14,9 +14,9 @@ namespace render::ui {
 namespace {
 
 constexpr int kFrameCount = 5;
-// The caption while a texture generates.
-const QString kStopCaption = QStringLiteral("&Stop");
 constexpr int kAnimationMilliseconds = 750;
+// The button's caption while a texture generates.
+const QString kStopCaption = QStringLiteral("&Stop");
 
 // Frame k of the animation: a palette whose highlighted dab goes round.
 QPixmap animationFrame(int k) {
