@@ -50,7 +50,7 @@ public:
     bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return data_.buttonKind; }
     bool killIt() const override { return job_.killIt(); }
-    void clearKillIt() override { job_.clearKillIt(); }
+    bool endTextureStop() override { return job_.endTextureStop(); }
     void pushUndo(int) override {}
     void selectLayerTab(int) override {}
     void showBusyDialog() override {}

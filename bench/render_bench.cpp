@@ -185,7 +185,7 @@ public:
     bool autoWeather() const override { return false; }
     int buttonKind() const override { return buttonKind_; }
     bool killIt() const override { return job_.killIt(); }
-    void clearKillIt() override { job_.clearKillIt(); }
+    bool endTextureStop() override { return job_.endTextureStop(); }
     void pushUndo(int) override {}
     void selectLayerTab(int) override {}
     void showBusyDialog() override {}

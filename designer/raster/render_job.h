@@ -47,9 +47,18 @@ public:
     // when it starts, before its busy dialog shows, and every pass reads it after each column.
     bool killIt() const { return killIt_; }
     void requestStop() { killIt_ = true; }
+    // The busy dialog's Cancel: KillIt for the whole command, which the end of a stopped texture
+    // leaves set.
+    void requestCancel() { killIt_ = cancelled_ = true; }
     // Leaves the flag set while a stop is held.
     void clearKillIt() {
-        if (!stopHeld_) killIt_ = false;
+        if (!stopHeld_) killIt_ = cancelled_ = false;
+    }
+    // After a texture that found KillIt set: the texture's Stop ended the texture only, and the
+    // flag clears; after a Cancel or with a stop held it stays. True when the command goes on.
+    bool endTextureStop() {
+        if (!cancelled_) clearKillIt();
+        return !killIt_;
     }
     // A held stop (the program is closing) sets the flag and keeps it set until released,
     // so that no pass started later clears it. Releasing clears the flag.
@@ -94,6 +103,7 @@ private:
     RenderView& view_;
     RenderBuffers& buffers_;
     bool killIt_ = false;
+    bool cancelled_ = false;
     bool stopHeld_ = false;
     int threadCount_ = machineThreadCount();
     int perCompl_ = 0;

@@ -78,8 +78,9 @@ EffectPreviewOutcome runEffectPreview(EffectPreviewSteps& steps) {
         steps.showWorkPicture(2, true);
         steps.generateTexture();
         if (steps.killIt()) {
-            // Stop during the texture: the render goes on with the texture as far as it got.
-            steps.clearKillIt();
+            // Stop during the texture: the render goes on with the texture as far as it got. A
+            // Cancel given meanwhile ends it.
+            if (!steps.endTextureStop()) return EffectPreviewOutcome::Cancelled;
             steps.setStatusText(kRenderingPleaseWait);
             steps.showBusyDialog();
         }

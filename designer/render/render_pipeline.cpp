@@ -47,8 +47,8 @@ void renderCompleteSkin(RenderPipeline& steps) {
     if (steps.autoTexture()) steps.generateTexture();
     steps.showPreview();
     if (steps.killIt()) {
-        // A stop during the texture ends only the texture.
-        steps.clearKillIt();
+        // The texture's Stop ends only the texture; a Cancel given meanwhile ends the render.
+        if (!steps.endTextureStop()) return;
         steps.setStatusText(kRenderingPleaseWait);
         steps.showBusyDialog();
     }

@@ -21,7 +21,9 @@ public:
     virtual bool autoWeather() const = 0;  // "A&uto Weather"
     virtual int buttonKind() const = 0;    // UseBtnType: 0 skin, 1 dome, 2 gel
     virtual bool killIt() const = 0;
-    virtual void clearKillIt() = 0;
+    // After a texture that found KillIt set: true when only the texture was stopped and the
+    // command goes on (KillIt cleared), false when the command ends.
+    virtual bool endTextureStop() = 0;
 
     // Frame steps.
     virtual void pushUndo(int layerIndex) = 0;  // Fnc_UndoMake: 2 Texture, 3 Output

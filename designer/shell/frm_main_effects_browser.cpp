@@ -57,7 +57,7 @@ public:
     bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return effect_.buttonKind; }
     bool killIt() const override { return w_.job().killIt(); }
-    void clearKillIt() override { w_.job().clearKillIt(); }
+    bool endTextureStop() override { return w_.job().endTextureStop(); }
     void pushUndo(int) override {}
     void selectLayerTab(int) override {}
     void showBusyDialog() override { w_.showBusyDialog(); }

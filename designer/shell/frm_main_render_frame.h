@@ -118,7 +118,7 @@ public:
     bool autoWeather() const override { return settings_.effects.autoWeather; }
     int buttonKind() const override { return w_.state.UseBtnType; }
     bool killIt() const override { return w_.job().killIt(); }
-    void clearKillIt() override { w_.job().clearKillIt(); }
+    bool endTextureStop() override { return w_.job().endTextureStop(); }
     void pushUndo(int layerIndex) override { doc_.undoStacks.push(layerIndex, doc_.Picture1(layerIndex)); }
     void selectLayerTab(int layerIndex) override { doc_.selectTab(layerIndex); }
     void showBusyDialog() override { w_.showBusyDialog(); }

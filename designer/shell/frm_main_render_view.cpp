@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "designer/documents/frm_document.h"
+#include "designer/render/ui/frm_wait.h"
 #include "designer/render/ui/wait_render_view.h"
 #include "designer/shell/frm_main.h"
 #include "designer/shell/palettes/palette_bar.h"
@@ -38,7 +39,10 @@ raster::RenderView& frmMain::renderView() {
     if (!renderView_) {
         renderHost_ = std::make_unique<MainRenderHost>(*this);
         auto view = std::make_unique<render::ui::WaitRenderView>(*renderHost_);
-        view->setStopHandler([this] { job().requestStop(); });
+        view->setStopHandler([this](render::ui::ButtonAsk ask) {
+            if (ask == render::ui::ButtonAsk::Cancel) job().requestCancel();
+            else job().requestStop();
+        });
         renderView_ = std::move(view);
     }
     return *renderView_;

@@ -124,6 +124,28 @@ TEST(RenderJob, AHeldStopSurvivesThePassesThatStartLater) {
     EXPECT_TRUE(fakes::runColumnPass(job, "Stage", 4, 1, [](int, int) { return false; }));
 }
 
+// The busy dialog's Cancel ends the whole command, also where the texture's Stop ends only the
+// texture; a command's start clears either.
+TEST(RenderJob, ACancelOutlastsTheEndOfAStoppedTexture) {
+    RenderBuffers buffers;
+    fakes::RecordingRenderView view;
+    RenderJob job(view, buffers);
+    job.requestStop();
+    EXPECT_TRUE(job.endTextureStop());
+    EXPECT_FALSE(job.killIt());
+    job.requestCancel();
+    EXPECT_FALSE(job.endTextureStop());
+    EXPECT_TRUE(job.killIt());
+    job.clearKillIt();
+    EXPECT_FALSE(job.killIt());
+    job.requestStop();
+    EXPECT_TRUE(job.endTextureStop()) << "a Cancel before the command's start is forgotten";
+    job.holdStop(true);
+    EXPECT_FALSE(job.endTextureStop()) << "a held stop stays";
+    EXPECT_TRUE(job.killIt());
+    job.holdStop(false);
+}
+
 TEST(RenderJob, PassPlacesThePreviewAtTheTopMostRegionRow) {
     RenderBuffers buffers;
     fakes::RecordingRenderView view;

@@ -113,6 +113,7 @@ public:
     bool weather = false;
     bool saves = true;
     QString stopAt;
+    bool cancel = false;  // the stop is a Cancel, which a stopped texture's end leaves set
     bool kill = false;
     KeyColors keys{9, 9, 9, 9, 9, 9};
     QStringList log;
@@ -138,9 +139,10 @@ public:
     bool autoWeather() const override { return weather; }
     int buttonKind() const override { return kind; }
     bool killIt() const override { return kill; }
-    void clearKillIt() override {
-        record("clearKillIt");
-        kill = false;
+    bool endTextureStop() override {
+        record("endTextureStop");
+        kill = cancel;
+        return !kill;
     }
     void pushUndo(int layer) override { record(QStringLiteral("undo %1").arg(layer)); }
     void selectLayerTab(int layer) override { record(QStringLiteral("tab %1").arg(layer)); }
@@ -217,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;button &Cancel;weather;"
                     "hide 2;show 3;form area;display;skin up;text;finish;save;keys file"},
         PreviewCase{"StopInTheTextureGoesOn", 0, false, true, "texture", EffectPreviewOutcome::Saved,
-                    "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;clearKillIt;status;busy;"
+                    "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;endTextureStop;status;busy;"
                     "button &Cancel;hide 2;show 3;form area;display;skin up;text;finish;save;keys file"},
         PreviewCase{"CancelInTheWeathering", 0, true, true, "weather", EffectPreviewOutcome::Cancelled,
                     "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;button &Cancel;weather;"
@@ -244,3 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;button &Cancel;"
                     "hide 2;show 3;form area;display;skin up;text;finish;save;keys file"}),
     [](const ::testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
+
+// A Cancel given while the texture generates (pressed before the button said Stop) ends the
+// preview there: no pass runs, nothing is saved.
+TEST(EffectPreviewCancel, ACancelDuringTheTextureEndsThePreview) {
+    RecordingPreview p;
+    p.stopAt = QStringLiteral("texture");
+    p.cancel = true;
+    EXPECT_EQ(runEffectPreview(p), EffectPreviewOutcome::Cancelled);
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(),
+              "status;busy;load;keys thumbnail;load pixels;edgemap;show 2;texture;endTextureStop;keys file");
+}

@@ -18,6 +18,7 @@ public:
     bool gelText = false;
     int kind = 0;
     QString stopAt;  // the step after which KillIt is set
+    bool cancel = false;  // the stop is a Cancel, which a stopped texture's end leaves set
     bool kill = false;
     QStringList log;
 
@@ -25,7 +26,11 @@ public:
     bool autoWeather() const override { return autoWeath; }
     int buttonKind() const override { return kind; }
     bool killIt() const override { return kill; }
-    void clearKillIt() override { record("clearKillIt"); kill = false; }
+    bool endTextureStop() override {
+        record("endTextureStop");
+        kill = cancel;
+        return !kill;
+    }
     void pushUndo(int layer) override { record(QStringLiteral("undo %1").arg(layer)); }
     void selectLayerTab(int layer) override { record(QStringLiteral("tab %1").arg(layer)); }
     void showBusyDialog() override { record("busy"); }
@@ -100,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;button &Cancel;tab 2;weather;tab 3;form area;"
                      "display;flat area;skin up;text;undo 3;finish"},
         PipelineCase{"StopDuringTheTextureOnlyEndsTheTexture", 0, 0, true, false, "texture", RenderOutcome::Finished,
-                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;clearKillIt;status Rendering, please wait...;"
+                     "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;endTextureStop;status Rendering, please wait...;"
                      "busy;button &Cancel;tab 3;form area;display;flat area;skin up;text;undo 3;finish"},
         PipelineCase{"CancelBeforeTheTextureEndsTheCommand", 0, 0, true, false, "clock", RenderOutcome::Cancelled,
                      "undo 2;tab 3;busy;edgemap;clock;tab 2;cancel"},
@@ -136,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "tab 2;busy;clock;texture"},
         PipelineCase{"SubmenuHeadingRunsNothing", 3, 0, false, false, "", RenderOutcome::NotARender, ""}),
     [](const ::testing::TestParamInfo<PipelineCase>& info) { return std::string(info.param.name); });
+
+// A Cancel given while the texture generates (pressed before the button said Stop) ends the
+// render there: no pass runs after the texture, and its end is Cancelled.
+TEST(CompleteSkin, ACancelDuringTheTextureEndsTheRender) {
+    RecordingPipeline p;
+    p.autoTex = true;
+    p.stopAt = QStringLiteral("texture");
+    p.cancel = true;
+    EXPECT_EQ(runRenderMenuPasses(0, p), RenderOutcome::Cancelled);
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;endTextureStop");
+}
 
 TEST(RenderEdgeMap, PushesTheOutputFirstAndShowsTheMapEvenWhenStopped) {
     for (bool stop : {false, true}) {

@@ -81,7 +81,10 @@ inline void clickButton(QPushButton* button) {
 class RenderWindowTest : public ::testing::Test {
 protected:
     RenderWindowTest() : previousPump_(platform::installEventPump(&pump)) {
-        view.setStopHandler([this] { job.requestStop(); });
+        view.setStopHandler([this](ButtonAsk ask) {
+            if (ask == ButtonAsk::Cancel) job.requestCancel();
+            else job.requestStop();
+        });
     }
     ~RenderWindowTest() override {
         platform::installEventPump(previousPump_);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "designer/raster/testing/column_pass.h"
@@ -173,7 +174,7 @@ TEST_F(RenderWindowTest, TheButtonSetsTheStopFlagAndUnloadsTheDialogAtOnce) {
     QPointer<frmWait> dialog = view.busyDialog();
     bool ownerEnabledAtStop = true;
     int stops = 0;
-    view.setStopHandler([&] {
+    view.setStopHandler([&](ButtonAsk) {
         ++stops;
         ownerEnabledAtStop = host.owner.isEnabled();
         job.requestStop();
@@ -191,6 +192,56 @@ TEST_F(RenderWindowTest, TheButtonSetsTheStopFlagAndUnloadsTheDialogAtOnce) {
     EXPECT_TRUE(host.owner.isEnabled());
     EXPECT_EQ(host.statusTexts, QStringList({"Operation Cancelled."}));
 }
+
+namespace render::ui {
+void PrintTo(ButtonAsk ask, std::ostream* os) { *os << (ask == ButtonAsk::Cancel ? "Cancel" : "StopTexture"); }
+}  // namespace render::ui
+
+struct PressCase {
+    const char* name;
+    const char* pressedOn;
+    const char* releasedOn;
+    std::optional<ButtonAsk> asks;  // none: the click asks for nothing and the dialog stays
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+class PressTable : public RenderWindowTest, public ::testing::WithParamInterface<PressCase> {};
+
+// The caption changes while the button is held down (the texture starts or ends): the click does
+// what the button said when it went down.
+TEST_P(PressTable, TheClickDoesWhatTheButtonSaidWhenPressed) {
+    const PressCase& c = GetParam();
+    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    const QPointF local(dialog->Command1->width() / 2.0, dialog->Command1->height() / 2.0);
+    const QPointF global = dialog->Command1->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog->Command1, &press);
+    view.setButtonCaption(QString::fromLatin1(c.releasedOn));
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog->Command1, &release);
+    if (c.asks) {
+        EXPECT_EQ(asked, std::vector<ButtonAsk>{*c.asks});
+        EXPECT_EQ(view.busyDialog(), nullptr);
+        EXPECT_TRUE(host.owner.isEnabled());
+    } else {
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(view.busyDialog(), dialog.data()) << "the dialog stays over the operation going on";
+        EXPECT_FALSE(host.owner.isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressTable,
+    ::testing::Values(PressCase{"Cancel", "&Cancel", "&Cancel", ButtonAsk::Cancel},
+                      PressCase{"CancelReleasedOnStop", "&Cancel", "&Stop", ButtonAsk::Cancel},
+                      PressCase{"Stop", "&Stop", "&Stop", ButtonAsk::StopTexture},
+                      PressCase{"StopReleasedOnCancel", "&Stop", "&Cancel", std::nullopt}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 struct PreviewCase {
     const char* name;

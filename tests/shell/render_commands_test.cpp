@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSlider>
@@ -127,6 +128,34 @@ private:
     frmMain& w_;
 };
 
+// Complete Skin rendered alike time after time: the texture draws the same and so lets events
+// through as often, and so does the live preview, kept collapsed (the render before leaves it
+// drawn up to where it stopped).
+class RepeatedSkinRender {
+public:
+    explicit RepeatedSkinRender(frmMain& w) : w_(w) {
+        if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
+    }
+    bool previewCollapsed() const { return !mainui::paletteBar(w_)->paletteExpanded(kZoom); }
+    void render() {
+        platform::randomSource().seed(77);
+        w_.job().setStage(QString());
+        w_.mnuRender_Click(0);
+    }
+    // The dialog shown; those closed before may wait for their deletion.
+    render::ui::frmWait* busyDialog() const {
+        for (auto* busy : w_.findChildren<render::ui::frmWait*>())
+            if (busy->isVisible()) return busy;
+        return nullptr;
+    }
+
+private:
+    static constexpr int kZoom = 11;
+    frmMain& w_;
+    const platform::ScopedOverride<std::optional<uint64_t>> seed_{
+        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
+};
+
 }  // namespace
 
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
@@ -158,30 +187,16 @@ TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    // The texture draws the same from render to render, and so lets events through as often.
-    const platform::ScopedOverride<std::optional<uint64_t>> seed{
-        [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
-    // Nor does the live preview, which the render before leaves drawn up to where it stopped.
-    constexpr int kZoom = 11;
-    if (mainui::paletteBar(w)->paletteExpanded(kZoom)) mainui::paletteBar(w)->PalBtn_Click(kZoom);
-    ASSERT_FALSE(mainui::paletteBar(w)->paletteExpanded(kZoom));
-    auto renderSkin = [&] {
-        platform::randomSource().seed(77);
-        w.job().setStage(QString());
-        w.mnuRender_Click(0);
-    };
+    RepeatedSkinRender skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    auto renderSkin = [&] { skin.render(); };
     // The event passes of a render that show the busy dialog, and where the render is in each.
     struct Moment {
         QString stage;
         QString button;
         QString status;
     };
-    // The dialog shown; those closed before may wait for their deletion.
-    auto busyDialog = [&]() -> render::ui::frmWait* {
-        for (auto* busy : w.findChildren<render::ui::frmWait*>())
-            if (busy->isVisible()) return busy;
-        return nullptr;
-    };
+    auto busyDialog = [&] { return skin.busyDialog(); };
     for (const bool autoTexture : {true, false}) {
         SCOPED_TRACE(autoTexture ? "Auto Texture" : "no texture");
         mainui::mnuAutoTex(w)->setChecked(autoTexture);
@@ -245,6 +260,124 @@ TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
                 EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
                 EXPECT_EQ(doc->Picture1(3), outputBefore) << "a stopped render writes no skin";
             }
+        }
+    }
+}
+
+// Complete Skin with Auto Texture, and the busy dialog's button pressed in one event pass of the
+// render and released in a later one, 80 ms on, as an ordinary click: the click does what the
+// button said when it was pressed. Pressed on Cancel, the render is cancelled wherever it is at
+// the release, also in the texture, whose button says Stop by then. Pressed on the texture's Stop,
+// only the texture ends, also when it has run to its end by the release: the render goes on under
+// the busy dialog to its end.
+TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPressed) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    testkit::DisplayInput input;
+    RepeatedSkinRender skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    mainui::mnuAutoTex(w)->setChecked(true);
+    // Each render starts from a black Texture layer, which some styles draw over.
+    QImage black(doc->Picture1(2).size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    auto renderSkin = [&] {
+        doc->setLayerPicture(2, black);
+        skin.render();
+    };
+    auto busyDialog = [&] { return skin.busyDialog(); };
+    // The button's caption at each event pass that shows the busy dialog while the render runs.
+    QStringList buttons;
+    {
+        testkit::WatchingPump watch(
+            [&] {
+                if (w.renderRunning() && mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait..." &&
+                    busyDialog())
+                    buttons.append(busyDialog()->Command1->text());
+            },
+            testkit::WatchingPump::When::BeforePass);
+        renderSkin();
+    }
+    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    // The edge map's passes (Cancel), the texture's (Stop), then the passes after it (Cancel).
+    const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
+    ASSERT_GT(firstStop, 1);
+    ASSERT_LT(lastStop + 2, buttons.size());
+    ASSERT_EQ(buttons.mid(firstStop, lastStop - firstStop + 1).count("&Stop"), lastStop - firstStop + 1);
+    const qsizetype lastPass = buttons.size() - 1;
+
+    enum class Ends { Render, Texture, Nothing };
+    struct Case {
+        const char* name;
+        qsizetype press, release;
+        Ends ends;
+    };
+    const Case cases[] = {
+        {"pressed and released in the edge map", 0, firstStop - 1, Ends::Render},
+        {"pressed in the edge map, released in the texture", firstStop - 1, firstStop, Ends::Render},
+        {"pressed in the edge map, released after the texture", firstStop - 1, lastStop + 1, Ends::Render},
+        {"pressed and released in the texture", firstStop, (firstStop + lastStop) / 2, Ends::Texture},
+        {"pressed in the texture, released after it", lastStop, lastStop + 1, Ends::Nothing},
+        {"pressed and released after the texture", lastStop + 1, lastPass, Ends::Render},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ": pressed in event pass " << c.press << " on "
+                                        << buttons[c.press].toStdString() << ", released in pass " << c.release
+                                        << " on " << buttons[c.release].toStdString() << ", of " << buttons.size());
+        const QImage outputBefore = doc->Picture1(3);
+        qsizetype pass = 0;
+        QPointer<QPushButton> pressed;
+        bool released = false;
+        int passesAfterTexture = 0, withoutDialog = 0;
+        {
+            testkit::WatchingPump watch(
+                [&] {
+                    if (!w.renderRunning()) return;
+                    if (released && doc->selectedTab() == 3 &&
+                        mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
+                        ++passesAfterTexture;
+                        withoutDialog += w.isEnabled();
+                    }
+                    if (released || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
+                        !busyDialog())
+                        return;
+                    const qsizetype now = pass++;
+                    if (now == c.press) {
+                        pressed = busyDialog()->Command1;
+                        input.advance(700);
+                        input.press(pressed, pressed->rect().center());
+                    } else if (now == c.release) {
+                        ASSERT_TRUE(pressed);
+                        ASSERT_EQ(pressed, busyDialog()->Command1) << "the button pressed is still shown";
+                        input.advance(80);
+                        input.release(pressed, pressed->rect().center());
+                        released = true;
+                    }
+                },
+                testkit::WatchingPump::When::BeforePass);
+            renderSkin();
+        }
+        ASSERT_TRUE(released);
+        EXPECT_FALSE(w.renderRunning());
+        EXPECT_TRUE(w.isEnabled());
+        switch (c.ends) {
+        case Ends::Render:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+            EXPECT_EQ(doc->Picture1(3), outputBefore) << "a cancelled render writes no skin";
+            break;
+        case Ends::Texture:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+            EXPECT_NE(doc->Picture1(2), texture) << "the texture stopped";
+            EXPECT_GT(passesAfterTexture, 0);
+            EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
+            break;
+        case Ends::Nothing:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+            EXPECT_EQ(doc->Picture1(2), texture) << "the texture ran to its end";
+            EXPECT_EQ(doc->Picture1(3), output) << "and so did the render";
+            EXPECT_GT(passesAfterTexture, 0);
+            EXPECT_EQ(withoutDialog, 0) << "the passes after the release run under the busy dialog";
+            break;
         }
     }
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kFrameCount = 5;
 constexpr int kAnimationMilliseconds = 750;
+// The button's caption while a texture generates.
+const QString kStopCaption = QStringLiteral("&Stop");
 
 // Frame k of the animation: a palette whose highlighted dab goes round.
 QPixmap animationFrame(int k) {
@@ -63,6 +65,7 @@ frmWait::frmWait(QWidget* owner)
     Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(platform::twipsRect(2160, 840, 1575, 375));
+    connect(Command1, &QPushButton::pressed, this, [this] { pressedCaption_ = Command1->text(); });
     connect(Command1, &QPushButton::clicked, this, &frmWait::Command1_Click);
 
     Image1 = new QLabel(this);
@@ -97,7 +100,11 @@ void frmWait::Timer1_Timer() {
 
 void frmWait::Command1_Click() {
     if (unloading_) return;
-    if (onStop) onStop();
+    // The click does what the button said when it went down, whatever it says now. A Stop whose
+    // texture has ended by the release has nothing left to stop.
+    const bool stop = pressedCaption_ == kStopCaption;
+    if (stop && Command1->text() != kStopCaption) return;
+    if (onStop) onStop(stop ? ButtonAsk::StopTexture : ButtonAsk::Cancel);
     platform::pumpEvents();
     unload();
 }

@@ -14,6 +14,12 @@ class QPushButton;
 
 namespace render::ui {
 
+// What a click on the busy dialog's button asks for: what the button said when it went down.
+enum class ButtonAsk {
+    Cancel,       // "&Cancel": the operation ends
+    StopTexture,  // "&Stop": the texture being generated ends, the operation goes on
+};
+
 class frmWait : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +34,7 @@ public:
     QTimer Timer1;
 
     // Called by the button before the dialog unloads itself: sets the stop flag.
-    std::function<void()> onStop;
+    std::function<void(ButtonAsk)> onStop;
 
     // Unload: hidden, one event pass, owner enabled again, then deleted later. Runs once;
     // unloaded() is emitted before the deletion is queued.
@@ -54,6 +60,7 @@ private:
     int counter_ = 0;
     int frame_ = 0;
     bool unloading_ = false;
+    QString pressedCaption_;  // the button's caption when it last went down
 };
 
 }  // namespace render::ui

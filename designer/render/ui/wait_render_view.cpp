@@ -30,8 +30,8 @@ frmWait* WaitRenderView::busyDialog() const {
 void WaitRenderView::showBusyDialog() {
     if (!busyDialog()) {
         dialog_ = new frmWait(host_.ownerWindow());
-        dialog_->onStop = [this] {
-            if (stopHandler_) stopHandler_();
+        dialog_->onStop = [this](ButtonAsk ask) {
+            if (stopHandler_) stopHandler_(ask);
         };
         if (pending_.stage) dialog_->Label1->setText(*pending_.stage);
         if (pending_.percent) dialog_->Label2->setText(*pending_.percent);

@@ -17,6 +17,7 @@ class QWidget;
 namespace render::ui {
 
 class frmWait;
+enum class ButtonAsk;
 
 class WaitRenderView final : public raster::RenderView {
 public:
@@ -26,9 +27,9 @@ public:
     WaitRenderView(const WaitRenderView&) = delete;
     WaitRenderView& operator=(const WaitRenderView&) = delete;
 
-    // What the dialog's button calls before it unloads itself; the main window passes
-    // [&job] { job.requestStop(); }.
-    void setStopHandler(std::function<void()> handler) { stopHandler_ = std::move(handler); }
+    // What the dialog's button calls before it unloads itself, with what the button said when
+    // pressed; the main window sets the job's stop flag.
+    void setStopHandler(std::function<void(ButtonAsk)> handler) { stopHandler_ = std::move(handler); }
 
     // Loads the busy dialog when it is not loaded and shows it (render commands).
     void showBusyDialog();
@@ -61,7 +62,7 @@ private:
     };
 
     RenderHost& host_;
-    std::function<void()> stopHandler_;
+    std::function<void(ButtonAsk)> stopHandler_;
     QPointer<frmWait> dialog_;
     PendingTexts pending_;
 };
