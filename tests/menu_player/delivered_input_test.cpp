@@ -72,16 +72,6 @@ protected:
         input.advance(200);
         testkit::DisplayInput::deliver();
     }
-    // A key pressed and let go as the keyboard queues it, Alt first and last when it goes with it;
-    // nothing delivered yet.
-    void queueKey(int k, const QString& text, Qt::KeyboardModifiers modifiers) {
-        const bool alt = modifiers & Qt::AltModifier;
-        if (alt) input.keyPress(Qt::Key_Alt);
-        input.keyPress(k, text, modifiers);
-        input.advance(60);
-        input.keyRelease(k, text, modifiers);
-        if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
-    }
     // P's button 0 turns the page to S, button 1 opens S in a window of its own; P's button 2 and
     // S's button 0, whose shortcut is Alt+A, lie on one spot, returned, where the user clicks.
     QPoint menusOpeningS() {
@@ -386,7 +376,7 @@ TEST_F(DeliveredInputTest, AKeyPressedWhileAMenuLoadsRunsNothing) {
                 pressed = true;
                 input.advance(100);
                 input.keysTo(loading);
-                queueKey(c.key, c.text, c.modifiers);
+                input.keyStroke(c.key, c.text, c.modifiers);
                 input.keysTo(nullptr);
             },
             testkit::WatchingPump::When::BeforePass);
@@ -567,7 +557,7 @@ TEST_F(DeliveredInputTest, TheNewPageShowsReadyAndInputGivenOnceItsRunHasEndedRu
     const auto keyTo = [&](Qt::Key k, const QString& text, Qt::KeyboardModifiers modifiers) {
         return [&, k, text, modifiers](frmMenu* w) {
             input.keysTo(w);
-            queueKey(k, text, modifiers);
+            input.keyStroke(k, text, modifiers);
             input.keysTo(nullptr);
         };
     };
@@ -876,7 +866,7 @@ TEST_F(DeliveredInputTest, AShortcutRunsInTheWindowTheKeysReachWhicheverTheToolk
         input.keysTo(m);
         for (int press = 0; press < 2; ++press) {
             input.advance(500);
-            queueKey(Qt::Key_A, "a", Qt::AltModifier);
+            input.keyStroke(Qt::Key_A, "a", Qt::AltModifier);
             testkit::DisplayInput::deliver();
             // A shortcut button clicks once its press has shown.
             EXPECT_TRUE(testkit::waitUntil(
@@ -899,7 +889,7 @@ TEST_F(DeliveredInputTest, AShortcutRunsInTheWindowTheKeysReachWhicheverTheToolk
         QPointer<frmMenu> d = open("D.mnu");
         input.activate(active ? d : nullptr);
         input.keysTo(d);
-        queueKey(Qt::Key_A, "a", Qt::AltModifier);
+        input.keyStroke(Qt::Key_A, "a", Qt::AltModifier);
         testkit::DisplayInput::deliver();
         QTest::qWait(300);
         EXPECT_EQ(launchedTargets(), std::vector<QString>{});
@@ -1207,7 +1197,7 @@ TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
         for (const QPointer<frmMenu>& to : {main, sub}) {
             ASSERT_TRUE(to);
             input.keysTo(to);
-            queueKey(c.key, c.text, c.modifiers);
+            input.keyStroke(c.key, c.text, c.modifiers);
             input.advance(300);
             testkit::DisplayInput::deliver();
             // A shortcut button clicks once its press has shown.
@@ -1279,9 +1269,9 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
         const TimerEventsHeld secondClick(btnArray(*a, c.secondButton),
                                           [&] { return c.backAtOnce ? backClicked : !a || !a->isEnabled(); });
         const QPointer<QPushButton> first = btnArray(*a, 1);
-        queueKey(Qt::Key_B, "b", Qt::AltModifier);
+        input.keyStroke(Qt::Key_B, "b", Qt::AltModifier);
         input.advance(10);
-        queueKey(c.second, c.text, Qt::AltModifier);
+        input.keyStroke(c.second, c.text, Qt::AltModifier);
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(first->isDown());
         ASSERT_TRUE(btnArray(*a, c.secondButton)->isDown());
@@ -1314,7 +1304,7 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
         // The menu answers its shortcuts again.
         if (!c.windowManager) input.keysTo(a);
         input.advance(1000);
-        queueKey(Qt::Key_A, "a", Qt::AltModifier);
+        input.keyStroke(Qt::Key_A, "a", Qt::AltModifier);
         testkit::DisplayInput::deliver();
         EXPECT_TRUE(testkit::waitUntil([&] { return a && !btnArray(*a, 0)->isDown(); }));
         input.keysTo(nullptr);
@@ -1354,7 +1344,7 @@ TEST_F(DeliveredInputTest, AShortcutsClickThatComesAsAButtonExitsOrFindsNoMenuRu
                 waiting = false;
             },
             testkit::WatchingPump::When::AfterPass);
-        queueKey(Qt::Key_B, "b", Qt::AltModifier);
+        input.keyStroke(Qt::Key_B, "b", Qt::AltModifier);
         input.advance(30);
         key(Qt::Key_Return, "\r");
         EXPECT_TRUE(clicked);
@@ -1408,7 +1398,7 @@ TEST_F(DeliveredInputTest, AKeyGivenWhileAButtonExitsOrFindsNoMenuRunsNothing) {
                     if (!w || w->isReady() || !w->isVisible() || w->tag() != "A.mnu") return;
                     given = true;
                     input.advance(300);
-                    queueKey(c.key, c.text, c.modifiers);
+                    input.keyStroke(c.key, c.text, c.modifiers);
                     testkit::DisplayInput::deliver();
                 }
                 // The pass goes on until the shortcut button's click has come.

@@ -158,16 +158,6 @@ protected:
         return playertest::windowShowing("Q.mnu");
     }
 
-    // A key pressed and let go, Alt first and last when it goes with it.
-    void queueKey(int k, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-        const bool alt = modifiers & Qt::AltModifier;
-        if (alt) input.keyPress(Qt::Key_Alt);
-        input.keyPress(k, text, modifiers);
-        input.advance(60);
-        input.keyRelease(k, text, modifiers);
-        if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
-    }
-
     // Every shortcut button of the windows still there has clicked.
     static bool shortcutsUp() {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -182,9 +172,10 @@ protected:
         Outcome outcome;
     };
 
-    // Runs button 0 of the run's window by its digit, wherever the keyboard is, and gives `given` in pass `at` of the run (none
-    // when negative); then lets the rest of the input through. `passes` tells whether each pass
-    // lets the user's input through or only one that lets every event through.
+    // Runs button 0 of the run's window by its digit, wherever the keyboard is, and gives `given`
+    // in pass `at` of the run (none when negative); then lets the rest of the input through.
+    // `passes` tells whether each pass lets the user's input through or only one that lets every
+    // event through.
     Result run(Kind run, Given given, int at, Passes passes = Passes::EveryPass) {
         closeAll();
         launches->launcher.launched.clear();
@@ -201,7 +192,7 @@ protected:
         if (given == Given::ShortcutPressedBefore && at >= 0) {
             clickMayCome = false;
             held.emplace(other, [&] { return clickMayCome; });
-            queueKey(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
+            input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
             input.advance(20);
         }
         if (given == Given::ReleaseOfPressBefore && at >= 0) {
@@ -218,9 +209,9 @@ protected:
                 r.given = true;
                 input.advance(30);
                 switch (given) {
-                case Given::Enter: queueKey(Qt::Key_Return, QStringLiteral("\r")); break;
-                case Given::Digit: queueKey(Qt::Key_2, QStringLiteral("2")); break;
-                case Given::Shortcut: queueKey(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
+                case Given::Enter: input.keyStroke(Qt::Key_Return, QStringLiteral("\r")); break;
+                case Given::Digit: input.keyStroke(Qt::Key_2, QStringLiteral("2")); break;
+                case Given::Shortcut: input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
                 case Given::ShortcutPressedBefore:
                     clickMayCome = true;
                     EXPECT_TRUE(testkit::waitUntil([&] { return !other || !other->isDown(); }));
@@ -237,7 +228,7 @@ protected:
                 }
             },
             testkit::WatchingPump::When::BeforePass, passes);
-        queueKey(Qt::Key_1, QStringLiteral("1"));
+        input.keyStroke(Qt::Key_1, QStringLiteral("1"));
         testkit::DisplayInput::deliver();
         if (given == Given::Press && r.given && w) {
             input.advance(300);
@@ -302,7 +293,7 @@ TEST_F(RunStepTest, InputGivenOnceARunHasEndedRuns) {
             SCOPED_TRACE(nameOf(given));
             run(c.run, given, -1);
             input.advance(500);
-            queueKey(given == Given::Digit ? Qt::Key_2 : Qt::Key_B, given == Given::Digit ? "2" : "b",
+            input.keyStroke(given == Given::Digit ? Qt::Key_2 : Qt::Key_B, given == Given::Digit ? "2" : "b",
                      given == Given::Digit ? Qt::KeyboardModifiers() : Qt::AltModifier);
             testkit::DisplayInput::deliver();
             EXPECT_TRUE(testkit::waitUntil(shortcutsUp));

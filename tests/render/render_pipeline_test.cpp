@@ -150,7 +150,8 @@ TEST(CompleteSkin, ACancelDuringTheTextureEndsTheRender) {
     p.stopAt = QStringLiteral("texture");
     p.cancel = true;
     EXPECT_EQ(runRenderMenuPasses(0, p), RenderOutcome::Cancelled);
-    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(), "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;endTextureStop");
+    EXPECT_EQ(p.log.join(QLatin1Char(';')).toStdString(),
+              "undo 2;tab 3;busy;edgemap;clock;tab 2;texture;endTextureStop");
 }
 
 TEST(RenderEdgeMap, PushesTheOutputFirstAndShowsTheMapEvenWhenStopped) {

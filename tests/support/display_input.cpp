@@ -58,6 +58,15 @@ void DisplayInput::keyRelease(int key, const QString& text, Qt::KeyboardModifier
     this->key(QEvent::KeyRelease, key, text, modifiers, flagged);
 }
 
+void DisplayInput::keyStroke(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    const bool alt = modifiers & Qt::AltModifier;
+    if (alt) keyPress(Qt::Key_Alt);
+    keyPress(key, text, modifiers);
+    advance(60);
+    keyRelease(key, text, modifiers);
+    if (alt) keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+}
+
 void DisplayInput::holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers) {
     keyPress(key, text, modifiers);
     for (int i = 0; i < repeats; ++i) {

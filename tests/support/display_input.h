@@ -45,6 +45,8 @@ public:
     // `flagged` is the toolkit's own repeat mark, which it sets on some repeats only.
     void keyPress(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool flagged = false);
     void keyRelease(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool flagged = false);
+    // A key pressed and let go 60 ms later, Alt going down first and up last when it goes with it.
+    void keyStroke(int key, const QString& text, Qt::KeyboardModifiers modifiers = {});
     // A key held down: its press, then `repeats` repeats 40 ms apart, each sent by the server as a
     // release and a press with one time stamp and left unmarked, then its release 40 ms later.
     void holdKey(int key, const QString& text, int repeats, Qt::KeyboardModifiers modifiers = {});
