@@ -2,7 +2,6 @@
 // overlapping sounds of a pointer swept over a menu's buttons and the clicks between the sweeps.
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "platform/sound.h"
 #include "support/sound_server.h"
 #include "support/temp_folder.h"
+#include "support/wave_file.h"
 
 namespace {
 
@@ -19,18 +19,10 @@ using platform::SoundMode;
 
 // A wave file of a tone `ms` milliseconds long, 11025 Hz, 8-bit mono, as the player's sounds are.
 QByteArray tone(int ms, int period) {
-    const quint32 samples = quint32(11025 * ms / 1000);
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    s.writeRawData("RIFF", 4);
-    s << quint32(36 + samples);
-    s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(11025) << quint32(11025) << quint16(1) << quint16(8);
-    s.writeRawData("data", 4);
-    s << samples;
-    for (quint32 i = 0; i < samples; ++i) s << quint8(i % period < quint32(period / 2) ? 0x90 : 0x70);
-    return out;
+    QByteArray samples(11025 * ms / 1000, char(0x70));
+    for (int i = 0; i < samples.size(); ++i)
+        if (i % period < period / 2) samples[i] = char(0x90);
+    return testkit::waveFile(11025, samples);
 }
 
 // Lets the event loop run for `ms` milliseconds, as the player's runs between two sounds.
@@ -101,23 +93,23 @@ TEST_F(SoundModule, QuickSweepsOverTheButtonsAndClicksEndNothing) {
 }
 
 // A sound played to its end holds its caller while it plays, however often it played before and
-// whatever else plays; asked for while it plays, it starts again from its start.
+// whatever else plays; asked for while it plays in the background, it starts again and holds its
+// caller to its new end.
 TEST_F(SoundModule, ASoundPlayedToItsEndHoldsItsCallerFromItsStartToItsEnd) {
-    const QString second = dir.write("start.wav", tone(1000, 24));
+    const QString wave = dir.write("start.wav", tone(1000, 24));
     const QString other = dir.write("change.wav", tone(1000, 16));
     struct Case {
         const char* name;
         const QString* before;  // played in the background first; none: nothing
-    } cases[] = {{"first", nullptr}, {"again", nullptr}, {"while it plays", &second}, {"while another plays", &other}};
+    } cases[] = {{"first", nullptr}, {"again", nullptr}, {"while it plays", &wave}, {"while another plays", &other}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.before) {
             sound->play(*c.before, SoundMode::Async);
             runEventLoop(600);
         }
-        const qint64 held = playToTheEnd(*sound, second);
-        // A whole second of sound, less what the output buffers; a sound that went on from where it
-        // was would hold it less than half a second.
+        const qint64 held = playToTheEnd(*sound, wave);
+        // A whole second of sound, less what the output holds in its buffer.
         EXPECT_GE(held, 600);
         EXPECT_LT(held, kEndedLongBeforeTheLimitMs);
     }
