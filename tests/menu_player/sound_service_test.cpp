@@ -3,7 +3,6 @@
 // long it holds its caller is measured in bench/sound_bench.cpp).
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include "platform/modules.h"
 #include "platform/sound.h"
 #include "support/temp_folder.h"
+#include "support/wave_file.h"
 
 namespace {
 
@@ -20,20 +20,7 @@ const QString kModule = QStringLiteral(SOUND_MODULE);
 const QString kProbe = QStringLiteral(SOUND_CONSOLE_PROBE);
 
 // A wave file of 50 ms of silence, 8 kHz, 8-bit mono.
-QByteArray silentWave() {
-    const quint32 samples = 400;
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    s.writeRawData("RIFF", 4);
-    s << quint32(36 + samples);
-    s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
-    s.writeRawData("data", 4);
-    s << samples;
-    out.append(QByteArray(samples, char(0x80)));
-    return out;
-}
+QByteArray silentWave() { return testkit::waveFile(8000, QByteArray(400, char(0x80))); }
 
 bool copyInto(const QString& file, const QString& folder) {
     return QDir().mkpath(folder) && QFile::copy(file, folder + QLatin1Char('/') + QFileInfo(file).fileName());

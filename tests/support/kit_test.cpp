@@ -1,12 +1,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QtGlobal>
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "support/folder_listings.h"
 #include "support/qt_messages.h"
+#include "support/sound_server.h"
 #include "support/temp_folder.h"
 #include "support/waiting.h"
 
@@ -91,4 +93,43 @@ TEST(TestKit, FolderListingsCountTheListingsOfTheFolderItself) {
     EXPECT_EQ(listings.take(), 3);
     EXPECT_EQ(listings.take(), 0);
     EXPECT_NONFATAL_FAILURE(testkit::FolderListings(dir.file("none")), "cannot watch");
+}
+
+// Servers started side by side each answer on a socket of their own; while one lives the process
+// reaches the one started last, and afterwards the server it reached before.
+TEST(TestKit, SoundServersRunSideBySideAndLeaveTheEnvironmentAsTheyFoundIt) {
+    qputenv("PULSE_SERVER", "unix:/nowhere");
+    QString first;
+    {
+        const testkit::SoundServer a;
+        const testkit::SoundServer b;
+        ASSERT_TRUE(a.answers()) << a.failure().toStdString();
+        ASSERT_TRUE(b.answers()) << b.failure().toStdString();
+        first = a.address();
+        EXPECT_NE(a.address(), b.address());
+        EXPECT_EQ(qEnvironmentVariable("PULSE_SERVER"), b.address());
+        EXPECT_TRUE(QFileInfo::exists(first.mid(int(qstrlen("unix:")))));
+    }
+    EXPECT_EQ(qgetenv("PULSE_SERVER"), "unix:/nowhere");
+    EXPECT_FALSE(QFileInfo::exists(first.mid(int(qstrlen("unix:")))));
+    qunsetenv("PULSE_SERVER");
+    {
+        const testkit::SoundServer alone;
+        EXPECT_TRUE(alone.answers());
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PULSE_SERVER"));
+}
+
+// Without the server's program the test learns why at once, and the environment stays as it was.
+TEST(TestKit, ASoundServerThatCannotStartSaysWhy) {
+    const QByteArray path = qgetenv("PATH");
+    testkit::TempFolder empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    {
+        const testkit::SoundServer server;
+        EXPECT_FALSE(server.answers());
+        EXPECT_THAT(server.failure().toStdString(), ::testing::HasSubstr("pulseaudio does not start"));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("PULSE_SERVER"));
+    }
+    qputenv("PATH", path);
 }
