@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -31,9 +32,10 @@ public:
     unsigned long now() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        if (!native) return 0;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!native || !screen) return 0;
         return static_cast<unsigned long>(
-            reinterpret_cast<quintptr>(native->nativeResourceForIntegration(QByteArrayLiteral("gettimestamp"))));
+            reinterpret_cast<quintptr>(native->nativeResourceForScreen(QByteArrayLiteral("gettimestamp"), screen)));
     }
 };
 
