@@ -37,8 +37,12 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
 
     auto* created = new frmMenu(state);
     created->setAttribute(Qt::WA_DeleteOnClose);
-    // The window may go among the events its load and the start sound let through.
+    // The window may go among the events its load and the start sound let through, and input
+    // given meanwhile may run a button that ends the player before the caller listens for it.
     const QPointer<frmMenu> window(created);
+    bool ended = false;
+    const QObject listening;
+    QObject::connect(created, &frmMenu::playerEnds, &listening, [&ended] { ended = true; });
     if (created->Load() != frmMenu::LoadOutcome::Shown) {
         delete window.data();
         return nullptr;
@@ -46,6 +50,10 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     const QString start = platform::findInFolder(state.PlayerFolder, QStringLiteral("start.wav"));
     if (!start.isEmpty()) platform::sound().play(start, platform::SoundMode::Sync);
     platform::pumpEvents();
+    if (ended) {
+        delete window.data();
+        return nullptr;
+    }
     return window.data();
 }
 

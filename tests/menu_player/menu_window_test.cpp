@@ -14,9 +14,12 @@
 #include "menu_player/player_start.h"
 #include "platform/folders.h"
 #include "platform/testing/fakes.h"
+#include "platform/testing/launch_recorder.h"
 #include "platform/testing/scripted_ui.h"
 #include "platform/testing/sound_recorder.h"
+#include "button_window_fixture.h"
 #include "player_fixture.h"
+#include "support/display_input.h"
 #include "support/waiting.h"
 
 using namespace brisvan;
@@ -150,6 +153,26 @@ TEST_F(MenuWindowTest, AShownClockIsMeasuredOnlyOnceItsWindowIsExposedAndPaintsI
         const QLabel& clock = control(*w, name);
         EXPECT_EQ(clock.size(), clock.sizeHint()) << name;
     }
+}
+
+// Enter given while the start sound plays reaches a button that runs a program and exits: the
+// player has ended by the time the start returns, and says so.
+TEST_F(MenuWindowTest, AButtonThatEndsThePlayerDuringTheStartSoundEndsTheStart) {
+    folder.dir.write("start.wav", "RIFF");
+    folder.menu("brisvan.mnu", Layout().line(),
+                {playertest::button("http://x", 0, playertest::buttonLine(0, 0, 0, 1))});
+    const platform::fakes::ScopedLaunchRecorder launches;
+    testkit::DisplayInput input;
+    sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound& s) {
+        if (!s.path.endsWith("start.wav")) return;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMenu*>(t)) input.keysTo(m);
+        input.keyStroke(Qt::Key_Return, "\r");
+    };
+    WindowPtr w(startPlayer(state, {"Brisvan"}, true));
+    EXPECT_EQ(w, nullptr);
+    ASSERT_EQ(launches.launcher.launched.size(), 1u);
+    EXPECT_EQ(launches.launcher.launched[0].target, "http://x");
 }
 
 TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
