@@ -152,11 +152,11 @@ void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
         say(n.text, n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None);
 }
 
-void frmMenu::enableOpener(bool enabled) {
+void frmMenu::enableOpener() {
     if (LoadedBy.isEmpty()) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* m = qobject_cast<frmMenu*>(w);
-        if (m && m != this && m->isOpen() && m->tag() == LoadedBy) m->setEnabled(enabled);
+        if (m && m != this && m->isOpen() && m->tag() == LoadedBy) m->setEnabled(true);
     }
 }
 
@@ -178,7 +178,7 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
         showNotices(read.notices);
         if (!watch.sameMenu()) return lastLoad_;
         IsReady = false;
-        enableOpener(true);
+        enableOpener();
         platform::pumpEvents();
         // The window manager may have closed the window meanwhile.
         if (!watch.sameMenu()) return lastLoad_;
@@ -483,7 +483,7 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     // Closed from here on: no window looks for it, and handlers that let events through stop.
     closed_ = true;
     // However the window goes, also at the window manager's request, its opener answers again.
-    if (disablesOpener_) enableOpener(true);
+    if (disablesOpener_) enableOpener();
     platform::pumpEvents();
     playSync(files_.find(player_.PlayerFolder, QStringLiteral("exit.wav")));
     if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {

@@ -175,7 +175,7 @@ private:
     // The pointer moved to a point of the screen, over the background or the accessory text.
     void pointerMoved(QPoint screenPos);
     // The window that opened this one (LoadedBy) is enabled again.
-    void enableOpener(bool enabled);
+    void enableOpener();
     // The last window of the chain of sub-menu windows that disable this one; this one without them.
     frmMenu* lastSubMenuWindow();
 

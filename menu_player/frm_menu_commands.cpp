@@ -131,7 +131,7 @@ void frmMenu::runMenuAction(int index) {
     const PlayerButton& b = menu_.buttons[static_cast<std::size_t>(index)];
     if (b.ExitMenu == 1) {
         IsReady = false;
-        enableOpener(true);
+        enableOpener();
         platform::pumpEvents();
         // The window manager may have closed the window meanwhile.
         if (!watch.sameMenu()) return;
