@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev llvm
-  pulseaudio
+  pulseaudio libpulse-dev
 )
 
 missing=()

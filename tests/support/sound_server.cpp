@@ -44,7 +44,10 @@ std::optional<QByteArray> swapEnv(const char* name, const std::optional<QByteArr
 
 }  // namespace
 
-SoundServer::SoundServer() {
+SoundServer::SoundServer() { start(); }
+
+void SoundServer::start() {
+    failure_.clear();
     if (!dir_.isValid()) {
         failure_ = QStringLiteral("no scratch folder for the sound server");
         return;
@@ -55,7 +58,10 @@ SoundServer::SoundServer() {
         failure_ = QStringLiteral("cannot write ") + script.fileName();
         return;
     }
-    script.write("load-module module-null-sink sink_name=quiet\n"
+    // Without rewinds the sink mixes a new sound in after what it has played ahead, as it
+    // plays: what it plays is what its monitor records.
+    script.write("load-module module-null-sink norewinds=1 sink_name=" + QByteArray(kSink) +
+                 "\n"
                  "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
                  QFile::encodeName(socket) + '\n');
     script.close();
@@ -100,22 +106,42 @@ SoundServer::SoundServer() {
             return;
         }
     }
+    if (environmentSet_) return;
+    environmentSet_ = true;
     oldServer_ = swapEnv("PULSE_SERVER", address().toLocal8Bit());
     // The client keeps its cookie here, not in the user's home.
     oldCookie_ = swapEnv("PULSE_COOKIE", QFile::encodeName(dir_.filePath(QStringLiteral("client-cookie"))));
 }
 
 SoundServer::~SoundServer() {
-    if (answers()) {
+    if (environmentSet_) {
         swapEnv("PULSE_SERVER", oldServer_);
         swapEnv("PULSE_COOKIE", oldCookie_);
     }
+    stop();
+}
+
+void SoundServer::stop() {
     if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
     if (!server_.waitForFinished(10'000)) {
         server_.kill();
         server_.waitForFinished();
     }
+}
+
+void SoundServer::kill() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.kill();
+    server_.waitForFinished();
+}
+
+bool SoundServer::startAgain() {
+    stop();
+    // A server killed leaves its socket behind; the new one makes it anew.
+    QFile::remove(dir_.filePath(QStringLiteral("native")));
+    start();
+    return answers();
 }
 
 QString SoundServer::address() const { return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("native")); }

@@ -21,11 +21,22 @@ public:
     QString failure() const { return failure_; }
     // The address a client is given, "unix:" and the socket's path.
     QString address() const;
+    // The sink's name; its monitor is this and ".monitor".
+    static constexpr char kSink[] = "quiet";
+
+    // Kills the server, as when it crashes: its clients lose it.
+    void kill();
+    // Starts a server again at the same address; whether it answers.
+    bool startAgain();
 
 private:
+    void start();
+    void stop();
+
     QTemporaryDir dir_;
     QProcess server_;
     QString failure_;
+    bool environmentSet_ = false;
     std::optional<QByteArray> oldServer_, oldCookie_;  // nothing: not set
 };
 

@@ -1,0 +1,491 @@
+#include "pulse_output.h"
+
+#include "sound_wave.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <deque>
+#include <list>
+#include <thread>
+#include <utility>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace platform {
+
+// ---- SoundPlay ----
+
+SoundPlay::State SoundPlay::state() const {
+    const std::lock_guard lock(mutex_);
+    return state_;
+}
+
+bool SoundPlay::over() const {
+    const State s = state();
+    return s == State::Played || s == State::Dropped;
+}
+
+std::optional<std::chrono::microseconds> SoundPlay::length() const {
+    const std::lock_guard lock(mutex_);
+    return length_;
+}
+
+void SoundPlay::setWake(std::function<void()> wake) {
+    const std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
+}
+
+void SoundPlay::waitForChange(SoundClock::time_point until) const {
+    std::unique_lock lock(mutex_);
+    const State was = state_;
+    const bool knewLength = length_.has_value();
+    changed_.wait_until(lock, until, [&] { return state_ != was || length_.has_value() != knewLength; });
+}
+
+void SoundPlay::abandon() {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+}
+
+bool SoundPlay::abandoned() const {
+    const std::lock_guard lock(mutex_);
+    return abandoned_;
+}
+
+void SoundPlay::set(State state) {
+    const std::lock_guard lock(mutex_);
+    // Over is over.
+    if (state_ == State::Played || state_ == State::Dropped || state_ == state) return;
+    state_ = state;
+    changed_.notify_all();
+    if (wake_) wake_();
+}
+
+void SoundPlay::setLength(std::chrono::microseconds length) {
+    const std::lock_guard lock(mutex_);
+    length_ = length;
+    changed_.notify_all();
+    if (wake_) wake_();
+}
+
+// ---- the output's thread ----
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The longest a connection to the server may take before it is given up; the next sound tries
+// again. Sounds asked for meanwhile wait kSoundStartLimit at most, and once an attempt has taken
+// longer than that, none waits for it.
+constexpr auto kConnectLimit = 5s;
+// How much sound the server is asked to hold ahead of what it plays.
+constexpr pa_usec_t kAheadUsec = 50'000;
+// Beyond its length, the longest a sound may take before it is given up: a server that takes it
+// and never plays it.
+constexpr auto kPlayMargin = 5s;
+
+pa_sample_format_t sampleFormatOf(WaveSound::Sample sample) {
+    switch (sample) {
+    case WaveSound::Sample::UInt8: return PA_SAMPLE_U8;
+    case WaveSound::Sample::Int16: return PA_SAMPLE_S16NE;
+    case WaveSound::Sample::Int32: return PA_SAMPLE_S32NE;
+    case WaveSound::Sample::Float: return PA_SAMPLE_FLOAT32NE;
+    }
+    return PA_SAMPLE_INVALID;
+}
+
+struct Request {
+    QString file;
+    std::shared_ptr<SoundPlay> play;
+    SoundClock::time_point asked;
+};
+
+// A sound read, waiting for the server.
+struct Waiting {
+    QString file;
+    std::shared_ptr<SoundPlay> play;
+    WaveSound sound;
+    SoundClock::time_point startBy;
+};
+
+}  // namespace
+
+class PulseWorker {
+public:
+    explicit PulseWorker(QByteArray client) : client_(std::move(client)) {
+        wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    }
+    ~PulseWorker() {
+        if (wakeFd_ >= 0) ::close(wakeFd_);
+    }
+
+    // From any thread.
+    void ask(Request request) {
+        {
+            const std::lock_guard lock(queueMutex_);
+            if (!ended_ && !quitting_) {
+                queue_.push_back(std::move(request));
+                wake();
+                return;
+            }
+        }
+        request.play->set(SoundPlay::State::Dropped);
+    }
+    void quit() {
+        {
+            const std::lock_guard lock(queueMutex_);
+            quitting_ = true;
+        }
+        wake();
+    }
+    // Waits for the thread's end; false when it has not ended by then.
+    bool waitForEnd(SoundClock::duration limit) {
+        std::unique_lock lock(queueMutex_);
+        return endedChanged_.wait_for(lock, limit, [this] { return ended_; });
+    }
+
+    void run();
+
+private:
+    struct Stream;
+
+    void wake() {
+        const uint64_t one = 1;
+        if (wakeFd_ >= 0) [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
+    }
+    static void onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*) {
+        uint64_t count;
+        while (::read(fd, &count, sizeof count) > 0) {
+        }
+    }
+
+    bool takeRequests();
+    void handle(Request request);
+    void connect();
+    void startWaiting();
+    void start(Waiting waiting);
+    void settle();
+    SoundClock::time_point nextDeadline() const;
+    void stopFile(const QString& file);
+    void releaseContext();
+    void remove(std::list<Stream>::iterator stream, SoundPlay::State end);
+    void end();
+
+    static void onStreamState(pa_stream* s, void* data);
+    static void onWrite(pa_stream* s, size_t bytes, void* data);
+    static void onDrained(pa_stream* s, int success, void* data);
+    static void onTiming(pa_stream* s, int success, void* data);
+
+    const QByteArray client_;
+    int wakeFd_ = -1;
+
+    std::mutex queueMutex_;
+    std::condition_variable endedChanged_;
+    std::deque<Request> queue_;
+    bool quitting_ = false;
+    bool ended_ = false;
+
+    // The thread's own.
+    pa_mainloop* loop_ = nullptr;
+    pa_io_event* wakeEvent_ = nullptr;
+    pa_context* context_ = nullptr;
+    SoundClock::time_point connectingSince_;
+    std::list<Waiting> waiting_;
+    std::list<Stream> streams_;
+};
+
+// A sound the server has, or is taking.
+struct PulseWorker::Stream {
+    QString file;
+    std::shared_ptr<SoundPlay> play;
+    WaveSound sound;
+    pa_stream* stream = nullptr;
+    qsizetype written = 0;
+    pa_operation* pending = nullptr;  // the drain, then the timing update
+    bool failed = false;
+    std::optional<SoundClock::time_point> heardBy;  // drained: the last sample is heard then
+    SoundClock::time_point giveUpAt;
+};
+
+void PulseWorker::run() {
+    loop_ = pa_mainloop_new();
+    if (loop_ && wakeFd_ >= 0) {
+        pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+        wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseWorker::onWake, this);
+        while (takeRequests()) {
+            settle();
+            const auto wait = nextDeadline() - SoundClock::now();
+            const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
+            const int timeout = nextDeadline() == SoundClock::time_point::max()
+                                    ? -1
+                                    : int(std::clamp<long long>(usec, 0, 60'000'000));
+            if (pa_mainloop_prepare(loop_, timeout) < 0 || pa_mainloop_poll(loop_) < 0 ||
+                pa_mainloop_dispatch(loop_) < 0)
+                break;
+            settle();
+        }
+    }
+    end();
+}
+
+// Handles what was asked for; false once the output is to end.
+bool PulseWorker::takeRequests() {
+    std::deque<Request> taken;
+    {
+        const std::lock_guard lock(queueMutex_);
+        if (quitting_) return false;
+        taken.swap(queue_);
+    }
+    for (Request& r : taken) handle(std::move(r));
+    return true;
+}
+
+void PulseWorker::handle(Request request) {
+    SoundPlay& play = *request.play;
+    std::optional<WaveSound> sound = play.abandoned() ? std::nullopt : readWaveFile(request.file);
+    if (!sound) {
+        play.set(SoundPlay::State::Dropped);
+        return;
+    }
+    play.setLength(sound->length());
+    // A sound asked for again starts again.
+    stopFile(request.file);
+    const auto now = SoundClock::now();
+    const auto startBy = request.asked + kSoundStartLimit;
+    if (now > startBy) {
+        play.set(SoundPlay::State::Dropped);
+        return;
+    }
+    if (!context_) connect();
+    // A server that has not answered for a while answers none of the sounds asked meanwhile.
+    if (!context_ || (pa_context_get_state(context_) != PA_CONTEXT_READY && now - connectingSince_ > kSoundStartLimit)) {
+        play.set(SoundPlay::State::Dropped);
+        return;
+    }
+    waiting_.push_back({request.file, std::move(request.play), std::move(*sound), startBy});
+    startWaiting();
+}
+
+void PulseWorker::connect() {
+    pa_mainloop_api* api = pa_mainloop_get_api(loop_);
+    context_ = pa_context_new(api, client_.constData());
+    if (!context_) return;
+    connectingSince_ = SoundClock::now();
+    // The player starts no sound server of its own.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) releaseContext();
+}
+
+void PulseWorker::startWaiting() {
+    if (!context_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
+    std::list<Waiting> ready;
+    ready.swap(waiting_);
+    for (Waiting& w : ready) start(std::move(w));
+}
+
+void PulseWorker::start(Waiting waiting) {
+    if (waiting.play->abandoned()) {
+        waiting.play->set(SoundPlay::State::Dropped);
+        return;
+    }
+    const WaveSound& sound = waiting.sound;
+    pa_sample_spec spec{sampleFormatOf(sound.sample), uint32_t(sound.rate), uint8_t(std::clamp(sound.channels, 0, 255))};
+    pa_channel_map map;
+    if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+        waiting.play->set(SoundPlay::State::Dropped);
+        return;
+    }
+    pa_stream* s = pa_stream_new(context_, "sound", &spec, &map);
+    if (!s) {
+        waiting.play->set(SoundPlay::State::Dropped);
+        return;
+    }
+    const auto length = sound.length();
+    Stream& stream = streams_.emplace_back();
+    stream.file = std::move(waiting.file);
+    stream.play = std::move(waiting.play);
+    stream.sound = std::move(waiting.sound);
+    stream.stream = s;
+    stream.giveUpAt = SoundClock::now() + length + kPlayMargin;
+    pa_stream_set_state_callback(s, &PulseWorker::onStreamState, &stream);
+    pa_stream_set_write_callback(s, &PulseWorker::onWrite, &stream);
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(pa_usec_to_bytes(kAheadUsec, &spec));
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(-1);
+    if (pa_stream_connect_playback(s, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        stream.failed = true;
+}
+
+void PulseWorker::onStreamState(pa_stream* s, void* data) {
+    auto& stream = *static_cast<Stream*>(data);
+    switch (pa_stream_get_state(s)) {
+    case PA_STREAM_READY: stream.play->set(SoundPlay::State::Playing); break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED: stream.failed = true; break;
+    default: break;
+    }
+}
+
+void PulseWorker::onWrite(pa_stream* s, size_t bytes, void* data) {
+    auto& stream = *static_cast<Stream*>(data);
+    const qsizetype left = stream.sound.data.size() - stream.written;
+    if (left > 0) {
+        const auto n = std::min<qsizetype>(left, qsizetype(bytes));
+        if (pa_stream_write(s, stream.sound.data.constData() + stream.written, size_t(n), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            stream.failed = true;
+            return;
+        }
+        stream.written += n;
+    }
+    // Everything handed over: the server says when it has played it.
+    if (stream.written == stream.sound.data.size() && !stream.pending && !stream.heardBy) {
+        pa_stream_set_write_callback(s, nullptr, nullptr);
+        stream.pending = pa_stream_drain(s, &PulseWorker::onDrained, data);
+        if (!stream.pending) stream.failed = true;
+    }
+}
+
+void PulseWorker::onDrained(pa_stream* s, int success, void* data) {
+    auto& stream = *static_cast<Stream*>(data);
+    pa_operation_unref(std::exchange(stream.pending, nullptr));
+    if (!success) {
+        stream.failed = true;
+        return;
+    }
+    // What the sink holds of it is still to be heard.
+    stream.pending = pa_stream_update_timing_info(s, &PulseWorker::onTiming, data);
+    if (!stream.pending) stream.heardBy = SoundClock::now();
+}
+
+void PulseWorker::onTiming(pa_stream* s, int success, void* data) {
+    auto& stream = *static_cast<Stream*>(data);
+    pa_operation_unref(std::exchange(stream.pending, nullptr));
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (!success || pa_stream_get_latency(s, &latency, &negative) < 0 || negative) latency = 0;
+    stream.heardBy = SoundClock::now() + std::chrono::microseconds(std::min<pa_usec_t>(latency, 2'000'000));
+}
+
+// Acts on what the server's callbacks found.
+void PulseWorker::settle() {
+    const auto now = SoundClock::now();
+    if (context_) {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        const bool lost = !PA_CONTEXT_IS_GOOD(state);
+        const bool hung = state != PA_CONTEXT_READY && now - connectingSince_ > kConnectLimit;
+        if (lost || hung) releaseContext();
+    }
+    startWaiting();
+    for (auto w = waiting_.begin(); w != waiting_.end();) {
+        if (now <= w->startBy && !w->play->abandoned()) {
+            ++w;
+            continue;
+        }
+        w->play->set(SoundPlay::State::Dropped);
+        w = waiting_.erase(w);
+    }
+    for (auto s = streams_.begin(); s != streams_.end();) {
+        const auto next = std::next(s);
+        if (s->heardBy && now >= *s->heardBy)
+            remove(s, SoundPlay::State::Played);
+        else if (s->failed || now >= s->giveUpAt)
+            remove(s, SoundPlay::State::Dropped);
+        s = next;
+    }
+}
+
+SoundClock::time_point PulseWorker::nextDeadline() const {
+    auto next = SoundClock::time_point::max();
+    if (context_ && pa_context_get_state(context_) != PA_CONTEXT_READY) next = connectingSince_ + kConnectLimit;
+    for (const Waiting& w : waiting_) next = std::min(next, w.startBy);
+    for (const Stream& s : streams_) next = std::min(next, s.heardBy.value_or(s.giveUpAt));
+    return next;
+}
+
+void PulseWorker::stopFile(const QString& file) {
+    for (auto s = streams_.begin(); s != streams_.end();) {
+        const auto next = std::next(s);
+        if (s->file == file) remove(s, SoundPlay::State::Dropped);
+        s = next;
+    }
+    for (auto w = waiting_.begin(); w != waiting_.end();) {
+        if (w->file != file) {
+            ++w;
+            continue;
+        }
+        w->play->set(SoundPlay::State::Dropped);
+        w = waiting_.erase(w);
+    }
+}
+
+void PulseWorker::remove(std::list<Stream>::iterator stream, SoundPlay::State end) {
+    pa_stream* s = stream->stream;
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    if (stream->pending) {
+        pa_operation_cancel(stream->pending);
+        pa_operation_unref(stream->pending);
+    }
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(s))) pa_stream_disconnect(s);
+    pa_stream_unref(s);
+    stream->play->set(end);
+    streams_.erase(stream);
+}
+
+void PulseWorker::releaseContext() {
+    while (!streams_.empty()) remove(streams_.begin(), SoundPlay::State::Dropped);
+    for (Waiting& w : waiting_) w.play->set(SoundPlay::State::Dropped);
+    waiting_.clear();
+    if (!context_) return;
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) pa_context_disconnect(context_);
+    pa_context_unref(std::exchange(context_, nullptr));
+}
+
+void PulseWorker::end() {
+    if (loop_) {
+        releaseContext();
+        if (wakeEvent_) pa_mainloop_get_api(loop_)->io_free(wakeEvent_);
+        pa_mainloop_free(std::exchange(loop_, nullptr));
+    }
+    std::deque<Request> left;
+    {
+        const std::lock_guard lock(queueMutex_);
+        ended_ = true;
+        left.swap(queue_);
+        endedChanged_.notify_all();
+    }
+    for (Request& r : left) r.play->set(SoundPlay::State::Dropped);
+}
+
+// ---- PulseOutput ----
+
+namespace {
+// The longest the output's end waits for its thread; beyond, the thread is left to end alone.
+constexpr auto kEndLimit = 2s;
+}  // namespace
+
+PulseOutput::PulseOutput(const QString& client)
+    : worker_(std::make_shared<PulseWorker>(client.toUtf8())), thread_([worker = worker_] { worker->run(); }) {}
+
+PulseOutput::~PulseOutput() {
+    worker_->quit();
+    // A thread held up in the system (a server's name being looked up) is left to end alone; what
+    // it works on is its own.
+    if (worker_->waitForEnd(kEndLimit))
+        thread_.join();
+    else
+        thread_.detach();
+}
+
+std::shared_ptr<SoundPlay> PulseOutput::play(const QString& file) {
+    auto play = std::make_shared<SoundPlay>();
+    worker_->ask({file, play, SoundClock::now()});
+    return play;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "sink_recording.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <cstdlib>
+
+namespace testkit {
+namespace {
+
+// Quieter than this is silence: well below the test tones, well above the resampler's noise.
+constexpr int kThreshold = 300;
+// A read's worth: 10 ms.
+constexpr int kChunk = SinkRecording::kRate / 100;
+
+}  // namespace
+
+SinkRecording::SinkRecording(const SoundServer& server) {
+    if (!server.answers()) {
+        failure_ = QStringLiteral("no server: ") + server.failure();
+        return;
+    }
+    const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
+    attr.fragsize = kChunk * sizeof(qint16);
+    int error = 0;
+    const QByteArray address = server.address().toLocal8Bit();
+    const QByteArray monitor = QByteArray(SoundServer::kSink) + ".monitor";
+    stream_ = pa_simple_new(address.constData(), "test kit", PA_STREAM_RECORD, monitor.constData(), "recording", &spec,
+                            nullptr, &attr, &error);
+    if (!stream_) {
+        failure_ = QStringLiteral("cannot record the sink: ") + QString::fromUtf8(pa_strerror(error));
+        return;
+    }
+    reader_ = std::thread([this] { read(); });
+}
+
+SinkRecording::~SinkRecording() { stop(0); }
+
+void SinkRecording::read() {
+    std::vector<qint16> chunk(kChunk);
+    while (!stopping_) {
+        int error = 0;
+        if (pa_simple_read(stream_, chunk.data(), chunk.size() * sizeof(qint16), &error) < 0) return;
+        const std::lock_guard lock(mutex_);
+        samples_.insert(samples_.end(), chunk.begin(), chunk.end());
+    }
+}
+
+std::vector<qint16> SinkRecording::stop(int ms) {
+    if (reader_.joinable()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        stopping_ = true;
+        reader_.join();
+    }
+    if (stream_) pa_simple_free(std::exchange(stream_, nullptr));
+    const std::lock_guard lock(mutex_);
+    return samples_;
+}
+
+std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate) {
+    std::vector<HeardSound> heard;
+    const std::size_t joined = std::size_t(rate / 1000);
+    std::size_t start = 0, last = 0;
+    bool in = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(int(samples[i])) < kThreshold) continue;
+        if (in && i - last > joined) {
+            heard.push_back({start * 1000.0 / rate, (last + 1 - start) * 1000.0 / rate});
+            in = false;
+        }
+        if (!in) start = i;
+        in = true;
+        last = i;
+    }
+    if (in) heard.push_back({start * 1000.0 / rate, (last + 1 - start) * 1000.0 / rate});
+    return heard;
+}
+
+}  // namespace testkit
