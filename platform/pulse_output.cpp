@@ -4,6 +4,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QSet>
+
 #include <algorithm>
 #include <deque>
 #include <list>
@@ -77,11 +79,14 @@ namespace {
 using namespace std::chrono_literals;
 
 // The longest a connection to the server may take before it is given up; the next sound tries
-// again. Sounds asked for meanwhile wait kSoundStartLimit at most, and once an attempt has taken
-// longer than that, none waits for it.
+// again. Once an attempt has taken longer than kLateLimit, no sound waits for it.
 constexpr auto kConnectLimit = 5s;
+// A sound in the background that cannot start this long after it was asked for plays nothing.
+constexpr auto kLateLimit = 1s;
 // How much sound the server is asked to hold ahead of what it plays.
 constexpr pa_usec_t kAheadUsec = 50'000;
+// The most sounds that play at once: a sink takes a few hundred streams from all its clients.
+constexpr std::size_t kMostSoundsAtOnce = 32;
 // Beyond its length, the longest a sound may take before it is given up: a server that takes it
 // and never plays it.
 constexpr auto kPlayMargin = 5s;
@@ -100,6 +105,7 @@ struct Request {
     QString file;
     std::shared_ptr<SoundPlay> play;
     SoundClock::time_point asked;
+    bool held = false;
 };
 
 // A sound read, waiting for the server.
@@ -238,7 +244,20 @@ bool PulseWorker::takeRequests() {
         if (quitting_) return false;
         taken.swap(queue_);
     }
-    for (Request& r : taken) handle(std::move(r));
+    // Of a sound asked for more than once meanwhile, the last play counts: it would restart the
+    // ones before.
+    QSet<QString> later;
+    std::vector<bool> askedAgain(taken.size());
+    for (std::size_t i = taken.size(); i-- > 0;) {
+        askedAgain[i] = later.contains(taken[i].file);
+        later.insert(taken[i].file);
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (askedAgain[i])
+            taken[i].play->set(SoundPlay::State::Dropped);
+        else
+            handle(std::move(taken[i]));
+    }
     return true;
 }
 
@@ -250,17 +269,17 @@ void PulseWorker::handle(Request request) {
         return;
     }
     play.setLength(sound->length());
-    // A sound asked for again starts again.
-    stopFile(request.file);
     const auto now = SoundClock::now();
-    const auto startBy = request.asked + kSoundStartLimit;
+    const auto startBy = request.held ? request.asked + sound->length() + kWaitBeyondASound : request.asked + kLateLimit;
     if (now > startBy) {
         play.set(SoundPlay::State::Dropped);
         return;
     }
+    // A sound asked for again starts again.
+    stopFile(request.file);
     if (!context_) connect();
     // A server that has not answered for a while answers none of the sounds asked meanwhile.
-    if (!context_ || (pa_context_get_state(context_) != PA_CONTEXT_READY && now - connectingSince_ > kSoundStartLimit)) {
+    if (!context_ || (pa_context_get_state(context_) != PA_CONTEXT_READY && now - connectingSince_ > kLateLimit)) {
         play.set(SoundPlay::State::Dropped);
         return;
     }
@@ -302,6 +321,8 @@ void PulseWorker::start(Waiting waiting) {
         return;
     }
     const auto length = sound.length();
+    // The oldest sound stops for a new one beyond the most the server is given at once.
+    if (streams_.size() >= kMostSoundsAtOnce) remove(streams_.begin(), SoundPlay::State::Dropped);
     Stream& stream = streams_.emplace_back();
     stream.file = std::move(waiting.file);
     stream.play = std::move(waiting.play);
@@ -482,9 +503,9 @@ PulseOutput::~PulseOutput() {
         thread_.detach();
 }
 
-std::shared_ptr<SoundPlay> PulseOutput::play(const QString& file) {
+std::shared_ptr<SoundPlay> PulseOutput::play(const QString& file, bool held) {
     auto play = std::make_shared<SoundPlay>();
-    worker_->ask({file, play, SoundClock::now()});
+    worker_->ask({file, play, SoundClock::now(), held});
     return play;
 }
 

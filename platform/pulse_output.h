@@ -17,9 +17,9 @@ class PulseWorker;
 
 using SoundClock = std::chrono::steady_clock;
 
-// The longest a sound may wait for its file to be read and the server to take it; later, it plays
-// nothing. It stays below what a caller waits beyond a sound's length (sound_module.cpp).
-inline constexpr std::chrono::milliseconds kSoundStartLimit{400};
+// Beyond its length, the longest a sound played to its end holds its caller; a sound that cannot
+// start in time to end by then plays nothing.
+inline constexpr std::chrono::milliseconds kWaitBeyondASound{500};
 
 // One sound asked for, as the one who asked follows it.
 class SoundPlay {
@@ -66,8 +66,9 @@ public:
     PulseOutput& operator=(const PulseOutput&) = delete;
 
     // Plays the wave file from its start; a play of the same file that still sounds stops. Sounds
-    // of different files play together.
-    std::shared_ptr<SoundPlay> play(const QString& file);
+    // of different files play together. A sound its caller waits for (`held`) may start until it
+    // can still end in time for the caller; one in the background only a little after it was asked.
+    std::shared_ptr<SoundPlay> play(const QString& file, bool held);
 
 private:
     std::shared_ptr<PulseWorker> worker_;

@@ -16,10 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Beyond the sound's own length, the longest a sound played to its end holds its caller.
-constexpr auto kWaitBeyondTheSound = 500ms;
-static_assert(kSoundStartLimit < kWaitBeyondTheSound);
-
 class PulseSound final : public Sound {
 public:
     PulseSound() : output_(QCoreApplication::applicationName()) {}
@@ -27,8 +23,9 @@ public:
     void play(const QString& path, SoundMode mode) override {
         if (path.isEmpty() || !QFileInfo(path).isFile()) return;
         const auto asked = SoundClock::now();
-        const std::shared_ptr<SoundPlay> played = output_.play(QFileInfo(path).absoluteFilePath());
-        if (mode == SoundMode::Sync) waitForTheEnd(*played, asked);
+        const bool held = mode == SoundMode::Sync;
+        const std::shared_ptr<SoundPlay> played = output_.play(QFileInfo(path).absoluteFilePath(), held);
+        if (held) waitForTheEnd(*played, asked);
     }
 
 private:
@@ -41,7 +38,7 @@ private:
         deadline.setSingleShot(true);
         if (events) played.setWake([events] { events->wakeUp(); });
         for (;;) {
-            const auto until = asked + kWaitBeyondTheSound + played.length().value_or(0us);
+            const auto until = asked + kWaitBeyondASound + played.length().value_or(0us);
             const auto now = SoundClock::now();
             if (played.over() || now >= until) break;
             if (!events) {

@@ -35,7 +35,7 @@ std::optional<WaveSound> readWaveFile(const QString& path) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestSoundFile) return std::nullopt;
     QBuffer bytes;
-    bytes.setData(in.read(kLargestSoundFile));
+    bytes.setData(in.read(in.size()));
     bytes.open(QIODevice::ReadOnly);
     QWaveDecoder wave(&bytes);
     if (!wave.open(QIODevice::ReadOnly)) return std::nullopt;
