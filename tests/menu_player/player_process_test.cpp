@@ -1,0 +1,170 @@
+// The real player, in a folder of its own, on an X server of the test's own with no window manager
+// and with a sound server of the test's own: keys and the pointer given as a person gives them,
+// judged by what the sound server played and by how the process ended.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <memory>
+
+#include "player_fixture.h"
+#include "support/sink_recording.h"
+#include "support/sound_server.h"
+#include "support/wave_file.h"
+#include "support/x_display.h"
+
+namespace {
+
+using playertest::Block;
+using playertest::Layout;
+
+// A wave file of a tone `ms` milliseconds long, 11025 Hz, 8-bit mono, as the kit's sounds are.
+QByteArray tone(int ms, int period) {
+    QByteArray samples(11025 * ms / 1000, char(0x70));
+    for (int i = 0; i < samples.size(); ++i)
+        if (i % period < period / 2) samples[i] = char(0x90);
+    return testkit::waveFile(11025, samples);
+}
+double toneMs(int ms) { return (11025 * ms / 1000) * 1000.0 / 11025; }
+
+MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }
+
+std::vector<double> lengthsHeard(const std::vector<qint16>& recording) {
+    std::vector<double> out;
+    for (const testkit::HeardSound& h : testkit::soundsIn(recording)) out.push_back(h.lengthMs);
+    return out;
+}
+
+// The player's sounds, each of its own length.
+constexpr int kStartMs = 180, kClickMs = 40, kExitMs = 300, kSelectMs = 25;
+
+// A button at (x, 10) with the exit flag or not.
+Block button(int x, const QString& command, bool exits) {
+    Block b;
+    b.layout = QStringLiteral("%1%2%3%4000000").arg(x, 4, 10, QChar('0')).arg(10, 4, 10, QChar('0')).arg(0).arg(exits ? 1 : 0);
+    b.command = command;
+    return b;
+}
+
+// How the process ended: "0" for a normal exit with status 0, else what tells how.
+QString endOf(QProcess& player) {
+    if (!player.waitForFinished(30'000)) {
+        player.kill();
+        player.waitForFinished();
+        return QStringLiteral("still running after half a minute");
+    }
+    if (player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0) return QStringLiteral("0");
+    return (player.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed: ")
+                                                       : QStringLiteral("status %1: ").arg(player.exitCode())) +
+           QString::fromLocal8Bit(player.readAllStandardError()).right(2000);
+}
+
+class PlayerProcess : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sounds = new testkit::SoundServer;
+        display = new testkit::XDisplay;
+    }
+    static void TearDownTestSuite() {
+        delete display;
+        delete sounds;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(sounds->answers()) << sounds->failure().toStdString();
+        ASSERT_TRUE(display->answers()) << display->failure().toStdString();
+        for (const QString& file : {QStringLiteral(BRISVAN_PROGRAM), QStringLiteral(SOUND_MODULE)})
+            ASSERT_TRUE(QFile::copy(file, folder.file(QFileInfo(file).fileName()))) << file.toStdString();
+        folder.dir.write("start.wav", tone(kStartMs, 20));
+        folder.dir.write("click.wav", tone(kClickMs, 16));
+        folder.dir.write("exit.wav", tone(kExitMs, 30));
+        folder.dir.write("select.wav", tone(kSelectMs, 12));
+        // Button 1 exits, 2 loads a menu that is not there in its place, 3 ends nothing.
+        const std::vector<Block> buttons{button(10, "", true), button(60, "missing.mnu", true), button(110, "", false)};
+        Layout layout;
+        layout.clocks = "00";
+        layout.aniRate = "0000";
+        folder.menu("brisvan.mnu", layout.line(), buttons);
+        folder.menu("other.mnu", layout.line(), buttons);
+        folder.picture("back.bmp", QSize(200, 60), Qt::white);
+        folder.picture("up.bmp", QSize(40, 30), Qt::red);
+    }
+
+    // Starts the player on `menu` (none: its default menu) and waits for its window; its id.
+    QString start(const QString& menu) {
+        player.setProcessEnvironment(display->environment());
+        player.setWorkingDirectory(folder.path());
+        player.start(folder.file("Brisvan"), menu.isEmpty() ? QStringList{} : QStringList{menu});
+        const std::optional<QString> found =
+            display->xdotool({"search", "--sync", "--onlyvisible", "--name", "^Caption$"});
+        EXPECT_TRUE(found) << "no player window";
+        return found ? found->split('\n').value(0) : QString();
+    }
+
+    static testkit::SoundServer* sounds;
+    static testkit::XDisplay* display;
+    playertest::PlayerFolder folder;
+    QProcess player;
+};
+
+testkit::SoundServer* PlayerProcess::sounds = nullptr;
+testkit::XDisplay* PlayerProcess::display = nullptr;
+
+}  // namespace
+
+// However the player ends, its sounds are heard whole, the exit sound last, and it ends well: by
+// its exit button, or by a menu that is not there loaded in place of its first window's (one not
+// its default menu), the message about it closed with Return.
+TEST_F(PlayerProcess, ThePlayersSoundsAreHeardWholeTheExitSoundLastAndItEndsWell) {
+    struct Case {
+        const char* name;
+        QString menu;  // on the command line
+        QStringList keys;
+    } cases[] = {
+        {"the exit button", QString(), {"1"}},
+        {"a missing menu in place of another menu", QStringLiteral("other.mnu"), {"2", "Return"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::SinkRecording recording(*sounds);
+        ASSERT_EQ(recording.failure(), QString());
+        const QString window = start(c.menu);
+        ASSERT_FALSE(window.isEmpty());
+        // The pointer on the window's background, where it lights no button.
+        ASSERT_TRUE(display->xdotool({"mousemove", "--window", window, "190", "50"}));
+        for (const QString& key : c.keys) {
+            ASSERT_TRUE(display->xdotool({"key", key}));
+            // A message box takes the keyboard once it shows.
+            if (key != c.keys.back()) {
+                ASSERT_TRUE(display->xdotool({"search", "--sync", "--onlyvisible", "--name", "Brisvan"}));
+            }
+        }
+        EXPECT_EQ(endOf(player), QStringLiteral("0"));
+        EXPECT_THAT(lengthsHeard(recording.stop()),
+                    testing::ElementsAre(Lasting(toneMs(kStartMs)), Lasting(toneMs(kClickMs)), Lasting(toneMs(kExitMs))));
+    }
+}
+
+// The pointer swept over the buttons, their sounds still playing, then the exit button, time after
+// time: the player ends well each time, the exit sound heard whole last.
+TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        testkit::SinkRecording recording(*sounds);
+        ASSERT_EQ(recording.failure(), QString());
+        const QString window = start(QString());
+        ASSERT_FALSE(window.isEmpty());
+        QStringList sweep;
+        for (int i = 0; i < 4; ++i)
+            for (const char* x : {"20", "70", "120", "190"}) sweep << "mousemove" << "--window" << window << x << "20";
+        ASSERT_TRUE(display->xdotool(sweep));
+        ASSERT_TRUE(display->xdotool({"key", "1"}));
+        EXPECT_EQ(endOf(player), QStringLiteral("0"));
+        const std::vector<double> heard = lengthsHeard(recording.stop());
+        ASSERT_FALSE(heard.empty());
+        EXPECT_THAT(heard.back(), Lasting(toneMs(kExitMs)));
+    }
+}
