@@ -1,5 +1,6 @@
 #include "waiting.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -20,6 +21,25 @@ public:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer && e != handTick; }
 };
 
+class NamedTimerHold final : public QObject {
+public:
+    explicit NamedTimerHold(const QString& name) : name_(name) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return e->type() == QEvent::Timer && e != handTick && qobject_cast<QTimer*>(watched) &&
+               watched->objectName() == name_;
+    }
+
+private:
+    QString name_;
+};
+
+void sendTick(QObject& to, int timerId) {
+    QTimerEvent tick(timerId);
+    const QTimerEvent* outer = std::exchange(handTick, &tick);
+    QCoreApplication::sendEvent(&to, &tick);
+    handTick = outer;
+}
+
 }  // namespace
 
 void fireTimer(QTimer& timer) {
@@ -27,10 +47,13 @@ void fireTimer(QTimer& timer) {
         ADD_FAILURE() << "ticked a timer that is not running";
         return;
     }
-    QTimerEvent tick(timer.timerId());
-    const QTimerEvent* outer = std::exchange(handTick, &tick);
-    QCoreApplication::sendEvent(&timer, &tick);
-    handTick = outer;
+    sendTick(timer, timer.timerId());
+}
+
+void fireTimersOf(QObject& object) {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object.thread());
+    if (!dispatcher) return;
+    for (const QAbstractEventDispatcher::TimerInfo& t : dispatcher->registeredTimers(&object)) sendTick(object, t.timerId);
 }
 
 HeldTimer::HeldTimer(QTimer& timer) : filter_(std::make_unique<TimerHold>()) {
@@ -39,6 +62,14 @@ HeldTimer::HeldTimer(QTimer& timer) : filter_(std::make_unique<TimerHold>()) {
 
 // Deleted, the filter leaves the timer, if the timer is still there.
 HeldTimer::~HeldTimer() = default;
+
+HeldTimersByName::HeldTimersByName(const QString& objectName)
+    : filter_(std::make_unique<NamedTimerHold>(objectName)) {
+    QCoreApplication::instance()->installEventFilter(filter_.get());
+}
+
+// Deleted, the filter leaves the application.
+HeldTimersByName::~HeldTimersByName() = default;
 
 TimerEventsHeld::TimerEventsHeld(QObject* on, std::function<bool()> release) : release_(std::move(release)) {
     on->installEventFilter(this);
