@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <utility>
 
 namespace testkit {
@@ -53,7 +55,16 @@ void fireTimer(QTimer& timer) {
 void fireTimersOf(QObject& object) {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object.thread());
     if (!dispatcher) return;
-    for (const QAbstractEventDispatcher::TimerInfo& t : dispatcher->registeredTimers(&object)) sendTick(object, t.timerId);
+    QList<int> ids;
+    for (const QAbstractEventDispatcher::TimerInfo& t : dispatcher->registeredTimers(&object)) ids.append(t.timerId);
+    const QPointer<QObject> alive(&object);
+    for (const int id : std::as_const(ids)) {
+        // A tick may stop the object's other timers, or delete it.
+        if (!alive) return;
+        const auto running = dispatcher->registeredTimers(&object);
+        if (std::any_of(running.begin(), running.end(), [id](const auto& t) { return t.timerId == id; }))
+            sendTick(object, id);
+    }
 }
 
 HeldTimer::HeldTimer(QTimer& timer) : filter_(std::make_unique<TimerHold>()) {
