@@ -189,6 +189,8 @@ TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
     b.layout = "002000100000010";
     folder.menu("brisvan.mnu", l.line(), {a, b});
 
+    // The caption's timer is held from the window's making: the start lets events through.
+    const testkit::HeldTimersByName captionHeld(QStringLiteral("Timer4"));
     WindowPtr w(startPlayer(state, {"Brisvan"}, true));
     ASSERT_TRUE(w);
     EXPECT_TRUE(ui.ui.messages().empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,11 +23,19 @@ using playertest::btnArray;
 using playertest::button;
 using playertest::buttonLine;
 using playertest::Layout;
+using playertest::picButton;
 
 namespace {
 
 // The run of the first window's button 0.
 enum class Kind { Program, ProgramAndExit, PageInPlace, SubMenuWindow, Message, MissingMenu, Back };
+// How the run starts, in the window it is in.
+enum class Start {
+    Digit,     // 1, wherever the keyboard is
+    Enter,     // to button 0, which has the keyboard
+    Shortcut,  // Alt+A, button 0's shortcut: the run starts with its click
+    Click,     // on button 0: the run starts with its release
+};
 // The input given in one pass of the run, for button 1 of the window the run is in.
 enum class Given {
     Enter,              // to the button with the keyboard: the running one
@@ -47,6 +56,16 @@ const char* nameOf(Kind r) {
     case Kind::Message: return "a message";
     case Kind::MissingMenu: return "a missing menu";
     case Kind::Back: return "Back";
+    }
+    return "";
+}
+
+const char* nameOf(Start s) {
+    switch (s) {
+    case Start::Digit: return "started by its digit";
+    case Start::Enter: return "started by Enter";
+    case Start::Shortcut: return "started by its shortcut's click";
+    case Start::Click: return "started by a click";
     }
     return "";
 }
@@ -81,6 +100,24 @@ void PrintTo(const Outcome& o, std::ostream* os) {
         << o.windows.join(QStringLiteral(", ")).toStdString() << "} ends " << o.ends;
 }
 
+// Marks when an event of a kind first reaches the program (for a key's press, that key's), the
+// filter being the application's: before any object's own filter or handler.
+class FirstEvent final : public QObject {
+public:
+    FirstEvent(QEvent::Type type, int key, bool& seen) : type_(type), key_(key), seen_(seen) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_ && (type_ != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() == key_)) seen_ = true;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int key_;
+    bool& seen_;
+};
+
 constexpr QPoint kRunSpot{1, 1};    // button 0
 constexpr QPoint kOtherSpot{21, 1};  // button 1
 using Passes = testkit::WatchingPump::Input;
@@ -96,8 +133,9 @@ protected:
         for (const char* sound : {"click.wav", "change.wav", "exit.wav"}) folder.dir.write(sound, "RIFF");
     }
 
-    // P's button 0 runs `run`; button 1 of every menu runs a program of its own, by the digit 2,
-    // a click or Alt+B. Windows of their own lie apart from P. No timer lets events through.
+    // P's button 0 runs `run`, by the digit 1, Enter, a click or Alt+A, as Q's does; button 1 of
+    // every menu runs a program of its own, by the digit 2, a click or Alt+B. Windows of their own
+    // lie apart from P. No timer lets events through.
     void writeMenus(Kind run) {
         Layout corner, farCorner;
         for (Layout* l : {&corner, &farCorner}) {
@@ -107,20 +145,20 @@ protected:
         corner.pos = "01";
         farCorner.pos = "04";
         const auto other = [](const QString& command) { return button(command, 20, buttonLine(20, 0, 0, 0, 0, 12)); };
-        const QString exits = buttonLine(0, 0, 0, 1);
+        const QString runs = buttonLine(0, 0, 0, 0, 0, 11), exits = buttonLine(0, 0, 0, 1, 0, 11);
         Block first;
         switch (run) {
-        case Kind::Program: first = button("http://p0"); break;
+        case Kind::Program: first = button("http://p0", 0, runs); break;
         case Kind::ProgramAndExit: first = button("http://x", 0, exits); break;
         case Kind::PageInPlace: first = button("S.mnu", 0, exits); break;
-        case Kind::SubMenuWindow: first = button("S.mnu"); break;
-        case Kind::Message: first = button("$Hello"); break;
+        case Kind::SubMenuWindow: first = button("S.mnu", 0, runs); break;
+        case Kind::Message: first = button("$Hello", 0, runs); break;
         case Kind::MissingMenu: first = button("missing.mnu", 0, exits); break;
-        case Kind::Back: first = button("Q.mnu"); break;
+        case Kind::Back: first = button("Q.mnu", 0, runs); break;
         }
         folder.menu("P.mnu", corner.line(), {first, other("http://p1")});
         folder.menu("S.mnu", farCorner.line(), {button("http://s0"), other("http://s1")});
-        folder.menu("Q.mnu", farCorner.line(), {button("P.mnu"), other("http://q1")});
+        folder.menu("Q.mnu", farCorner.line(), {button("P.mnu", 0, runs), other("http://q1")});
     }
 
     static std::vector<frmMenu*> openWindows() {
@@ -172,11 +210,10 @@ protected:
         Outcome outcome;
     };
 
-    // Runs button 0 of the run's window by its digit, wherever the keyboard is, and gives `given`
-    // in pass `at` of the run (none when negative); then lets the rest of the input through.
-    // `passes` tells whether each pass lets the user's input through or only one that lets every
-    // event through.
-    Result run(Kind run, Given given, int at, Passes passes = Passes::EveryPass) {
+    // Runs button 0 of the run's window as `start` says and gives `given` in pass `at` of the run
+    // (none when negative); then lets the rest of the input through. `passes` tells whether each
+    // pass lets the user's input through or only one that lets every event through.
+    Result run(Kind run, Start start, Given given, int at, Passes passes = Passes::EveryPass) {
         closeAll();
         launches->launcher.launched.clear();
         ui.ui.calls.clear();
@@ -186,9 +223,12 @@ protected:
         const QPointer<frmMenu> w = openRunWindow(run);
         EXPECT_TRUE(w);
         if (!w) return {};
-        const QPointer<QPushButton> other = btnArray(*w, 1);
+        if (start == Start::Enter) {
+            EXPECT_EQ(w->focusWidget(), picButton(*w, 0));
+        }
+        const QPointer<QPushButton> runKey = btnArray(*w, 0), other = btnArray(*w, 1);
         bool clickMayCome = true;
-        std::optional<testkit::TimerEventsHeld> held;
+        std::optional<testkit::TimerEventsHeld> held, runClickHeld;
         if (given == Given::ShortcutPressedBefore && at >= 0) {
             clickMayCome = false;
             held.emplace(other, [&] { return clickMayCome; });
@@ -198,13 +238,17 @@ protected:
         if (given == Given::ReleaseOfPressBefore && at >= 0) {
             input.press(w, kOtherSpot);
             input.advance(20);
+            // The press gave button 1 the keyboard: an arrow gives it back to button 0.
+            if (start == Start::Enter) input.keyStroke(Qt::Key_Left, QString());
         }
         Result r;
+        // The passes from the moment the input that starts the run reaches the player: its key's
+        // press, its click's release (the press has a pass of its own before) or its shortcut's
+        // click.
         bool started = false;
+        std::optional<FirstEvent> startSeen;
         const testkit::WatchingPump hand(
             [&] {
-                // The passes from the run's start: the press of the click that starts it has one.
-                started = started || (w && w->runUnderWay());
                 if (!started || r.passes++ != at) return;
                 r.given = true;
                 input.advance(30);
@@ -214,7 +258,8 @@ protected:
                 case Given::Shortcut: input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
                 case Given::ShortcutPressedBefore:
                     clickMayCome = true;
-                    EXPECT_TRUE(testkit::waitUntil([&] { return !other || !other->isDown(); }));
+                    if (other) testkit::fireTimersOf(*other);
+                    EXPECT_TRUE(!other || !other->isDown());
                     break;
                 case Given::Click:
                     if (w) input.click(w, kOtherSpot);
@@ -228,8 +273,31 @@ protected:
                 }
             },
             testkit::WatchingPump::When::BeforePass, passes);
-        input.keyStroke(Qt::Key_1, QStringLiteral("1"));
+        switch (start) {
+        case Start::Digit:
+            startSeen.emplace(QEvent::KeyPress, Qt::Key_1, started);
+            input.keyStroke(Qt::Key_1, QStringLiteral("1"));
+            break;
+        case Start::Enter:
+            startSeen.emplace(QEvent::KeyPress, Qt::Key_Return, started);
+            input.keyStroke(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case Start::Shortcut:
+            // The click comes once the key has gone through, as when its tenth of a second is up.
+            runClickHeld.emplace(runKey, [&] { return started; });
+            input.keyStroke(Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+            testkit::DisplayInput::deliver();
+            EXPECT_TRUE(runKey && runKey->isDown());
+            started = true;
+            if (runKey) testkit::fireTimersOf(*runKey);
+            break;
+        case Start::Click:
+            startSeen.emplace(QEvent::MouseButtonRelease, 0, started);
+            input.click(w, kRunSpot);
+            break;
+        }
         testkit::DisplayInput::deliver();
+        startSeen.reset();
         if (given == Given::Press && r.given && w) {
             input.advance(300);
             input.release(w, kOtherSpot);
@@ -244,29 +312,38 @@ protected:
 
 }  // namespace
 
-// Every kind of run, with each input given in every event pass the run lets through: the run
-// ends as it does alone. Nothing else runs: no program launched twice, no window left disabled
-// without its sub-menu, no player alive without a window.
+// Every kind of run, started each way, with each input given in every event pass the run lets
+// through: the run ends as it does alone. Nothing else runs: no program launched twice, no window
+// left disabled without its sub-menu, no player alive without a window.
 TEST_F(RunStepTest, InputGivenInAnyPassOfARunStartsNothing) {
     const Kind runs[] = {Kind::Program, Kind::ProgramAndExit, Kind::PageInPlace, Kind::SubMenuWindow,
                         Kind::Message, Kind::MissingMenu,    Kind::Back};
+    const Start starts[] = {Start::Digit, Start::Enter, Start::Shortcut, Start::Click};
     const Given inputs[] = {Given::Enter, Given::Digit, Given::Shortcut, Given::ShortcutPressedBefore,
                             Given::Click, Given::Press, Given::ReleaseOfPressBefore};
     for (const Passes passes : {Passes::EveryPass, Passes::OnlyWhenAllPass})
     for (const Kind kind : runs) {
         SCOPED_TRACE(passes == Passes::EveryPass ? "input in every pass" : "input only when all events pass");
         SCOPED_TRACE(nameOf(kind));
-        const Result alone = run(kind, Given::Enter, -1, passes);
-        EXPECT_GT(alone.passes, 0);
-        // The run alone shows what it is: nothing of button 1's.
-        for (const QString& l : alone.outcome.launched) EXPECT_FALSE(l.endsWith('1')) << l.toStdString();
-        for (const Given given : inputs) {
-            SCOPED_TRACE(nameOf(given));
-            for (int at = 0; at < alone.passes; ++at) {
-                SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
-                const Result r = run(kind, given, at, passes);
-                EXPECT_TRUE(r.given);
-                EXPECT_EQ(r.outcome, alone.outcome);
+        std::optional<Outcome> byDigit;
+        for (const Start start : starts) {
+            SCOPED_TRACE(nameOf(start));
+            const Result alone = run(kind, start, Given::Enter, -1, passes);
+            EXPECT_GT(alone.passes, 0);
+            // The run alone shows what it is, however it starts: nothing of button 1's.
+            for (const QString& l : alone.outcome.launched) EXPECT_FALSE(l.endsWith('1')) << l.toStdString();
+            if (!byDigit) byDigit = alone.outcome;
+            EXPECT_EQ(alone.outcome, *byDigit);
+            for (const Given given : inputs) {
+                // One pointer: a press held from before the run leaves none for the click that starts it.
+                if (start == Start::Click && given == Given::ReleaseOfPressBefore) continue;
+                SCOPED_TRACE(nameOf(given));
+                for (int at = 0; at < alone.passes; ++at) {
+                    SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
+                    const Result r = run(kind, start, given, at, passes);
+                    EXPECT_TRUE(r.given);
+                    EXPECT_EQ(r.outcome, alone.outcome);
+                }
             }
         }
     }
@@ -291,7 +368,7 @@ TEST_F(RunStepTest, InputGivenOnceARunHasEndedRuns) {
         SCOPED_TRACE(nameOf(c.run));
         for (const Given given : {Given::Digit, Given::Shortcut}) {
             SCOPED_TRACE(nameOf(given));
-            run(c.run, given, -1);
+            run(c.run, Start::Digit, given, -1);
             input.advance(500);
             input.keyStroke(given == Given::Digit ? Qt::Key_2 : Qt::Key_B, given == Given::Digit ? "2" : "b",
                      given == Given::Digit ? Qt::KeyboardModifiers() : Qt::AltModifier);

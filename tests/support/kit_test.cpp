@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QTimerEvent>
 #include <QTimer>
 #include <QtGlobal>
 #include <gmock/gmock.h>
@@ -59,6 +60,54 @@ TEST(TestKit, AHeldTimerTicksOnlyByHand) {
         timer.start();
         EXPECT_TRUE(testkit::waitUntil([&ticks] { return ticks >= 2; })) << singleShot;
     }
+}
+
+// A timer of the name held ticks only by hand, in an object made once the hold began; a timer of
+// another name ticks by itself.
+TEST(TestKit, TimersHeldByNameTickOnlyByHand) {
+    std::optional<testkit::HeldTimersByName> held;
+    held.emplace(QStringLiteral("Timer4"));
+    QObject owner;
+    auto* timer = new QTimer(&owner);
+    timer->setObjectName(QStringLiteral("Timer4"));
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer->start(1);
+    bool later = false;
+    QTimer other;
+    other.setObjectName(QStringLiteral("Timer1"));
+    other.setSingleShot(true);
+    QObject::connect(&other, &QTimer::timeout, [&later] { later = true; });
+    other.start(50);
+    ASSERT_TRUE(testkit::waitUntil([&later] { return later; }));
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(timer->isActive());
+    testkit::fireTimer(*timer);
+    EXPECT_EQ(ticks, 1);
+
+    held.reset();
+    EXPECT_TRUE(testkit::waitUntil([&ticks] { return ticks >= 2; }));
+}
+
+// The timers an object runs for itself tick at once by hand; its filters see the tick.
+TEST(TestKit, AnObjectsOwnTimersFireAtOnce) {
+    struct Ticking : QObject {
+        QList<int> ticked;
+        void timerEvent(QTimerEvent* e) override { ticked.append(e->timerId()); }
+    } object;
+    const int hour = object.startTimer(3'600'000), day = object.startTimer(86'400'000);
+    testkit::fireTimersOf(object);
+    EXPECT_THAT(object.ticked, testing::UnorderedElementsAre(hour, day));
+
+    object.ticked.clear();
+    bool mayCome = false;
+    const testkit::TimerEventsHeld heldBack(&object, [&mayCome] { return mayCome; });
+    testkit::fireTimersOf(object);
+    EXPECT_TRUE(object.ticked.isEmpty());
+    mayCome = true;
+    object.killTimer(day);
+    testkit::fireTimersOf(object);
+    EXPECT_EQ(object.ticked, QList<int>{hour});
 }
 
 TEST(TestKit, WaitUntilPumpsEventsUntilTheConditionHolds) {

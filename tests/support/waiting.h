@@ -2,6 +2,7 @@
 // Waiting without the clock: timers ticked by hand, and events pumped until a real child process
 // or thread has done its part.
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,9 @@ namespace testkit {
 // One tick of a running timer now, as when it times out (a single-shot timer stops). A timer
 // that is not running fails the test that ticked it.
 void fireTimer(QTimer& timer);
+// One tick now of each timer an object runs for itself, as when it times out: a button's click,
+// which comes a tenth of a second after its key, comes at once. An object's filters still see it.
+void fireTimersOf(QObject& object);
 
 // While it lives, the timer does not tick by itself: only fireTimer ticks it. Its start, stop,
 // interval and isActive keep their meaning. Set it before the timer may first tick.
@@ -24,6 +28,20 @@ public:
 
 private:
     std::unique_ptr<QObject> filter_;  // swallows the timer's own ticks
+};
+
+// While it lives, every timer of that object name ticks only when fireTimer ticks it, whichever
+// object made it and when: the timers of a window the code makes and loads before the test can
+// reach it.
+class HeldTimersByName {
+public:
+    explicit HeldTimersByName(const QString& objectName);
+    ~HeldTimersByName();
+    HeldTimersByName(const HeldTimersByName&) = delete;
+    HeldTimersByName& operator=(const HeldTimersByName&) = delete;
+
+private:
+    std::unique_ptr<QObject> filter_;  // on the application, swallows those timers' own ticks
 };
 
 // While it lives, holds back an object's timer events (a button's click, which comes a tenth of a
