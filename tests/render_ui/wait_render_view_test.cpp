@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "designer/raster/testing/column_pass.h"
 #include "render_window_fixture.h"
+#include "support/display_input.h"
 #include "support/waiting.h"
 
 using namespace raster;
@@ -242,6 +244,123 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"Stop", "&Stop", "&Stop", ButtonAsk::StopTexture},
                       PressCase{"StopReleasedOnCancel", "&Stop", "&Cancel", std::nullopt}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* pressedOn;  // the button's caption when the key goes down
+    const char* releasedOn;  // and when it comes up
+    std::optional<ButtonAsk> asks;  // none: the key asks for nothing and the dialog stays
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+// The main window with a box that has the keyboard, shown and active, as the user leaves it
+// when the operation starts. A window shown takes the keyboard only when the program asks for
+// it, as on X11.
+class KeyboardTest : public RenderWindowTest {
+protected:
+    KeyboardTest() {
+        input.shownWindowsTakeNoKeyboard();
+        box = new QLineEdit(&host.owner);
+        box->setGeometry(10, 10, 200, 24);
+        host.owner.show();
+        host.owner.activateWindow();
+        box->setFocus();
+        testkit::DisplayInput::deliver();
+    }
+    ~KeyboardTest() override { host.owner.hide(); }
+
+    // A key typed as the display server sends it, to the window that holds the keyboard.
+    void type(Qt::Key key, const char* text) {
+        input.advance(300);
+        input.keyStroke(key, QString::fromLatin1(text));
+        testkit::DisplayInput::deliver();
+    }
+
+    testkit::DisplayInput input;
+    QLineEdit* box = nullptr;
+};
+
+class KeyTable : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Shown, the dialog takes the keyboard from the main window it disables, its button the keys:
+// Space, Enter and the button's Alt shortcut click it and do what it said when the key went
+// down; Escape and another button's shortcut do nothing. Unloaded, it gives the keyboard back to
+// the main window's control that had it.
+TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
+    const KeyCase& c = GetParam();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    testkit::DisplayInput::deliver();
+
+    const QString text = QString::fromLatin1(c.text);
+    const bool alt = c.modifiers & Qt::AltModifier;
+    input.advance(300);
+    if (alt) input.keyPress(Qt::Key_Alt);
+    input.keyPress(c.key, text, c.modifiers);
+    testkit::DisplayInput::deliver();
+    if (dialog && dialog->isVisible()) view.setButtonCaption(QString::fromLatin1(c.releasedOn));
+    input.advance(60);
+    input.keyRelease(c.key, text, c.modifiers);
+    if (alt) input.keyRelease(Qt::Key_Alt, {}, Qt::AltModifier);
+    testkit::DisplayInput::deliver();
+    // A shortcut's click comes a tenth of a second after its key, once the press has shown.
+    EXPECT_TRUE(testkit::waitUntil([&] { return !dialog || !dialog->Command1->isDown(); }));
+    testkit::DisplayInput::deliver();
+
+    if (c.asks) {
+        EXPECT_EQ(asked, std::vector<ButtonAsk>{*c.asks});
+        EXPECT_EQ(view.busyDialog(), nullptr);
+        EXPECT_TRUE(host.owner.isEnabled());
+    } else {
+        EXPECT_TRUE(asked.empty());
+        ASSERT_EQ(view.busyDialog(), dialog.data()) << "the dialog stays over the operation going on";
+        EXPECT_FALSE(host.owner.isEnabled());
+        // It keeps the keyboard: Space clicks its button.
+        type(Qt::Key_Space, " ");
+        const bool stop = QLatin1String(c.releasedOn) == QLatin1String("&Stop");
+        EXPECT_EQ(asked, std::vector<ButtonAsk>{stop ? ButtonAsk::StopTexture : ButtonAsk::Cancel});
+        EXPECT_EQ(view.busyDialog(), nullptr);
+    }
+    type(Qt::Key_X, "x");
+    EXPECT_EQ(box->text(), "x") << "the keys go to the main window's box again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyTable,
+    ::testing::Values(
+        KeyCase{"Space", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", "&Cancel", ButtonAsk::Cancel},
+        KeyCase{"Enter", Qt::Key_Return, "\r", Qt::NoModifier, "&Cancel", "&Cancel", ButtonAsk::Cancel},
+        KeyCase{"KeypadEnter", Qt::Key_Enter, "\r", Qt::KeypadModifier, "&Cancel", "&Cancel", ButtonAsk::Cancel},
+        KeyCase{"AltC", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", "&Cancel", ButtonAsk::Cancel},
+        KeyCase{"SpaceOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", "&Stop", ButtonAsk::StopTexture},
+        KeyCase{"AltSOnStop", Qt::Key_S, "s", Qt::AltModifier, "&Stop", "&Stop", ButtonAsk::StopTexture},
+        KeyCase{"SpaceDownOnCancelUpOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", "&Stop", ButtonAsk::Cancel},
+        KeyCase{"AltCOnCancelThenStop", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", "&Stop", ButtonAsk::Cancel},
+        KeyCase{"SpaceDownOnStopUpOnCancel", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", "&Cancel", std::nullopt},
+        KeyCase{"AltSOnStopThenCancel", Qt::Key_S, "s", Qt::AltModifier, "&Stop", "&Cancel", std::nullopt},
+        KeyCase{"AltSOnCancel", Qt::Key_S, "s", Qt::AltModifier, "&Cancel", "&Cancel", std::nullopt},
+        KeyCase{"AltCOnStop", Qt::Key_C, "c", Qt::AltModifier, "&Stop", "&Stop", std::nullopt},
+        KeyCase{"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, "&Cancel", "&Cancel", std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The operation ends by itself: the keys go to the main window's control that had them.
+TEST_F(KeyboardTest, TheOperationsEndGivesTheKeyboardBack) {
+    view.showBusyDialog();
+    testkit::DisplayInput::deliver();
+    view.closeBusyDialog();
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(host.owner.isEnabled());
+    type(Qt::Key_X, "x");
+    EXPECT_EQ(box->text(), "x");
+}
 
 struct PreviewCase {
     const char* name;

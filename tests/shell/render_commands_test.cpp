@@ -24,6 +24,7 @@
 #include "platform/random_source.h"
 #include "support/display_input.h"
 #include "support/pixel_kit.h"
+#include "support/waiting.h"
 #include "support/watching_pump.h"
 
 using namespace tintforge;
@@ -379,6 +380,130 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
             EXPECT_EQ(withoutDialog, 0) << "the passes after the release run under the busy dialog";
             break;
         }
+    }
+}
+
+// Complete Skin with Auto Texture, and a key given in one event pass of the render as the display
+// server sends it, to the window that holds the keyboard: the busy dialog took it when it showed.
+// The button's keys click it: Cancel ends the render; the texture's Stop ends only the texture,
+// and the render goes on under the busy dialog to its end. Once the render has ended the keys go
+// to the document again, where Ctrl+Z undoes the layer the render pushed last.
+TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    testkit::DisplayInput input;
+    input.shownWindowsTakeNoKeyboard();
+    w.activateWindow();
+    doc->setFocus();
+    testkit::DisplayInput::deliver();
+    RepeatedSkinRender skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    mainui::mnuAutoTex(w)->setChecked(true);
+    // Each render starts from a black Texture layer, which some styles draw over.
+    QImage black(doc->Picture1(2).size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    auto renderSkin = [&] {
+        doc->setLayerPicture(2, black);
+        skin.render();
+    };
+    auto busyDialog = [&] { return skin.busyDialog(); };
+    // The button's caption at each event pass that shows the busy dialog while the render runs.
+    QStringList buttons;
+    {
+        testkit::WatchingPump watch(
+            [&] {
+                if (w.renderRunning() && mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait..." &&
+                    busyDialog())
+                    buttons.append(busyDialog()->Command1->text());
+            },
+            testkit::WatchingPump::When::BeforePass);
+        renderSkin();
+    }
+    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
+    ASSERT_GT(firstStop, 1);
+    ASSERT_LT(lastStop + 2, buttons.size());
+    const qsizetype lastPass = buttons.size() - 1;
+
+    enum class Ends { Render, Texture, Nothing };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        qsizetype pass;
+        Ends ends;
+    };
+    const Case cases[] = {
+        {"Space in the edge map", Qt::Key_Space, " ", Qt::NoModifier, 0, Ends::Render},
+        {"keypad Enter in the edge map", Qt::Key_Enter, "\r", Qt::KeypadModifier, firstStop - 1, Ends::Render},
+        {"Enter after the texture", Qt::Key_Return, "\r", Qt::NoModifier, lastStop + 1, Ends::Render},
+        {"Alt+C after the texture", Qt::Key_C, "c", Qt::AltModifier, lastPass, Ends::Render},
+        {"Space in the texture", Qt::Key_Space, " ", Qt::NoModifier, firstStop, Ends::Texture},
+        {"Alt+S in the texture", Qt::Key_S, "s", Qt::AltModifier, (firstStop + lastStop) / 2, Ends::Texture},
+        {"Alt+C in the texture", Qt::Key_C, "c", Qt::AltModifier, firstStop, Ends::Nothing},
+        {"Escape in the edge map", Qt::Key_Escape, "\x1b", Qt::NoModifier, 0, Ends::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ": event pass " << c.pass << " on "
+                                        << buttons[c.pass].toStdString() << ", of " << buttons.size());
+        const QImage outputBefore = doc->Picture1(3);
+        qsizetype pass = 0;
+        bool given = false;
+        int passesAfterTexture = 0, withoutDialog = 0;
+        {
+            testkit::WatchingPump watch(
+                [&] {
+                    if (!w.renderRunning()) return;
+                    if (given && doc->selectedTab() == 3 &&
+                        mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
+                        ++passesAfterTexture;
+                        withoutDialog += w.isEnabled();
+                    }
+                    if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
+                        !busyDialog() || pass++ != c.pass)
+                        return;
+                    given = true;
+                    const QPointer<QPushButton> button = busyDialog()->Command1;
+                    input.advance(700);
+                    input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+                    testkit::DisplayInput::deliver();
+                    // A shortcut's click comes a tenth of a second after its key: here, in this pass.
+                    ASSERT_TRUE(testkit::waitUntil([&] { return !button || !button->isDown(); }));
+                },
+                testkit::WatchingPump::When::BeforePass);
+            renderSkin();
+        }
+        ASSERT_TRUE(given);
+        EXPECT_FALSE(w.renderRunning());
+        EXPECT_TRUE(w.isEnabled());
+        switch (c.ends) {
+        case Ends::Render:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+            EXPECT_EQ(doc->Picture1(3), outputBefore) << "a cancelled render writes no skin";
+            break;
+        case Ends::Texture:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+            EXPECT_NE(doc->Picture1(2), texture) << "the texture stopped";
+            EXPECT_GT(passesAfterTexture, 0);
+            EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
+            break;
+        case Ends::Nothing:
+            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+            EXPECT_EQ(doc->Picture1(2), texture) << "the texture ran to its end";
+            EXPECT_EQ(doc->Picture1(3), output) << "and so did the render";
+            break;
+        }
+        // The keys go to the document again, not to a tool button that Space would click.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
+        const int newest = doc->undoStacks.imgUndo[0].layer;
+        ASSERT_NE(newest, 0);
+        input.advance(700);
+        input.keyStroke(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(doc->undoStacks.imgReDo[0].layer, newest) << "Ctrl+Z undid the newest layer";
     }
 }
 

@@ -1,9 +1,13 @@
 #include "display_input.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
+#include <vector>
 
 namespace testkit {
 
@@ -13,9 +17,49 @@ using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
 }  // namespace
 
+// Drops the activation the offscreen platform reports for each window it shows, other than a
+// modal window's or a popup's; the program's own requests and activate() go through.
+class DisplayInput::ShownWindows final : public QObject, public QWindowSystemEventHandler {
+public:
+    ShownWindows() {
+        QCoreApplication::instance()->installEventFilter(this);
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+    }
+    ~ShownWindows() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+    // The platform reports the activation right after the window's show event.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && window->modality() == Qt::NonModal && window->type() != Qt::Popup && window->type() != Qt::ToolTip)
+            shown_.emplace_back(window);
+        return false;
+    }
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+        if (event->type == QWindowSystemInterfacePrivate::ActivatedWindow) {
+            std::erase_if(shown_, [](const QPointer<QWindow>& w) { return w.isNull(); });
+            QWindow* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event)->activated;
+            const auto it = std::find(shown_.begin(), shown_.end(), activated);
+            if (activated && it != shown_.end()) {
+                shown_.erase(it);
+                return true;
+            }
+        }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    std::vector<QPointer<QWindow>> shown_;  // windows shown whose activation has not come yet
+};
+
 DisplayInput::DisplayInput() : previousClock_(platform::installDisplayClock(&clock_)) {}
 
 DisplayInput::~DisplayInput() { platform::installDisplayClock(previousClock_); }
+
+void DisplayInput::shownWindowsTakeNoKeyboard() {
+    if (!shownWindows_) shownWindows_ = std::make_unique<ShownWindows>();
+}
 
 void DisplayInput::mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type) {
     const auto kind = static_cast<QEvent::Type>(type);

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <memory>
 
 #include "platform/display.h"
 
@@ -58,6 +59,12 @@ public:
     void activate(QWidget* window);
     // A window manager's request to close `window`, as Alt+F4 sends it.
     void closeRequest(QWidget* window);
+    // From now on, while it lives, a window the program shows takes the keyboard only when the
+    // program asks for it, as on X11 without a window manager, or with one that leaves a tool
+    // window without it (openbox): activate() gives it as a window manager would. A modal window
+    // and a popup take it as they show, as the toolkit's X11 platform gives it to them. (The
+    // offscreen platform gives the keyboard to every window it shows.)
+    void shownWindowsTakeNoKeyboard();
 
     // Lets every queued event through, with what they set off, until the queue is empty.
     static void deliver();
@@ -76,6 +83,8 @@ private:
     unsigned long time_ = 1'000'000;
     Clock clock_{*this};
     platform::DisplayClock* previousClock_ = nullptr;
+    class ShownWindows;
+    std::unique_ptr<ShownWindows> shownWindows_;
     Qt::MouseButtons held_;
     QWidget* keysTo_ = nullptr;
     QWidget* pointerTo_ = nullptr;

@@ -65,6 +65,9 @@ frmWait::frmWait(QWidget* owner)
     Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(platform::twipsRect(2160, 840, 1575, 375));
+    // The dialog's keys go to its button: Space, Enter and its Alt shortcut click it.
+    Command1->setAutoDefault(true);
+    Command1->setFocus();
     connect(Command1, &QPushButton::pressed, this, [this] { pressedCaption_ = Command1->text(); });
     connect(Command1, &QPushButton::clicked, this, &frmWait::Command1_Click);
 
@@ -81,7 +84,10 @@ frmWait::frmWait(QWidget* owner)
     showFrame(0);
     const QSize screenSize = platform::screen().sizePixels();
     move((screenSize.width() - width()) / 2, (screenSize.height() - height()) / 2);
-    if (owner) owner->setEnabled(false);
+    if (owner) {
+        ownerFocus_ = owner->focusWidget();
+        owner->setEnabled(false);
+    }
     // A window stays usable under its disabled owner only when enabled explicitly.
     setEnabled(true);
     Timer1.start();
@@ -115,7 +121,14 @@ void frmWait::unload() {
     Timer1.stop();
     hide();
     platform::pumpEvents();
-    if (owner_) owner_->setEnabled(true);
+    if (owner_) {
+        owner_->setEnabled(true);
+        // The keyboard goes back to the main window, to the control that had it.
+        if (owner_->isVisible()) {
+            owner_->activateWindow();
+            if (ownerFocus_) ownerFocus_->setFocus();
+        }
+    }
     emit unloaded();
     deleteLater();
 }

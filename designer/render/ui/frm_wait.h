@@ -36,8 +36,9 @@ public:
     // Called by the button before the dialog unloads itself: sets the stop flag.
     std::function<void(ButtonAsk)> onStop;
 
-    // Unload: hidden, one event pass, owner enabled again, then deleted later. Runs once;
-    // unloaded() is emitted before the deletion is queued.
+    // Unload: hidden, one event pass, owner enabled again with the keyboard given back to the
+    // control that had it at the load, then deleted later. Runs once; unloaded() is emitted
+    // before the deletion is queued.
     void unload();
     bool isUnloading() const { return unloading_; }
     // The animation frame shown, 0 to 4.
@@ -57,6 +58,7 @@ private:
     void showFrame(int k);
 
     QPointer<QWidget> owner_;
+    QPointer<QWidget> ownerFocus_;  // the owner's control with the keyboard at the load
     int counter_ = 0;
     int frame_ = 0;
     bool unloading_ = false;

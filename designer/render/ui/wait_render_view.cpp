@@ -39,6 +39,8 @@ void WaitRenderView::showBusyDialog() {
         pending_ = {};
     }
     dialog_->show();
+    // Shown, it takes the keyboard from the main window it disables.
+    dialog_->activateWindow();
 }
 
 void WaitRenderView::setStageCaption(const QString& text) {

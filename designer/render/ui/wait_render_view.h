@@ -31,7 +31,7 @@ public:
     // pressed; the main window sets the job's stop flag.
     void setStopHandler(std::function<void(ButtonAsk)> handler) { stopHandler_ = std::move(handler); }
 
-    // Loads the busy dialog when it is not loaded and shows it (render commands).
+    // Loads the busy dialog when it is not loaded and shows it with the keyboard (render commands).
     void showBusyDialog();
     // The loaded busy dialog, or nullptr.
     frmWait* busyDialog() const;
