@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "player_fixture.h"
+#include "support/process_end.h"
 #include "support/sink_recording.h"
 #include "support/sound_server.h"
 #include "support/wave_file.h"
@@ -21,22 +22,10 @@ namespace {
 using playertest::Block;
 using playertest::Layout;
 
-// A wave file of a tone `ms` milliseconds long, 11025 Hz, 8-bit mono, as the kit's sounds are.
-QByteArray tone(int ms, int period) {
-    QByteArray samples(11025 * ms / 1000, char(0x70));
-    for (int i = 0; i < samples.size(); ++i)
-        if (i % period < period / 2) samples[i] = char(0x90);
-    return testkit::waveFile(11025, samples);
-}
-double toneMs(int ms) { return (11025 * ms / 1000) * 1000.0 / 11025; }
-
-MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }
-
-std::vector<double> lengthsHeard(const std::vector<qint16>& recording) {
-    std::vector<double> out;
-    for (const testkit::HeardSound& h : testkit::soundsIn(recording)) out.push_back(h.lengthMs);
-    return out;
-}
+using testkit::Lasting;
+using testkit::lengthsHeard;
+QByteArray tone(int ms, int period) { return testkit::toneWave(ms, period); }
+double toneMs(int ms) { return testkit::toneLengthMs(ms); }
 
 // The player's sounds, each of its own length.
 constexpr int kStartMs = 180, kClickMs = 40, kExitMs = 300, kSelectMs = 25;
@@ -47,19 +36,6 @@ Block button(int x, const QString& command, bool exits) {
     b.layout = QStringLiteral("%1%2%3%4000000").arg(x, 4, 10, QChar('0')).arg(10, 4, 10, QChar('0')).arg(0).arg(exits ? 1 : 0);
     b.command = command;
     return b;
-}
-
-// How the process ended: "0" for a normal exit with status 0, else what tells how.
-QString endOf(QProcess& player) {
-    if (!player.waitForFinished(30'000)) {
-        player.kill();
-        player.waitForFinished();
-        return QStringLiteral("still running after half a minute");
-    }
-    if (player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0) return QStringLiteral("0");
-    return (player.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed: ")
-                                                       : QStringLiteral("status %1: ").arg(player.exitCode())) +
-           QString::fromLocal8Bit(player.readAllStandardError()).right(2000);
 }
 
 class PlayerProcess : public ::testing::Test {
@@ -142,7 +118,7 @@ TEST_F(PlayerProcess, ThePlayersSoundsAreHeardWholeTheExitSoundLastAndItEndsWell
                 ASSERT_TRUE(display->xdotool({"search", "--sync", "--onlyvisible", "--name", "Brisvan"}));
             }
         }
-        EXPECT_EQ(endOf(player), QStringLiteral("0"));
+        EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0"));
         EXPECT_THAT(lengthsHeard(recording.stop()),
                     testing::ElementsAre(Lasting(toneMs(kStartMs)), Lasting(toneMs(kClickMs)), Lasting(toneMs(kExitMs))));
     }
@@ -162,7 +138,7 @@ TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
             for (const char* x : {"20", "70", "120", "190"}) sweep << "mousemove" << "--window" << window << x << "20";
         ASSERT_TRUE(display->xdotool(sweep));
         ASSERT_TRUE(display->xdotool({"key", "1"}));
-        EXPECT_EQ(endOf(player), QStringLiteral("0"));
+        EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0"));
         const std::vector<double> heard = lengthsHeard(recording.stop());
         ASSERT_FALSE(heard.empty());
         EXPECT_THAT(heard.back(), Lasting(toneMs(kExitMs)));

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/sound.h"
+#include "support/process_end.h"
 #include "support/sink_recording.h"
 #include "support/sound_server.h"
 #include "support/temp_folder.h"
@@ -28,16 +29,10 @@ namespace {
 
 using platform::SoundMode;
 
-// A wave file of a tone `ms` milliseconds long, 11025 Hz, 8-bit mono, as the player's sounds are.
-QByteArray tone(int ms, int period = 24) {
-    QByteArray samples(11025 * ms / 1000, char(0x70));
-    for (int i = 0; i < samples.size(); ++i)
-        if (i % period < period / 2) samples[i] = char(0x90);
-    return testkit::waveFile(11025, samples);
-}
-
-// The length of the tone of `ms` milliseconds, in whole samples.
-double toneMs(int ms) { return (11025 * ms / 1000) * 1000.0 / 11025; }
+using testkit::Lasting;
+using testkit::lengthsHeard;
+QByteArray tone(int ms, int period = 24) { return testkit::toneWave(ms, period); }
+double toneMs(int ms) { return testkit::toneLengthMs(ms); }
 
 // Lets the event loop run for `ms` milliseconds, as the player's runs between two sounds.
 void runEventLoop(int ms) {
@@ -58,15 +53,6 @@ qint64 playToTheEnd(platform::Sound& sound, const QString& path) {
 // second) and what a loaded machine adds to it. Far below what a server that does not answer
 // held it before (30 s), or a sound whose end never comes (60 s).
 constexpr qint64 kMomentAndSlackMs = 1500;
-
-// The lengths of the sounds heard in a recording.
-std::vector<double> lengthsHeard(const std::vector<qint16>& recording) {
-    std::vector<double> out;
-    for (const testkit::HeardSound& h : testkit::soundsIn(recording)) out.push_back(h.lengthMs);
-    return out;
-}
-
-MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }
 
 class SoundModule : public ::testing::Test {
 protected:
@@ -249,18 +235,6 @@ QString probeProgram(const testkit::TempFolder& dir) {
     return folder + '/' + QFileInfo(QStringLiteral(SOUND_EXIT_PROBE)).fileName();
 }
 
-// How a probe ended: "0" for a normal exit with status 0, else what tells how.
-QString endOf(QProcess& probe) {
-    if (!probe.waitForFinished(60'000)) {
-        probe.kill();
-        probe.waitForFinished();
-        return QStringLiteral("still running after a minute");
-    }
-    if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return QStringLiteral("0");
-    return (probe.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed: ") : QStringLiteral("status %1: ").arg(probe.exitCode())) +
-           QString::fromLocal8Bit(probe.readAllStandardError()).right(2000);
-}
-
 }  // namespace
 
 // Programs that play as the player does and end while sounds play, some hundreds of times, a few
@@ -286,7 +260,7 @@ TEST_F(SoundModule, ProgramsThatEndWhileTheirSoundsPlayEndWellAndTheExitSoundIsH
             p->start();
         }
         for (int i = 0; i < int(running.size()); ++i) {
-            const QString how = endOf(*running[std::size_t(i)]);
+            const QString how = testkit::howItEnded(*running[std::size_t(i)]);
             if (how != QLatin1String("0")) failures << QStringLiteral("run %1 (%2): %3").arg(first + i).arg(ends[(first + i) % ends.size()], how);
         }
     }
@@ -300,6 +274,6 @@ TEST_F(SoundModule, ProgramsThatEndWhileTheirSoundsPlayEndWellAndTheExitSoundIsH
     ASSERT_EQ(recording.failure(), QString());
     QProcess p;
     p.start(probe, {exitOnly, QStringLiteral("exit"), QStringLiteral("1")});
-    EXPECT_EQ(endOf(p), QStringLiteral("0"));
+    EXPECT_EQ(testkit::howItEnded(p), QStringLiteral("0"));
     EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(150))));
 }

@@ -157,6 +157,40 @@ private:
         [](std::optional<uint64_t> v) { return platform::randomSource().setFixedSeed(v); }, 77};
 };
 
+// Complete Skin with Auto Texture, each render from a black Texture layer (which some styles draw
+// over), alike time after time.
+class AutoTextureSkin : public RepeatedSkinRender {
+public:
+    explicit AutoTextureSkin(frmMain& w) : RepeatedSkinRender(w), w_(w), doc_(*w.activeDocument()) {
+        mainui::mnuAutoTex(w)->setChecked(true);
+        black_ = QImage(doc_.Picture1(2).size(), QImage::Format_RGB32);
+        black_.fill(Qt::black);
+    }
+    void renderFromBlack() {
+        doc_.setLayerPicture(2, black_);
+        render();
+    }
+    // Renders once: the busy dialog's button caption at each event pass that shows it while the
+    // render runs.
+    QStringList captionsAtEachPass() {
+        QStringList captions;
+        const testkit::WatchingPump watch(
+            [&] {
+                if (w_.renderRunning() && mainui::sbStatusBarPanel1(w_)->text() == "Rendering, please wait..." &&
+                    busyDialog())
+                    captions.append(busyDialog()->Command1->text());
+            },
+            testkit::WatchingPump::When::BeforePass);
+        renderFromBlack();
+        return captions;
+    }
+
+private:
+    frmMain& w_;
+    frmDocument& doc_;
+    QImage black_;
+};
+
 }  // namespace
 
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
@@ -275,29 +309,11 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    RepeatedSkinRender skin(w);
+    AutoTextureSkin skin(w);
     ASSERT_TRUE(skin.previewCollapsed());
-    mainui::mnuAutoTex(w)->setChecked(true);
-    // Each render starts from a black Texture layer, which some styles draw over.
-    QImage black(doc->Picture1(2).size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    auto renderSkin = [&] {
-        doc->setLayerPicture(2, black);
-        skin.render();
-    };
-    auto busyDialog = [&] { return skin.busyDialog(); };
-    // The button's caption at each event pass that shows the busy dialog while the render runs.
-    QStringList buttons;
-    {
-        testkit::WatchingPump watch(
-            [&] {
-                if (w.renderRunning() && mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait..." &&
-                    busyDialog())
-                    buttons.append(busyDialog()->Command1->text());
-            },
-            testkit::WatchingPump::When::BeforePass);
-        renderSkin();
-    }
+    const auto renderSkin = [&] { skin.renderFromBlack(); };
+    const auto busyDialog = [&] { return skin.busyDialog(); };
+    const QStringList buttons = skin.captionsAtEachPass();
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
     // The edge map's passes (Cancel), the texture's (Stop), then the passes after it (Cancel).
@@ -396,29 +412,11 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     w.activateWindow();
     doc->setFocus();
     testkit::DisplayInput::deliver();
-    RepeatedSkinRender skin(w);
+    AutoTextureSkin skin(w);
     ASSERT_TRUE(skin.previewCollapsed());
-    mainui::mnuAutoTex(w)->setChecked(true);
-    // Each render starts from a black Texture layer, which some styles draw over.
-    QImage black(doc->Picture1(2).size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    auto renderSkin = [&] {
-        doc->setLayerPicture(2, black);
-        skin.render();
-    };
-    auto busyDialog = [&] { return skin.busyDialog(); };
-    // The button's caption at each event pass that shows the busy dialog while the render runs.
-    QStringList buttons;
-    {
-        testkit::WatchingPump watch(
-            [&] {
-                if (w.renderRunning() && mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait..." &&
-                    busyDialog())
-                    buttons.append(busyDialog()->Command1->text());
-            },
-            testkit::WatchingPump::When::BeforePass);
-        renderSkin();
-    }
+    const auto renderSkin = [&] { skin.renderFromBlack(); };
+    const auto busyDialog = [&] { return skin.busyDialog(); };
+    const QStringList buttons = skin.captionsAtEachPass();
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
     const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");

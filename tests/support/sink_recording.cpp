@@ -79,4 +79,10 @@ std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate) {
     return heard;
 }
 
+std::vector<double> lengthsHeard(const std::vector<qint16>& samples) {
+    std::vector<double> out;
+    for (const HeardSound& h : soundsIn(samples)) out.push_back(h.lengthMs);
+    return out;
+}
+
 }  // namespace testkit

@@ -1,6 +1,7 @@
 #pragma once
 // What a test's sound server played: its sink's monitor recorded, and the sounds found in it.
 #include <QString>
+#include <gmock/gmock.h>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -46,5 +47,10 @@ struct HeardSound {
     double lengthMs = 0;
 };
 std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate = SinkRecording::kRate);
+// The lengths of the sounds in a recording, in milliseconds.
+std::vector<double> lengthsHeard(const std::vector<qint16>& samples);
+
+// A length heard as the sound's own: within 2 ms (the resampler's edges).
+MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }
 
 }  // namespace testkit

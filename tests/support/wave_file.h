@@ -21,4 +21,15 @@ inline QByteArray waveFile(quint32 rate, const QByteArray& samples) {
     return out;
 }
 
+// A wave file of a square tone `ms` milliseconds long, `period` samples a wave, 11025 Hz, 8-bit
+// mono, as a menu's sounds are.
+inline QByteArray toneWave(int ms, int period = 24) {
+    QByteArray samples(11025 * ms / 1000, char(0x70));
+    for (int i = 0; i < samples.size(); ++i)
+        if (i % period < period / 2) samples[i] = char(0x90);
+    return waveFile(11025, samples);
+}
+// The length of that tone, in its whole samples.
+inline double toneLengthMs(int ms) { return (11025 * ms / 1000) * 1000.0 / 11025; }
+
 }  // namespace testkit
