@@ -191,6 +191,38 @@ private:
     QImage black_;
 };
 
+// What the busy dialog's button ends, clicked or given a key in a Complete Skin with Auto Texture.
+enum class Ends { Render, Texture, Nothing };
+
+// The passes of the render after its texture, and those of them the busy dialog did not cover.
+struct PassesAfterTexture {
+    int all = 0, withoutDialog = 0;
+};
+
+// The render ended as `ends` says, against the layers the render alone made (`alone`: the Texture
+// and Output layers) and the Output layer before it.
+void expectRenderEnded(Ends ends, frmMain& w, frmDocument& doc, const QImage& outputBefore,
+                       const std::pair<QImage, QImage>& alone, PassesAfterTexture after) {
+    const auto& [texture, output] = alone;
+    switch (ends) {
+    case Ends::Render:
+        EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
+        EXPECT_EQ(doc.Picture1(3), outputBefore) << "a cancelled render writes no skin";
+        return;
+    case Ends::Texture:
+        EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+        EXPECT_NE(doc.Picture1(2), texture) << "the texture stopped";
+        break;
+    case Ends::Nothing:
+        EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+        EXPECT_EQ(doc.Picture1(2), texture) << "the texture ran to its end";
+        EXPECT_EQ(doc.Picture1(3), output) << "and so did the render";
+        break;
+    }
+    EXPECT_GT(after.all, 0);
+    EXPECT_EQ(after.withoutDialog, 0) << "the passes after the texture run under the busy dialog";
+}
+
 }  // namespace
 
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
@@ -323,7 +355,6 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
     ASSERT_EQ(buttons.mid(firstStop, lastStop - firstStop + 1).count("&Stop"), lastStop - firstStop + 1);
     const qsizetype lastPass = buttons.size() - 1;
 
-    enum class Ends { Render, Texture, Nothing };
     struct Case {
         const char* name;
         qsizetype press, release;
@@ -377,25 +408,7 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
         ASSERT_TRUE(released);
         EXPECT_FALSE(w.renderRunning());
         EXPECT_TRUE(w.isEnabled());
-        switch (c.ends) {
-        case Ends::Render:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
-            EXPECT_EQ(doc->Picture1(3), outputBefore) << "a cancelled render writes no skin";
-            break;
-        case Ends::Texture:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-            EXPECT_NE(doc->Picture1(2), texture) << "the texture stopped";
-            EXPECT_GT(passesAfterTexture, 0);
-            EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
-            break;
-        case Ends::Nothing:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-            EXPECT_EQ(doc->Picture1(2), texture) << "the texture ran to its end";
-            EXPECT_EQ(doc->Picture1(3), output) << "and so did the render";
-            EXPECT_GT(passesAfterTexture, 0);
-            EXPECT_EQ(withoutDialog, 0) << "the passes after the release run under the busy dialog";
-            break;
-        }
+        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, {passesAfterTexture, withoutDialog});
     }
 }
 
@@ -424,7 +437,6 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     ASSERT_LT(lastStop + 2, buttons.size());
     const qsizetype lastPass = buttons.size() - 1;
 
-    enum class Ends { Render, Texture, Nothing };
     struct Case {
         const char* name;
         Qt::Key key;
@@ -476,23 +488,7 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         ASSERT_TRUE(given);
         EXPECT_FALSE(w.renderRunning());
         EXPECT_TRUE(w.isEnabled());
-        switch (c.ends) {
-        case Ends::Render:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
-            EXPECT_EQ(doc->Picture1(3), outputBefore) << "a cancelled render writes no skin";
-            break;
-        case Ends::Texture:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-            EXPECT_NE(doc->Picture1(2), texture) << "the texture stopped";
-            EXPECT_GT(passesAfterTexture, 0);
-            EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
-            break;
-        case Ends::Nothing:
-            EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-            EXPECT_EQ(doc->Picture1(2), texture) << "the texture ran to its end";
-            EXPECT_EQ(doc->Picture1(3), output) << "and so did the render";
-            break;
-        }
+        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, {passesAfterTexture, withoutDialog});
         // The keys go to the document again, not to a tool button that Space would click.
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
