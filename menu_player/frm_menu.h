@@ -13,6 +13,7 @@
 #include "menu_controls.h"
 #include "platform/file_lookup.h"
 #include "platform/ui.h"
+#include "player_end.h"
 #include "player_menu.h"
 #include "player_sounds.h"
 #include "window_shape.h"
@@ -36,6 +37,7 @@ struct PlayerState {
     // The display server's time when the last of them began and ended (0 unknown): input stamped
     // in between was given meanwhile, wherever it waited.
     unsigned long runBeganAt = 0, runEndedAt = 0;
+    PlayerEnd end{};
 };
 
 // The property of a picture button holding the path of the image its last state change loaded.

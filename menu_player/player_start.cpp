@@ -1,5 +1,6 @@
 #include "player_start.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "frm_menu.h"
@@ -40,9 +41,7 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     // The window may go among the events its load and the start sound let through, and input
     // given meanwhile may run a button that ends the player before the caller listens for it.
     const QPointer<frmMenu> window(created);
-    bool ended = false;
-    const QObject listening;
-    QObject::connect(created, &frmMenu::playerEnds, &listening, [&ended] { ended = true; });
+    QObject::connect(created, &frmMenu::playerEnds, &state.end, &PlayerEnd::say);
     if (created->Load() != frmMenu::LoadOutcome::Shown) {
         delete window.data();
         return nullptr;
@@ -50,11 +49,24 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     const QString start = platform::findInFolder(state.PlayerFolder, QStringLiteral("start.wav"));
     if (!start.isEmpty()) platform::sound().play(start, platform::SoundMode::Sync);
     platform::pumpEvents();
-    if (ended) {
+    if (state.end.said()) {
         delete window.data();
         return nullptr;
     }
     return window.data();
+}
+
+int runUntilPlayerEnds(PlayerState& state) {
+    QObject::connect(&state.end, &PlayerEnd::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int rc = QCoreApplication::exec();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmMenu*>(w)) delete m;
+    return rc;
+}
+
+int runPlayer(PlayerState& state, const QStringList& arguments, bool firstInstance) {
+    if (!startPlayer(state, arguments, firstInstance)) return 0;
+    return runUntilPlayerEnds(state);
 }
 
 }  // namespace brisvan
