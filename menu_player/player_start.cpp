@@ -39,9 +39,8 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     auto* created = new frmMenu(state);
     created->setAttribute(Qt::WA_DeleteOnClose);
     // The window may go among the events its load and the start sound let through, and input
-    // given meanwhile may run a button that ends the player before the caller listens for it.
+    // given meanwhile may end the player before its event loop runs.
     const QPointer<frmMenu> window(created);
-    QObject::connect(created, &frmMenu::playerEnds, &state.end, &PlayerEnd::say);
     if (created->Load() != frmMenu::LoadOutcome::Shown) {
         delete window.data();
         return nullptr;
@@ -57,15 +56,27 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
 }
 
 int runUntilPlayerEnds(PlayerState& state) {
-    QObject::connect(&state.end, &PlayerEnd::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    const int rc = QCoreApplication::exec();
+    // The player says its end itself. The toolkit's quit as its last window closes comes only
+    // inside this loop, never among the passes the start lets events through, and a window shown
+    // meanwhile drops it.
+    const bool toolkitQuits = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    int rc = 0;
+    if (!state.end.said()) {
+        // Said inside a handler, among the passes of a run or a sound, the end leaves the loop once
+        // that handler returns; an event loop open then (a message's, a sound's) ends at once.
+        const QObject listening;
+        QObject::connect(&state.end, &PlayerEnd::ended, &listening, [] { QCoreApplication::exit(0); });
+        rc = QCoreApplication::exec();
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(toolkitQuits);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<frmMenu*>(w)) delete m;
     return rc;
 }
 
 int runPlayer(PlayerState& state, const QStringList& arguments, bool firstInstance) {
-    if (!startPlayer(state, arguments, firstInstance)) return 0;
+    if (!startPlayer(state, arguments, firstInstance)) state.end.say();
     return runUntilPlayerEnds(state);
 }
 

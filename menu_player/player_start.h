@@ -12,8 +12,8 @@ struct PlayerState;
 // Starts the player with its command-line arguments (the program first), filling the player's
 // state, which must outlive every menu window. Returns the first menu
 // window, shown, or null when the player ends before its event loop (no default menu, another
-// copy running on this display, a load that failed). Why another copy makes this one end goes to
-// errors (null: standard error).
+// copy running on this display, a load that failed, its last window gone). Why another copy makes
+// this one end goes to errors (null: standard error).
 frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firstInstance, QTextStream* errors = nullptr);
 
 // Runs the application's event loop until the player has ended, then deletes the menu windows

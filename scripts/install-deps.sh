@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev llvm
   pulseaudio
+  xvfb xdotool
 )
 
 missing=()
