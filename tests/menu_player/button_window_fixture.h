@@ -99,7 +99,7 @@ protected:
         const bool windowLeft = std::any_of(windows.begin(), windows.end(),
                                             [](const QWidget* w) { return qobject_cast<const brisvan::frmMenu*>(w); });
         if (players.empty() || !windowLeft)
-            players.push_back(std::make_unique<brisvan::PlayerState>(folder.path(), QString(), folder.path()));
+            players.emplace_back(new brisvan::PlayerState{folder.path(), QString(), folder.path()});
         return *players.back();
     }
 
