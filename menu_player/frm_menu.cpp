@@ -118,6 +118,7 @@ frmMenu::frmMenu(PlayerState& player) : QWidget(nullptr, Qt::Window | Qt::Framel
     Timer4.setInterval(kCaptionMs);
     connect(&Timer4, &QTimer::timeout, this, &frmMenu::captionTick);
     connectButtonTimers();
+    connect(&player_.end, &PlayerEnd::ended, this, &frmMenu::playerEnds);
 }
 
 frmMenu::~frmMenu() = default;
@@ -150,6 +151,14 @@ void frmMenu::playSync(const QString& path) {
 void frmMenu::showNotices(const std::vector<PlayerNotice>& notices) {
     for (const PlayerNotice& n : notices)
         say(n.text, n.exclamation ? platform::MsgIcon::Exclamation : platform::MsgIcon::None);
+}
+
+bool frmMenu::lastWindow() const {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* m = qobject_cast<const frmMenu*>(w);
+        if (m && m != this && &m->player_ == &player_ && !m->gone_) return false;
+    }
+    return true;
 }
 
 void frmMenu::enableOpener() {
@@ -203,17 +212,15 @@ frmMenu::LoadOutcome frmMenu::LoadMenuFile(const QString& MenuFile) {
     if (read.status == PlayerLoadStatus::NoBackground) {
         showNotices(read.notices);
         if (!watch.sameMenu()) return lastLoad_;
-        ending_ = true;
-        emit playerEnds();
+        player_.end.say();
         return lastLoad_ = LoadOutcome::PlayerEnds;
     }
     // Messages up to the buttons, then a missing up image ends the player.
     showNotices(read.notices);
     if (!watch.sameMenu()) return lastLoad_;
     if (read.status == PlayerLoadStatus::UpImageNotFound) {
-        ending_ = true;
         close();
-        emit playerEnds();
+        player_.end.say();
         return lastLoad_ = LoadOutcome::PlayerEnds;
     }
 
@@ -486,10 +493,11 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     if (disablesOpener_) enableOpener();
     platform::pumpEvents();
     playSync(files_.find(player_.PlayerFolder, QStringLiteral("exit.wav")));
-    if (tag_.toLower() == QLatin1String(kDefaultMenu) && !ending_) {
-        ending_ = true;
-        emit playerEnds();
-    }
+    gone_ = true;
+    // The player ends with the default menu's window, and with its last window however it goes,
+    // once that window's exit sound has played; a window closed among the events let through
+    // meanwhile may finish its own after this one.
+    if (tag_.toLower() == QLatin1String(kDefaultMenu) || lastWindow()) player_.end.say();
     platform::pumpEvents();
 }
 

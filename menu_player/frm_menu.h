@@ -13,6 +13,7 @@
 #include "menu_controls.h"
 #include "platform/file_lookup.h"
 #include "platform/ui.h"
+#include "player_end.h"
 #include "player_menu.h"
 #include "player_sounds.h"
 #include "window_shape.h"
@@ -36,6 +37,8 @@ struct PlayerState {
     // The display server's time when the last of them began and ended (0 unknown): input stamped
     // in between was given meanwhile, wherever it waited.
     unsigned long runBeganAt = 0, runEndedAt = 0;
+    // Said by whatever ends the player; main's event loop ends with it.
+    PlayerEnd end{};
 };
 
 // The property of a picture button holding the path of the image its last state change loaded.
@@ -93,7 +96,7 @@ public:
     long long launchedProcess() const { return LaunchedProcess; }
 
 signals:
-    // The player is to end (a fatal load failure, or the default menu's window closed).
+    // The player ends (its end said, once); every window of the player still there tells it.
     void playerEnds();
 
 protected:
@@ -174,6 +177,8 @@ private:
     void captionTick();
     // The pointer moved to a point of the screen, over the background or the accessory text.
     void pointerMoved(QPoint screenPos);
+    // Every other window of the player has gone, its exit sound played: this one is its last.
+    bool lastWindow() const;
     // The window that opened this one (LoadedBy) is enabled again.
     void enableOpener();
     // The last window of the chain of sub-menu windows that disable this one; this one without them.
@@ -215,12 +220,12 @@ private:
     quint64 loads_ = 0;   // menus loaded into the window: each replaces the buttons
     LoadOutcome lastLoad_ = LoadOutcome::Shown;
     bool closed_ = false;  // the window has closed; it is deleted once idle
+    bool gone_ = false;    // closed, and its exit sound played
     bool keptKeyboard_ = false;  // the window was on show when a load hid it
     QList<QPointer<QWidget>> retired_;
     bool RgnApplied = false;
     bool painted_ = false;  // the window has painted once; the clock is measured from then on
     bool handlingMove_ = false;
-    bool ending_ = false;
     CaptionScroller captionScroller_;
     DragTracker drag_;
     int FocusBtn = 0;

@@ -135,8 +135,7 @@ void frmMenu::AnimateButton(int Index) {
     if (step.outcome == AnimationOutcome::InvalidStyle) {
         Timer3.stop();
         say(QStringLiteral("Invalid Animation Style, exiting..."), platform::MsgIcon::None);
-        ending_ = true;
-        emit playerEnds();
+        player_.end.say();
         return;
     }
     b.Backward = step.state.backward;

@@ -136,10 +136,9 @@ void frmMenu::runMenuAction(int index) {
         // The window manager may have closed the window meanwhile.
         if (!watch.sameMenu()) return;
         hide();
-        // The player ends once this window is gone; the end is queued, so say it first.
-        ending_ = true;
-        emit playerEnds();
         close();
+        // The whole player ends, whatever windows stay, once this one has played its exit sound.
+        player_.end.say();
         platform::pumpEvents();
         return;
     }
@@ -161,8 +160,6 @@ frmMenu* frmMenu::openMenuWindow(const QString& menu, bool disableOpener) {
         w->create();
         w->windowHandle()->setTransientParent(windowHandle());
     }
-    // Whatever ends the player in the new window ends it here too.
-    connect(w, &frmMenu::playerEnds, this, &frmMenu::playerEnds);
     if (w->Load() != LoadOutcome::Shown) return nullptr;
     w->raise();
     w->activateWindow();

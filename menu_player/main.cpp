@@ -1,6 +1,5 @@
 // Brisvan, the menu player.
 #include <QApplication>
-#include <QPointer>
 
 #include "frm_menu.h"
 #include "platform/display.h"
@@ -18,10 +17,5 @@ int main(int argc, char** argv) {
     platform::markFirstWindowShown(&app);
     const platform::SingleInstance instance(platform::currentDisplayLockName(QStringLiteral("brisvan")));
     brisvan::PlayerState state;
-    QPointer<brisvan::frmMenu> window = brisvan::startPlayer(state, app.arguments(), instance.isFirst());
-    if (!window) return 0;
-    QObject::connect(window, &brisvan::frmMenu::playerEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    const int rc = app.exec();
-    delete window.data();
-    return rc;
+    return brisvan::runPlayer(state, app.arguments(), instance.isFirst());
 }

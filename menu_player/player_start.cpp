@@ -1,5 +1,6 @@
 #include "player_start.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "frm_menu.h"
@@ -38,11 +39,8 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     auto* created = new frmMenu(state);
     created->setAttribute(Qt::WA_DeleteOnClose);
     // The window may go among the events its load and the start sound let through, and input
-    // given meanwhile may run a button that ends the player before the caller listens for it.
+    // given meanwhile may end the player before its event loop runs.
     const QPointer<frmMenu> window(created);
-    bool ended = false;
-    const QObject listening;
-    QObject::connect(created, &frmMenu::playerEnds, &listening, [&ended] { ended = true; });
     if (created->Load() != frmMenu::LoadOutcome::Shown) {
         delete window.data();
         return nullptr;
@@ -50,11 +48,36 @@ frmMenu* startPlayer(PlayerState& state, const QStringList& arguments, bool firs
     const QString start = platform::findInFolder(state.PlayerFolder, QStringLiteral("start.wav"));
     if (!start.isEmpty()) platform::sound().play(start, platform::SoundMode::Sync);
     platform::pumpEvents();
-    if (ended) {
+    if (state.end.said()) {
         delete window.data();
         return nullptr;
     }
     return window.data();
+}
+
+int runUntilPlayerEnds(PlayerState& state) {
+    // The player says its end itself. The toolkit's quit as its last window closes comes only
+    // inside this loop, never among the passes the start lets events through, and a window shown
+    // meanwhile drops it.
+    const bool toolkitQuits = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    int rc = 0;
+    if (!state.end.said()) {
+        // Said inside a handler, among the passes of a run or a sound, the end leaves the loop once
+        // that handler returns; an event loop open then (a message's, a sound's) ends at once.
+        const QObject listening;
+        QObject::connect(&state.end, &PlayerEnd::ended, &listening, [] { QCoreApplication::exit(0); });
+        rc = QCoreApplication::exec();
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(toolkitQuits);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmMenu*>(w)) delete m;
+    return rc;
+}
+
+int runPlayer(PlayerState& state, const QStringList& arguments, bool firstInstance) {
+    if (!startPlayer(state, arguments, firstInstance)) state.end.say();
+    return runUntilPlayerEnds(state);
 }
 
 }  // namespace brisvan

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,7 +67,9 @@ class ButtonWindowTest : public ::testing::Test {
 protected:
     playertest::PlayerFolder folder;
     platform::ScopedOverride<QString> programFolder_{platform::setProgramFolder, folder.path()};
-    brisvan::PlayerState state{folder.path(), QString(), folder.path()};
+    // The players of the windows `open` makes: a window opened once every window has gone starts
+    // a player of its own, whose end is yet to come.
+    std::vector<std::unique_ptr<brisvan::PlayerState>> players;
     platform::fakes::ScopedScriptedUi ui;
     platform::fakes::ScopedSoundRecorder sound;
     platform::fakes::ScopedFixedScreen screen;
@@ -91,8 +94,18 @@ protected:
             }
     }
 
+    brisvan::PlayerState& player() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool windowLeft = std::any_of(windows.begin(), windows.end(),
+                                            [](const QWidget* w) { return qobject_cast<const brisvan::frmMenu*>(w); });
+        if (players.empty() || !windowLeft)
+            players.emplace_back(new brisvan::PlayerState{folder.path(), QString(), folder.path()});
+        return *players.back();
+    }
+
     // A window showing the menu; the fixture deletes it.
     brisvan::frmMenu* open(const QString& menu) {
+        brisvan::PlayerState& state = player();
         auto* w = new brisvan::frmMenu(state);
         w->setAttribute(Qt::WA_DeleteOnClose);
         for (const QString& name : heldTimers) hold(timer(*w, name));

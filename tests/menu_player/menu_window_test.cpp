@@ -237,17 +237,23 @@ TEST_F(MenuWindowTest, StartShowsTheDefaultMenuCutPlacedAndWithItsButtons) {
     EXPECT_EQ(sound.sound.played[1], (platform::fakes::PlayedSound{folder.file("exit.wav"), platform::SoundMode::Sync}));
 }
 
-TEST_F(MenuWindowTest, ANamedMenuIsLoadedByItsBareNameAndClosingItDoesNotEndThePlayer) {
+TEST_F(MenuWindowTest, ANamedMenuIsLoadedByItsBareNameAndClosingItEndsThePlayerOnlyAsItsLastWindow) {
     folder.menu("Other.mnu", Layout().line(), {Block()});
     WindowPtr w(startPlayer(state, {"Brisvan", "\"/somewhere/else/Other.mnu\""}, true));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->tag(), "Other.mnu");
     EXPECT_TRUE(sound.sound.played.empty());  // no start.wav: nothing played
+    // Another window of the player stays open.
+    WindowPtr other(new frmMenu(state));
+    state.PendingMenu = "Other.mnu";
+    ASSERT_EQ(other->Load(), frmMenu::LoadOutcome::Shown);
     int ends = 0;
     QObject::connect(w.get(), &frmMenu::playerEnds, [&ends] { ++ends; });
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->close();
     EXPECT_EQ(ends, 0);
+    other->close();
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MenuWindowTest, NoTransparencyLeavesTheWindowRectangularUntilALaterLoadCutsIt) {

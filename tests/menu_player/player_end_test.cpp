@@ -1,0 +1,462 @@
+// The player ends when its last window goes, however and whenever that window goes: the end is
+// said once, after that window's exit sound, no menu window is left and the event loop main runs
+// returns. Never a player without a window.
+#include <gtest/gtest.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "button_window_fixture.h"
+#include "menu_player/player_start.h"
+#include "support/display_input.h"
+#include "support/qt_messages.h"
+#include "support/sound_server.h"
+#include "support/temp_folder.h"
+#include "support/watching_pump.h"
+#include "support/wave_file.h"
+
+using namespace brisvan;
+using playertest::Block;
+using playertest::button;
+using playertest::buttonLine;
+using playertest::Layout;
+
+namespace {
+
+// How the player's last window goes, by the steps the user takes; the last step is the end.
+enum class Way {
+    ProgramAndExit,        // the first window's button runs a program and has the exit flag
+    ExitWithoutCommand,    // its button has no command and the exit flag
+    MissingMenuInPlace,    // its button loads a menu that is not there in place
+    MissingMenuInDefault,  // the same, the first window showing the default menu
+    CloseTheOnlyWindow,    // the window manager closes the first window
+    // A document without a program opens the menu that stands in for it in a window of its own,
+    // which leaves its opener answering; the window manager closes the opener; then in that window:
+    ExitInStandIn,         // a button with no command and the exit flag
+    MissingMenuInStandIn,  // a missing menu loaded in place
+    CloseStandIn,          // the window manager closes it
+    // The first window opens a sub-menu window, whose button goes back to it with the exit flag;
+    // the window manager closes the first window once it answers again.
+    Back,
+};
+
+bool throughStandIn(Way w) {
+    return w == Way::ExitInStandIn || w == Way::MissingMenuInStandIn || w == Way::CloseStandIn;
+}
+
+const char* nameOf(Way w) {
+    switch (w) {
+    case Way::ProgramAndExit: return "a program and exit";
+    case Way::ExitWithoutCommand: return "an exit without command";
+    case Way::MissingMenuInPlace: return "a missing menu in place";
+    case Way::MissingMenuInDefault: return "a missing menu in place in the default menu";
+    case Way::CloseTheOnlyWindow: return "the window manager's close";
+    case Way::ExitInStandIn: return "an exit in a stand-in window whose opener has gone";
+    case Way::MissingMenuInStandIn: return "a missing menu in a stand-in window whose opener has gone";
+    case Way::CloseStandIn: return "the window manager's close of a stand-in window whose opener has gone";
+    case Way::Back: return "Back with the exit flag";
+    }
+    return "";
+}
+
+// A step: the digit 1 given to the window showing `menu`, or the window manager's request to
+// close it.
+struct Step {
+    enum Kind { Digit1, Close } kind;
+    QString menu;
+};
+
+struct WayCase {
+    Way way;
+    QString first;  // the first menu, from the command line
+    std::vector<Step> steps;
+    int windows;         // the menu windows the player shows, each closing once
+    QString opener;      // a window the window manager may close during the end; empty: none
+};
+
+// Something given in one pass of the end.
+enum class Given {
+    Nothing,
+    CloseRequest,        // the window manager's request to close the window of the last step
+    CloseOpenerRequest,  // the same for the window that opened it
+    Digit2,              // the digit of its button 1, which runs a program
+};
+
+const char* nameOf(Given g) {
+    switch (g) {
+    case Given::Nothing: return "nothing";
+    case Given::CloseRequest: return "the window manager's close";
+    case Given::CloseOpenerRequest: return "the window manager's close of the opener";
+    case Given::Digit2: return "the digit of another button";
+    }
+    return "";
+}
+
+// When the steps are given: the first while the start sound plays, before the event loop runs,
+// or each once the event loop waits for the user.
+enum class When { DuringTheStart, InTheLoop };
+
+using Passes = testkit::WatchingPump::Input;
+
+struct Result {
+    int passes = 0;  // the passes from the last step on
+    int rc = -1;
+    bool hung = false;
+    int ends = 0;
+    int exitSounds = 0;
+    int exitSoundsAtTheEnd = -1;  // played when the end was said
+    QStringList windowsLeft;
+    std::vector<QString> launched;
+};
+
+class PlayerEndTest : public playertest::ButtonWindowTest {
+protected:
+    testkit::DisplayInput input;
+    testkit::QtMessageRecorder qt;
+
+    PlayerEndTest() {
+        screen.screen.size = {800, 600};  // the offscreen platform's screen
+        for (const char* sound : {"start.wav", "click.wav", "change.wav", "exit.wav"}) folder.dir.write(sound, "RIFF");
+    }
+
+    static std::vector<WayCase> cases() {
+        using S = Step;
+        const QString p = "P.mnu", standIn = "pdf.mnu", q = "Q.mnu";
+        return {
+            {Way::ProgramAndExit, p, {{S::Digit1, p}}, 1, {}},
+            {Way::ExitWithoutCommand, p, {{S::Digit1, p}}, 1, {}},
+            {Way::MissingMenuInPlace, p, {{S::Digit1, p}}, 1, {}},
+            {Way::MissingMenuInDefault, "brisvan.mnu", {{S::Digit1, "brisvan.mnu"}}, 1, {}},
+            {Way::CloseTheOnlyWindow, p, {{S::Close, p}}, 1, {}},
+            {Way::ExitInStandIn, p, {{S::Digit1, p}, {S::Close, p}, {S::Digit1, standIn}}, 2, {}},
+            {Way::MissingMenuInStandIn, p, {{S::Digit1, p}, {S::Close, p}, {S::Digit1, standIn}}, 2, {}},
+            {Way::CloseStandIn, p, {{S::Digit1, p}, {S::Close, p}, {S::Close, standIn}}, 2, {}},
+            {Way::Back, p, {{S::Digit1, p}, {S::Digit1, q}}, 2, p},
+        };
+    }
+
+    // The first menu's button 0 starts the way; button 1 of every menu runs a program of its own.
+    void writeMenus(const WayCase& c) {
+        Layout corner, farCorner;
+        for (Layout* l : {&corner, &farCorner}) {
+            l->aniRate = "0000";
+            l->clocks = "00";
+        }
+        corner.pos = "01";
+        farCorner.pos = "04";
+        const auto other = [](const QString& command) { return button(command, 20); };
+        const QString exits = buttonLine(0, 0, 0, 1);
+        Block first = button("http://p0"), inStandIn = button("http://s0");
+        switch (c.way) {
+        case Way::ProgramAndExit: first = button("http://x", 0, exits); break;
+        case Way::ExitWithoutCommand: first = button("", 0, exits); break;
+        case Way::MissingMenuInPlace:
+        case Way::MissingMenuInDefault: first = button("missing.mnu", 0, exits); break;
+        case Way::CloseTheOnlyWindow: break;
+        case Way::ExitInStandIn: inStandIn = button("", 0, exits); break;
+        case Way::MissingMenuInStandIn: inStandIn = button("missing.mnu", 0, exits); break;
+        case Way::CloseStandIn: break;
+        case Way::Back: first = button("Q.mnu"); break;
+        }
+        if (throughStandIn(c.way)) first = button("http://doc.pdf");
+        folder.menu(c.first, corner.line(), {first, other("http://p1")});
+        folder.menu("pdf.mnu", farCorner.line(), {inStandIn, other("http://s1")});
+        folder.menu("Q.mnu", farCorner.line(), {button("P.mnu", 0, exits), other("http://q1")});
+    }
+
+    static frmMenu* openWindow(const QString& menu) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMenu*>(t); m && m->isOpen() && m->tag() == menu) return m;
+        return nullptr;
+    }
+    static QStringList openWindows() {
+        QStringList out;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMenu*>(t); m && m->isOpen()) out << m->tag();
+        return out;
+    }
+    static void closeAll() {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMenu*>(t)) delete t;
+    }
+    int exitSounds() const {
+        int n = 0;
+        for (const platform::fakes::PlayedSound& s : sound.sound.played) n += s.path.endsWith("exit.wav");
+        return n;
+    }
+
+    void give(const Step& s) {
+        input.advance(1000);
+        frmMenu* w = openWindow(s.menu);
+        EXPECT_TRUE(w) << "no window shows " << s.menu.toStdString();
+        if (!w) return;
+        if (s.kind == Step::Close) {
+            input.closeRequest(w);
+            return;
+        }
+        input.keysTo(w);
+        input.keyStroke(Qt::Key_1, QStringLiteral("1"));
+    }
+
+    // A window that has gone by then gets no close request.
+    void give(Given g, const WayCase& c) {
+        input.advance(30);
+        const QString last = c.steps.back().menu;
+        switch (g) {
+        case Given::Nothing: return;
+        case Given::CloseRequest:
+        case Given::CloseOpenerRequest:
+            if (frmMenu* w = openWindow(g == Given::CloseRequest ? last : c.opener)) input.closeRequest(w);
+            return;
+        case Given::Digit2:
+            input.keysTo(openWindow(last));
+            input.keyStroke(Qt::Key_2, QStringLiteral("2"));
+            return;
+        }
+    }
+
+    // The player's run as main runs it, on the first menu of the case. The steps are given one by
+    // one, each once the event loop waits for the user (the first while the start sound plays,
+    // `when` so); `given` comes in pass `at` from the last step on. When the steps are done and
+    // the player has not ended, the window manager closes its windows one by one, as the user
+    // would.
+    Result play(const WayCase& c, When when, Given given, int at, Passes passes = Passes::EveryPass) {
+        closeAll();
+        launches->launcher.launched.clear();
+        launches->launcher.answers = {throughStandIn(c.way) ? platform::LaunchStatus::NoProgram
+                                                            : platform::LaunchStatus::Started};
+        ui.ui.calls.clear();
+        sound.sound.played.clear();
+        input.keysTo(nullptr);
+        writeMenus(c);
+
+        Result r;
+        const auto player = std::make_unique<PlayerState>();
+        QObject::connect(&player->end, &PlayerEnd::ended, [&] {
+            ++r.ends;
+            r.exitSoundsAtTheEnd = exitSounds();
+        });
+        std::deque<Step> steps(c.steps.begin(), c.steps.end());
+        bool counting = false;
+        const auto next = [&] {
+            const Step s = steps.front();
+            steps.pop_front();
+            give(s);
+            counting = steps.empty();
+        };
+        sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound& s) {
+            if (when == When::DuringTheStart && s.path.endsWith("start.wav") && !steps.empty()) next();
+        };
+        const testkit::WatchingPump hand(
+            [&] {
+                if (counting && r.passes++ == at) give(given, c);
+            },
+            testkit::WatchingPump::When::BeforePass, passes);
+
+        // The event loop waits for the user: the next step, or the windows left closed.
+        int closings = 0;
+        bool due = false;
+        const auto idle = [&] {
+            due = false;
+            if (player->end.said()) return;
+            if (!steps.empty()) {
+                next();
+                return;
+            }
+            counting = false;
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                auto* m = qobject_cast<frmMenu*>(t);
+                if (m && m->isOpen() && m->isEnabled() && closings++ < 4) {
+                    input.advance(1000);
+                    input.closeRequest(m);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "the player waits with no window to close: " << openWindows().join(' ').toStdString();
+            r.hung = true;
+            QCoreApplication::exit(1);
+        };
+        const QObject scope;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &scope, [&] {
+            if (!due) QTimer::singleShot(0, &scope, idle);
+            due = true;
+        });
+        // A bound against a hang, no measure of speed.
+        QTimer::singleShot(60'000, &scope, [&] {
+            r.hung = true;
+            QCoreApplication::exit(1);
+        });
+
+        r.rc = runPlayer(*player, {"Brisvan", c.first}, true);
+        sound.sound.whilePlaying = nullptr;
+        r.exitSounds = exitSounds();
+        r.windowsLeft = openWindows();
+        r.launched = launchedTargets();
+        return r;
+    }
+};
+
+}  // namespace
+
+// Every way the player's last window goes, with the window manager's close or a key given in every
+// pass of that end, and with the end coming while the start sound plays, before the event loop
+// runs: the end is said once, after every window's exit sound, no window is left and the loop
+// main runs returns with status 0.
+TEST_F(PlayerEndTest, ThePlayerEndsOnceWhenItsLastWindowGoesInAnyPassOfThatEnd) {
+    const Given givens[] = {Given::CloseRequest, Given::CloseOpenerRequest, Given::Digit2};
+    for (const Passes passes : {Passes::EveryPass, Passes::OnlyWhenAllPass})
+        for (const When when : {When::InTheLoop, When::DuringTheStart})
+            for (const WayCase& c : cases()) {
+                if (when == When::DuringTheStart && c.steps.size() > 1) continue;
+                SCOPED_TRACE(passes == Passes::EveryPass ? "input in every pass" : "input only when all events pass");
+                SCOPED_TRACE(when == When::InTheLoop ? "in the event loop" : "during the start sound");
+                SCOPED_TRACE(nameOf(c.way));
+                const auto expectEnded = [&c](const Result& r) {
+                    EXPECT_FALSE(r.hung);
+                    EXPECT_EQ(r.rc, 0);
+                    EXPECT_EQ(r.ends, 1);
+                    EXPECT_EQ(r.windowsLeft, QStringList{});
+                    EXPECT_EQ(r.exitSounds, c.windows);
+                    EXPECT_EQ(r.exitSoundsAtTheEnd, c.windows);
+                    // Nothing of the other buttons' ran.
+                    for (const QString& l : r.launched) EXPECT_FALSE(l.endsWith('1')) << l.toStdString();
+                };
+                const Result alone = play(c, when, Given::Nothing, -1, passes);
+                EXPECT_GT(alone.passes, 0);
+                expectEnded(alone);
+                if (alone.hung) continue;
+                for (const Given given : givens) {
+                    if (given == Given::CloseOpenerRequest && c.opener.isEmpty()) continue;
+                    SCOPED_TRACE(nameOf(given));
+                    for (int at = 0; at < alone.passes; ++at) {
+                        SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
+                        const Result r = play(c, when, given, at, passes);
+                        expectEnded(r);
+                        if (r.hung) break;
+                    }
+                }
+            }
+    closeAll();
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+namespace {
+
+// Longest a program here may take; a bound against a hang, no measure of speed.
+constexpr int kProcessBoundMs = 60'000;
+
+// An X server of the test's own, on a display it picks, without a window manager.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted()) return;
+        while (!server_.canReadLine() && server_.waitForReadyRead(kProcessBoundMs)) {
+        }
+        const QByteArray number = server_.readLine().trimmed();
+        if (!number.isEmpty()) name_ = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~OwnDisplay() {
+        server_.terminate();
+        if (!server_.waitForFinished(kProcessBoundMs)) server_.kill();
+        server_.waitForFinished();
+    }
+    QString name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+// xdotool on the display: its output, or nothing when it failed or ran out of time.
+std::optional<QString> xdotool(const QString& display, const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(kProcessBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// The first window on show whose title is exactly `title`, once there is one.
+std::optional<QString> windowTitled(const QString& display, const QString& title) {
+    const auto found = xdotool(display, {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+    if (!found) return std::nullopt;
+    return found->section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace
+
+// The player built, started from a folder of its own on a menu that is not the default one, on an X
+// display without a window manager. Its button loads a missing menu in place: the digit is given
+// as soon as the window shows, while the start sound plays, and Return closes the message. The
+// window closes, the player's last one, and the process ends with status 0; with a sound server
+// the start sound holds the digit back until the start lets events through.
+TEST(PlayerProcess, EndsWhenItsLastWindowClosesOnAMissingMenu) {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    for (const bool withServer : {true, false}) {
+        SCOPED_TRACE(withServer ? "a sound server" : "no sound server");
+        std::optional<testkit::SoundServer> server;
+        if (withServer) {
+            server.emplace();
+            ASSERT_TRUE(server->answers()) << server->failure().toStdString();
+        }
+        playertest::PlayerFolder folder;
+        for (const QString& file : {QStringLiteral(BRISVAN_PROGRAM), QStringLiteral(SOUND_MODULE)})
+            ASSERT_TRUE(QFile::copy(file, folder.file(QFileInfo(file).fileName())));
+        // Two seconds of silence, and a short exit sound.
+        folder.dir.write("start.wav", testkit::waveFile(8000, QByteArray(16000, char(0x80))));
+        folder.dir.write("exit.wav", testkit::waveFile(8000, QByteArray(800, char(0x80))));
+        folder.picture("back.bmp", QSize(120, 40), Qt::white);
+        folder.menu("P.mnu", Layout().line(), {button("missing.mnu", 0, buttonLine(0, 0, 0, 1))});
+
+        const OwnDisplay display;
+        ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
+        testkit::TempFolder runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display.name());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        if (!withServer) env.insert("PULSE_SERVER", "unix:" + runtime.file("none"));
+        QProcess player;
+        player.setProcessEnvironment(env);
+        player.setWorkingDirectory(folder.path());
+        player.start(folder.file("Brisvan"), {"P.mnu"});
+        ASSERT_TRUE(player.waitForStarted());
+
+        const auto menu = windowTitled(display.name(), "Caption");
+        EXPECT_TRUE(menu);
+        if (menu) {
+            EXPECT_TRUE(xdotool(display.name(), {"windowfocus", "--sync", *menu, "key", "1"}));
+        }
+        const auto message = windowTitled(display.name(), "Dozudar Brisvan");
+        EXPECT_TRUE(message);
+        if (message) {
+            EXPECT_TRUE(xdotool(display.name(), {"windowfocus", "--sync", *message, "key", "Return"}));
+        }
+
+        const bool ended = player.waitForFinished(kProcessBoundMs);
+        EXPECT_TRUE(ended) << "the player stays without a window";
+        if (!ended) {
+            player.kill();
+            player.waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+    }
+}
