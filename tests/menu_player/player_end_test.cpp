@@ -5,22 +5,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 #include <deque>
 #include <memory>
-#include <optional>
 
 #include "button_window_fixture.h"
 #include "menu_player/player_start.h"
 #include "support/display_input.h"
 #include "support/qt_messages.h"
-#include "support/sound_server.h"
-#include "support/temp_folder.h"
 #include "support/watching_pump.h"
-#include "support/wave_file.h"
 
 using namespace brisvan;
 using playertest::Block;
@@ -345,118 +338,4 @@ TEST_F(PlayerEndTest, ThePlayerEndsOnceWhenItsLastWindowGoesInAnyPassOfThatEnd) 
             }
     closeAll();
     EXPECT_EQ(qt.warnings, QStringList{});
-}
-
-namespace {
-
-// Longest a program here may take; a bound against a hang, no measure of speed.
-constexpr int kProcessBoundMs = 60'000;
-
-// An X server of the test's own, on a display it picks, without a window manager.
-class OwnDisplay {
-public:
-    OwnDisplay() {
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted()) return;
-        while (!server_.canReadLine() && server_.waitForReadyRead(kProcessBoundMs)) {
-        }
-        const QByteArray number = server_.readLine().trimmed();
-        if (!number.isEmpty()) name_ = QStringLiteral(":") + QString::fromLatin1(number);
-    }
-    ~OwnDisplay() {
-        server_.terminate();
-        if (!server_.waitForFinished(kProcessBoundMs)) server_.kill();
-        server_.waitForFinished();
-    }
-    QString name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-// xdotool on the display: its output, or nothing when it failed or ran out of time.
-std::optional<QString> xdotool(const QString& display, const QStringList& arguments) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(kProcessBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        tool.kill();
-        tool.waitForFinished();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-// The first window on show whose title is exactly `title`, once there is one.
-std::optional<QString> windowTitled(const QString& display, const QString& title) {
-    const auto found = xdotool(display, {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
-    if (!found) return std::nullopt;
-    return found->section(QLatin1Char('\n'), 0, 0);
-}
-
-}  // namespace
-
-// The player built, started from a folder of its own on a menu that is not the default one, on an X
-// display without a window manager. Its button loads a missing menu in place: the digit is given
-// as soon as the window shows, while the start sound plays, and Return closes the message. The
-// window closes, the player's last one, and the process ends with status 0; with a sound server
-// the start sound holds the digit back until the start lets events through.
-TEST(PlayerProcess, EndsWhenItsLastWindowClosesOnAMissingMenu) {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
-    for (const bool withServer : {true, false}) {
-        SCOPED_TRACE(withServer ? "a sound server" : "no sound server");
-        std::optional<testkit::SoundServer> server;
-        if (withServer) {
-            server.emplace();
-            ASSERT_TRUE(server->answers()) << server->failure().toStdString();
-        }
-        playertest::PlayerFolder folder;
-        for (const QString& file : {QStringLiteral(BRISVAN_PROGRAM), QStringLiteral(SOUND_MODULE)})
-            ASSERT_TRUE(QFile::copy(file, folder.file(QFileInfo(file).fileName())));
-        // Two seconds of silence, and a short exit sound.
-        folder.dir.write("start.wav", testkit::waveFile(8000, QByteArray(16000, char(0x80))));
-        folder.dir.write("exit.wav", testkit::waveFile(8000, QByteArray(800, char(0x80))));
-        folder.picture("back.bmp", QSize(120, 40), Qt::white);
-        folder.menu("P.mnu", Layout().line(), {button("missing.mnu", 0, buttonLine(0, 0, 0, 1))});
-
-        const OwnDisplay display;
-        ASSERT_FALSE(display.name().isEmpty()) << "Xvfb gave no display";
-        testkit::TempFolder runtime;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display.name());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        if (!withServer) env.insert("PULSE_SERVER", "unix:" + runtime.file("none"));
-        QProcess player;
-        player.setProcessEnvironment(env);
-        player.setWorkingDirectory(folder.path());
-        player.start(folder.file("Brisvan"), {"P.mnu"});
-        ASSERT_TRUE(player.waitForStarted());
-
-        const auto menu = windowTitled(display.name(), "Caption");
-        EXPECT_TRUE(menu);
-        if (menu) {
-            EXPECT_TRUE(xdotool(display.name(), {"windowfocus", "--sync", *menu, "key", "1"}));
-        }
-        const auto message = windowTitled(display.name(), "Dozudar Brisvan");
-        EXPECT_TRUE(message);
-        if (message) {
-            EXPECT_TRUE(xdotool(display.name(), {"windowfocus", "--sync", *message, "key", "Return"}));
-        }
-
-        const bool ended = player.waitForFinished(kProcessBoundMs);
-        EXPECT_TRUE(ended) << "the player stays without a window";
-        if (!ended) {
-            player.kill();
-            player.waitForFinished();
-            continue;
-        }
-        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
-    }
 }

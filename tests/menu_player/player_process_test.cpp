@@ -70,8 +70,11 @@ protected:
     }
 
     // Starts the player on `menu` (none: its default menu) and waits for its window; its id.
-    QString start(const QString& menu) {
-        player.setProcessEnvironment(display->environment());
+    // Without a sound server, it finds none where it looks.
+    QString start(const QString& menu, bool withSoundServer = true) {
+        QProcessEnvironment env = display->environment();
+        if (!withSoundServer) env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + folder.file("none"));
+        player.setProcessEnvironment(env);
         player.setWorkingDirectory(folder.path());
         player.start(folder.file("Brisvan"), menu.isEmpty() ? QStringList{} : QStringList{menu});
         const std::optional<QString> found =
@@ -142,5 +145,34 @@ TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
         const std::vector<double> heard = lengthsHeard(recording.stop());
         ASSERT_FALSE(heard.empty());
         EXPECT_THAT(heard.back(), Lasting(toneMs(kExitMs)));
+    }
+}
+
+// The digit of a button that loads a menu that is not there in place of the first window's (not
+// the default menu), given as soon as the window shows, while a long start sound plays, and the
+// message closed with Return: the window closes, the player's last, and the player ends, with a
+// sound server (which holds the digit back until the start sound has played) and without one.
+TEST_F(PlayerProcess, ItsLastWindowClosedByAMissingMenuDuringTheStartSoundEndsThePlayer) {
+    constexpr int kLongStartMs = 2000;
+    folder.dir.write("start.wav", tone(kLongStartMs, 20));
+    for (const bool withServer : {true, false}) {
+        SCOPED_TRACE(withServer ? "a sound server" : "no sound server");
+        testkit::SinkRecording recording(*sounds);
+        ASSERT_EQ(recording.failure(), QString());
+        const QString window = start(QStringLiteral("other.mnu"), withServer);
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_TRUE(display->xdotool({"windowfocus", "--sync", window, "key", "2"}));
+        const std::optional<QString> message =
+            display->xdotool({"search", "--sync", "--onlyvisible", "--name", "^Dozudar Brisvan$"});
+        ASSERT_TRUE(message) << "no message";
+        EXPECT_TRUE(display->xdotool({"windowfocus", "--sync", message->split('\n').value(0), "key", "Return"}));
+        EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0")) << "the player stays without a window";
+        const std::vector<double> heard = lengthsHeard(recording.stop());
+        if (withServer) {
+            EXPECT_THAT(heard, testing::ElementsAre(Lasting(toneMs(kLongStartMs)), Lasting(toneMs(kClickMs)),
+                                                    Lasting(toneMs(kExitMs))));
+        } else {
+            EXPECT_THAT(heard, testing::IsEmpty());
+        }
     }
 }
