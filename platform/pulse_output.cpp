@@ -83,8 +83,10 @@ using namespace std::chrono_literals;
 constexpr auto kConnectLimit = 5s;
 // A sound in the background that cannot start this long after it was asked for plays nothing.
 constexpr auto kLateLimit = 1s;
-// How much sound the server is asked to hold ahead of what it plays.
+// How much sound the server is asked to hold ahead of what it plays, which sets how late it
+// plays; and how much more it is given at the start, which it holds for a thread held up.
 constexpr pa_usec_t kAheadUsec = 50'000;
+constexpr pa_usec_t kCushionUsec = 2'000'000;
 // The most sounds that play at once: a sink takes a few hundred streams from all its clients.
 constexpr std::size_t kMostSoundsAtOnce = 32;
 // Beyond its length, the longest a sound may take before it is given up: a server that takes it
@@ -355,7 +357,15 @@ void PulseWorker::onWrite(pa_stream* s, size_t bytes, void* data) {
     auto& stream = *static_cast<Stream*>(data);
     const qsizetype left = stream.sound.data.size() - stream.written;
     if (left > 0) {
-        const auto n = std::min<qsizetype>(left, qsizetype(bytes));
+        // The first time, the server is given more than it asks for: a thread held up for a while
+        // (a loaded machine) leaves no gap in the sound.
+        std::size_t ahead = 0;
+        if (stream.written == 0) {
+            const pa_buffer_attr* attr = pa_stream_get_buffer_attr(s);
+            ahead = pa_usec_to_bytes(kCushionUsec, pa_stream_get_sample_spec(s));
+            if (attr) ahead = std::min<std::size_t>(ahead, attr->maxlength / 2);
+        }
+        const auto n = std::min<qsizetype>(left, qsizetype(bytes + ahead));
         if (pa_stream_write(s, stream.sound.data.constData() + stream.written, size_t(n), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             stream.failed = true;
             return;
