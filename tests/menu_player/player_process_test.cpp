@@ -27,7 +27,8 @@ using testkit::lengthsHeard;
 QByteArray tone(int ms, int period) { return testkit::toneWave(ms, period); }
 double toneMs(int ms) { return testkit::toneLengthMs(ms); }
 
-// The player's sounds, each of its own length.
+// The player's sounds, each of its own length. The tests that hear them one by one light no
+// button: a digit lights its button, whose sound would play with the click's.
 constexpr int kStartMs = 180, kClickMs = 40, kExitMs = 300, kSelectMs = 25;
 
 // A button at (x, 10) with the exit flag or not.
@@ -57,7 +58,6 @@ protected:
         folder.dir.write("start.wav", tone(kStartMs, 20));
         folder.dir.write("click.wav", tone(kClickMs, 16));
         folder.dir.write("exit.wav", tone(kExitMs, 30));
-        folder.dir.write("select.wav", tone(kSelectMs, 12));
         // Button 1 exits, 2 loads a menu that is not there in its place, 3 ends nothing.
         const std::vector<Block> buttons{button(10, "", true), button(60, "missing.mnu", true), button(110, "", false)};
         Layout layout;
@@ -130,6 +130,9 @@ TEST_F(PlayerProcess, ThePlayersSoundsAreHeardWholeTheExitSoundLastAndItEndsWell
 // The pointer swept over the buttons, their sounds still playing, then the exit button, time after
 // time: the player ends well each time, the exit sound heard whole last.
 TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
+    // A button lit by the pointer plays its sound; the exit sound is the loud one, heard apart.
+    folder.dir.write("select.wav", tone(kSelectMs, 12));
+    folder.dir.write("exit.wav", testkit::toneWave(kExitMs, 30, testkit::kLoudTone));
     for (int run = 0; run < 10; ++run) {
         SCOPED_TRACE(run);
         testkit::SinkRecording recording(*sounds);
@@ -142,9 +145,8 @@ TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
         ASSERT_TRUE(display->xdotool(sweep));
         ASSERT_TRUE(display->xdotool({"key", "1"}));
         EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0"));
-        const std::vector<double> heard = lengthsHeard(recording.stop());
-        ASSERT_FALSE(heard.empty());
-        EXPECT_THAT(heard.back(), Lasting(toneMs(kExitMs)));
+        EXPECT_THAT(lengthsHeard(recording.stop(), testkit::Heard::LoudSounds),
+                    testing::ElementsAre(Lasting(toneMs(kExitMs))));
     }
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 // Quieter than this is silence: well below the test tones, well above the resampler's noise.
 constexpr int kThreshold = 300;
+// Louder than this is a loud tone (8-bit 0x70 either side: 28672), never quiet ones (0x10: 4096)
+// two or three together.
+constexpr int kLoudThreshold = 16'000;
 // A read's worth: 10 ms.
 constexpr int kChunk = SinkRecording::kRate / 100;
 
@@ -60,13 +63,15 @@ std::vector<qint16> SinkRecording::stop(int ms) {
     return samples_;
 }
 
-std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate) {
+std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, Heard which) {
+    constexpr int rate = SinkRecording::kRate;
+    const int threshold = which == Heard::LoudSounds ? kLoudThreshold : kThreshold;
     std::vector<HeardSound> heard;
     const std::size_t joined = std::size_t(rate / 1000);
     std::size_t start = 0, last = 0;
     bool in = false;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (std::abs(int(samples[i])) < kThreshold) continue;
+        if (std::abs(int(samples[i])) < threshold) continue;
         if (in && i - last > joined) {
             heard.push_back({start * 1000.0 / rate, (last + 1 - start) * 1000.0 / rate});
             in = false;
@@ -79,9 +84,9 @@ std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate) {
     return heard;
 }
 
-std::vector<double> lengthsHeard(const std::vector<qint16>& samples) {
+std::vector<double> lengthsHeard(const std::vector<qint16>& samples, Heard which) {
     std::vector<double> out;
-    for (const HeardSound& h : soundsIn(samples)) out.push_back(h.lengthMs);
+    for (const HeardSound& h : soundsIn(samples, which)) out.push_back(h.lengthMs);
     return out;
 }
 

@@ -46,9 +46,12 @@ struct HeardSound {
     double startMs = 0;
     double lengthMs = 0;
 };
-std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, int rate = SinkRecording::kRate);
+// How loud a sample is to count: louder than silence, or louder than any quiet tones
+// (wave_file.h) playing together, so that only the loud ones count.
+enum class Heard { AnySound, LoudSounds };
+std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, Heard which = Heard::AnySound);
 // The lengths of the sounds in a recording, in milliseconds.
-std::vector<double> lengthsHeard(const std::vector<qint16>& samples);
+std::vector<double> lengthsHeard(const std::vector<qint16>& samples, Heard which = Heard::AnySound);
 
 // A length heard as the sound's own: within 2 ms (the resampler's edges).
 MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }

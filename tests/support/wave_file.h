@@ -21,12 +21,15 @@ inline QByteArray waveFile(quint32 rate, const QByteArray& samples) {
     return out;
 }
 
-// A wave file of a square tone `ms` milliseconds long, `period` samples a wave, 11025 Hz, 8-bit
-// mono, as a menu's sounds are.
-inline QByteArray toneWave(int ms, int period = 24) {
-    QByteArray samples(11025 * ms / 1000, char(0x70));
+// The loudness of a quiet tone, and of a loud one: louder than any two quiet ones together.
+inline constexpr int kQuietTone = 0x10, kLoudTone = 0x70;
+
+// A wave file of a square tone `ms` milliseconds long, `period` samples a wave, `loudness` either
+// side of silence, 11025 Hz, 8-bit mono, as a menu's sounds are.
+inline QByteArray toneWave(int ms, int period = 24, int loudness = kQuietTone) {
+    QByteArray samples(11025 * ms / 1000, char(0x80 - loudness));
     for (int i = 0; i < samples.size(); ++i)
-        if (i % period < period / 2) samples[i] = char(0x90);
+        if (i % period < period / 2) samples[i] = char(0x80 + loudness);
     return waveFile(11025, samples);
 }
 // The length of that tone, in its whole samples.
