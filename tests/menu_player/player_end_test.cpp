@@ -20,6 +20,7 @@ using playertest::Block;
 using playertest::button;
 using playertest::buttonLine;
 using playertest::Layout;
+using playertest::stillLayout;
 
 namespace {
 
@@ -137,13 +138,7 @@ protected:
 
     // The first menu's button 0 starts the way; button 1 of every menu runs a program of its own.
     void writeMenus(const WayCase& c) {
-        Layout corner, farCorner;
-        for (Layout* l : {&corner, &farCorner}) {
-            l->aniRate = "0000";
-            l->clocks = "00";
-        }
-        corner.pos = "01";
-        farCorner.pos = "04";
+        const Layout corner = stillLayout("01"), farCorner = stillLayout("04");
         const auto other = [](const QString& command) { return button(command, 20); };
         const QString exits = buttonLine(0, 0, 0, 1);
         Block first = button("http://p0"), inStandIn = button("http://s0");

@@ -54,6 +54,15 @@ struct Layout {
     }
 };
 
+// A menu that neither moves its buttons nor shows clocks, placed at `pos`.
+inline Layout stillLayout(const QString& pos) {
+    Layout l;
+    l.pos = pos;
+    l.aniRate = "0000";
+    l.clocks = "00";
+    return l;
+}
+
 struct Block {
     QString up = "up.bmp", active = "active.bmp", down = "down.bmp", acc;
     QString layout = "001000200000000";

@@ -23,6 +23,7 @@ using playertest::btnArray;
 using playertest::button;
 using playertest::buttonLine;
 using playertest::Layout;
+using playertest::stillLayout;
 using playertest::picButton;
 
 namespace {
@@ -137,13 +138,7 @@ protected:
     // every menu runs a program of its own, by the digit 2, a click or Alt+B. Windows of their own
     // lie apart from P. No timer lets events through.
     void writeMenus(Kind run) {
-        Layout corner, farCorner;
-        for (Layout* l : {&corner, &farCorner}) {
-            l->aniRate = "0000";
-            l->clocks = "00";
-        }
-        corner.pos = "01";
-        farCorner.pos = "04";
+        const Layout corner = stillLayout("01"), farCorner = stillLayout("04");
         const auto other = [](const QString& command) { return button(command, 20, buttonLine(20, 0, 0, 0, 0, 12)); };
         const QString runs = buttonLine(0, 0, 0, 0, 0, 11), exits = buttonLine(0, 0, 0, 1, 0, 11);
         Block first;

@@ -208,6 +208,21 @@ struct PressCase {
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
+// The dialog's button asked for `asks` and the dialog went, giving the main window back; or it
+// asked nothing and the dialog stays over the operation going on, the main window disabled.
+void expectAskedOrStays(const std::vector<ButtonAsk>& asked, const std::optional<ButtonAsk>& asks,
+                        const WaitRenderView& view, const frmWait* dialog, const QWidget& owner) {
+    if (asks) {
+        EXPECT_EQ(asked, std::vector<ButtonAsk>{*asks});
+        EXPECT_EQ(view.busyDialog(), nullptr);
+        EXPECT_TRUE(owner.isEnabled());
+    } else {
+        EXPECT_TRUE(asked.empty());
+        EXPECT_EQ(view.busyDialog(), dialog) << "the dialog stays over the operation going on";
+        EXPECT_FALSE(owner.isEnabled());
+    }
+}
+
 class PressTable : public RenderWindowTest, public ::testing::WithParamInterface<PressCase> {};
 
 // The caption changes while the button is held down (the texture starts or ends): the click does
@@ -226,15 +241,7 @@ TEST_P(PressTable, TheClickDoesWhatTheButtonSaidWhenPressed) {
     view.setButtonCaption(QString::fromLatin1(c.releasedOn));
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(dialog->Command1, &release);
-    if (c.asks) {
-        EXPECT_EQ(asked, std::vector<ButtonAsk>{*c.asks});
-        EXPECT_EQ(view.busyDialog(), nullptr);
-        EXPECT_TRUE(host.owner.isEnabled());
-    } else {
-        EXPECT_TRUE(asked.empty());
-        EXPECT_EQ(view.busyDialog(), dialog.data()) << "the dialog stays over the operation going on";
-        EXPECT_FALSE(host.owner.isEnabled());
-    }
+    expectAskedOrStays(asked, c.asks, view, dialog, host.owner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,14 +322,10 @@ TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
     EXPECT_TRUE(testkit::waitUntil([&] { return !dialog || !dialog->Command1->isDown(); }));
     testkit::DisplayInput::deliver();
 
-    if (c.asks) {
-        EXPECT_EQ(asked, std::vector<ButtonAsk>{*c.asks});
-        EXPECT_EQ(view.busyDialog(), nullptr);
-        EXPECT_TRUE(host.owner.isEnabled());
-    } else {
-        EXPECT_TRUE(asked.empty());
-        ASSERT_EQ(view.busyDialog(), dialog.data()) << "the dialog stays over the operation going on";
-        EXPECT_FALSE(host.owner.isEnabled());
+    expectAskedOrStays(asked, c.asks, view, dialog, host.owner);
+    if (!c.asks) {
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(view.busyDialog(), dialog.data());
         // It keeps the keyboard: Space clicks its button.
         type(Qt::Key_Space, " ");
         const bool stop = QLatin1String(c.releasedOn) == QLatin1String("&Stop");

@@ -197,6 +197,13 @@ enum class Ends { Render, Texture, Nothing };
 // The passes of the render after its texture, and those of them the busy dialog did not cover.
 struct PassesAfterTexture {
     int all = 0, withoutDialog = 0;
+
+    // Counts this pass if it is one after the texture, before the render says how it ended.
+    void count(const frmMain& w, const frmDocument& doc) {
+        if (doc.selectedTab() != 3 || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait...") return;
+        ++all;
+        withoutDialog += w.isEnabled();
+    }
 };
 
 // The render ended as `ends` says, against the layers the render alone made (`alone`: the Texture
@@ -292,17 +299,12 @@ TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
             std::size_t pass = 0;
             bool clicked = false;
             QString clickedIn;
-            int passesAfterTexture = 0, withoutDialog = 0;
+            PassesAfterTexture after;
             {
                 testkit::WatchingPump watch(
                     [&] {
                         if (!w.renderRunning()) return;
-                        // The passes after the texture, until the render says how it ended.
-                        if (clicked && doc->selectedTab() == 3 &&
-                            mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
-                            ++passesAfterTexture;
-                            withoutDialog += w.isEnabled();
-                        }
+                        if (clicked) after.count(w, *doc);
                         if (!busyDialog() || pass++ != k) return;
                         render::ui::frmWait* busy = busyDialog();
                         input.advance(700);
@@ -321,8 +323,8 @@ TEST_F(DesignerFixture, CancelClickedAtAnyMomentOfACompleteSkinStopsIt) {
                 EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
             } else if (m.button == "&Stop") {
                 EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-                EXPECT_GT(passesAfterTexture, 0);
-                EXPECT_EQ(withoutDialog, 0) << "the passes after the texture run under the busy dialog";
+                EXPECT_GT(after.all, 0);
+                EXPECT_EQ(after.withoutDialog, 0) << "the passes after the texture run under the busy dialog";
             } else {
                 EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Operation Cancelled.");
                 EXPECT_EQ(doc->Picture1(3), outputBefore) << "a stopped render writes no skin";
@@ -376,16 +378,12 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
         qsizetype pass = 0;
         QPointer<QPushButton> pressed;
         bool released = false;
-        int passesAfterTexture = 0, withoutDialog = 0;
+        PassesAfterTexture after;
         {
             testkit::WatchingPump watch(
                 [&] {
                     if (!w.renderRunning()) return;
-                    if (released && doc->selectedTab() == 3 &&
-                        mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
-                        ++passesAfterTexture;
-                        withoutDialog += w.isEnabled();
-                    }
+                    if (released) after.count(w, *doc);
                     if (released || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
                         !busyDialog())
                         return;
@@ -408,7 +406,7 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
         ASSERT_TRUE(released);
         EXPECT_FALSE(w.renderRunning());
         EXPECT_TRUE(w.isEnabled());
-        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, {passesAfterTexture, withoutDialog});
+        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, after);
     }
 }
 
@@ -461,16 +459,12 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         const QImage outputBefore = doc->Picture1(3);
         qsizetype pass = 0;
         bool given = false;
-        int passesAfterTexture = 0, withoutDialog = 0;
+        PassesAfterTexture after;
         {
             testkit::WatchingPump watch(
                 [&] {
                     if (!w.renderRunning()) return;
-                    if (given && doc->selectedTab() == 3 &&
-                        mainui::sbStatusBarPanel1(w)->text() == "Rendering, please wait...") {
-                        ++passesAfterTexture;
-                        withoutDialog += w.isEnabled();
-                    }
+                    if (given) after.count(w, *doc);
                     if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
                         !busyDialog() || pass++ != c.pass)
                         return;
@@ -488,7 +482,7 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         ASSERT_TRUE(given);
         EXPECT_FALSE(w.renderRunning());
         EXPECT_TRUE(w.isEnabled());
-        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, {passesAfterTexture, withoutDialog});
+        expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, after);
         // The keys go to the document again, not to a tool button that Space would click.
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == doc || doc->isAncestorOf(focus)) << "the keys go to the document";
