@@ -311,13 +311,13 @@ void PulseWorker::start(Waiting waiting) {
         return;
     }
     const WaveSound& sound = waiting.sound;
-    pa_sample_spec spec{sampleFormatOf(sound.sample), uint32_t(sound.rate), uint8_t(std::clamp(sound.channels, 0, 255))};
+    pa_sample_spec format{sampleFormatOf(sound.sample), uint32_t(sound.rate), uint8_t(std::clamp(sound.channels, 0, 255))};
     pa_channel_map map;
-    if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) {
+    if (!pa_sample_spec_valid(&format) || !pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_WAVEEX)) {
         waiting.play->set(SoundPlay::State::Dropped);
         return;
     }
-    pa_stream* s = pa_stream_new(context_, "sound", &spec, &map);
+    pa_stream* s = pa_stream_new(context_, "sound", &format, &map);
     if (!s) {
         waiting.play->set(SoundPlay::State::Dropped);
         return;
@@ -335,7 +335,7 @@ void PulseWorker::start(Waiting waiting) {
     pa_stream_set_write_callback(s, &PulseWorker::onWrite, &stream);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(pa_usec_to_bytes(kAheadUsec, &spec));
+    attr.tlength = uint32_t(pa_usec_to_bytes(kAheadUsec, &format));
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);

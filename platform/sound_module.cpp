@@ -21,10 +21,11 @@ public:
     PulseSound() : output_(QCoreApplication::applicationName()) {}
 
     void play(const QString& path, SoundMode mode) override {
-        if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.isFile()) return;
         const auto asked = SoundClock::now();
         const bool held = mode == SoundMode::Sync;
-        const std::shared_ptr<SoundPlay> played = output_.play(QFileInfo(path).absoluteFilePath(), held);
+        const std::shared_ptr<SoundPlay> played = output_.play(file.absoluteFilePath(), held);
         if (held) waitForTheEnd(*played, asked);
     }
 

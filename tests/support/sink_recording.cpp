@@ -23,7 +23,7 @@ SinkRecording::SinkRecording(const SoundServer& server) {
         failure_ = QStringLiteral("no server: ") + server.failure();
         return;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kRate, 1};
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
@@ -31,7 +31,7 @@ SinkRecording::SinkRecording(const SoundServer& server) {
     int error = 0;
     const QByteArray address = server.address().toLocal8Bit();
     const QByteArray monitor = QByteArray(SoundServer::kSink) + ".monitor";
-    stream_ = pa_simple_new(address.constData(), "test kit", PA_STREAM_RECORD, monitor.constData(), "recording", &spec,
+    stream_ = pa_simple_new(address.constData(), "test kit", PA_STREAM_RECORD, monitor.constData(), "recording", &format,
                             nullptr, &attr, &error);
     if (!stream_) {
         failure_ = QStringLiteral("cannot record the sink: ") + QString::fromUtf8(pa_strerror(error));
