@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # What every Linux desktop that plays the kit provides: the C library, the C++ runtime, X11 and
 # its xcb extensions, OpenGL, fonts and text shaping, GLib, D-Bus, the PulseAudio client (which
-# must match the desktop's sound server), Kerberos, and compression. Neither shipped nor walked.
+# must match the desktop's sound server) and the sound file library it links, Kerberos, and
+# compression. Neither shipped nor walked.
 set(system_libraries
   "^ld-linux" "^libc\\.so" "^libm\\.so" "^libdl\\.so" "^libpthread\\.so" "^librt\\.so" "^libresolv\\.so"
   "^libmvec\\.so" "^libutil\\.so" "^libstdc\\+\\+\\.so" "^libgcc_s\\.so"
@@ -17,7 +18,7 @@ set(system_libraries
   "^libGL" "^libEGL\\.so" "^libOpenGL\\.so"
   "^libfontconfig\\.so" "^libfreetype\\.so" "^libharfbuzz\\.so" "^libpng16\\.so" "^libz\\.so" "^libzstd\\.so"
   "^libglib-2\\.0\\.so" "^libgobject-2\\.0\\.so" "^libgio-2\\.0\\.so" "^libgmodule-2\\.0\\.so" "^libdbus-1\\.so"
-  "^libsystemd\\.so" "^libbrotli" "^libpulse" "^libgssapi_krb5\\.so" "^libkrb5" "^libk5crypto\\.so" "^libcom_err\\.so")
+  "^libsystemd\\.so" "^libbrotli" "^libpulse" "^libsndfile\\.so" "^libgssapi_krb5\\.so" "^libkrb5" "^libk5crypto\\.so" "^libcom_err\\.so")
 
 foreach(v KIT PROGRAMS SOUND_MODULE KIT_DATA EDITOR_DATA PLUGINS QT_LIBRARIES PATCHELF)
   if(NOT DEFINED ${v})

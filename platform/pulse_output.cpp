@@ -81,12 +81,18 @@ using namespace std::chrono_literals;
 // The longest a connection to the server may take before it is given up; the next sound tries
 // again. Once an attempt has taken longer than kLateLimit, no sound waits for it.
 constexpr auto kConnectLimit = 5s;
-// A sound in the background that cannot start this long after it was asked for plays nothing.
+// A sound in the background that the server has not started this long after it was asked for
+// plays nothing.
 constexpr auto kLateLimit = 1s;
-// How much sound the server is asked to hold ahead of what it plays, which sets how late it
-// plays; and how much more it is given at the start, which it holds for a thread held up.
-constexpr pa_usec_t kAheadUsec = 50'000;
-constexpr pa_usec_t kCushionUsec = 2'000'000;
+// From the server's start of a sound played to its end until its last sample is heard and its end
+// is known, beyond its length: what the sink holds, and the word of its end. A sound its caller
+// waits for that the server has not started by kWaitBeyondASound less this plays nothing.
+constexpr auto kHeardAfterItsLength = 150ms;
+// How much sound the server holds ahead of what it plays: a thread held up that long (a loaded
+// machine) leaves no gap. And how little it asks for at a time, which sets how late a sound
+// starts: the sink plays that far ahead.
+constexpr pa_usec_t kAheadUsec = 2'000'000;
+constexpr pa_usec_t kRequestUsec = 20'000;
 // The most sounds that play at once: a sink takes a few hundred streams from all its clients.
 constexpr std::size_t kMostSoundsAtOnce = 32;
 // Beyond its length, the longest a sound may take before it is given up: a server that takes it
@@ -95,7 +101,6 @@ constexpr auto kPlayMargin = 5s;
 
 pa_sample_format_t sampleFormatOf(WaveSound::Sample sample) {
     switch (sample) {
-    case WaveSound::Sample::UInt8: return PA_SAMPLE_U8;
     case WaveSound::Sample::Int16: return PA_SAMPLE_S16NE;
     case WaveSound::Sample::Int32: return PA_SAMPLE_S32NE;
     case WaveSound::Sample::Float: return PA_SAMPLE_FLOAT32NE;
@@ -183,6 +188,7 @@ private:
 
     static void onStreamState(pa_stream* s, void* data);
     static void onWrite(pa_stream* s, size_t bytes, void* data);
+    static void onStarted(pa_stream* s, void* data);
     static void onDrained(pa_stream* s, int success, void* data);
     static void onTiming(pa_stream* s, int success, void* data);
 
@@ -213,6 +219,8 @@ struct PulseWorker::Stream {
     qsizetype written = 0;
     pa_operation* pending = nullptr;  // the drain, then the timing update
     bool failed = false;
+    SoundClock::time_point startBy;  // the server starts it by then, or it plays nothing
+    bool started = false;
     std::optional<SoundClock::time_point> heardBy;  // drained: the last sample is heard then
     SoundClock::time_point giveUpAt;
 };
@@ -272,7 +280,9 @@ void PulseWorker::handle(Request request) {
     }
     play.setLength(sound->length());
     const auto now = SoundClock::now();
-    const auto startBy = request.held ? request.asked + sound->length() + kWaitBeyondASound : request.asked + kLateLimit;
+    // One its caller waits for starts only while it can still be heard whole before the caller
+    // goes on.
+    const auto startBy = request.asked + (request.held ? kWaitBeyondASound - kHeardAfterItsLength : kLateLimit);
     if (now > startBy) {
         play.set(SoundPlay::State::Dropped);
         return;
@@ -330,16 +340,19 @@ void PulseWorker::start(Waiting waiting) {
     stream.play = std::move(waiting.play);
     stream.sound = std::move(waiting.sound);
     stream.stream = s;
+    stream.startBy = waiting.startBy;
     stream.giveUpAt = SoundClock::now() + length + kPlayMargin;
     pa_stream_set_state_callback(s, &PulseWorker::onStreamState, &stream);
     pa_stream_set_write_callback(s, &PulseWorker::onWrite, &stream);
+    pa_stream_set_started_callback(s, &PulseWorker::onStarted, &stream);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(pa_usec_to_bytes(kAheadUsec, &format));
     attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
+    attr.minreq = uint32_t(pa_usec_to_bytes(kRequestUsec, &format));
     attr.fragsize = uint32_t(-1);
-    if (pa_stream_connect_playback(s, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+    // Asked for more each time the sink has played kRequestUsec, the server holds kAheadUsec.
+    if (pa_stream_connect_playback(s, nullptr, &attr, PA_STREAM_EARLY_REQUESTS, nullptr, nullptr) < 0)
         stream.failed = true;
 }
 
@@ -357,15 +370,7 @@ void PulseWorker::onWrite(pa_stream* s, size_t bytes, void* data) {
     auto& stream = *static_cast<Stream*>(data);
     const qsizetype left = stream.sound.data.size() - stream.written;
     if (left > 0) {
-        // The first time, the server is given more than it asks for: a thread held up for a while
-        // (a loaded machine) leaves no gap in the sound.
-        std::size_t ahead = 0;
-        if (stream.written == 0) {
-            const pa_buffer_attr* attr = pa_stream_get_buffer_attr(s);
-            ahead = pa_usec_to_bytes(kCushionUsec, pa_stream_get_sample_spec(s));
-            if (attr) ahead = std::min<std::size_t>(ahead, attr->maxlength / 2);
-        }
-        const auto n = std::min<qsizetype>(left, qsizetype(bytes + ahead));
+        const auto n = std::min<qsizetype>(left, qsizetype(bytes));
         if (pa_stream_write(s, stream.sound.data.constData() + stream.written, size_t(n), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             stream.failed = true;
             return;
@@ -379,6 +384,8 @@ void PulseWorker::onWrite(pa_stream* s, size_t bytes, void* data) {
         if (!stream.pending) stream.failed = true;
     }
 }
+
+void PulseWorker::onStarted(pa_stream*, void* data) { static_cast<Stream*>(data)->started = true; }
 
 void PulseWorker::onDrained(pa_stream* s, int success, void* data) {
     auto& stream = *static_cast<Stream*>(data);
@@ -423,7 +430,7 @@ void PulseWorker::settle() {
         const auto next = std::next(s);
         if (s->heardBy && now >= *s->heardBy)
             remove(s, SoundPlay::State::Played);
-        else if (s->failed || now >= s->giveUpAt)
+        else if (s->failed || now >= s->giveUpAt || (!s->started && now > s->startBy))
             remove(s, SoundPlay::State::Dropped);
         s = next;
     }
@@ -433,7 +440,10 @@ SoundClock::time_point PulseWorker::nextDeadline() const {
     auto next = SoundClock::time_point::max();
     if (context_ && pa_context_get_state(context_) != PA_CONTEXT_READY) next = connectingSince_ + kConnectLimit;
     for (const Waiting& w : waiting_) next = std::min(next, w.startBy);
-    for (const Stream& s : streams_) next = std::min(next, s.heardBy.value_or(s.giveUpAt));
+    for (const Stream& s : streams_) {
+        next = std::min(next, s.heardBy.value_or(s.giveUpAt));
+        if (!s.started) next = std::min(next, s.startBy);
+    }
     return next;
 }
 
@@ -457,6 +467,7 @@ void PulseWorker::remove(std::list<Stream>::iterator stream, SoundPlay::State en
     pa_stream* s = stream->stream;
     pa_stream_set_state_callback(s, nullptr, nullptr);
     pa_stream_set_write_callback(s, nullptr, nullptr);
+    pa_stream_set_started_callback(s, nullptr, nullptr);
     if (stream->pending) {
         pa_operation_cancel(stream->pending);
         pa_operation_unref(stream->pending);

@@ -66,8 +66,9 @@ public:
     PulseOutput& operator=(const PulseOutput&) = delete;
 
     // Plays the wave file from its start; a play of the same file that still sounds stops. Sounds
-    // of different files play together. A sound its caller waits for (`held`) may start until it
-    // can still end in time for the caller; one in the background only a little after it was asked.
+    // of different files play together. A sound its caller waits for (`held`) plays only if the
+    // server starts it while it can still be heard whole before kWaitBeyondASound has passed beyond
+    // its length; one in the background only if the server starts it within a second.
     std::shared_ptr<SoundPlay> play(const QString& file, bool held);
 
 private:

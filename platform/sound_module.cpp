@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -46,7 +48,9 @@ private:
                 played.waitForChange(until);
                 continue;
             }
-            deadline.start(int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()));
+            // In steps of at most a minute, which no timer's milliseconds overflow.
+            const auto step = std::min<SoundClock::duration>(until - now, 1min);
+            deadline.start(int(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
             events->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         }
         played.setWake(nullptr);

@@ -1,29 +1,68 @@
 #include "sound_wave.h"
 
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QFile>
-#include <QWaveDecoder>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace platform {
 namespace {
 
-std::optional<WaveSound::Sample> sampleOf(QAudioFormat::SampleFormat format) {
-    switch (format) {
-    case QAudioFormat::UInt8: return WaveSound::Sample::UInt8;
-    case QAudioFormat::Int16: return WaveSound::Sample::Int16;
-    case QAudioFormat::Int32: return WaveSound::Sample::Int32;
-    case QAudioFormat::Float: return WaveSound::Sample::Float;
-    default: return std::nullopt;
+// The file's bytes, as the sound file library reads them.
+struct Bytes {
+    const QByteArray& data;
+    sf_count_t at = 0;
+};
+
+sf_count_t bytesLength(void* b) { return static_cast<Bytes*>(b)->data.size(); }
+
+sf_count_t bytesSeek(sf_count_t offset, int whence, void* b) {
+    auto& bytes = *static_cast<Bytes*>(b);
+    const sf_count_t from = whence == SEEK_CUR ? bytes.at : whence == SEEK_END ? bytes.data.size() : 0;
+    if (offset < -from || offset > bytes.data.size() - from) return -1;
+    bytes.at = from + offset;
+    return bytes.at;
+}
+
+sf_count_t bytesRead(void* to, sf_count_t count, void* b) {
+    auto& bytes = *static_cast<Bytes*>(b);
+    const sf_count_t n = std::clamp<sf_count_t>(bytes.data.size() - bytes.at, 0, std::max<sf_count_t>(count, 0));
+    std::memcpy(to, bytes.data.constData() + bytes.at, size_t(n));
+    bytes.at += n;
+    return n;
+}
+
+sf_count_t bytesWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t bytesTell(void* b) { return static_cast<Bytes*>(b)->at; }
+
+// How the samples of the file's encoding are kept: those of more than 16 bits as they are, the
+// rest (8-bit, A-law, mu-law, the compressed kinds) in 16 bits.
+WaveSound::Sample sampleOf(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32: return WaveSound::Sample::Int32;
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE: return WaveSound::Sample::Float;
+    default: return WaveSound::Sample::Int16;
     }
+}
+
+// The most a sound read may take: twice the largest file of 8-bit or companded samples, and what
+// a compressed file of a menu's length gives.
+constexpr qint64 kLargestSoundRead = 4 * kLargestSoundFile;
+
+bool isWave(int format) {
+    const int kind = format & SF_FORMAT_TYPEMASK;
+    return kind == SF_FORMAT_WAV || kind == SF_FORMAT_WAVEX;
 }
 
 }  // namespace
 
-int WaveSound::bytesPerFrame() const {
-    const int bytes = sample == Sample::UInt8 ? 1 : sample == Sample::Int16 ? 2 : 4;
-    return bytes * channels;
-}
+int WaveSound::bytesPerFrame() const { return (sample == Sample::Int16 ? 2 : 4) * channels; }
 
 std::chrono::microseconds WaveSound::length() const {
     if (rate <= 0 || bytesPerFrame() <= 0) return {};
@@ -34,22 +73,32 @@ std::chrono::microseconds WaveSound::length() const {
 std::optional<WaveSound> readWaveFile(const QString& path) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestSoundFile) return std::nullopt;
-    QBuffer bytes;
-    bytes.setData(in.read(in.size()));
-    bytes.open(QIODevice::ReadOnly);
-    QWaveDecoder wave(&bytes);
-    if (!wave.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QAudioFormat format = wave.audioFormat();
-    const std::optional<WaveSound::Sample> sample = sampleOf(format.sampleFormat());
-    if (!format.isValid() || !sample || format.sampleRate() <= 0 || format.channelCount() <= 0) return std::nullopt;
+    // Read as large as it is, and no larger than the bound however it grows meanwhile.
+    const QByteArray data = in.read(kLargestSoundFile);
+    Bytes bytes{data};
+    SF_VIRTUAL_IO io{&bytesLength, &bytesSeek, &bytesRead, &bytesWrite, &bytesTell};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&io, SFM_READ, &info, &bytes), &sf_close);
+    if (!file || !isWave(info.format)) return std::nullopt;
+    if (info.samplerate < kLowestSoundRate || info.samplerate > kHighestSoundRate || info.channels <= 0 ||
+        info.frames <= 0)
+        return std::nullopt;
     WaveSound sound;
-    sound.sample = *sample;
-    sound.rate = format.sampleRate();
-    sound.channels = format.channelCount();
-    // What the file holds, whatever its header says it holds.
-    sound.data = wave.readAll();
-    sound.data.truncate(sound.data.size() - sound.data.size() % sound.bytesPerFrame());
-    if (sound.data.isEmpty()) return std::nullopt;
+    sound.sample = sampleOf(info.format);
+    sound.rate = info.samplerate;
+    sound.channels = info.channels;
+    if (info.frames > kLargestSoundRead / sound.bytesPerFrame()) return std::nullopt;
+    const sf_count_t most = info.frames;
+    sound.data.resize(qsizetype(most * sound.bytesPerFrame()));
+    sf_count_t read = 0;
+    switch (sound.sample) {
+    case WaveSound::Sample::Int16: read = sf_readf_short(file.get(), reinterpret_cast<short*>(sound.data.data()), most); break;
+    case WaveSound::Sample::Int32: read = sf_readf_int(file.get(), reinterpret_cast<int*>(sound.data.data()), most); break;
+    case WaveSound::Sample::Float: read = sf_readf_float(file.get(), reinterpret_cast<float*>(sound.data.data()), most); break;
+    }
+    // What the file holds, whatever its head says it holds.
+    if (read <= 0) return std::nullopt;
+    sound.data.truncate(qsizetype(read * sound.bytesPerFrame()));
     return sound;
 }
 

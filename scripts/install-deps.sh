@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   libqt6printsupport6
   poppler-utils
   libgl-dev
@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev llvm
-  pulseaudio libpulse-dev
+  pulseaudio libpulse-dev libsndfile1-dev
   xvfb xdotool
 )
 

@@ -68,7 +68,7 @@ TEST(PlayerKit, TheBuildLaysOutEveryPlayerFileAndTheRuntime) {
         EXPECT_FALSE(hasDebugInformation(platform::joinPath(kKit, program))) << program;
     const QStringList files = filesBelow(kKit);
     for (const char* f : {"runtime/lib/libQt6Core.so.6", "runtime/lib/libQt6Widgets.so.6",
-                          "runtime/lib/libQt6Multimedia.so.6", "runtime/lib/libplatform_sound.so",
+                          "runtime/lib/libplatform_sound.so",
                           "runtime/lib/libQt6XcbQpa.so.6",
                           "runtime/lib/libicuuc.so.72", "runtime/lib/libdouble-conversion.so.3", "runtime/lib/libmd4c.so.0",
                           "runtime/plugins/platforms/libqxcb.so", "runtime/plugins/platforms/libqoffscreen.so",
@@ -176,12 +176,12 @@ TEST_F(ExportedFolder, ThePlayerLoadsItsRuntimeFromTheFolderAndWritesNothingTher
 }
 
 // The kit's start.wav makes the player load its sound module once the menu is shown; the module
-// and the Qt Multimedia it pulls in come from the folder too.
+// comes from the folder too, the sound file library it reads the waves with from the system.
 TEST_F(ExportedFolder, ThePlayersSoundModuleLoadsItsRuntimeFromTheFolder) {
-    const QStringList files = mappedFiles("Brisvan", {}, QStringLiteral("libQt6Multimedia.so.6"));
+    const QStringList files = mappedFiles("Brisvan", {}, QStringLiteral("libsndfile.so.1"));
     const QString inside = platform::withTrailingSlash(disc());
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
-    EXPECT_TRUE(files.contains(inside + "runtime/lib/libQt6Multimedia.so.6"));
+    EXPECT_EQ(filesBelow(disc()).filter(QStringLiteral("libsndfile")), QStringList{});
     expectRuntimeFromTheCopy(files);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ExportedFolder, PlaysFromACopyThatLostItsExecuteBits) {
     }
     ASSERT_FALSE(QFileInfo(platform::joinPath(disc(), "Brisvan")).isExecutable());
     const QStringList files = mappedFilesOf("/bin/sh", {platform::joinPath(disc(), "autorun.sh")},
-                                            QStringLiteral("libQt6Multimedia.so.6"));
+                                            QStringLiteral("libsndfile.so.1"));
     const QString inside = platform::withTrailingSlash(disc());
     EXPECT_TRUE(files.contains(inside + "Brisvan"));
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));

@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <memory>
 #include <random>
+#include <thread>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 #include "support/sink_recording.h"
 #include "support/sound_server.h"
 #include "support/temp_folder.h"
+#include "support/time_limit.h"
 #include "support/wave_file.h"
 
 namespace {
@@ -138,26 +142,207 @@ TEST_F(SoundModule, QuickSweepsOverTheButtonsAndClicksEndNothing) {
     EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(60))));
 }
 
-// A file that is missing, no sound, or too large for a menu's sound (a wave of half an hour) plays
-// nothing and holds nobody, however often it is asked for, and the sounds after it play.
-TEST_F(SoundModule, AMissingFileNoSoundOrAFileTooLargePlaysNothingAndTheNextSoundPlays) {
+// A file that is missing, no sound, too large for a menu's sound (a wave of half an hour), or
+// whose head gives a rate no sound is written at (a click of 64 KB that would last hours at 8
+// samples a second) plays nothing and holds nobody, however often it is asked for, and the sounds
+// after it play.
+TEST_F(SoundModule, AMissingFileNoSoundAFileTooLargeOrOneWhoseHeadLiesPlaysNothingAndTheNextSoundPlays) {
+    const testkit::TimeLimit limit(std::chrono::seconds(60), "a file that is no menu's sound held its caller");
     const auto sound = loadModule();
     ASSERT_TRUE(sound);
     const QString junk = dir.write("junk.wav", "RIFF and nothing else");
     const QString missing = dir.file("missing.wav");
     const QString large = dir.write("large.wav", testkit::waveFile(11025, QByteArray(17 * 1024 * 1024, char(0x90))));
+    const QString slow = dir.write("click.wav", testkit::waveFile(8, QByteArray(64 * 1024, char(0x90))));
+    const QString slower = dir.write("start.wav", testkit::waveFile(1, QByteArray(4 * 1024 * 1024, char(0x90))));
     const QString wave = dir.write("exit.wav", tone(200));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         testkit::SinkRecording recording(*server);
         ASSERT_EQ(recording.failure(), QString());
-        for (const QString& path : {junk, missing, large}) {
+        for (const QString& path : {junk, missing, large, slow, slower}) {
             sound->play(path, SoundMode::Async);
             EXPECT_LT(playToTheEnd(*sound, path), kMomentAndSlackMs) << path.toStdString();
         }
         EXPECT_GE(playToTheEnd(*sound, wave), 200);
         EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(200))));
     }
+}
+
+// Every wave a desktop's players play is heard whole: PCM of 8 to 32 bits, float, extensible
+// heads of two and six channels, A-law and mu-law; a file cut short plays what it holds.
+TEST_F(SoundModule, EveryKindOfWaveIsHeardWhole) {
+    const auto sound = loadModule();
+    ASSERT_TRUE(sound);
+    using testkit::WaveHead;
+    struct Kind {
+        const char* name;
+        WaveHead head;
+    };
+    using testkit::waveHead;
+    const Kind kinds[] = {
+        {"16-bit stereo", waveHead(1, 2, 44100, 16)},
+        {"24-bit", waveHead(1, 1, 48000, 24)},
+        {"32-bit", waveHead(1, 1, 22050, 32)},
+        {"float", waveHead(3, 1, 44100, 32)},
+        {"A-law", waveHead(6, 1, 8000, 8)},
+        {"mu-law", waveHead(7, 1, 8000, 8)},
+        {"extensible 16-bit stereo", waveHead(1, 2, 44100, 16, true)},
+        {"extensible float stereo", waveHead(3, 2, 48000, 32, true)},
+        {"extensible six channels", waveHead(1, 6, 48000, 16, true)},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString wave = dir.write("kind.wav", testkit::toneWave(300, kind.head));
+        testkit::SinkRecording recording(*server);
+        ASSERT_EQ(recording.failure(), QString());
+        EXPECT_GE(playToTheEnd(*sound, wave), 300);
+        EXPECT_THAT(lengthsHeard(recording.stop()),
+                    testing::ElementsAre(Lasting(testkit::toneLengthMs(300, kind.head.rate))));
+    }
+    // Cut short: its data chunk claims the whole tone, the file holds 180 ms of it.
+    const QByteArray whole = tone(400);
+    const qsizetype dataStart = whole.indexOf("data") + 8;
+    const QString cut = dir.write("cut.wav", whole.left(dataStart + 11025 * 180 / 1000));
+    testkit::SinkRecording recording(*server);
+    ASSERT_EQ(recording.failure(), QString());
+    EXPECT_GE(playToTheEnd(*sound, cut), 180);
+    EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(180))));
+}
+
+namespace {
+
+// Keeps the calling thread on one processor, and the threads it starts meanwhile; as it was after.
+class OnOneProcessor {
+public:
+    OnOneProcessor() {
+        pthread_getaffinity_np(pthread_self(), sizeof had_, &had_);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &had_)) cpu_ = c;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu_, &one);
+        pinned_ = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+    }
+    ~OnOneProcessor() { pthread_setaffinity_np(pthread_self(), sizeof had_, &had_); }
+    bool pinned() const { return pinned_; }
+    int cpu() const { return cpu_; }
+
+private:
+    cpu_set_t had_{};
+    int cpu_ = 0;
+    bool pinned_ = false;
+};
+
+// Takes the processor `cpu` from every ordinary thread on it for `ms` milliseconds, as a machine
+// busy with work of a higher priority; false when the system refuses.
+bool holdProcessor(int cpu, int ms) {
+    bool held = false;
+    std::thread busy([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        const sched_param first{1};
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0 ||
+            pthread_setschedparam(pthread_self(), SCHED_FIFO, &first) != 0)
+            return;
+        held = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    });
+    busy.join();
+    return held;
+}
+
+}  // namespace
+
+// A long sound while the machine is busy: the thread that plays it gets no processor for most of
+// a second, well into the sound. The server has enough of it to play on, and it is heard without
+// a gap; a hover's sound played after it still plays whole.
+TEST_F(SoundModule, ALongSoundPlaysWithoutAGapWhileItsThreadIsHeldUp) {
+    std::unique_ptr<platform::Sound> sound;
+    int cpu = 0;
+    {
+        // The module's thread, made with the module, is kept on the one processor.
+        const OnOneProcessor pin;
+        ASSERT_TRUE(pin.pinned());
+        cpu = pin.cpu();
+        sound = loadModule();
+    }
+    ASSERT_TRUE(sound);
+    const QString wave = dir.write("start.wav", tone(4000));
+    const QString hover = dir.write("select.wav", tone(40));
+    for (const int heldAt : {300, 2300}) {
+        SCOPED_TRACE(heldAt);
+        testkit::SinkRecording recording(*server);
+        ASSERT_EQ(recording.failure(), QString());
+        QElapsedTimer since;
+        since.start();
+        sound->play(wave, SoundMode::Async);
+        runEventLoop(heldAt);
+        ASSERT_TRUE(holdProcessor(cpu, 800)) << "no processor can be taken for a while here";
+        runEventLoop(int(std::max<qint64>(0, 4200 - since.elapsed())));
+        EXPECT_GE(playToTheEnd(*sound, hover), 40);
+        EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(4000)), Lasting(toneMs(40))));
+    }
+}
+
+// A server that hangs (stopped) just before a sound its caller waits for, and goes on after the
+// sound's length and more: the sound is heard whole or not at all, never in part, and holds its
+// caller no longer than its length and a moment. The caller ends the program at once after it,
+// as the player does after its exit sound.
+TEST_F(SoundModule, ASoundItsCallerWaitsForIsHeardWholeOrNotAtAllAfterTheServerHangs) {
+    testkit::SoundServer own;
+    ASSERT_TRUE(own.answers()) << own.failure().toStdString();
+    const QString wave = dir.write("exit.wav", tone(1000));
+    const QString hover = dir.write("select.wav", tone(40));
+    for (const int hungMs : {1200, 1500, 1800}) {
+        SCOPED_TRACE(hungMs);
+        auto sound = loadModule();
+        ASSERT_TRUE(sound);
+        // Connected, and a sound heard.
+        testkit::SinkRecording recording(own);
+        ASSERT_EQ(recording.failure(), QString());
+        EXPECT_GE(playToTheEnd(*sound, hover), 40);
+        runEventLoop(100);
+        own.pause();
+        std::thread goesOn([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(hungMs));
+            own.resume();
+        });
+        EXPECT_LT(playToTheEnd(*sound, wave), 1000 + kMomentAndSlackMs);
+        sound.reset();
+        goesOn.join();
+        const std::vector<double> heard = lengthsHeard(recording.stop(1500));
+        EXPECT_THAT(heard, testing::AnyOf(testing::ElementsAre(Lasting(toneMs(40))),
+                                          testing::ElementsAre(Lasting(toneMs(40)), Lasting(toneMs(1000)))));
+    }
+}
+
+// A server that hangs in the middle of a sound its caller waits for, for longer than the sound:
+// the caller goes on once the sound's length and a moment have passed, and the sounds after the
+// server goes on again play.
+TEST_F(SoundModule, AServerThatHangsDuringASoundHoldsItsCallerNoLongerThanItsLengthAndAMoment) {
+    testkit::SoundServer own;
+    ASSERT_TRUE(own.answers()) << own.failure().toStdString();
+    const auto sound = loadModule();
+    ASSERT_TRUE(sound);
+    const QString wave = dir.write("click.wav", tone(1000));
+    EXPECT_GE(playToTheEnd(*sound, wave), 1000);
+    std::thread hangs([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        own.pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+        own.resume();
+    });
+    EXPECT_LT(playToTheEnd(*sound, wave), 1000 + kMomentAndSlackMs);
+    hangs.join();
+    runEventLoop(1500);
+    testkit::SinkRecording recording(own);
+    ASSERT_EQ(recording.failure(), QString());
+    EXPECT_GE(playToTheEnd(*sound, wave), 1000);
+    EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(1000))));
 }
 
 // A server that takes the connection and never says a word (hung, or a proxy that no longer
@@ -188,6 +373,48 @@ TEST_F(SoundModule, AServerThatNeverAnswersHoldsNoSoundLongerThanItsLengthAndAMo
             EXPECT_LT(held.elapsed(), kMomentAndSlackMs);
             EXPECT_LT(playToTheEnd(*sound, wave), 200 + kMomentAndSlackMs);
         }
+    }
+    qputenv("PULSE_SERVER", kept);
+    ::close(hung);
+}
+
+// A connection that hangs for good while a server answers at the same address again (the hung
+// one's socket replaced): a new connection is tried before long, and sounds play again.
+TEST_F(SoundModule, AConnectionThatNeverAnswersIsGivenUpAndTheServerAtItsAddressIsReached) {
+    testkit::SoundServer own;
+    ASSERT_TRUE(own.answers()) << own.failure().toStdString();
+    const QString hungPath = dir.file("hung");
+    const int hung = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(hung, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(hungPath);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    ASSERT_EQ(::bind(hung, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(hung, 16), 0);
+    // The clients' address leads to the hung socket, then to the server.
+    const QString link = dir.file("server");
+    ASSERT_TRUE(QFile::link(hungPath, link));
+    const QByteArray kept = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(link));
+    {
+        const auto sound = loadModule();
+        ASSERT_TRUE(sound);
+        const QString wave = dir.write("click.wav", tone(200));
+        EXPECT_LT(playToTheEnd(*sound, wave), 200 + kMomentAndSlackMs);
+        ASSERT_TRUE(QFile::remove(link));
+        ASSERT_TRUE(QFile::link(own.address().mid(int(qstrlen("unix:"))), link));
+        QElapsedTimer since;
+        since.start();
+        bool heard = false;
+        while (!heard && since.elapsed() < 15'000) {
+            testkit::SinkRecording recording(own);
+            ASSERT_EQ(recording.failure(), QString());
+            EXPECT_LT(playToTheEnd(*sound, wave), 200 + kMomentAndSlackMs);
+            heard = !lengthsHeard(recording.stop()).empty();
+        }
+        EXPECT_TRUE(heard) << "no sound heard " << since.elapsed() << " ms after the server answered";
     }
     qputenv("PULSE_SERVER", kept);
     ::close(hung);

@@ -96,6 +96,7 @@ void SoundServer::start() {
                    server_.errorString();
         return;
     }
+    pid_ = server_.processId();
     const QDeadlineTimer limit(kStartLimitMs);
     while (!listening(socket)) {
         if (server_.waitForFinished(20) || server_.state() == QProcess::NotRunning || limit.hasExpired()) {
@@ -123,6 +124,8 @@ SoundServer::~SoundServer() {
 
 void SoundServer::stop() {
     if (server_.state() == QProcess::NotRunning) return;
+    resume();
+    pid_ = 0;
     server_.terminate();
     if (!server_.waitForFinished(10'000)) {
         server_.kill();
@@ -132,6 +135,7 @@ void SoundServer::stop() {
 
 void SoundServer::kill() {
     if (server_.state() == QProcess::NotRunning) return;
+    pid_ = 0;
     server_.kill();
     server_.waitForFinished();
 }
@@ -142,6 +146,14 @@ bool SoundServer::startAgain() {
     QFile::remove(dir_.filePath(QStringLiteral("native")));
     start();
     return answers();
+}
+
+void SoundServer::pause() {
+    if (const qint64 pid = pid_) ::kill(pid_t(pid), SIGSTOP);
+}
+
+void SoundServer::resume() {
+    if (const qint64 pid = pid_) ::kill(pid_t(pid), SIGCONT);
 }
 
 QString SoundServer::address() const { return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("native")); }

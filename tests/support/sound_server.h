@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
 #include <optional>
 
 namespace testkit {
@@ -28,6 +29,10 @@ public:
     void kill();
     // Starts a server again at the same address; whether it answers.
     bool startAgain();
+    // Holds the server still (SIGSTOP), as one hung: it keeps its clients and answers none, and its
+    // sink plays nothing; and lets it go on. From any thread.
+    void pause();
+    void resume();
 
 private:
     void start();
@@ -35,6 +40,7 @@ private:
 
     QTemporaryDir dir_;
     QProcess server_;
+    std::atomic<qint64> pid_{0};  // the running server's, for pause() and resume() from any thread
     QString failure_;
     bool environmentSet_ = false;
     std::optional<QByteArray> oldServer_, oldCookie_;  // nothing: not set
