@@ -178,7 +178,7 @@ TEST_F(ExportedFolder, ThePlayerLoadsItsRuntimeFromTheFolderAndWritesNothingTher
 // The kit's start.wav makes the player load its sound module once the menu is shown; the module
 // comes from the folder too, the sound file library it reads the waves with from the system.
 TEST_F(ExportedFolder, ThePlayersSoundModuleLoadsItsRuntimeFromTheFolder) {
-    const QStringList files = mappedFiles("Brisvan", {}, QStringLiteral("libsndfile.so.1"));
+    const QStringList files = mappedFiles("Brisvan", {}, QStringLiteral("libplatform_sound.so"));
     const QString inside = platform::withTrailingSlash(disc());
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));
     EXPECT_EQ(filesBelow(disc()).filter(QStringLiteral("libsndfile")), QStringList{});
@@ -196,7 +196,7 @@ TEST_F(ExportedFolder, PlaysFromACopyThatLostItsExecuteBits) {
     }
     ASSERT_FALSE(QFileInfo(platform::joinPath(disc(), "Brisvan")).isExecutable());
     const QStringList files = mappedFilesOf("/bin/sh", {platform::joinPath(disc(), "autorun.sh")},
-                                            QStringLiteral("libsndfile.so.1"));
+                                            QStringLiteral("libplatform_sound.so"));
     const QString inside = platform::withTrailingSlash(disc());
     EXPECT_TRUE(files.contains(inside + "Brisvan"));
     EXPECT_TRUE(files.contains(inside + "runtime/lib/libplatform_sound.so"));

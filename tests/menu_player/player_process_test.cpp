@@ -127,6 +127,22 @@ TEST_F(PlayerProcess, ThePlayersSoundsAreHeardWholeTheExitSoundLastAndItEndsWell
     }
 }
 
+// Sound files whose heads lie about their rate (a click.wav of 64 KB at 8 samples a second, hours
+// long by its head; a start.wav of a few hundred bytes at 20): they play nothing and hold the
+// player no longer than a moment. Its exit button ends it, the exit sound heard whole.
+TEST_F(PlayerProcess, SoundsWhoseHeadsLieAboutTheirRateHoldThePlayerNoLongerThanAMoment) {
+    folder.dir.write("click.wav", testkit::waveFile(8, QByteArray(64 * 1024, char(0x90))));
+    folder.dir.write("start.wav", testkit::waveFile(20, QByteArray(600, char(0x90))));
+    testkit::SinkRecording recording(*sounds);
+    ASSERT_EQ(recording.failure(), QString());
+    const QString window = start(QString());
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(display->xdotool({"mousemove", "--window", window, "190", "50"}));
+    ASSERT_TRUE(display->xdotool({"key", "1"}));
+    EXPECT_EQ(testkit::howItEnded(player, 10'000), QStringLiteral("0"));
+    EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(kExitMs))));
+}
+
 // The pointer swept over the buttons, their sounds still playing, then the exit button, time after
 // time: the player ends well each time, the exit sound heard whole last.
 TEST_F(PlayerProcess, AnExitRightAfterASweepOverTheButtonsEndsWell) {
