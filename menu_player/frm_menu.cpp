@@ -311,7 +311,7 @@ void frmMenu::applyLayout() {
 void frmMenu::retireButtons() {
     ++loads_;
     pressedBox_.clear();
-    shortcutsPressed_.clear();
+    dropShortcutPressed();
     QList<QWidget*> leaving(picButton.begin(), picButton.end());
     for (QPushButton* key : std::as_const(btnArray)) {
         key->disconnect(this);
@@ -381,7 +381,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     // A fixed box: measuring the caption would look up fonts before the menu first shows.
     key->setGeometry(QRect(QPoint(-kShortcutButtonSize.width() - 10, 0), kShortcutButtonSize));
     key->show();
-    connect(key, &QPushButton::pressed, this, [this, n] { shortcutsPressed_.insert(n); });
+    connect(key, &QPushButton::pressed, this, [this, n] { shortcutPressed(n); });
     connect(key, &QPushButton::clicked, this, [this, n] { shortcutClicked(n); });
     btnArray.append(key);
 }
@@ -515,7 +515,7 @@ void frmMenu::changeEvent(QEvent* event) {
             focusMenuButton();
         } else {
             pressedBox_.clear();
-            shortcutsPressed_.clear();
+            dropShortcutPressed();
         }
     }
     // Given the keyboard while a sub-menu window has it disabled (a click on it, or the watcher

@@ -5,9 +5,10 @@
 #include <QPixmap>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "held_keys.h"
 #include "menu_controls.h"
@@ -191,7 +192,11 @@ private:
     void giveKeyboardTo(int index);
     // A button got the keyboard: the focused button's record, and hovering it.
     void buttonGotFocus(int index);
+    // A shortcut button's key went down: its run starts, its click to come.
+    void shortcutPressed(int index);
     void shortcutClicked(int index);
+    // The shortcut pressed runs nothing: its click is not to come, or to run nothing.
+    void dropShortcutPressed();
     // Whether the toolkit runs this window's shortcuts: it takes it for the active one.
     bool toolkitRunsShortcuts() const;
     // Clicks the shortcut button of a key with Alt, as the toolkit does in the active window.
@@ -233,9 +238,10 @@ private:
     bool hoverBusy_ = false;
     // The button a mouse button went down on; only its own release clicks it.
     QPointer<QLabel> pressedBox_;
-    // The shortcut buttons a key has pressed, whose click is to come; none once the window is
-    // disabled.
-    QSet<int> shortcutsPressed_;
+    // The shortcut button a key has pressed, whose click is to come, and the step its run takes
+    // from that key on; none once the window is disabled or loads another menu.
+    std::optional<int> shortcutPressed_;
+    std::unique_ptr<OneStep> shortcutStep_;
 };
 
 }  // namespace brisvan
