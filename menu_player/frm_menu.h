@@ -180,6 +180,8 @@ private:
     void pointerMoved(QPoint screenPos);
     // Every other window of the player has gone, its exit sound played: this one is its last.
     bool lastWindow() const;
+    // Says the player's end once the windows closed so far have played their exit sounds.
+    void endAfterTheWindowsClosed();
     // The window that opened this one (LoadedBy) is enabled again.
     void enableOpener();
     // The last window of the chain of sub-menu windows that disable this one; this one without them.
