@@ -311,7 +311,7 @@ void frmMenu::applyLayout() {
 void frmMenu::retireButtons() {
     ++loads_;
     pressedBox_.clear();
-    shortcutsPressed_.clear();
+    dropShortcutPressed();
     QList<QWidget*> leaving(picButton.begin(), picButton.end());
     for (QPushButton* key : std::as_const(btnArray)) {
         key->disconnect(this);
@@ -381,7 +381,7 @@ void frmMenu::addButton(int n, const PlayerButton& b) {
     // A fixed box: measuring the caption would look up fonts before the menu first shows.
     key->setGeometry(QRect(QPoint(-kShortcutButtonSize.width() - 10, 0), kShortcutButtonSize));
     key->show();
-    connect(key, &QPushButton::pressed, this, [this, n] { shortcutsPressed_.insert(n); });
+    connect(key, &QPushButton::pressed, this, [this, n] { shortcutPressed(n); });
     connect(key, &QPushButton::clicked, this, [this, n] { shortcutClicked(n); });
     btnArray.append(key);
 }
@@ -495,10 +495,24 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     playSync(files_.find(player_.PlayerFolder, QStringLiteral("exit.wav")));
     gone_ = true;
     // The player ends with the default menu's window, and with its last window however it goes,
-    // once that window's exit sound has played; a window closed among the events let through
-    // meanwhile may finish its own after this one.
-    if (tag_.toLower() == QLatin1String(kDefaultMenu) || lastWindow()) player_.end.say();
+    // once that window's exit sound has played.
+    if (tag_.toLower() == QLatin1String(kDefaultMenu) || lastWindow()) endAfterTheWindowsClosed();
     platform::pumpEvents();
+}
+
+void frmMenu::endAfterTheWindowsClosed() {
+    // The windows left go with the player. One closed before it went, its request waiting behind
+    // an exit sound, plays its own exit sound first: the end comes after the last of them. Keys
+    // and clicks given meanwhile start nothing.
+    const OneStep ending(player_);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* m = qobject_cast<frmMenu*>(w);
+        if (m && m != this && &m->player_ == &player_ && m->isOpen()) m->hide();
+    }
+    // The display's clock is a round trip to it: every request given while they showed has come.
+    platform::displayClock().now();
+    platform::pumpAllEvents();
+    player_.end.say();
 }
 
 void frmMenu::focusInEvent(QFocusEvent* event) {
@@ -515,7 +529,7 @@ void frmMenu::changeEvent(QEvent* event) {
             focusMenuButton();
         } else {
             pressedBox_.clear();
-            shortcutsPressed_.clear();
+            dropShortcutPressed();
         }
     }
     // Given the keyboard while a sub-menu window has it disabled (a click on it, or the watcher

@@ -5,9 +5,10 @@
 #include <QPixmap>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "held_keys.h"
 #include "menu_controls.h"
@@ -179,6 +180,8 @@ private:
     void pointerMoved(QPoint screenPos);
     // Every other window of the player has gone, its exit sound played: this one is its last.
     bool lastWindow() const;
+    // Says the player's end once the windows closed so far have played their exit sounds.
+    void endAfterTheWindowsClosed();
     // The window that opened this one (LoadedBy) is enabled again.
     void enableOpener();
     // The last window of the chain of sub-menu windows that disable this one; this one without them.
@@ -191,7 +194,11 @@ private:
     void giveKeyboardTo(int index);
     // A button got the keyboard: the focused button's record, and hovering it.
     void buttonGotFocus(int index);
+    // A shortcut button's key went down: its run starts, its click to come.
+    void shortcutPressed(int index);
     void shortcutClicked(int index);
+    // The shortcut pressed runs nothing: its click is not to come, or to run nothing.
+    void dropShortcutPressed();
     // Whether the toolkit runs this window's shortcuts: it takes it for the active one.
     bool toolkitRunsShortcuts() const;
     // Clicks the shortcut button of a key with Alt, as the toolkit does in the active window.
@@ -233,9 +240,10 @@ private:
     bool hoverBusy_ = false;
     // The button a mouse button went down on; only its own release clicks it.
     QPointer<QLabel> pressedBox_;
-    // The shortcut buttons a key has pressed, whose click is to come; none once the window is
-    // disabled.
-    QSet<int> shortcutsPressed_;
+    // The shortcut button a key has pressed, whose click is to come, and the step its run takes
+    // from that key on; none once the window is disabled or loads another menu.
+    std::optional<int> shortcutPressed_;
+    std::unique_ptr<OneStep> shortcutStep_;
 };
 
 }  // namespace brisvan

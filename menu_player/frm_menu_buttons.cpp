@@ -161,16 +161,30 @@ void frmMenu::animationTick() {
     platform::pumpEventsExceptInput();
 }
 
+void frmMenu::shortcutPressed(int index) {
+    // The run starts as the key goes down, its click coming a tenth of a second later: input
+    // given from that key on, until the run has ended, starts nothing. A key given during a run
+    // presses nothing.
+    if (runUnderWay()) return;
+    shortcutPressed_ = index;
+    shortcutStep_ = std::make_unique<OneStep>(player_);
+}
+
 void frmMenu::shortcutClicked(int index) {
-    // The click comes a tenth of a second after its key: it runs nothing while a run is under way
-    // (a message box of its up), nor once a sub-menu window has disabled the window meanwhile,
-    // there or later. (A menu loaded meanwhile took the shortcut buttons with it.)
-    if (!shortcutsPressed_.remove(index) || runUnderWay()) return;
-    const OneStep step(player_);
+    // The click runs the step its key began, unless a sub-menu window has disabled the window
+    // meanwhile, there or later. (A menu loaded meanwhile took the shortcut buttons with it.)
+    if (shortcutPressed_ != index) return;
+    shortcutPressed_.reset();
+    const std::unique_ptr<OneStep> step = std::move(shortcutStep_);
     const MenuWatch watch(this);
     // Taking the focus hovers the button, which lets events through.
     giveKeyboardTo(index);
     if (watch.sameMenu()) runButtonStep(index);
+}
+
+void frmMenu::dropShortcutPressed() {
+    shortcutPressed_.reset();
+    shortcutStep_.reset();
 }
 
 bool frmMenu::toolkitRunsShortcuts() const {

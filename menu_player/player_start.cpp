@@ -64,7 +64,8 @@ int runUntilPlayerEnds(PlayerState& state) {
     int rc = 0;
     if (!state.end.said()) {
         // Said inside a handler, among the passes of a run or a sound, the end leaves the loop once
-        // that handler returns; an event loop open then (a message's, a sound's) ends at once.
+        // that handler returns; an event loop open then (a message's) ends at once. A sound's wait
+        // is no event loop: the sound is heard to its end.
         const QObject listening;
         QObject::connect(&state.end, &PlayerEnd::ended, &listening, [] { QCoreApplication::exit(0); });
         rc = QCoreApplication::exec();

@@ -1222,9 +1222,9 @@ TEST_F(DeliveredInputTest, AKeyTheDisabledOpenerRefusedRunsNothingLater) {
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
-// Two shortcuts given together: the first opens a sub-menu in a window of its own, and the
-// second's click comes once that window has disabled the menu. It runs nothing
-// there, with a window manager (the toolkit takes the menu for the active one) or without one
+// Two shortcuts given together: the first opens a sub-menu in a window of its own, its run
+// starting with its key. The second, given before the first one's click, presses nothing and runs
+// nothing there, with a window manager (the toolkit takes the menu for the active one) or without one
 // (the keys reach the menu under the pointer), nor once the sub-menu has gone; the sub-menu's
 // Back gives the menu back, whose shortcuts run again.
 TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRunsNothing) {
@@ -1262,29 +1262,22 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
             input.activate(nullptr);
             input.keysTo(a);
         }
-        bool secondClicked = false, backClicked = false;
+        bool secondClicked = false;
         QObject::connect(btnArray(*a, c.secondButton), &QPushButton::clicked, [&] { secondClicked = true; });
-        // The second key's click comes once the sub-menu window has disabled the menu, or once
-        // Back has been clicked.
-        const TimerEventsHeld secondClick(btnArray(*a, c.secondButton),
-                                          [&] { return c.backAtOnce ? backClicked : !a || !a->isEnabled(); });
         const QPointer<QPushButton> first = btnArray(*a, 1);
         input.keyStroke(Qt::Key_B, "b", Qt::AltModifier);
         input.advance(10);
         input.keyStroke(c.second, c.text, Qt::AltModifier);
         testkit::DisplayInput::deliver();
         ASSERT_TRUE(first->isDown());
-        ASSERT_TRUE(btnArray(*a, c.secondButton)->isDown());
+        EXPECT_FALSE(btnArray(*a, c.secondButton)->isDown());
+        EXPECT_TRUE(testkit::waitUntil([&] { return windowShowing("B.mnu") != nullptr; }));
         if (c.backAtOnce) {
-            EXPECT_TRUE(testkit::waitUntil([&] { return windowShowing("B.mnu") != nullptr; }));
-            EXPECT_FALSE(secondClicked);
             input.advance(10);
             input.click(windowShowing("B.mnu"), {1, 1});
-            testkit::DisplayInput::deliver();
-            backClicked = true;
         }
-        EXPECT_TRUE(testkit::waitUntil([&] { return secondClicked; }));
         testkit::DisplayInput::deliver();
+        EXPECT_FALSE(secondClicked);
         input.keysTo(nullptr);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->tag(), "A.mnu");
@@ -1316,8 +1309,8 @@ TEST_F(DeliveredInputTest, AShortcutClickedOnceASubMenuWindowDisabledItsMenuRuns
     EXPECT_EQ(qt.warnings, QStringList{});
 }
 
-// A shortcut pressed just before Enter, whose click comes in the pass where Enter's button exits
-// the menu or finds its menu missing: the click runs nothing.
+// A shortcut pressed just before Enter, whose button exits the menu or finds its menu missing:
+// the shortcut's run starts with its key, and Enter, given before its click, runs nothing.
 TEST_F(DeliveredInputTest, AShortcutsClickThatComesAsAButtonExitsOrFindsNoMenuRunsNothing) {
     for (const bool exits : {true, false}) {
         SCOPED_TRACE(exits ? "the button exits" : "the menu is missing");
@@ -1332,24 +1325,16 @@ TEST_F(DeliveredInputTest, AShortcutsClickThatComesAsAButtonExitsOrFindsNoMenuRu
         QPointer<QPushButton> shortcut = btnArray(*w, 1);
         bool clicked = false;
         QObject::connect(shortcut, &QPushButton::clicked, [&] { clicked = true; });
-        // Alt+B's click comes once Enter's button has left the menu not ready, in a pass that goes
-        // on until it has come.
-        const TimerEventsHeld held(shortcut, [&] { return !w || !w->isReady(); });
-        bool waiting = false;
-        const testkit::WatchingPump hand(
-            [&] {
-                if (waiting || !w || w->isReady() || !shortcut || !shortcut->isDown()) return;
-                waiting = true;
-                EXPECT_TRUE(testkit::waitUntil([&] { return !shortcut || !shortcut->isDown(); }));
-                waiting = false;
-            },
-            testkit::WatchingPump::When::AfterPass);
+        // Alt+B's click comes once Enter has gone through.
+        bool entered = false;
+        const TimerEventsHeld held(shortcut, [&] { return entered; });
         input.keyStroke(Qt::Key_B, "b", Qt::AltModifier);
         input.advance(30);
         key(Qt::Key_Return, "\r");
-        EXPECT_TRUE(clicked);
-        EXPECT_EQ(launchedTargets(), exits ? std::vector<QString>{"http://x"} : std::vector<QString>{});
-        EXPECT_EQ(ui.ui.messageTexts().size(), exits ? 0 : 1);
+        entered = true;
+        EXPECT_TRUE(testkit::waitUntil([&] { return clicked; }));
+        EXPECT_EQ(launchedTargets(), std::vector<QString>{"http://a1"});
+        EXPECT_EQ(ui.ui.messageTexts().size(), 0);
         for (QWidget* t : QApplication::topLevelWidgets())
             if (qobject_cast<frmMenu*>(t)) delete t;
         input.advance(5000);

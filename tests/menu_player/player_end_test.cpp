@@ -39,10 +39,14 @@ enum class Way {
     // The first window opens a sub-menu window, whose button goes back to it with the exit flag;
     // the window manager closes the first window once it answers again.
     Back,
+    // The default menu's button opens a stand-in window; the window manager closes the default
+    // menu's window, which ends the player.
+    CloseDefaultBesideStandIn,
 };
 
 bool throughStandIn(Way w) {
-    return w == Way::ExitInStandIn || w == Way::MissingMenuInStandIn || w == Way::CloseStandIn;
+    return w == Way::ExitInStandIn || w == Way::MissingMenuInStandIn || w == Way::CloseStandIn ||
+           w == Way::CloseDefaultBesideStandIn;
 }
 
 const char* nameOf(Way w) {
@@ -56,6 +60,7 @@ const char* nameOf(Way w) {
     case Way::MissingMenuInStandIn: return "a missing menu in a stand-in window whose opener has gone";
     case Way::CloseStandIn: return "the window manager's close of a stand-in window whose opener has gone";
     case Way::Back: return "Back with the exit flag";
+    case Way::CloseDefaultBesideStandIn: return "the window manager's close of the default menu beside a stand-in window";
     }
     return "";
 }
@@ -81,6 +86,10 @@ enum class Given {
     CloseRequest,        // the window manager's request to close the window of the last step
     CloseOpenerRequest,  // the same for the window that opened it
     Digit2,              // the digit of its button 1, which runs a program
+    // The window manager's close of the window `opener` names while it shows, given with the last
+    // step (at once after it) or in a pass.
+    CloseShownOpener,
+    CloseShownOpenerWithTheStep,
 };
 
 const char* nameOf(Given g) {
@@ -89,6 +98,8 @@ const char* nameOf(Given g) {
     case Given::CloseRequest: return "the window manager's close";
     case Given::CloseOpenerRequest: return "the window manager's close of the opener";
     case Given::Digit2: return "the digit of another button";
+    case Given::CloseShownOpener: return "the window manager's close of the other window";
+    case Given::CloseShownOpenerWithTheStep: return "the window manager's close of the other window with the last step";
     }
     return "";
 }
@@ -101,6 +112,7 @@ using Passes = testkit::WatchingPump::Input;
 
 struct Result {
     int passes = 0;  // the passes from the last step on
+    bool given = false;  // what was to be given in them was given
     int rc = -1;
     bool hung = false;
     int ends = 0;
@@ -150,7 +162,8 @@ protected:
         case Way::CloseTheOnlyWindow: break;
         case Way::ExitInStandIn: inStandIn = button("", 0, exits); break;
         case Way::MissingMenuInStandIn: inStandIn = button("missing.mnu", 0, exits); break;
-        case Way::CloseStandIn: break;
+        case Way::CloseStandIn:
+        case Way::CloseDefaultBesideStandIn: break;
         case Way::Back: first = button("Q.mnu"); break;
         }
         if (throughStandIn(c.way)) first = button("http://doc.pdf");
@@ -193,21 +206,29 @@ protected:
         input.keyStroke(Qt::Key_1, QStringLiteral("1"));
     }
 
-    // A window that has gone by then gets no close request.
-    void give(Given g, const WayCase& c) {
-        input.advance(30);
+    // A window that has gone by then gets no close request; whether anything was given.
+    bool give(Given g, const WayCase& c) {
+        if (g != Given::CloseShownOpenerWithTheStep) input.advance(30);
         const QString last = c.steps.back().menu;
         switch (g) {
-        case Given::Nothing: return;
+        case Given::Nothing: return false;
         case Given::CloseRequest:
         case Given::CloseOpenerRequest:
             if (frmMenu* w = openWindow(g == Given::CloseRequest ? last : c.opener)) input.closeRequest(w);
-            return;
+            return true;
         case Given::Digit2:
             input.keysTo(openWindow(last));
             input.keyStroke(Qt::Key_2, QStringLiteral("2"));
-            return;
+            return true;
+        case Given::CloseShownOpener:
+        case Given::CloseShownOpenerWithTheStep: {
+            frmMenu* w = openWindow(c.opener);
+            if (!w || !w->isVisible()) return false;
+            input.closeRequest(w);
+            return true;
         }
+        }
+        return false;
     }
 
     // The player's run as main runs it, on the first menu of the case. The steps are given one by
@@ -238,15 +259,17 @@ protected:
             steps.pop_front();
             give(s);
             counting = steps.empty();
+            if (counting && given == Given::CloseShownOpenerWithTheStep) r.given = give(given, c);
         };
         sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound& s) {
             if (when == When::DuringTheStart && s.path.endsWith("start.wav") && !steps.empty()) next();
         };
         const testkit::WatchingPump hand(
             [&] {
-                if (counting && r.passes++ == at) give(given, c);
+                if (counting && r.passes++ == at) r.given = give(given, c);
             },
             testkit::WatchingPump::When::BeforePass, passes);
+        if (given == Given::CloseShownOpenerWithTheStep) at = -1;
 
         // The event loop waits for the user: the next step, or the windows left closed.
         int closings = 0;
@@ -331,6 +354,48 @@ TEST_F(PlayerEndTest, ThePlayerEndsOnceWhenItsLastWindowGoesInAnyPassOfThatEnd) 
                     }
                 }
             }
+    closeAll();
+    EXPECT_EQ(qt.warnings, QStringList{});
+}
+
+// The default menu's window closed by the window manager, and another window closed right after
+// it, while it still shows: with it, or in any pass of the first one's end (its exit sound among
+// them). Each window closed plays its exit sound once, and the player ends after the last of them.
+// Alone, the default menu's window ends the player, the other window going with it.
+TEST_F(PlayerEndTest, AWindowClosedRightAfterTheDefaultMenusIsHeardBeforeTheEnd) {
+    const WayCase c{Way::CloseDefaultBesideStandIn,
+                    "brisvan.mnu",
+                    {{Step::Digit1, "brisvan.mnu"}, {Step::Close, "brisvan.mnu"}},
+                    2,
+                    "pdf.mnu"};
+    for (const Passes passes : {Passes::EveryPass, Passes::OnlyWhenAllPass}) {
+        SCOPED_TRACE(passes == Passes::EveryPass ? "input in every pass" : "input only when all events pass");
+        const auto expectEnded = [](const Result& r, int exitSounds) {
+            EXPECT_FALSE(r.hung);
+            EXPECT_EQ(r.rc, 0);
+            EXPECT_EQ(r.ends, 1);
+            EXPECT_EQ(r.windowsLeft, QStringList{});
+            EXPECT_EQ(r.exitSounds, exitSounds);
+            EXPECT_EQ(r.exitSoundsAtTheEnd, exitSounds);
+        };
+        const Result alone = play(c, When::InTheLoop, Given::Nothing, -1, passes);
+        EXPECT_GT(alone.passes, 0);
+        expectEnded(alone, 1);
+        if (alone.hung) continue;
+        {
+            SCOPED_TRACE(nameOf(Given::CloseShownOpenerWithTheStep));
+            const Result r = play(c, When::InTheLoop, Given::CloseShownOpenerWithTheStep, 0, passes);
+            EXPECT_TRUE(r.given);
+            expectEnded(r, 2);
+        }
+        // A close given once the end has hidden the other window finds no window to close.
+        for (int at = 0; at < alone.passes; ++at) {
+            SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
+            const Result r = play(c, When::InTheLoop, Given::CloseShownOpener, at, passes);
+            expectEnded(r, r.given ? 2 : 1);
+            if (r.hung) break;
+        }
+    }
     closeAll();
     EXPECT_EQ(qt.warnings, QStringList{});
 }

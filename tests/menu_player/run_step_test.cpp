@@ -34,15 +34,16 @@ enum class Kind { Program, ProgramAndExit, PageInPlace, SubMenuWindow, Message, 
 enum class Start {
     Digit,     // 1, wherever the keyboard is
     Enter,     // to button 0, which has the keyboard
-    Shortcut,  // Alt+A, button 0's shortcut: the run starts with its click
+    Shortcut,  // Alt+A, button 0's shortcut: the run starts with its key, and goes on with its click
+    ShortcutKey,  // the same, the input given between its key and its click
     Click,     // on button 0: the run starts with its release
 };
-// The input given in one pass of the run, for button 1 of the window the run is in.
+// The input given in one pass of the run (for a run started by its shortcut's key, between
+// that key and its click), for button 1 of the window the run is in.
 enum class Given {
     Enter,              // to the button with the keyboard: the running one
     Digit,              // 2
     Shortcut,           // Alt+B, its click coming when it comes
-    ShortcutPressedBefore,  // Alt+B given just before the run, its click landing in the pass
     Click,
     Press,              // its release once the run has ended
     ReleaseOfPressBefore,  // its press given just before the run
@@ -65,7 +66,8 @@ const char* nameOf(Start s) {
     switch (s) {
     case Start::Digit: return "started by its digit";
     case Start::Enter: return "started by Enter";
-    case Start::Shortcut: return "started by its shortcut's click";
+    case Start::Shortcut: return "started by its shortcut";
+    case Start::ShortcutKey: return "started by its shortcut's key, then another input before its click";
     case Start::Click: return "started by a click";
     }
     return "";
@@ -76,7 +78,6 @@ const char* nameOf(Given g) {
     case Given::Enter: return "Enter";
     case Given::Digit: return "a digit";
     case Given::Shortcut: return "another button's shortcut";
-    case Given::ShortcutPressedBefore: return "the click of a shortcut pressed before";
     case Given::Click: return "a click on another button";
     case Given::Press: return "a press on another button";
     case Given::ReleaseOfPressBefore: return "the release of a press on another button given before";
@@ -205,8 +206,9 @@ protected:
         Outcome outcome;
     };
 
-    // Runs button 0 of the run's window as `start` says and gives `given` in pass `at` of the run
-    // (none when negative); then lets the rest of the input through. `passes` tells whether each
+    // Runs button 0 of the run's window as `start` says and gives `given` in pass `at` of the run,
+    // or between its shortcut's key and its click (none when `at` is negative); then lets the rest
+    // of the input through. `passes` tells whether each
     // pass lets the user's input through or only one that lets every event through.
     Result run(Kind run, Start start, Given given, int at, Passes passes = Passes::EveryPass) {
         closeAll();
@@ -221,15 +223,8 @@ protected:
         if (start == Start::Enter) {
             EXPECT_EQ(w->focusWidget(), picButton(*w, 0));
         }
-        const QPointer<QPushButton> runKey = btnArray(*w, 0), other = btnArray(*w, 1);
-        bool clickMayCome = true;
-        std::optional<testkit::TimerEventsHeld> held, runClickHeld;
-        if (given == Given::ShortcutPressedBefore && at >= 0) {
-            clickMayCome = false;
-            held.emplace(other, [&] { return clickMayCome; });
-            input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
-            input.advance(20);
-        }
+        const QPointer<QPushButton> runKey = btnArray(*w, 0);
+        std::optional<testkit::TimerEventsHeld> runClickHeld;
         if (given == Given::ReleaseOfPressBefore && at >= 0) {
             input.press(w, kOtherSpot);
             input.advance(20);
@@ -242,30 +237,29 @@ protected:
         // click.
         bool started = false;
         std::optional<FirstEvent> startSeen;
+        const auto give = [&] {
+            r.given = true;
+            input.advance(30);
+            switch (given) {
+            case Given::Enter: input.keyStroke(Qt::Key_Return, QStringLiteral("\r")); break;
+            case Given::Digit: input.keyStroke(Qt::Key_2, QStringLiteral("2")); break;
+            case Given::Shortcut: input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
+            case Given::Click:
+                if (w) input.click(w, kOtherSpot);
+                break;
+            case Given::Press:
+                if (w) input.press(w, kOtherSpot);
+                break;
+            case Given::ReleaseOfPressBefore:
+                if (w) input.release(w, kOtherSpot);
+                break;
+            }
+        };
+        const int inPass = start == Start::ShortcutKey ? -1 : at;
         const testkit::WatchingPump hand(
             [&] {
-                if (!started || r.passes++ != at) return;
-                r.given = true;
-                input.advance(30);
-                switch (given) {
-                case Given::Enter: input.keyStroke(Qt::Key_Return, QStringLiteral("\r")); break;
-                case Given::Digit: input.keyStroke(Qt::Key_2, QStringLiteral("2")); break;
-                case Given::Shortcut: input.keyStroke(Qt::Key_B, QStringLiteral("b"), Qt::AltModifier); break;
-                case Given::ShortcutPressedBefore:
-                    clickMayCome = true;
-                    if (other) testkit::fireTimersOf(*other);
-                    EXPECT_TRUE(!other || !other->isDown());
-                    break;
-                case Given::Click:
-                    if (w) input.click(w, kOtherSpot);
-                    break;
-                case Given::Press:
-                    if (w) input.press(w, kOtherSpot);
-                    break;
-                case Given::ReleaseOfPressBefore:
-                    if (w) input.release(w, kOtherSpot);
-                    break;
-                }
+                if (!started || r.passes++ != inPass) return;
+                give();
             },
             testkit::WatchingPump::When::BeforePass, passes);
         switch (start) {
@@ -278,11 +272,16 @@ protected:
             input.keyStroke(Qt::Key_Return, QStringLiteral("\r"));
             break;
         case Start::Shortcut:
+        case Start::ShortcutKey:
             // The click comes once the key has gone through, as when its tenth of a second is up.
             runClickHeld.emplace(runKey, [&] { return started; });
             input.keyStroke(Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
             testkit::DisplayInput::deliver();
             EXPECT_TRUE(runKey && runKey->isDown());
+            if (start == Start::ShortcutKey && at >= 0) {
+                give();
+                testkit::DisplayInput::deliver();
+            }
             started = true;
             if (runKey) testkit::fireTimersOf(*runKey);
             break;
@@ -313,8 +312,8 @@ protected:
 TEST_F(RunStepTest, InputGivenInAnyPassOfARunStartsNothing) {
     const Kind runs[] = {Kind::Program, Kind::ProgramAndExit, Kind::PageInPlace, Kind::SubMenuWindow,
                         Kind::Message, Kind::MissingMenu,    Kind::Back};
-    const Start starts[] = {Start::Digit, Start::Enter, Start::Shortcut, Start::Click};
-    const Given inputs[] = {Given::Enter, Given::Digit, Given::Shortcut, Given::ShortcutPressedBefore,
+    const Start starts[] = {Start::Digit, Start::Enter, Start::Shortcut, Start::ShortcutKey, Start::Click};
+    const Given inputs[] = {Given::Enter, Given::Digit,         Given::Shortcut,
                             Given::Click, Given::Press, Given::ReleaseOfPressBefore};
     for (const Passes passes : {Passes::EveryPass, Passes::OnlyWhenAllPass})
     for (const Kind kind : runs) {
@@ -333,7 +332,9 @@ TEST_F(RunStepTest, InputGivenInAnyPassOfARunStartsNothing) {
                 // One pointer: a press held from before the run leaves none for the click that starts it.
                 if (start == Start::Click && given == Given::ReleaseOfPressBefore) continue;
                 SCOPED_TRACE(nameOf(given));
-                for (int at = 0; at < alone.passes; ++at) {
+                // Between a shortcut's key and its click the run lets no events through.
+                const int tries = start == Start::ShortcutKey ? 1 : alone.passes;
+                for (int at = 0; at < tries; ++at) {
                     SCOPED_TRACE(testing::Message() << "pass " << at + 1 << " of " << alone.passes);
                     const Result r = run(kind, start, given, at, passes);
                     EXPECT_TRUE(r.given);
