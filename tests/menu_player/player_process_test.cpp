@@ -194,3 +194,45 @@ TEST_F(PlayerProcess, ItsLastWindowClosedByAMissingMenuDuringTheStartSoundEndsTh
         }
     }
 }
+
+// A button that runs a program on Alt+A: its shortcut, then at once (a twentieth of a second
+// later, before the shortcut's click) the same button's digit, Enter or a click on it. The user
+// chose the button once: the program starts once, as for the shortcut alone.
+TEST_F(PlayerProcess, AShortcutFollowedAtOnceByItsButtonsKeyOrClickStartsItsProgramOnce) {
+    const QString launches = folder.file("launches");
+    folder.dir.write("launch.sh", QByteArray("#!/bin/sh\necho started >> '") + QFile::encodeName(launches) + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.file("launch.sh"), QFile::permissions(folder.file("launch.sh")) |
+                                                                    QFile::ExeOwner | QFile::ExeUser));
+    // Button 1 runs the program on Alt+A (shortcut 11), button 2 exits.
+    Block program = button(10, QStringLiteral("launch.sh"), false);
+    program.layout.replace(11, 2, QStringLiteral("11"));
+    Layout layout;
+    layout.clocks = "00";
+    layout.aniRate = "0000";
+    folder.menu("brisvan.mnu", layout.line(), {program, button(60, "", true)});
+    const struct {
+        const char* name;
+        QStringList then;  // after Alt+A, a twentieth of a second later
+    } cases[] = {
+        {"the shortcut alone", {}},
+        {"the digit", {"key", "1"}},
+        {"Enter", {"key", "Return"}},
+        {"a click on the button", {"mousemove", "--window", "%1", "30", "25", "click", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(launches);
+        const QString window = start(QString());
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(display->xdotool({"mousemove", "--window", window, "190", "50"}));
+        QStringList input{"key", "alt+a"};
+        if (!c.then.isEmpty()) input << "sleep" << "0.05";
+        for (const QString& word : c.then) input << (word == "%1" ? window : word);
+        ASSERT_TRUE(display->xdotool(input));
+        // Long past the shortcut's click and the program's start.
+        ASSERT_TRUE(display->xdotool({"sleep", "1.5"}));
+        EXPECT_EQ(testkit::TempFolder::read(launches), QByteArray("started\n"));
+        ASSERT_TRUE(display->xdotool({"mousemove", "--window", window, "190", "50", "key", "2"}));
+        EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0"));
+    }
+}
