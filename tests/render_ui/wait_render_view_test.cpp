@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -402,6 +403,28 @@ TEST_F(KeyboardTest, TheMainWindowGivenTheKeyboardHandsItToTheDialog) {
     testkit::DisplayInput::deliver();
     type(Qt::Key_X, "x");
     EXPECT_EQ(box->text(), "x");
+}
+
+// The dialog offers no minimise: no such button, a dialog of the main window. A window manager
+// that minimises it all the same (openbox offers it to every window, and hides the main window
+// with it) finds it back at once, with the keyboard.
+TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    testkit::DisplayInput::deliver();
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ASSERT_TRUE(dialog->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), host.owner.windowHandle());
+
+    input.minimize(dialog);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return dialog && !dialog->isMinimized(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), dialog.data());
+    type(Qt::Key_Space, " ");
+    EXPECT_EQ(asked, std::vector<ButtonAsk>{ButtonAsk::Cancel});
 }
 
 // The operation ends by itself: the keys go to the main window's control that had them.

@@ -212,4 +212,17 @@ void frmWait::unload() {
 
 void frmWait::closeEvent(QCloseEvent* event) { event->ignore(); }
 
+void frmWait::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || unloading_) return;
+    // Its flags offer no minimise, but a window manager may minimise it anyway (openbox does, and
+    // hides the main window with it): shown again, it brings the main window back and keeps the
+    // keyboard.
+    QTimer::singleShot(0, this, [this] {
+        if (unloading_ || !isMinimized()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    });
+}
+
 }  // namespace render::ui

@@ -63,6 +63,8 @@ signals:
 protected:
     // Neither the window manager's close nor Escape unload the dialog: only the button does.
     void closeEvent(QCloseEvent* event) override;
+    // Minimised all the same by a window manager, it comes back at once.
+    void changeEvent(QEvent* event) override;
     // The button's keys, decided by their time stamps; the owner's activation.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
