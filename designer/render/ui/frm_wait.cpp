@@ -138,6 +138,7 @@ bool frmWait::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched != Command1) return false;
+    if (event->type() == QEvent::MouseButtonPress) keyCaption_.reset();
     if (event->type() == QEvent::ShortcutOverride) {
         // Alt with a caption's letter comes as a key press, to be decided by its time stamp.
         const auto& key = static_cast<const QKeyEvent&>(*event);
