@@ -210,7 +210,8 @@ public:
     textures::GenerateResult GenerateTexture(const raster::EffectSettings& settings, const raster::LayerSet& layers,
                                              const QString* style = nullptr, const frmDocument* objectsOf = nullptr);
     void repeatLastRender();
-    // The main window active, the document current and the keyboard focus on it, after a render.
+    // The main window active and the document current; the keyboard focus on it, or after a
+    // render on the control that had it when the render started.
     void focusDocument(frmDocument& doc);
     // Whether these repeat codes name a render command Repeat Last Render can run.
     bool lastRenderRepeatable(int lastRender, int lastRenderSub) const;
@@ -404,6 +405,7 @@ private:
     bool closeAfterRender_ = false;
     QPointer<frmDocument> renderDocument_;
     QPointer<frmDocument> closeAfterRenderDocument_;
+    QPointer<QWidget> keysBeforeRender_;  // the control with the keyboard when the render started
     // The document a render works on; the active one when none does (a browser's pictures).
     frmDocument* renderedDocument() const;
     std::unique_ptr<raster::RenderJob> job_;

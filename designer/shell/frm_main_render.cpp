@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QSlider>
 #include <QToolBar>
@@ -190,11 +191,17 @@ void frmMain::mnuRender_Click(int Index) {
 }
 
 void frmMain::focusDocument(frmDocument& doc) {
-    // The keys go to the document again, not to whichever control the window's enabling
-    // left the focus on; the document rendered is current, whatever was clicked meanwhile.
+    // The document rendered is current, whatever was clicked meanwhile. The keys go where they
+    // went before the render (the caption box, the canvas), not to whichever control the
+    // window's enabling left the focus on; to the document when that control cannot take them.
     activateWindow();
     activateDocument(&doc);
-    doc.setFocus();
+    QWidget* keys = renderRunning() ? keysBeforeRender_.data() : nullptr;
+    const bool inOtherDocument = keys && mdi->isAncestorOf(keys) && !doc.isAncestorOf(keys) && keys != &doc;
+    if (keys && keys->window() == this && keys->isEnabled() && keys->isVisible() && !inOtherDocument)
+        keys->setFocus(Qt::OtherFocusReason);
+    else
+        doc.setFocus();
 }
 
 bool frmMain::stopRenderBeforeClose(frmDocument& document) {

@@ -58,6 +58,7 @@ public:
     // window is current meanwhile.
     explicit RenderRunning(frmMain& w, frmDocument* doc = nullptr) : w_(w), previous_(w.renderDocument_) {
         if (doc) w_.renderDocument_ = doc;
+        if (w_.rendersRunning_ == 0) w_.keysBeforeRender_ = w_.focusWidget();
         ++w_.rendersRunning_;
     }
     ~RenderRunning() {

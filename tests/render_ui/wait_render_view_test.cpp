@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -260,6 +261,9 @@ struct KeyCase {
     const char* pressedOn;  // the button's caption when the key goes down
     const char* releasedOn;  // and when it comes up
     std::optional<ButtonAsk> asks;  // none: the key asks for nothing and the dialog stays
+    // The caption the program gives the button after the key went down, before it reads the key
+    // (null: none).
+    const char* relabelledBeforeRead = nullptr;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -295,8 +299,10 @@ class KeyTable : public KeyboardTest, public ::testing::WithParamInterface<KeyCa
 
 // Shown, the dialog takes the keyboard from the main window it disables, its button the keys:
 // Space, Enter and the button's Alt shortcut click it and do what it said when the key went
-// down; Escape and another button's shortcut do nothing. Unloaded, it gives the keyboard back to
-// the main window's control that had it.
+// down, by the key's time stamp, also when the program has relabelled the button before it reads
+// the key; a shortcut acts at its key, not at its click a tenth of a second later. Escape and a
+// shortcut the button did not have at the key do nothing. Unloaded, it gives the keyboard back
+// to the main window's control that had it.
 TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
     const KeyCase& c = GetParam();
     ASSERT_EQ(QApplication::focusWidget(), box);
@@ -312,6 +318,10 @@ TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
     input.advance(300);
     if (alt) input.keyPress(Qt::Key_Alt);
     input.keyPress(c.key, text, c.modifiers);
+    if (c.relabelledBeforeRead) {
+        input.advance(20);
+        view.setButtonCaption(QString::fromLatin1(c.relabelledBeforeRead));
+    }
     testkit::DisplayInput::deliver();
     if (dialog && dialog->isVisible()) view.setButtonCaption(QString::fromLatin1(c.releasedOn));
     input.advance(60);
@@ -348,11 +358,74 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SpaceDownOnCancelUpOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", "&Stop", ButtonAsk::Cancel},
         KeyCase{"AltCOnCancelThenStop", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", "&Stop", ButtonAsk::Cancel},
         KeyCase{"SpaceDownOnStopUpOnCancel", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", "&Cancel", std::nullopt},
-        KeyCase{"AltSOnStopThenCancel", Qt::Key_S, "s", Qt::AltModifier, "&Stop", "&Cancel", std::nullopt},
+        KeyCase{"AltSOnStopThenCancel", Qt::Key_S, "s", Qt::AltModifier, "&Stop", "&Cancel", ButtonAsk::StopTexture},
         KeyCase{"AltSOnCancel", Qt::Key_S, "s", Qt::AltModifier, "&Cancel", "&Cancel", std::nullopt},
         KeyCase{"AltCOnStop", Qt::Key_C, "c", Qt::AltModifier, "&Stop", "&Stop", std::nullopt},
-        KeyCase{"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, "&Cancel", "&Cancel", std::nullopt}),
+        KeyCase{"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, "&Cancel", "&Cancel", std::nullopt},
+        // Relabelled between the key and its reading: the caption at the key's time counts.
+        KeyCase{"SpaceOnCancelReadOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", "&Stop", ButtonAsk::Cancel, "&Stop"},
+        KeyCase{"EnterOnCancelReadOnStop", Qt::Key_Return, "\r", Qt::NoModifier, "&Cancel", "&Stop", ButtonAsk::Cancel, "&Stop"},
+        KeyCase{"KeypadEnterOnCancelReadOnStop", Qt::Key_Enter, "\r", Qt::KeypadModifier, "&Cancel", "&Stop", ButtonAsk::Cancel, "&Stop"},
+        KeyCase{"AltCOnCancelReadOnStop", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", "&Stop", ButtonAsk::Cancel, "&Stop"},
+        KeyCase{"AltSOnCancelReadOnStop", Qt::Key_S, "s", Qt::AltModifier, "&Cancel", "&Stop", std::nullopt, "&Stop"},
+        // The texture has ended by the reading: a Stop has nothing left to stop.
+        KeyCase{"SpaceOnStopReadOnCancel", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", "&Cancel", std::nullopt, "&Cancel"},
+        KeyCase{"EnterOnStopReadOnCancel", Qt::Key_Return, "\r", Qt::NoModifier, "&Stop", "&Cancel", std::nullopt, "&Cancel"},
+        KeyCase{"AltSOnStopReadOnCancel", Qt::Key_S, "s", Qt::AltModifier, "&Stop", "&Cancel", std::nullopt, "&Cancel"},
+        KeyCase{"AltCOnStopReadOnCancel", Qt::Key_C, "c", Qt::AltModifier, "&Stop", "&Cancel", std::nullopt, "&Cancel"}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// While the dialog shows, the main window given the keyboard (a window manager's Alt+Tab, a click
+// on it) hands it to the dialog, as to a modal window: typing reaches nothing of the disabled
+// window, and Space clicks the dialog's button.
+TEST_F(KeyboardTest, TheMainWindowGivenTheKeyboardHandsItToTheDialog) {
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    testkit::DisplayInput::deliver();
+    ASSERT_EQ(QApplication::activeWindow(), dialog.data());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first time" : "again");
+        input.activate(&host.owner);
+        testkit::DisplayInput::deliver();
+        EXPECT_EQ(QApplication::activeWindow(), dialog.data());
+        type(Qt::Key_X, "x");
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(view.busyDialog(), dialog.data());
+    }
+    type(Qt::Key_Space, " ");
+    EXPECT_EQ(asked, std::vector<ButtonAsk>{ButtonAsk::Cancel});
+    EXPECT_EQ(view.busyDialog(), nullptr);
+    // Unloaded, the dialog no longer takes the keyboard from the main window.
+    input.activate(nullptr);
+    input.activate(&host.owner);
+    testkit::DisplayInput::deliver();
+    type(Qt::Key_X, "x");
+    EXPECT_EQ(box->text(), "x");
+}
+
+// The dialog offers no minimise: no such button, a dialog of the main window. A window manager
+// that minimises it all the same (openbox offers it to every window, and hides the main window
+// with it) finds it back at once, with the keyboard.
+TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    testkit::DisplayInput::deliver();
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ASSERT_TRUE(dialog->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), host.owner.windowHandle());
+
+    input.minimize(dialog);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return dialog && !dialog->isMinimized(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), dialog.data());
+    type(Qt::Key_Space, " ");
+    EXPECT_EQ(asked, std::vector<ButtonAsk>{ButtonAsk::Cancel});
+}
 
 // The operation ends by itself: the keys go to the main window's control that had them.
 TEST_F(KeyboardTest, TheOperationsEndGivesTheKeyboardBack) {

@@ -420,11 +420,11 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
     input.shownWindowsTakeNoKeyboard();
+    AutoTextureSkin skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
     w.activateWindow();
     doc->setFocus();
     testkit::DisplayInput::deliver();
-    AutoTextureSkin skin(w);
-    ASSERT_TRUE(skin.previewCollapsed());
     const auto renderSkin = [&] { skin.renderFromBlack(); };
     const auto busyDialog = [&] { return skin.busyDialog(); };
     const QStringList buttons = skin.captionsAtEachPass();
@@ -492,6 +492,98 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         input.keyStroke(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();
         EXPECT_EQ(doc->undoStacks.imgReDo[0].layer, newest) << "Ctrl+Z undid the newest layer";
+    }
+}
+
+// Complete Skin with Auto Texture, started with the keyboard on the caption box or on the
+// document's canvas. However the render ends (run to its end, cancelled in a pass by a key,
+// its texture stopped by a key and the rest run), typing afterwards goes to that control: the
+// box takes the text; the canvas starts a caption in the box with the first key (its capital),
+// and the box takes the rest.
+TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    testkit::DisplayInput input;
+    input.shownWindowsTakeNoKeyboard();
+    w.activateWindow();
+    testkit::DisplayInput::deliver();
+    AutoTextureSkin skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    const auto busyDialog = [&] { return skin.busyDialog(); };
+    const QStringList buttons = skin.captionsAtEachPass();
+    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
+    ASSERT_GT(firstStop, 1);
+    ASSERT_LT(lastStop + 2, buttons.size());
+    QLineEdit* box = mainui::Text2(w);
+    QWidget* canvas = doc->findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(canvas);
+
+    struct Case {
+        const char* name;
+        Qt::Key key;  // Qt::Key_unknown: no key, the render runs to its end
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        qsizetype pass;
+        Ends ends;
+    };
+    const Case cases[] = {
+        {"run to its end", Qt::Key_unknown, "", Qt::NoModifier, 0, Ends::Nothing},
+        {"Space in the edge map", Qt::Key_Space, " ", Qt::NoModifier, 0, Ends::Render},
+        {"Enter after the texture", Qt::Key_Return, "\r", Qt::NoModifier, lastStop + 1, Ends::Render},
+        {"Alt+C after the texture", Qt::Key_C, "c", Qt::AltModifier, buttons.size() - 1, Ends::Render},
+        {"Space in the texture", Qt::Key_Space, " ", Qt::NoModifier, firstStop, Ends::Texture},
+        {"Alt+S in the texture", Qt::Key_S, "s", Qt::AltModifier, (firstStop + lastStop) / 2, Ends::Texture},
+    };
+    for (QWidget* control : {static_cast<QWidget*>(box), canvas}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (control == box ? "caption box, " : "canvas, ") << c.name);
+            control->setFocus(Qt::OtherFocusReason);
+            testkit::DisplayInput::deliver();
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            const QImage outputBefore = doc->Picture1(3);
+            const bool keyed = c.key != Qt::Key_unknown;
+            qsizetype pass = 0;
+            bool given = false;
+            PassesAfterTexture after;
+            {
+                testkit::WatchingPump watch(
+                    [&] {
+                        if (!keyed || !w.renderRunning()) return;
+                        if (given) after.count(w, *doc);
+                        if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
+                            !busyDialog() || pass++ != c.pass)
+                            return;
+                        given = true;
+                        const QPointer<QPushButton> button = busyDialog()->Command1;
+                        input.advance(700);
+                        input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+                        testkit::DisplayInput::deliver();
+                        ASSERT_TRUE(testkit::waitUntil([&] { return !button || !button->isDown(); }));
+                    },
+                    testkit::WatchingPump::When::BeforePass);
+                skin.renderFromBlack();
+            }
+            EXPECT_FALSE(w.renderRunning());
+            if (keyed) {
+                ASSERT_TRUE(given);
+                expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, after);
+            } else {
+                EXPECT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+                EXPECT_EQ(doc->Picture1(3), output) << "the render ran to its end";
+            }
+            testkit::DisplayInput::deliver();
+
+            box->setText(QStringLiteral("Zed"));
+            for (const char* typed : {"a", "b"}) {
+                input.advance(300);
+                input.keyStroke(Qt::Key_A + (typed[0] - 'a'), QString::fromLatin1(typed));
+                testkit::DisplayInput::deliver();
+            }
+            if (control == box) EXPECT_EQ(box->text(), "Zedab") << "the caption box took the text";
+            else EXPECT_EQ(box->text(), "Ab") << "the canvas started a caption with the key, the box took the rest";
+        }
     }
 }
 

@@ -131,6 +131,10 @@ void DisplayInput::closeRequest(QWidget* window) {
     QWindowSystemInterface::handleCloseEvent<Queued>(window->window()->windowHandle());
 }
 
+void DisplayInput::minimize(QWidget* window) {
+    QWindowSystemInterface::handleWindowStateChanged<Queued>(window->window()->windowHandle(), Qt::WindowMinimized);
+}
+
 void DisplayInput::deliver() {
     while (QWindowSystemInterface::windowSystemEventsQueued() > 0) QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -59,6 +59,9 @@ public:
     void activate(QWidget* window);
     // A window manager's request to close `window`, as Alt+F4 sends it.
     void closeRequest(QWidget* window);
+    // A window manager minimising `window` (its title bar's button, its menu): the program hears of
+    // the window's new state.
+    void minimize(QWidget* window);
     // From now on, while it lives, a window the program shows takes the keyboard only when the
     // program asks for it, as on X11 without a window manager, or with one that leaves a tool
     // window without it (openbox): activate() gives it as a window manager would. A modal window

@@ -1,11 +1,14 @@
 #include "frm_wait.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
 
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -42,6 +45,19 @@ QPixmap animationFrame(int k) {
     return pixmap;
 }
 
+// The letter a caption's shortcut takes with Alt, or Qt::Key_unknown.
+Qt::Key mnemonicOf(const QString& caption) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return mnemonic.isEmpty() ? Qt::Key_unknown : mnemonic[0].key();
+}
+
+// Alt with a letter, and neither Ctrl nor the logo key.
+bool altLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    return (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && key.key() >= Qt::Key_A &&
+           key.key() <= Qt::Key_Z;
+}
+
 }  // namespace
 
 frmWait::frmWait(QWidget* owner)
@@ -62,13 +78,19 @@ frmWait::frmWait(QWidget* owner)
     Label2->setGeometry(platform::twipsRect(180, 900, 1335, 195));
     Label2->setTextFormat(Qt::PlainText);
 
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(platform::twipsRect(2160, 840, 1575, 375));
+    setButtonCaption(QStringLiteral("&Cancel"));
     // The dialog's keys go to its button: Space, Enter and its Alt shortcut click it.
     Command1->setAutoDefault(true);
     Command1->setFocus();
-    connect(Command1, &QPushButton::pressed, this, [this] { pressedCaption_ = Command1->text(); });
+    Command1->installEventFilter(this);
+    // A key goes by the caption at its time stamp; the mouse by the caption when the press is read.
+    connect(Command1, &QPushButton::pressed, this, [this] {
+        pressedCaption_ = keyCaption_.value_or(Command1->text());
+        keyCaption_.reset();
+    });
     connect(Command1, &QPushButton::clicked, this, &frmWait::Command1_Click);
 
     Image1 = new QLabel(this);
@@ -87,10 +109,66 @@ frmWait::frmWait(QWidget* owner)
     if (owner) {
         ownerFocus_ = owner->focusWidget();
         owner->setEnabled(false);
+        owner->installEventFilter(this);
     }
     // A window stays usable under its disabled owner only when enabled explicitly.
     setEnabled(true);
     Timer1.start();
+}
+
+void frmWait::setButtonCaption(const QString& text) {
+    Command1->setText(text);
+    captions_.emplace_back(platform::displayClock().now(), text);
+}
+
+QString frmWait::captionAt(unsigned long time) const {
+    if (time == 0 || captions_.empty()) return Command1->text();
+    QString caption = captions_.front().second;
+    for (const auto& [from, text] : captions_) {
+        if (from > time) break;
+        caption = text;
+    }
+    return caption;
+}
+
+bool frmWait::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == owner_ && event->type() == QEvent::WindowActivate) {
+        // As to a modal window: the main window given the keyboard hands it to the dialog.
+        if (isVisible() && !unloading_) activateWindow();
+        return false;
+    }
+    if (watched != Command1) return false;
+    if (event->type() == QEvent::MouseButtonPress) keyCaption_.reset();
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Alt with a caption's letter comes as a key press, to be decided by its time stamp.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!altLetter(key)) return false;
+        for (const auto& caption : captions_)
+            if (mnemonicOf(caption.second) == key.key()) {
+                event->accept();
+                return true;
+            }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (altLetter(key)) return mnemonicKey(key);
+    if (!key.isAutoRepeat() &&
+        (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
+        keyCaption_ = captionAt(static_cast<unsigned long>(key.timestamp()));
+    return false;
+}
+
+bool frmWait::mnemonicKey(const QKeyEvent& key) {
+    const QString caption = captionAt(static_cast<unsigned long>(key.timestamp()));
+    if (mnemonicOf(caption) != key.key()) return false;
+    // The shortcut acts as of its key: the click that follows a tenth of a second later may find
+    // another caption.
+    if (!key.isAutoRepeat()) {
+        pressedCaption_ = caption;
+        Command1_Click();
+    }
+    return true;
 }
 
 void frmWait::showFrame(int k) {
@@ -134,5 +212,18 @@ void frmWait::unload() {
 }
 
 void frmWait::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frmWait::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || unloading_) return;
+    // Its flags offer no minimise, but a window manager may minimise it anyway (openbox does, and
+    // hides the main window with it): shown again, it brings the main window back and keeps the
+    // keyboard.
+    QTimer::singleShot(0, this, [this] {
+        if (unloading_ || !isMinimized()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    });
+}
 
 }  // namespace render::ui

@@ -1,14 +1,19 @@
 #pragma once
 // The busy dialog of a long pixel operation: stage caption, percentage, a small animation and
 // the button that asks the operation to stop. Modeless, owned by the main window, which stays
-// disabled while the dialog is loaded (from construction to unload()).
+// disabled while the dialog is loaded (from construction to unload()); the main window given the
+// keyboard meanwhile passes it to the dialog.
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +41,11 @@ public:
     // Called by the button before the dialog unloads itself: sets the stop flag.
     std::function<void(ButtonAsk)> onStop;
 
+    // The button's caption from now on, kept with the display server's time of the change.
+    void setButtonCaption(const QString& text);
+    // What the button said at a time of the display server's clock (0: now).
+    QString captionAt(unsigned long time) const;
+
     // Unload: hidden, one event pass, owner enabled again with the keyboard given back to the
     // control that had it at the load, then deleted later. Runs once; unloaded() is emitted
     // before the deletion is queued.
@@ -53,9 +63,15 @@ signals:
 protected:
     // Neither the window manager's close nor Escape unload the dialog: only the button does.
     void closeEvent(QCloseEvent* event) override;
+    // Minimised all the same by a window manager, it comes back at once.
+    void changeEvent(QEvent* event) override;
+    // The button's keys, decided by their time stamps; the owner's activation.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showFrame(int k);
+    // Alt with a letter: the button's shortcut when the caption at the key's time has it.
+    bool mnemonicKey(const QKeyEvent& key);
 
     QPointer<QWidget> owner_;
     QPointer<QWidget> ownerFocus_;  // the owner's control with the keyboard at the load
@@ -63,6 +79,8 @@ private:
     int frame_ = 0;
     bool unloading_ = false;
     QString pressedCaption_;  // the button's caption when it last went down
+    std::optional<QString> keyCaption_;  // the caption at the time of the key now pressing it
+    std::vector<std::pair<unsigned long, QString>> captions_;  // each caption from its server time on
 };
 
 }  // namespace render::ui

@@ -35,7 +35,7 @@ void WaitRenderView::showBusyDialog() {
         };
         if (pending_.stage) dialog_->Label1->setText(*pending_.stage);
         if (pending_.percent) dialog_->Label2->setText(*pending_.percent);
-        if (pending_.button) dialog_->Command1->setText(*pending_.button);
+        if (pending_.button) dialog_->setButtonCaption(*pending_.button);
         pending_ = {};
     }
     dialog_->show();
@@ -54,7 +54,7 @@ void WaitRenderView::setProgressText(const QString& text) {
 }
 
 void WaitRenderView::setButtonCaption(const QString& text) {
-    if (frmWait* dialog = busyDialog()) dialog->Command1->setText(text);
+    if (frmWait* dialog = busyDialog()) dialog->setButtonCaption(text);
     else pending_.button = text;
 }
 
