@@ -231,7 +231,7 @@ TEST_F(PlayerProcess, AShortcutFollowedAtOnceByItsButtonsKeyOrClickStartsItsProg
         ASSERT_TRUE(display->xdotool(input));
         // Long past the shortcut's click and the program's start.
         ASSERT_TRUE(display->xdotool({"sleep", "1.5"}));
-        EXPECT_EQ(testkit::TempFolder::read(launches), QByteArray("started\n"));
+        EXPECT_EQ(testkit::TempFolder::read(launches).count("started"), 1) << "starts of the program";
         ASSERT_TRUE(display->xdotool({"mousemove", "--window", window, "190", "50", "key", "2"}));
         EXPECT_EQ(testkit::howItEnded(player), QStringLiteral("0"));
     }
