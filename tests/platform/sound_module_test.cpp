@@ -345,22 +345,44 @@ TEST_F(SoundModule, AServerThatHangsDuringASoundHoldsItsCallerNoLongerThanItsLen
     EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(1000))));
 }
 
+namespace {
+
+// A socket that listens, and so takes connections, but accepts none and answers nothing.
+class HungSocket {
+public:
+    explicit HungSocket(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path) return;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd_ >= 0 && (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                         ::listen(fd_, 16) != 0)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~HungSocket() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HungSocket(const HungSocket&) = delete;
+    HungSocket& operator=(const HungSocket&) = delete;
+    bool listens() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 // A server that takes the connection and never says a word (hung, or a proxy that no longer
 // forwards): no sound holds its caller longer than its length and a moment, time after time.
 TEST_F(SoundModule, AServerThatNeverAnswersHoldsNoSoundLongerThanItsLengthAndAMoment) {
-    const QString socketPath = dir.file("hung");
-    const int hung = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(hung, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(socketPath);
-    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    ASSERT_EQ(::bind(hung, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    // It listens, and so takes connections, but accepts none and answers nothing.
-    ASSERT_EQ(::listen(hung, 16), 0);
+    const HungSocket hung(dir.file("hung"));
+    ASSERT_TRUE(hung.listens());
     const QByteArray kept = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:" + name);
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.file("hung")));
     {
         const auto sound = loadModule();
         ASSERT_TRUE(sound);
@@ -375,7 +397,6 @@ TEST_F(SoundModule, AServerThatNeverAnswersHoldsNoSoundLongerThanItsLengthAndAMo
         }
     }
     qputenv("PULSE_SERVER", kept);
-    ::close(hung);
 }
 
 // A connection that hangs for good while a server answers at the same address again (the hung
@@ -384,15 +405,8 @@ TEST_F(SoundModule, AConnectionThatNeverAnswersIsGivenUpAndTheServerAtItsAddress
     testkit::SoundServer own;
     ASSERT_TRUE(own.answers()) << own.failure().toStdString();
     const QString hungPath = dir.file("hung");
-    const int hung = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(hung, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(hungPath);
-    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    ASSERT_EQ(::bind(hung, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(hung, 16), 0);
+    const HungSocket hung(hungPath);
+    ASSERT_TRUE(hung.listens());
     // The clients' address leads to the hung socket, then to the server.
     const QString link = dir.file("server");
     ASSERT_TRUE(QFile::link(hungPath, link));
@@ -417,7 +431,6 @@ TEST_F(SoundModule, AConnectionThatNeverAnswersIsGivenUpAndTheServerAtItsAddress
         EXPECT_TRUE(heard) << "no sound heard " << since.elapsed() << " ms after the server answered";
     }
     qputenv("PULSE_SERVER", kept);
-    ::close(hung);
 }
 
 // The server killed while the program runs: no sound holds its caller beyond its length and a

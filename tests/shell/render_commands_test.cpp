@@ -230,6 +230,44 @@ void expectRenderEnded(Ends ends, frmMain& w, frmDocument& doc, const QImage& ou
     EXPECT_EQ(after.withoutDialog, 0) << "the passes after the texture run under the busy dialog";
 }
 
+// A key given in one event pass of a Complete Skin with Auto Texture, and what it ends.
+struct KeyInARender {
+    const char* name;
+    Qt::Key key;  // Qt::Key_unknown: none, the render runs to its end
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    qsizetype pass;  // of the event passes that show the busy dialog
+    Ends ends;
+};
+
+// Renders from black, the key given as the display server sends it, to the window that holds the
+// keyboard, before the pass it names; `after` counts the passes after the texture. Whether the key
+// was given.
+bool renderGivingTheKey(AutoTextureSkin& skin, frmMain& w, frmDocument& doc, testkit::DisplayInput& input,
+                        const KeyInARender& c, PassesAfterTexture& after) {
+    const bool keyed = c.key != Qt::Key_unknown;
+    qsizetype pass = 0;
+    bool given = false;
+    testkit::WatchingPump watch(
+        [&] {
+            if (!keyed || !w.renderRunning()) return;
+            if (given) after.count(w, doc);
+            if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." || !skin.busyDialog() ||
+                pass++ != c.pass)
+                return;
+            given = true;
+            const QPointer<QPushButton> button = skin.busyDialog()->Command1;
+            input.advance(700);
+            input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+            testkit::DisplayInput::deliver();
+            // A shortcut's click comes a tenth of a second after its key: here, in this pass.
+            ASSERT_TRUE(testkit::waitUntil([&] { return !button || !button->isDown(); }));
+        },
+        testkit::WatchingPump::When::BeforePass);
+    skin.renderFromBlack();
+    return given;
+}
+
 }  // namespace
 
 TEST_F(DesignerFixture, CancelledCompleteSkinLeavesTheLayersAndPushesNoOutput) {
@@ -425,8 +463,6 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     w.activateWindow();
     doc->setFocus();
     testkit::DisplayInput::deliver();
-    const auto renderSkin = [&] { skin.renderFromBlack(); };
-    const auto busyDialog = [&] { return skin.busyDialog(); };
     const QStringList buttons = skin.captionsAtEachPass();
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
@@ -435,15 +471,7 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     ASSERT_LT(lastStop + 2, buttons.size());
     const qsizetype lastPass = buttons.size() - 1;
 
-    struct Case {
-        const char* name;
-        Qt::Key key;
-        const char* text;
-        Qt::KeyboardModifiers modifiers;
-        qsizetype pass;
-        Ends ends;
-    };
-    const Case cases[] = {
+    const KeyInARender cases[] = {
         {"Space in the edge map", Qt::Key_Space, " ", Qt::NoModifier, 0, Ends::Render},
         {"keypad Enter in the edge map", Qt::Key_Enter, "\r", Qt::KeypadModifier, firstStop - 1, Ends::Render},
         {"Enter after the texture", Qt::Key_Return, "\r", Qt::NoModifier, lastStop + 1, Ends::Render},
@@ -453,33 +481,12 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         {"Alt+C in the texture", Qt::Key_C, "c", Qt::AltModifier, firstStop, Ends::Nothing},
         {"Escape in the edge map", Qt::Key_Escape, "\x1b", Qt::NoModifier, 0, Ends::Nothing},
     };
-    for (const Case& c : cases) {
+    for (const KeyInARender& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << ": event pass " << c.pass << " on "
                                         << buttons[c.pass].toStdString() << ", of " << buttons.size());
         const QImage outputBefore = doc->Picture1(3);
-        qsizetype pass = 0;
-        bool given = false;
         PassesAfterTexture after;
-        {
-            testkit::WatchingPump watch(
-                [&] {
-                    if (!w.renderRunning()) return;
-                    if (given) after.count(w, *doc);
-                    if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
-                        !busyDialog() || pass++ != c.pass)
-                        return;
-                    given = true;
-                    const QPointer<QPushButton> button = busyDialog()->Command1;
-                    input.advance(700);
-                    input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
-                    testkit::DisplayInput::deliver();
-                    // A shortcut's click comes a tenth of a second after its key: here, in this pass.
-                    ASSERT_TRUE(testkit::waitUntil([&] { return !button || !button->isDown(); }));
-                },
-                testkit::WatchingPump::When::BeforePass);
-            renderSkin();
-        }
-        ASSERT_TRUE(given);
+        ASSERT_TRUE(renderGivingTheKey(skin, w, *doc, input, c, after));
         EXPECT_FALSE(w.renderRunning());
         EXPECT_TRUE(w.isEnabled());
         expectRenderEnded(c.ends, w, *doc, outputBefore, {texture, output}, after);
@@ -509,7 +516,6 @@ TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
     testkit::DisplayInput::deliver();
     AutoTextureSkin skin(w);
     ASSERT_TRUE(skin.previewCollapsed());
-    const auto busyDialog = [&] { return skin.busyDialog(); };
     const QStringList buttons = skin.captionsAtEachPass();
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
     const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
@@ -520,15 +526,7 @@ TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
     QWidget* canvas = doc->findChild<QWidget*>(QStringLiteral("Picture1"));
     ASSERT_TRUE(canvas);
 
-    struct Case {
-        const char* name;
-        Qt::Key key;  // Qt::Key_unknown: no key, the render runs to its end
-        const char* text;
-        Qt::KeyboardModifiers modifiers;
-        qsizetype pass;
-        Ends ends;
-    };
-    const Case cases[] = {
+    const KeyInARender cases[] = {
         {"run to its end", Qt::Key_unknown, "", Qt::NoModifier, 0, Ends::Nothing},
         {"Space in the edge map", Qt::Key_Space, " ", Qt::NoModifier, 0, Ends::Render},
         {"Enter after the texture", Qt::Key_Return, "\r", Qt::NoModifier, lastStop + 1, Ends::Render},
@@ -537,34 +535,15 @@ TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
         {"Alt+S in the texture", Qt::Key_S, "s", Qt::AltModifier, (firstStop + lastStop) / 2, Ends::Texture},
     };
     for (QWidget* control : {static_cast<QWidget*>(box), canvas}) {
-        for (const Case& c : cases) {
+        for (const KeyInARender& c : cases) {
             SCOPED_TRACE(testing::Message() << (control == box ? "caption box, " : "canvas, ") << c.name);
             control->setFocus(Qt::OtherFocusReason);
             testkit::DisplayInput::deliver();
             ASSERT_EQ(QApplication::focusWidget(), control);
             const QImage outputBefore = doc->Picture1(3);
             const bool keyed = c.key != Qt::Key_unknown;
-            qsizetype pass = 0;
-            bool given = false;
             PassesAfterTexture after;
-            {
-                testkit::WatchingPump watch(
-                    [&] {
-                        if (!keyed || !w.renderRunning()) return;
-                        if (given) after.count(w, *doc);
-                        if (given || mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." ||
-                            !busyDialog() || pass++ != c.pass)
-                            return;
-                        given = true;
-                        const QPointer<QPushButton> button = busyDialog()->Command1;
-                        input.advance(700);
-                        input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
-                        testkit::DisplayInput::deliver();
-                        ASSERT_TRUE(testkit::waitUntil([&] { return !button || !button->isDown(); }));
-                    },
-                    testkit::WatchingPump::When::BeforePass);
-                skin.renderFromBlack();
-            }
+            const bool given = renderGivingTheKey(skin, w, *doc, input, c, after);
             EXPECT_FALSE(w.renderRunning());
             if (keyed) {
                 ASSERT_TRUE(given);
