@@ -92,7 +92,7 @@ constexpr auto kHeardAfterItsLength = 150ms;
 // machine) leaves no gap. And how little it asks for at a time, which sets how late a sound
 // starts: the sink plays that far ahead.
 constexpr pa_usec_t kAheadUsec = 2'000'000;
-constexpr pa_usec_t kRequestUsec = 20'000;
+constexpr pa_usec_t kRequestUsec = 10'000;
 // The most sounds that play at once: a sink takes a few hundred streams from all its clients.
 constexpr std::size_t kMostSoundsAtOnce = 32;
 // Beyond its length, the longest a sound may take before it is given up: a server that takes it
