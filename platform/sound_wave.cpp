@@ -73,8 +73,9 @@ std::chrono::microseconds WaveSound::length() const {
 std::optional<WaveSound> readWaveFile(const QString& path) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestSoundFile) return std::nullopt;
-    // Read as large as it is, and no larger than the bound however it grows meanwhile.
-    const QByteArray data = in.read(kLargestSoundFile);
+    // Read as large as it is (a buffer of the bound would cost its size), and no larger than
+    // that however it grows meanwhile.
+    const QByteArray data = in.read(in.size());
     Bytes bytes{data};
     SF_VIRTUAL_IO io{&bytesLength, &bytesSeek, &bytesRead, &bytesWrite, &bytesTell};
     SF_INFO info{};
