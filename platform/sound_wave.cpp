@@ -54,6 +54,18 @@ WaveSound::Sample sampleOf(int format) {
 // The most a sound read may take: twice the largest file of 8-bit or companded samples, and what
 // a compressed file of a menu's length gives.
 constexpr qint64 kLargestSoundRead = 4 * kLargestSoundFile;
+// How much is decoded at a time.
+constexpr int kBlockBytes = 256 * 1024;
+
+// Decodes up to `frames` frames into `to`, kept as `sample`; how many it decoded.
+sf_count_t readFrames(SNDFILE* file, WaveSound::Sample sample, char* to, sf_count_t frames) {
+    switch (sample) {
+    case WaveSound::Sample::Int16: return sf_readf_short(file, reinterpret_cast<short*>(to), frames);
+    case WaveSound::Sample::Int32: return sf_readf_int(file, reinterpret_cast<int*>(to), frames);
+    case WaveSound::Sample::Float: return sf_readf_float(file, reinterpret_cast<float*>(to), frames);
+    }
+    return 0;
+}
 
 bool isWave(int format) {
     const int kind = format & SF_FORMAT_TYPEMASK;
@@ -80,26 +92,27 @@ std::optional<WaveSound> readWaveFile(const QString& path) {
     SF_VIRTUAL_IO io{&bytesLength, &bytesSeek, &bytesRead, &bytesWrite, &bytesTell};
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&io, SFM_READ, &info, &bytes), &sf_close);
-    if (!file || !isWave(info.format)) return std::nullopt;
-    if (info.samplerate < kLowestSoundRate || info.samplerate > kHighestSoundRate || info.channels <= 0 ||
-        info.frames <= 0)
+    if (!file || !isWave(info.format) || info.samplerate < kLowestSoundRate || info.samplerate > kHighestSoundRate ||
+        info.channels <= 0)
         return std::nullopt;
     WaveSound sound;
     sound.sample = sampleOf(info.format);
     sound.rate = info.samplerate;
     sound.channels = info.channels;
-    if (info.frames > kLargestSoundRead / sound.bytesPerFrame()) return std::nullopt;
-    const sf_count_t most = info.frames;
-    sound.data.resize(qsizetype(most * sound.bytesPerFrame()));
-    sf_count_t read = 0;
-    switch (sound.sample) {
-    case WaveSound::Sample::Int16: read = sf_readf_short(file.get(), reinterpret_cast<short*>(sound.data.data()), most); break;
-    case WaveSound::Sample::Int32: read = sf_readf_int(file.get(), reinterpret_cast<int*>(sound.data.data()), most); break;
-    case WaveSound::Sample::Float: read = sf_readf_float(file.get(), reinterpret_cast<float*>(sound.data.data()), most); break;
+    // What the file holds, whatever its head says it holds, a block at a time: the frames a head
+    // claims take no memory the file's bytes do not fill.
+    const int frameBytes = sound.bytesPerFrame();
+    const qint64 mostFrames = kLargestSoundRead / frameBytes;
+    sound.data.reserve(qsizetype(
+        std::min<qint64>({std::max<sf_count_t>(info.frames, 0), mostFrames, 2 * data.size() / frameBytes}) * frameBytes));
+    QByteArray block(qsizetype(std::max(1, kBlockBytes / frameBytes) * frameBytes), Qt::Uninitialized);
+    for (;;) {
+        const sf_count_t read = readFrames(file.get(), sound.sample, block.data(), block.size() / frameBytes);
+        if (read <= 0) break;
+        if (sound.data.size() / frameBytes + read > mostFrames) return std::nullopt;
+        sound.data.append(block.constData(), qsizetype(read * frameBytes));
     }
-    // What the file holds, whatever its head says it holds.
-    if (read <= 0) return std::nullopt;
-    sound.data.truncate(qsizetype(read * sound.bytesPerFrame()));
+    if (sound.data.isEmpty()) return std::nullopt;
     return sound;
 }
 
