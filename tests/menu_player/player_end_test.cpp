@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -90,7 +91,15 @@ enum class Given {
     // step (at once after it) or in a pass.
     CloseShownOpener,
     CloseShownOpenerWithTheStep,
+    // The window manager's close of that window, sent by the server just before the window left
+    // the screen: still on its way to the program as the program hides it.
+    CloseOpenerOnItsWayAsItHides,
 };
+
+// Given with the last step, not in a pass of the end.
+bool withTheStep(Given g) {
+    return g == Given::CloseShownOpenerWithTheStep || g == Given::CloseOpenerOnItsWayAsItHides;
+}
 
 const char* nameOf(Given g) {
     switch (g) {
@@ -100,6 +109,7 @@ const char* nameOf(Given g) {
     case Given::Digit2: return "the digit of another button";
     case Given::CloseShownOpener: return "the window manager's close of the other window";
     case Given::CloseShownOpenerWithTheStep: return "the window manager's close of the other window with the last step";
+    case Given::CloseOpenerOnItsWayAsItHides: return "the window manager's close of the other window on its way as it hides";
     }
     return "";
 }
@@ -109,6 +119,28 @@ const char* nameOf(Given g) {
 enum class When { DuringTheStart, InTheLoop };
 
 using Passes = testkit::WatchingPump::Input;
+
+// Sends the window manager's request to close a window as the program hides it, on its way.
+class CloseOnItsWayAsItHides final : public QObject {
+public:
+    CloseOnItsWayAsItHides(testkit::DisplayInput& input, QWidget* window) : input_(input), window_(window) {
+        window->installEventFilter(this);
+    }
+    bool sent() const { return sent_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && !sent_) {
+            sent_ = true;
+            input_.closeRequestOnItsWay(window_);
+        }
+        return false;
+    }
+
+private:
+    testkit::DisplayInput& input_;
+    QPointer<QWidget> window_;
+    bool sent_ = false;
+};
 
 struct Result {
     int passes = 0;  // the passes from the last step on
@@ -126,6 +158,7 @@ class PlayerEndTest : public playertest::ButtonWindowTest {
 protected:
     testkit::DisplayInput input;
     testkit::QtMessageRecorder qt;
+    std::unique_ptr<CloseOnItsWayAsItHides> closeAsItHides;
 
     PlayerEndTest() {
         screen.screen.size = {800, 600};  // the offscreen platform's screen
@@ -208,7 +241,7 @@ protected:
 
     // A window that has gone by then gets no close request; whether anything was given.
     bool give(Given g, const WayCase& c) {
-        if (g != Given::CloseShownOpenerWithTheStep) input.advance(30);
+        if (g != Given::CloseShownOpenerWithTheStep && g != Given::CloseOpenerOnItsWayAsItHides) input.advance(30);
         const QString last = c.steps.back().menu;
         switch (g) {
         case Given::Nothing: return false;
@@ -227,6 +260,10 @@ protected:
             input.closeRequest(w);
             return true;
         }
+        case Given::CloseOpenerOnItsWayAsItHides:
+            // Sent when the program hides the window.
+            if (frmMenu* w = openWindow(c.opener)) closeAsItHides = std::make_unique<CloseOnItsWayAsItHides>(input, w);
+            return false;
         }
         return false;
     }
@@ -259,7 +296,7 @@ protected:
             steps.pop_front();
             give(s);
             counting = steps.empty();
-            if (counting && given == Given::CloseShownOpenerWithTheStep) r.given = give(given, c);
+            if (counting && withTheStep(given)) r.given = give(given, c);
         };
         sound.sound.whilePlaying = [&](const platform::fakes::PlayedSound& s) {
             if (when == When::DuringTheStart && s.path.endsWith("start.wav") && !steps.empty()) next();
@@ -269,7 +306,7 @@ protected:
                 if (counting && r.passes++ == at) r.given = give(given, c);
             },
             testkit::WatchingPump::When::BeforePass, passes);
-        if (given == Given::CloseShownOpenerWithTheStep) at = -1;
+        if (withTheStep(given)) at = -1;
 
         // The event loop waits for the user: the next step, or the windows left closed.
         int closings = 0;
@@ -306,6 +343,8 @@ protected:
         });
 
         r.rc = runPlayer(*player, {"Brisvan", c.first}, true);
+        if (closeAsItHides) r.given = closeAsItHides->sent();
+        closeAsItHides.reset();
         sound.sound.whilePlaying = nullptr;
         r.exitSounds = exitSounds();
         r.windowsLeft = openWindows();
@@ -359,9 +398,10 @@ TEST_F(PlayerEndTest, ThePlayerEndsOnceWhenItsLastWindowGoesInAnyPassOfThatEnd) 
 }
 
 // The default menu's window closed by the window manager, and another window closed right after
-// it, while it still shows: with it, or in any pass of the first one's end (its exit sound among
-// them). Each window closed plays its exit sound once, and the player ends after the last of them.
-// Alone, the default menu's window ends the player, the other window going with it.
+// it, while it still shows: with it, in any pass of the first one's end (its exit sound among
+// them), or at the last moment, the request still on its way as the end hides the window. Each
+// window closed plays its exit sound once, and the player ends after the last of them. Alone, the
+// default menu's window ends the player, the other window going with it.
 TEST_F(PlayerEndTest, AWindowClosedRightAfterTheDefaultMenusIsHeardBeforeTheEnd) {
     const WayCase c{Way::CloseDefaultBesideStandIn,
                     "brisvan.mnu",
@@ -382,9 +422,9 @@ TEST_F(PlayerEndTest, AWindowClosedRightAfterTheDefaultMenusIsHeardBeforeTheEnd)
         EXPECT_GT(alone.passes, 0);
         expectEnded(alone, 1);
         if (alone.hung) continue;
-        {
-            SCOPED_TRACE(nameOf(Given::CloseShownOpenerWithTheStep));
-            const Result r = play(c, When::InTheLoop, Given::CloseShownOpenerWithTheStep, 0, passes);
+        for (const Given given : {Given::CloseShownOpenerWithTheStep, Given::CloseOpenerOnItsWayAsItHides}) {
+            SCOPED_TRACE(nameOf(given));
+            const Result r = play(c, When::InTheLoop, given, 0, passes);
             EXPECT_TRUE(r.given);
             expectEnded(r, 2);
         }

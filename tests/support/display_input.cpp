@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 #include <vector>
@@ -129,6 +130,13 @@ void DisplayInput::activate(QWidget* window) {
 
 void DisplayInput::closeRequest(QWidget* window) {
     QWindowSystemInterface::handleCloseEvent<Queued>(window->window()->windowHandle());
+}
+
+void DisplayInput::closeRequestOnItsWay(QWidget* window) { closesOnTheirWay_.emplace_back(window->window()->windowHandle()); }
+
+void DisplayInput::arrive() {
+    for (const QPointer<QWindow>& window : std::exchange(closesOnTheirWay_, {}))
+        if (window) QWindowSystemInterface::handleCloseEvent<Queued>(window);
 }
 
 void DisplayInput::minimize(QWidget* window) {

@@ -4,9 +4,12 @@
 // toolkit does the rest as it does for a real display: the window under the point, the widget
 // the keyboard is on, double clicks from the time between two presses, shortcuts.
 #include <QPoint>
+#include <QPointer>
+#include <QWindow>
 #include <QString>
 #include <Qt>
 #include <memory>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -59,6 +62,11 @@ public:
     void activate(QWidget* window);
     // A window manager's request to close `window`, as Alt+F4 sends it.
     void closeRequest(QWidget* window);
+    // The same request sent by the server a moment ago and still on its way to the program: it
+    // arrives with the answer to the program's next question to the server (its clock, a round
+    // trip), which the server sends after everything it sent before; until then the program's
+    // passes over its events find nothing of it.
+    void closeRequestOnItsWay(QWidget* window);
     // A window manager minimising `window` (its title bar's button, its menu): the program hears of
     // the window's new state.
     void minimize(QWidget* window);
@@ -77,12 +85,17 @@ public:
 private:
     class Clock final : public platform::DisplayClock {
     public:
-        explicit Clock(const DisplayInput& input) : input_(input) {}
-        unsigned long now() override { return input_.time(); }
+        explicit Clock(DisplayInput& input) : input_(input) {}
+        unsigned long now() override {
+            input_.arrive();
+            return input_.time();
+        }
 
     private:
-        const DisplayInput& input_;
+        DisplayInput& input_;
     };
+    // Queues what is on its way to the program.
+    void arrive();
     unsigned long time_ = 1'000'000;
     Clock clock_{*this};
     platform::DisplayClock* previousClock_ = nullptr;
@@ -91,6 +104,7 @@ private:
     Qt::MouseButtons held_;
     QWidget* keysTo_ = nullptr;
     QWidget* pointerTo_ = nullptr;
+    std::vector<QPointer<QWindow>> closesOnTheirWay_;
     void key(int type, int key, const QString& text, Qt::KeyboardModifiers modifiers, bool flagged);
     void mouse(QWidget* on, QPoint at, Qt::MouseButton button, int type);
 };
