@@ -262,6 +262,19 @@ TEST(WaveReadCompressed, GivesTheToneItHolds) {
     }
 }
 
+// A big-endian wave (its head says RIFX) gives its tone as a little-endian one does.
+TEST(WaveReadBigEndian, GivesTheToneItHolds) {
+    testkit::TempFolder dir;
+    const QByteArray wave = testkit::encodedTone(SoundKind::BigEndianWave, 500, 8000, 24, 0.25);
+    ASSERT_TRUE(wave.startsWith("RIFX"));
+    const std::optional<Decoded> sound = decode(dir.write("click.wav", wave));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frames(), 4000);
+    EXPECT_EQ(sound->length, 500ms);
+    EXPECT_NEAR(sampleAt(*sound, 0), 0.25, 1 / 32768.0);
+    EXPECT_NEAR(sampleAt(*sound, 12), -0.25, 1 / 32768.0);
+}
+
 // A head that claims more than the file holds (its data chunk, and its frame count where it keeps
 // one, claiming hours): the length known before decoding is what the file holds, and its decoding
 // gives as much.

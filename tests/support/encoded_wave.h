@@ -13,6 +13,7 @@ enum class SoundKind : int {
     Gsm610Wave = 0x010020,
     MsAdpcmWave = 0x010013,
     ImaAdpcmWave = 0x010012,
+    BigEndianWave = 0x20010002,  // RIFX, 16-bit PCM
     OggVorbis = 0x200060,
     Flac = 0x170002,
     Aiff = 0x020002,
