@@ -93,17 +93,21 @@ constexpr auto kHeardAfterItsLength = 150ms;
 // starts: the sink plays that far ahead.
 constexpr pa_usec_t kAheadUsec = 2'000'000;
 constexpr pa_usec_t kRequestUsec = 10'000;
+// The most a sound is decoded at a time: as much as the server asks for, in blocks of at most
+// this, each sound in turn and the sounds asked for between two blocks, so that a long sound's
+// decoding holds up no other.
+constexpr qint64 kBlockBytes = 16 * 1024;
 // The most sounds that play at once: a sink takes a few hundred streams from all its clients.
 constexpr std::size_t kMostSoundsAtOnce = 32;
 // Beyond its length, the longest a sound may take before it is given up: a server that takes it
 // and never plays it.
 constexpr auto kPlayMargin = 5s;
 
-pa_sample_format_t sampleFormatOf(WaveSound::Sample sample) {
+pa_sample_format_t sampleFormatOf(WaveFormat::Sample sample) {
     switch (sample) {
-    case WaveSound::Sample::Int16: return PA_SAMPLE_S16NE;
-    case WaveSound::Sample::Int32: return PA_SAMPLE_S32NE;
-    case WaveSound::Sample::Float: return PA_SAMPLE_FLOAT32NE;
+    case WaveFormat::Sample::Int16: return PA_SAMPLE_S16NE;
+    case WaveFormat::Sample::Int32: return PA_SAMPLE_S32NE;
+    case WaveFormat::Sample::Float: return PA_SAMPLE_FLOAT32NE;
     }
     return PA_SAMPLE_INVALID;
 }
@@ -115,11 +119,11 @@ struct Request {
     bool held = false;
 };
 
-// A sound read, waiting for the server.
+// A sound opened, waiting for the server.
 struct Waiting {
     QString file;
     std::shared_ptr<SoundPlay> play;
-    WaveSound sound;
+    std::unique_ptr<WaveReader> sound;
     SoundClock::time_point startBy;
 };
 
@@ -180,6 +184,8 @@ private:
     void startWaiting();
     void start(Waiting waiting);
     void settle();
+    void feed(Stream& stream);
+    static bool wantsMore(const Stream& stream);
     SoundClock::time_point nextDeadline() const;
     void stopFile(const QString& file);
     void releaseContext();
@@ -187,7 +193,6 @@ private:
     void end();
 
     static void onStreamState(pa_stream* s, void* data);
-    static void onWrite(pa_stream* s, size_t bytes, void* data);
     static void onStarted(pa_stream* s, void* data);
     static void onDrained(pa_stream* s, int success, void* data);
     static void onTiming(pa_stream* s, int success, void* data);
@@ -208,15 +213,16 @@ private:
     SoundClock::time_point connectingSince_;
     std::list<Waiting> waiting_;
     std::list<Stream> streams_;
+    QByteArray block_;  // a block decoded
 };
 
 // A sound the server has, or is taking.
 struct PulseWorker::Stream {
     QString file;
     std::shared_ptr<SoundPlay> play;
-    WaveSound sound;
+    std::unique_ptr<WaveReader> sound;
     pa_stream* stream = nullptr;
-    qsizetype written = 0;
+    qint64 written = 0;  // frames
     pa_operation* pending = nullptr;  // the drain, then the timing update
     bool failed = false;
     SoundClock::time_point startBy;  // the server starts it by then, or it plays nothing
@@ -273,7 +279,7 @@ bool PulseWorker::takeRequests() {
 
 void PulseWorker::handle(Request request) {
     SoundPlay& play = *request.play;
-    std::optional<WaveSound> sound = play.abandoned() ? std::nullopt : readWaveFile(request.file);
+    std::unique_ptr<WaveReader> sound = play.abandoned() ? nullptr : WaveReader::open(request.file);
     if (!sound) {
         play.set(SoundPlay::State::Dropped);
         return;
@@ -295,7 +301,7 @@ void PulseWorker::handle(Request request) {
         play.set(SoundPlay::State::Dropped);
         return;
     }
-    waiting_.push_back({request.file, std::move(request.play), std::move(*sound), startBy});
+    waiting_.push_back({request.file, std::move(request.play), std::move(sound), startBy});
     startWaiting();
 }
 
@@ -320,7 +326,7 @@ void PulseWorker::start(Waiting waiting) {
         waiting.play->set(SoundPlay::State::Dropped);
         return;
     }
-    const WaveSound& sound = waiting.sound;
+    const WaveFormat& sound = waiting.sound->format();
     pa_sample_spec format{sampleFormatOf(sound.sample), uint32_t(sound.rate), uint8_t(std::clamp(sound.channels, 0, 255))};
     pa_channel_map map;
     if (!pa_sample_spec_valid(&format) || !pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_WAVEEX)) {
@@ -332,7 +338,7 @@ void PulseWorker::start(Waiting waiting) {
         waiting.play->set(SoundPlay::State::Dropped);
         return;
     }
-    const auto length = sound.length();
+    const auto length = waiting.sound->length();
     // The oldest sound stops for a new one beyond the most the server is given at once.
     if (streams_.size() >= kMostSoundsAtOnce) remove(streams_.begin(), SoundPlay::State::Dropped);
     Stream& stream = streams_.emplace_back();
@@ -343,7 +349,6 @@ void PulseWorker::start(Waiting waiting) {
     stream.startBy = waiting.startBy;
     stream.giveUpAt = SoundClock::now() + length + kPlayMargin;
     pa_stream_set_state_callback(s, &PulseWorker::onStreamState, &stream);
-    pa_stream_set_write_callback(s, &PulseWorker::onWrite, &stream);
     pa_stream_set_started_callback(s, &PulseWorker::onStarted, &stream);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -366,23 +371,34 @@ void PulseWorker::onStreamState(pa_stream* s, void* data) {
     }
 }
 
-void PulseWorker::onWrite(pa_stream* s, size_t bytes, void* data) {
-    auto& stream = *static_cast<Stream*>(data);
-    const qsizetype left = stream.sound.data.size() - stream.written;
-    if (left > 0) {
-        const auto n = std::min<qsizetype>(left, qsizetype(bytes));
-        if (pa_stream_write(s, stream.sound.data.constData() + stream.written, size_t(n), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+bool PulseWorker::wantsMore(const Stream& stream) {
+    if (stream.failed || stream.pending || stream.heardBy || pa_stream_get_state(stream.stream) != PA_STREAM_READY)
+        return false;
+    const size_t asked = pa_stream_writable_size(stream.stream);
+    return asked != size_t(-1) && asked >= size_t(stream.sound->format().bytesPerFrame());
+}
+
+// Decodes a block of what the server asks for and hands it over; once the whole sound has been
+// handed over, the server says when it has played it.
+void PulseWorker::feed(Stream& stream) {
+    if (!wantsMore(stream)) return;
+    WaveReader& sound = *stream.sound;
+    const qint64 frameBytes = sound.format().bytesPerFrame();
+    const qint64 most = std::max<qint64>(1, std::min<qint64>(pa_stream_writable_size(stream.stream), kBlockBytes) / frameBytes);
+    if (block_.size() < most * frameBytes) block_.resize(qsizetype(most * frameBytes));
+    const qint64 n = sound.read(block_.data(), most);
+    if (n > 0) {
+        if (pa_stream_write(stream.stream, block_.constData(), size_t(n * frameBytes), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             stream.failed = true;
             return;
         }
         stream.written += n;
     }
-    // Everything handed over: the server says when it has played it.
-    if (stream.written == stream.sound.data.size() && !stream.pending && !stream.heardBy) {
-        pa_stream_set_write_callback(s, nullptr, nullptr);
-        stream.pending = pa_stream_drain(s, &PulseWorker::onDrained, data);
-        if (!stream.pending) stream.failed = true;
-    }
+    if (stream.written < sound.frames()) return;
+    // A file that gave less than it seemed to hold lasts what it gave.
+    if (n == 0) stream.play->setLength(sound.length());
+    stream.pending = pa_stream_drain(stream.stream, &PulseWorker::onDrained, &stream);
+    if (!stream.pending) stream.failed = true;
 }
 
 void PulseWorker::onStarted(pa_stream*, void* data) { static_cast<Stream*>(data)->started = true; }
@@ -432,6 +448,8 @@ void PulseWorker::settle() {
             remove(s, SoundPlay::State::Played);
         else if (s->failed || now >= s->giveUpAt || (!s->started && now > s->startBy))
             remove(s, SoundPlay::State::Dropped);
+        else
+            feed(*s);
         s = next;
     }
 }
@@ -441,6 +459,8 @@ SoundClock::time_point PulseWorker::nextDeadline() const {
     if (context_ && pa_context_get_state(context_) != PA_CONTEXT_READY) next = connectingSince_ + kConnectLimit;
     for (const Waiting& w : waiting_) next = std::min(next, w.startBy);
     for (const Stream& s : streams_) {
+        // More to decode at once: the other sounds' turns and the requests come between.
+        if (wantsMore(s)) return SoundClock::now();
         next = std::min(next, s.heardBy.value_or(s.giveUpAt));
         if (!s.started) next = std::min(next, s.startBy);
     }
@@ -466,7 +486,6 @@ void PulseWorker::stopFile(const QString& file) {
 void PulseWorker::remove(std::list<Stream>::iterator stream, SoundPlay::State end) {
     pa_stream* s = stream->stream;
     pa_stream_set_state_callback(s, nullptr, nullptr);
-    pa_stream_set_write_callback(s, nullptr, nullptr);
     pa_stream_set_started_callback(s, nullptr, nullptr);
     if (stream->pending) {
         pa_operation_cancel(stream->pending);

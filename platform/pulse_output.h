@@ -1,7 +1,8 @@
 #pragma once
-// Sounds played through the PulseAudio server by a thread of their own, which reads the files,
-// keeps the connection and plays them: the thread that asks for a sound never waits on the
-// server, however the server behaves (missing, hung, killed, started again).
+// Sounds played through the PulseAudio server by a thread of their own, which opens the files,
+// keeps the connection and plays them, each decoded as the server asks for it: the thread that
+// asks for a sound never waits on the server, however the server behaves (missing, hung, killed,
+// started again).
 #include <QString>
 #include <chrono>
 #include <condition_variable>
@@ -25,7 +26,7 @@ inline constexpr std::chrono::milliseconds kWaitBeyondASound{500};
 class SoundPlay {
 public:
     enum class State {
-        Asked,    // its file is being read, or it waits for the server
+        Asked,    // its file is being opened, or it waits for the server
         Playing,  // the server has taken it
         Played,   // the server has played it to its last sample
         Dropped,  // nothing (more) of it plays: no sound in the file, no server, too late, restarted
@@ -33,7 +34,8 @@ public:
 
     State state() const;
     bool over() const;
-    // The sound's length, once its file has been read.
+    // The sound's length, once its file has been opened: what its bytes hold, or what they gave
+    // once they gave less.
     std::optional<std::chrono::microseconds> length() const;
     // Called on the output's thread whenever the play changes, until it is set to nothing.
     void setWake(std::function<void()> wake);

@@ -11,17 +11,18 @@
 #include <QThread>
 #include <QEventLoop>
 #include <QTimer>
+#include <QtEndian>
 #include <memory>
 #include <random>
 #include <thread>
 
-#include <pthread.h>
-#include <sched.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/sound.h"
+#include "support/encoded_wave.h"
 #include "support/process_end.h"
 #include "support/sink_recording.h"
 #include "support/sound_server.h"
@@ -53,10 +54,47 @@ qint64 playToTheEnd(platform::Sound& sound, const QString& path) {
     return held.elapsed();
 }
 
-// What a sound played to its end may hold its caller beyond its length: a moment (half a
-// second) and what a loaded machine adds to it. Far below what a server that does not answer
-// held it before (30 s), or a sound whose end never comes (60 s).
-constexpr qint64 kMomentAndSlackMs = 1500;
+// What a sound played to its end may hold its caller beyond its length: the module's moment (half
+// a second) and what a loaded machine and the sanitizers add to the caller's wake at its end (a
+// sixth of a second at most, measured with every processor busy).
+constexpr qint64 kMomentAndSlackMs = 500 + 200;
+
+// A copy of a probe program with the module beside it, as the player has it.
+QString probeProgram(const testkit::TempFolder& dir, const QString& probe) {
+    const QString folder = dir.file("program");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    for (const QString& file : {probe, QStringLiteral(SOUND_MODULE)}) {
+        const QString copy = folder + '/' + QFileInfo(file).fileName();
+        EXPECT_TRUE(QFile::exists(copy) || QFile::copy(file, copy)) << file.toStdString();
+    }
+    return folder + '/' + QFileInfo(probe).fileName();
+}
+
+// The play probe, started with its steps (sound_play_probe.cpp).
+class PlayProbe {
+public:
+    PlayProbe(const testkit::TempFolder& dir, const QStringList& steps) {
+        program_.start(probeProgram(dir, QStringLiteral(SOUND_PLAY_PROBE)), steps);
+    }
+    ~PlayProbe() {
+        if (program_.state() == QProcess::NotRunning) return;
+        program_.kill();
+        program_.waitForFinished();
+    }
+    // Waits until it has asked for its next sound; false when it ends first.
+    bool asks() {
+        while (!program_.canReadLine())
+            if (!program_.waitForReadyRead(60'000)) return false;
+        return program_.readLine() == "asked\n";
+    }
+    QProcess& program() { return program_; }
+    // Holds it still (no thread of it runs), and lets it go on.
+    void stop() { ::kill(pid_t(program_.processId()), SIGSTOP); }
+    void goOn() { ::kill(pid_t(program_.processId()), SIGCONT); }
+
+private:
+    QProcess program_;
+};
 
 class SoundModule : public ::testing::Test {
 protected:
@@ -81,6 +119,27 @@ protected:
 testkit::SoundServer* SoundModule::server = nullptr;
 
 }  // namespace
+
+// A hover's sound asked for while another sound plays starts when the sink comes to it, which is as
+// far ahead of what is heard as the sink plays: while the module's sounds play, no further than
+// the server asks the module for more (10 ms, and what the server rounds it to), never as far as a
+// sink plays ahead of a stream given two seconds otherwise (this test's sink 50 ms, a sound card's
+// up to seconds). No recording is made meanwhile: the sink would play no further ahead than the
+// recorder asks.
+TEST_F(SoundModule, WhileASoundPlaysTheSinkPlaysNoMoreThanAHundredthOfASecondAhead) {
+    const auto sound = loadModule();
+    ASSERT_TRUE(sound);
+    const QString wave = dir.write("start.wav", tone(1500));
+    const QString hover = dir.write("select.wav", tone(600, 20));
+    sound->play(wave, SoundMode::Async);
+    runEventLoop(500);
+    sound->play(hover, SoundMode::Async);
+    runEventLoop(300);
+    const std::optional<long long> ahead = testkit::sinkLatencyUs(*server);
+    ASSERT_TRUE(ahead);
+    EXPECT_LE(*ahead, 20'000);
+    runEventLoop(1000);
+}
 
 // Sounds of the lengths a menu's sounds have, from a hover's tick to a start sound of a second,
 // each played in the background and to its end: the server plays each from its first sample to
@@ -210,81 +269,66 @@ TEST_F(SoundModule, EveryKindOfWaveIsHeardWhole) {
     EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(180))));
 }
 
-namespace {
-
-// Keeps the calling thread on one processor, and the threads it starts meanwhile; as it was after.
-class OnOneProcessor {
-public:
-    OnOneProcessor() {
-        pthread_getaffinity_np(pthread_self(), sizeof had_, &had_);
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &had_)) cpu_ = c;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu_, &one);
-        pinned_ = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
-    }
-    ~OnOneProcessor() { pthread_setaffinity_np(pthread_self(), sizeof had_, &had_); }
-    bool pinned() const { return pinned_; }
-    int cpu() const { return cpu_; }
-
-private:
-    cpu_set_t had_{};
-    int cpu_ = 0;
-    bool pinned_ = false;
-};
-
-// Takes the processor `cpu` from every ordinary thread on it for `ms` milliseconds, as a machine
-// busy with work of a higher priority; false when the system refuses.
-bool holdProcessor(int cpu, int ms) {
-    bool held = false;
-    std::thread busy([&] {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu, &one);
-        const sched_param first{1};
-        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0 ||
-            pthread_setschedparam(pthread_self(), SCHED_FIFO, &first) != 0)
-            return;
-        held = true;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-        }
-    });
-    busy.join();
-    return held;
-}
-
-}  // namespace
-
-// A long sound while the machine is busy: the thread that plays it gets no processor for most of
-// a second, well into the sound. The server has enough of it to play on, and it is heard without
-// a gap; a hover's sound played after it still plays whole.
+// A long sound while the program that plays it is held still (stopped, as a machine too busy to
+// run it): its sound thread gets no processor for 800 ms, twice, well into the sound. The server
+// has enough of it to play on, and it is heard without a gap; a hover's sound played after it
+// still plays whole.
 TEST_F(SoundModule, ALongSoundPlaysWithoutAGapWhileItsThreadIsHeldUp) {
-    std::unique_ptr<platform::Sound> sound;
-    int cpu = 0;
-    {
-        // The module's thread, made with the module, is kept on the one processor.
-        const OnOneProcessor pin;
-        ASSERT_TRUE(pin.pinned());
-        cpu = pin.cpu();
-        sound = loadModule();
-    }
-    ASSERT_TRUE(sound);
     const QString wave = dir.write("start.wav", tone(4000));
     const QString hover = dir.write("select.wav", tone(40));
+    testkit::SinkRecording recording(*server);
+    ASSERT_EQ(recording.failure(), QString());
+    // The hover comes well after the long sound's end, also when the stops delayed its start.
+    PlayProbe probe(dir, {"async:" + wave, QStringLiteral("wait:5500"), "sync:" + hover});
+    ASSERT_TRUE(probe.asks());
+    QElapsedTimer since;
+    since.start();
     for (const int heldAt : {300, 2300}) {
-        SCOPED_TRACE(heldAt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, heldAt - since.elapsed())));
+        probe.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        probe.goOn();
+    }
+    ASSERT_TRUE(probe.asks());
+    EXPECT_EQ(testkit::howItEnded(probe.program()), QStringLiteral("0"));
+    EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(4000)), Lasting(toneMs(40))));
+}
+
+// Long compressed waves, as large as a menu's sound may be or near it (GSM 6.10 and ADPCM: from
+// forty minutes to more than an hour): played to its end, one is heard at once, as a short one is,
+// without a gap until its program is killed; played in the background, a hover's sound played to
+// its end right after it is heard whole, the long one going on.
+TEST_F(SoundModule, ALongCompressedWaveStartsAtOnceAndHoldsUpNoOtherSound) {
+    const QString hover = dir.write("select.wav", testkit::toneWave(40, 24, testkit::kLoudTone));
+    struct Long {
+        const char* name;
+        testkit::SoundKind kind;
+        qint64 bytes;
+    };
+    const Long waves[] = {{"gsm 6.10", testkit::SoundKind::Gsm610Wave, 4 * 1024 * 1024},
+                          {"ms adpcm", testkit::SoundKind::MsAdpcmWave, 16 * 1024 * 1024},
+                          {"ima adpcm", testkit::SoundKind::ImaAdpcmWave, 16 * 1024 * 1024}};
+    for (const Long& l : waves) {
+        SCOPED_TRACE(l.name);
+        const QString wave = dir.write("start.wav", testkit::longEncodedTone(l.kind, l.bytes));
+        {
+            testkit::SinkRecording recording(*server);
+            ASSERT_EQ(recording.failure(), QString());
+            PlayProbe probe(dir, {"sync:" + wave});
+            ASSERT_TRUE(probe.asks());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            probe.program().kill();
+            probe.program().waitForFinished();
+            // It starts within the bound of a sound played to its end (350 ms), or never.
+            EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(testing::Gt(1000.0)));
+        }
         testkit::SinkRecording recording(*server);
         ASSERT_EQ(recording.failure(), QString());
-        QElapsedTimer since;
-        since.start();
-        sound->play(wave, SoundMode::Async);
-        runEventLoop(heldAt);
-        ASSERT_TRUE(holdProcessor(cpu, 800)) << "no processor can be taken for a while here";
-        runEventLoop(int(std::max<qint64>(0, 4200 - since.elapsed())));
-        EXPECT_GE(playToTheEnd(*sound, hover), 40);
-        EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(4000)), Lasting(toneMs(40))));
+        PlayProbe probe(dir, {"async:" + wave, "sync:" + hover, QStringLiteral("wait:500")});
+        EXPECT_EQ(testkit::howItEnded(probe.program()), QStringLiteral("0"));
+        const std::vector<qint16> heard = recording.stop();
+        EXPECT_THAT(lengthsHeard(heard, testkit::Heard::LoudSounds), testing::ElementsAre(Lasting(toneMs(40))));
+        EXPECT_THAT(lengthsHeard(heard), testing::ElementsAre(testing::Gt(500.0)));
     }
 }
 
@@ -322,27 +366,43 @@ TEST_F(SoundModule, ASoundItsCallerWaitsForIsHeardWholeOrNotAtAllAfterTheServerH
 
 // A server that hangs in the middle of a sound its caller waits for, for longer than the sound:
 // the caller goes on once the sound's length and a moment have passed, and the sounds after the
-// server goes on again play.
+// server goes on again play. A head that claims a minute where the file holds seconds (its data
+// chunk, and a compressed wave's frame count too), more than the server is given ahead, holds it
+// no longer than those seconds.
 TEST_F(SoundModule, AServerThatHangsDuringASoundHoldsItsCallerNoLongerThanItsLengthAndAMoment) {
     testkit::SoundServer own;
     ASSERT_TRUE(own.answers()) << own.failure().toStdString();
     const auto sound = loadModule();
     ASSERT_TRUE(sound);
-    const QString wave = dir.write("click.wav", tone(1000));
-    EXPECT_GE(playToTheEnd(*sound, wave), 1000);
-    std::thread hangs([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        own.pause();
-        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
-        own.resume();
-    });
-    EXPECT_LT(playToTheEnd(*sound, wave), 1000 + kMomentAndSlackMs);
-    hangs.join();
-    runEventLoop(1500);
-    testkit::SinkRecording recording(own);
-    ASSERT_EQ(recording.failure(), QString());
-    EXPECT_GE(playToTheEnd(*sound, wave), 1000);
-    EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(1000))));
+    QByteArray lyingPcm = tone(3000);
+    qToLittleEndian(quint32(11025 * 60), lyingPcm.data() + lyingPcm.indexOf("data") + 4);
+    QByteArray lyingGsm = testkit::encodedTone(testkit::SoundKind::Gsm610Wave, 4000);
+    for (const char* chunk : {"data", "fact"})
+        qToLittleEndian(quint32(8000 * 60), lyingGsm.data() + lyingGsm.indexOf(chunk) + (qstrcmp(chunk, "data") ? 8 : 4));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int ms;  // what it holds
+    };
+    for (const Case& c : {Case{"honest", tone(1000), 1000}, Case{"lying", lyingPcm, 3000}, Case{"lying gsm", lyingGsm, 4000}}) {
+        SCOPED_TRACE(c.name);
+        const QString wave = dir.write("click.wav", c.bytes);
+        EXPECT_GE(playToTheEnd(*sound, wave), c.ms);
+        std::thread hangs([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            own.pause();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+            own.resume();
+        });
+        EXPECT_LT(playToTheEnd(*sound, wave), c.ms + kMomentAndSlackMs);
+        hangs.join();
+        // What the server held of it plays on once it goes on, to its end.
+        runEventLoop(c.ms + 1000);
+        testkit::SinkRecording recording(own);
+        ASSERT_EQ(recording.failure(), QString());
+        EXPECT_GE(playToTheEnd(*sound, wave), c.ms);
+        EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(testing::DoubleNear(c.ms, 10)));
+    }
 }
 
 namespace {
@@ -464,24 +524,11 @@ TEST_F(SoundModule, OnceTheServerIsBackAfterACrashTheNextSoundsPlay) {
     EXPECT_THAT(lengthsHeard(recording.stop()), testing::ElementsAre(Lasting(toneMs(200)), Lasting(toneMs(200))));
 }
 
-namespace {
-
-// A copy of the exit probe with the module beside it, as the player has it.
-QString probeProgram(const testkit::TempFolder& dir) {
-    const QString folder = dir.file("program");
-    EXPECT_TRUE(QDir().mkpath(folder));
-    for (const QString& file : {QStringLiteral(SOUND_EXIT_PROBE), QStringLiteral(SOUND_MODULE)})
-        EXPECT_TRUE(QFile::copy(file, folder + '/' + QFileInfo(file).fileName())) << file.toStdString();
-    return folder + '/' + QFileInfo(QStringLiteral(SOUND_EXIT_PROBE)).fileName();
-}
-
-}  // namespace
-
 // Programs that play as the player does and end while sounds play, some hundreds of times, a few
 // at once: each ends with status 0 and no signal, and the exit sound of one that ends is heard
 // whole before it has gone.
 TEST_F(SoundModule, ProgramsThatEndWhileTheirSoundsPlayEndWellAndTheExitSoundIsHeardWhole) {
-    const QString probe = probeProgram(dir);
+    const QString probe = probeProgram(dir, QStringLiteral(SOUND_EXIT_PROBE));
     const QString sounds = dir.file("sounds");
     ASSERT_TRUE(QDir().mkpath(sounds));
     for (int h = 0; h < 10; ++h) dir.write(QStringLiteral("sounds/hover%1.wav").arg(h), tone(20 + 5 * h, 10 + h));

@@ -1,7 +1,10 @@
 #include "sink_recording.h"
 
 #include <pulse/error.h>
+#include <pulse/pulseaudio.h>
 #include <pulse/simple.h>
+
+#include <QDeadlineTimer>
 
 #include <cstdlib>
 
@@ -88,6 +91,45 @@ std::vector<double> lengthsHeard(const std::vector<qint16>& samples, Heard which
     std::vector<double> out;
     for (const HeardSound& h : soundsIn(samples, which)) out.push_back(h.lengthMs);
     return out;
+}
+
+std::optional<long long> sinkLatencyUs(const SoundServer& server) {
+    struct Asked {
+        bool done = false;
+        std::optional<long long> latency;
+    } asked;
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "test kit");
+    const QByteArray address = server.address().toLocal8Bit();
+    pa_operation* operation = nullptr;
+    // A bound against a hang, no measure of speed.
+    const QDeadlineTimer limit(10'000);
+    if (pa_context_connect(context, address.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        while (!asked.done && !limit.hasExpired()) {
+            const int dispatched = pa_mainloop_iterate(loop, 0, nullptr);
+            if (dispatched < 0) break;
+            if (dispatched == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state)) break;
+            if (state == PA_CONTEXT_READY && !operation)
+                operation = pa_context_get_sink_info_by_name(
+                    context, SoundServer::kSink,
+                    [](pa_context*, const pa_sink_info* info, int eol, void* data) {
+                        auto& a = *static_cast<Asked*>(data);
+                        if (info) a.latency = (long long)info->configured_latency;
+                        if (eol) a.done = true;
+                    },
+                    &asked);
+        }
+    }
+    if (operation) {
+        pa_operation_cancel(operation);
+        pa_operation_unref(operation);
+    }
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return asked.latency;
 }
 
 }  // namespace testkit

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,11 @@ enum class Heard { AnySound, LoudSounds };
 std::vector<HeardSound> soundsIn(const std::vector<qint16>& samples, Heard which = Heard::AnySound);
 // The lengths of the sounds in a recording, in milliseconds.
 std::vector<double> lengthsHeard(const std::vector<qint16>& samples, Heard which = Heard::AnySound);
+
+// How far ahead of what is heard the server's sink plays now (its latency, as the server set it
+// for the streams that play on it, in microseconds), which is how late a sound asked for then
+// starts; nothing when the server does not say.
+std::optional<long long> sinkLatencyUs(const SoundServer& server);
 
 // A length heard as the sound's own: within 2 ms (the resampler's edges).
 MATCHER_P(Lasting, ms, "") { return std::abs(arg - ms) <= 2.0; }

@@ -2,6 +2,7 @@
 // Wave files made in a test.
 #include <QByteArray>
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
