@@ -1,11 +1,19 @@
 #include "display.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
 #include <qpa/qplatformnativeinterface.h>
 
+#include "events.h"
 #include "service.h"
 
 namespace platform {
@@ -47,6 +55,53 @@ ServiceSlot<DisplayClock, ServerClock>& clockSlot() {
 }  // namespace
 
 DisplayClock& displayClock() { return clockSlot().get(); }
+
+namespace {
+
+// Ends its loop once every window it watches is exposed; each exposure is painted on its way.
+class ExposureWait final : public QObject {
+public:
+    ExposureWait(const QList<QWindow*>& windows, QEventLoop& loop) : loop_(loop) {
+        for (QWindow* w : windows)
+            if (w) {
+                windows_.emplace_back(w);
+                w->installEventFilter(this);
+            }
+    }
+    bool allExposed() const {
+        return std::all_of(windows_.begin(), windows_.end(),
+                           [](const QPointer<QWindow>& w) { return !w || !w->isVisible() || w->isExposed(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window handles its exposure (and paints) before the loop looks again.
+        if (event->type() == QEvent::Expose) QMetaObject::invokeMethod(this, [this] {
+            if (allExposed()) loop_.quit();
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+    std::vector<QPointer<QWindow>> windows_;
+};
+
+}  // namespace
+
+void paintWhenShown(const QList<QWindow*>& windows, int limitMs) {
+    if (!QCoreApplication::instance()) return;
+    // What the server has sent by now (a window hidden with the one restored) is read first.
+    displayClock().now();
+    const EventPass pass;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop loop;
+    ExposureWait wait(windows, loop);
+    if (wait.allExposed()) return;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wakeForWaitingInput();
+}
 
 DisplayClock* installDisplayClock(DisplayClock* clock) { return clockSlot().install(clock); }
 

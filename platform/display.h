@@ -2,7 +2,10 @@
 // The choice of display system, made before the application object exists, and the display
 // server's clock.
 
+#include <QList>
 #include <QString>
+
+class QWindow;
 
 namespace platform {
 
@@ -25,6 +28,11 @@ public:
 };
 
 DisplayClock& displayClock();
+
+// Windows the server is showing again (restored from a minimise): lets through every event but
+// the user's input until each of `windows` is on the screen, painted, or `limitMs` has passed.
+// Their paint comes at once instead of at the caller's next event pass.
+void paintWhenShown(const QList<QWindow*>& windows, int limitMs);
 // Installs a clock (nullptr restores the display's); returns the one it replaces.
 DisplayClock* installDisplayClock(DisplayClock* clock);
 

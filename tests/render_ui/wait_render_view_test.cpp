@@ -405,9 +405,64 @@ TEST_F(KeyboardTest, TheMainWindowGivenTheKeyboardHandsItToTheDialog) {
     EXPECT_EQ(box->text(), "x");
 }
 
+struct KeyToTheMainWindowCase {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* caption;  // the button's caption
+    std::optional<ButtonAsk> asks;  // none: the key asks for nothing and the dialog stays
+};
+
+void PrintTo(const KeyToTheMainWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyToTheMainWindowTable : public KeyboardTest, public ::testing::WithParamInterface<KeyToTheMainWindowCase> {};
+
+// The main window given the keyboard while the dialog shows (Alt+Tab, a click on it), and a key
+// typed 50 ms later, before the program has read that and handed the keyboard back: the keys of
+// the dialog's button are its own, and act as of their time stamps. Others reach nothing.
+TEST_P(KeyToTheMainWindowTable, AKeyTypedBeforeTheDialogTakesTheKeyboardBackIsTheDialogs) {
+    const KeyToTheMainWindowCase& c = GetParam();
+    view.setButtonCaption(QString::fromLatin1(c.caption));
+    view.showBusyDialog();
+    QPointer<frmWait> dialog = view.busyDialog();
+    std::vector<ButtonAsk> asked;
+    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    testkit::DisplayInput::deliver();
+    ASSERT_EQ(QApplication::activeWindow(), dialog.data());
+
+    input.advance(300);
+    input.activate(&host.owner);
+    input.advance(50);
+    input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return !dialog || !dialog->Command1->isDown(); }));
+    testkit::DisplayInput::deliver();
+
+    expectAskedOrStays(asked, c.asks, view, dialog, host.owner);
+    EXPECT_EQ(box->text(), "");
+    if (!c.asks) {
+        EXPECT_EQ(QApplication::activeWindow(), dialog.data()) << "the dialog took the keyboard back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyToTheMainWindowTable,
+    ::testing::Values(
+        KeyToTheMainWindowCase{"Space", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"Enter", Qt::Key_Return, "\r", Qt::NoModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"KeypadEnter", Qt::Key_Enter, "\r", Qt::KeypadModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"AltC", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"SpaceOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", ButtonAsk::StopTexture},
+        KeyToTheMainWindowCase{"AltSOnStop", Qt::Key_S, "s", Qt::AltModifier, "&Stop", ButtonAsk::StopTexture},
+        KeyToTheMainWindowCase{"AltCOnStop", Qt::Key_C, "c", Qt::AltModifier, "&Stop", std::nullopt},
+        KeyToTheMainWindowCase{"Letter", Qt::Key_X, "x", Qt::NoModifier, "&Cancel", std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyToTheMainWindowCase>& info) { return std::string(info.param.name); });
+
 // The dialog offers no minimise: no such button, a dialog of the main window. A window manager
 // that minimises it all the same (openbox offers it to every window, and hides the main window
-// with it) finds it back at once, with the keyboard.
+// with it) finds it back at once, in the event pass that tells the program of it (an operation's
+// next pass may be far off), with the keyboard.
 TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
     view.showBusyDialog();
     QPointer<frmWait> dialog = view.busyDialog();
@@ -419,8 +474,11 @@ TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
     EXPECT_EQ(dialog->windowHandle()->transientParent(), host.owner.windowHandle());
 
     input.minimize(dialog);
+    QCoreApplication::processEvents();  // one pass, as an operation lets events through
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isMinimized());
+    EXPECT_FALSE(dialog->windowHandle()->windowStates() & Qt::WindowMinimized);
     testkit::DisplayInput::deliver();
-    EXPECT_TRUE(testkit::waitUntil([&] { return dialog && !dialog->isMinimized(); }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), dialog.data());
     type(Qt::Key_Space, " ");

@@ -6,7 +6,9 @@
 #include <QToolButton>
 #include <QSlider>
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <numbers>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -499,6 +501,130 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         input.keyStroke(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();
         EXPECT_EQ(doc->undoStacks.imgReDo[0].layer, newest) << "Ctrl+Z undid the newest layer";
+    }
+}
+
+namespace {
+
+// Each paint of a busy dialog's button: its caption and the display server's time at which the
+// paint reached the screen. `onPaint` runs as the paint starts and may take the clock on (the
+// time the paint takes to reach the screen).
+class ButtonPaints final : public QObject {
+public:
+    explicit ButtonPaints(const testkit::DisplayInput& input) : input_(input) { qApp->installEventFilter(this); }
+    ~ButtonPaints() override { qApp->removeEventFilter(this); }
+    struct Paint {
+        QString caption;
+        unsigned long shownAt;
+    };
+    std::vector<Paint> paints;
+    std::function<void(const QString&)> onPaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || watched->objectName() != QLatin1String("Command1") ||
+            !qobject_cast<render::ui::frmWait*>(watched->parent()))
+            return false;
+        const QString caption = static_cast<QPushButton*>(watched)->text();
+        if (onPaint) onPaint(caption);
+        paints.push_back({caption, input_.time()});
+        return false;
+    }
+
+private:
+    const testkit::DisplayInput& input_;
+};
+
+}  // namespace
+
+// Complete Skin with Auto Texture. The texture's last work is long; a key or a click is given
+// while the screen still shows Stop: in that work, or as the program paints the button Cancel
+// after it (before the paint has reached the screen). The program reads it only at the render's
+// next event pass, when the button says Cancel. It acts as the Stop the screen showed at its time
+// stamp: the texture has ended, so it ends nothing; never the render. Alt+C, which the button
+// did not offer then, does nothing either.
+TEST_F(DesignerFixture, AKeyOrClickWhileStopShowsNeverCancelsTheRender) {
+    frmMain& w = start();
+    frmDocument* doc = w.activeDocument();
+    testkit::DisplayInput input;
+    input.shownWindowsTakeNoKeyboard();
+    AutoTextureSkin skin(w);
+    ASSERT_TRUE(skin.previewCollapsed());
+    w.activateWindow();
+    doc->setFocus();
+    testkit::DisplayInput::deliver();
+    const QStringList buttons = skin.captionsAtEachPass();
+    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    const qsizetype lastStop = buttons.lastIndexOf("&Stop");
+    ASSERT_GT(lastStop, 0);
+    ASSERT_LT(lastStop + 1, buttons.size());
+
+    enum class Falls { InTheTexturesLastWork, AsCancelIsPainted };
+    const struct {
+        const char* name;
+        Qt::Key key;  // Qt::Key_unknown: a click on the button
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        Falls falls;
+    } cases[] = {
+        {"Space as Cancel is painted", Qt::Key_Space, " ", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"Enter as Cancel is painted", Qt::Key_Return, "\r", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"keypad Enter as Cancel is painted", Qt::Key_Enter, "\r", Qt::KeypadModifier, Falls::AsCancelIsPainted},
+        {"a click as Cancel is painted", Qt::Key_unknown, "", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"Alt+S as Cancel is painted", Qt::Key_S, "s", Qt::AltModifier, Falls::AsCancelIsPainted},
+        {"Alt+C as Cancel is painted", Qt::Key_C, "c", Qt::AltModifier, Falls::AsCancelIsPainted},
+        {"Space in the texture's last work", Qt::Key_Space, " ", Qt::NoModifier, Falls::InTheTexturesLastWork},
+        {"a click in the texture's last work", Qt::Key_unknown, "", Qt::NoModifier, Falls::InTheTexturesLastWork},
+        {"Alt+C in the texture's last work", Qt::Key_C, "c", Qt::AltModifier, Falls::InTheTexturesLastWork},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage outputBefore = doc->Picture1(3);
+        PassesAfterTexture after;
+        std::optional<unsigned long> given;  // the input's time stamp
+        const auto give = [&] {
+            QPushButton* button = skin.busyDialog()->Command1;
+            given = input.time();
+            if (c.key == Qt::Key_unknown) input.click(button, button->rect().center());
+            else input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+        };
+        ButtonPaints shown(input);
+        bool stopShown = false;
+        shown.onPaint = [&](const QString& caption) {
+            stopShown = stopShown || caption == "&Stop";
+            if (c.falls != Falls::AsCancelIsPainted || given || !stopShown || caption != "&Cancel") return;
+            input.advance(10);
+            give();
+            input.advance(20);
+        };
+        qsizetype pass = 0;
+        {
+            const testkit::WatchingPump watch([&] {
+                if (!w.renderRunning()) return;
+                if (given) after.count(w, *doc);
+                if (mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." || !skin.busyDialog() ||
+                    pass++ != lastStop)
+                    return;
+                // The texture's last work, after its last event pass.
+                input.advance(150);
+                if (c.falls == Falls::InTheTexturesLastWork) give();
+                input.advance(150);
+            });
+            skin.renderFromBlack();
+        }
+        ASSERT_TRUE(given);
+        // The screen showed Stop at the input's time stamp, Cancel only after it.
+        const auto stop = std::find_if(shown.paints.begin(), shown.paints.end(),
+                                       [](const auto& p) { return p.caption == "&Stop"; });
+        ASSERT_NE(stop, shown.paints.end());
+        EXPECT_LT(stop->shownAt, *given);
+        const auto cancel = std::find_if(stop, shown.paints.end(), [](const auto& p) { return p.caption == "&Cancel"; });
+        ASSERT_NE(cancel, shown.paints.end());
+        EXPECT_GT(cancel->shownAt, *given);
+        EXPECT_FALSE(w.renderRunning());
+        EXPECT_TRUE(w.isEnabled());
+        expectRenderEnded(Ends::Nothing, w, *doc, outputBefore, {texture, output}, after);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QWindow;
 class QLabel;
 class QPushButton;
 
@@ -41,9 +42,10 @@ public:
     // Called by the button before the dialog unloads itself: sets the stop flag.
     std::function<void(ButtonAsk)> onStop;
 
-    // The button's caption from now on, kept with the display server's time of the change.
+    // The button's caption from now on, painted at once and kept with the display server's time
+    // at which the screen shows it.
     void setButtonCaption(const QString& text);
-    // What the button said at a time of the display server's clock (0: now).
+    // What the screen showed on the button at a time of the display server's clock (0: now).
     QString captionAt(unsigned long time) const;
 
     // Unload: hidden, one event pass, owner enabled again with the keyboard given back to the
@@ -72,15 +74,18 @@ private:
     void showFrame(int k);
     // Alt with a letter: the button's shortcut when the caption at the key's time has it.
     bool mnemonicKey(const QKeyEvent& key);
+    // A key the server sent the main window while the dialog shows: the button's keys go to it.
+    bool ownerKey(QKeyEvent* key);
 
     QPointer<QWidget> owner_;
     QPointer<QWidget> ownerFocus_;  // the owner's control with the keyboard at the load
+    QPointer<QWindow> ownerWindow_;  // the owner's window on the display
     int counter_ = 0;
     int frame_ = 0;
     bool unloading_ = false;
     QString pressedCaption_;  // the button's caption when it last went down
-    std::optional<QString> keyCaption_;  // the caption at the time of the key now pressing it
-    std::vector<std::pair<unsigned long, QString>> captions_;  // each caption from its server time on
+    std::optional<QString> pressCaption_;  // the caption at the time of the key or press now pressing it
+    std::vector<std::pair<unsigned long, QString>> captions_;  // each caption from the server time it showed
 };
 
 }  // namespace render::ui
