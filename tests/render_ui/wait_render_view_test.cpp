@@ -230,11 +230,8 @@ class PressTable : public RenderWindowTest, public ::testing::WithParamInterface
 // what the button said when it went down.
 TEST_P(PressTable, TheClickDoesWhatTheButtonSaidWhenPressed) {
     const PressCase& c = GetParam();
-    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.pressedOn, asked);
     const QPointF local(dialog->Command1->width() / 2.0, dialog->Command1->height() / 2.0);
     const QPointF global = dialog->Command1->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -306,11 +303,8 @@ class KeyTable : public KeyboardTest, public ::testing::WithParamInterface<KeyCa
 TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
     const KeyCase& c = GetParam();
     ASSERT_EQ(QApplication::focusWidget(), box);
-    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.pressedOn, asked);
     testkit::DisplayInput::deliver();
 
     const QString text = QString::fromLatin1(c.text);
@@ -423,11 +417,8 @@ class KeyToTheMainWindowTable : public KeyboardTest, public ::testing::WithParam
 // the dialog's button are its own, and act as of their time stamps. Others reach nothing.
 TEST_P(KeyToTheMainWindowTable, AKeyTypedBeforeTheDialogTakesTheKeyboardBackIsTheDialogs) {
     const KeyToTheMainWindowCase& c = GetParam();
-    view.setButtonCaption(QString::fromLatin1(c.caption));
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.caption, asked);
     testkit::DisplayInput::deliver();
     ASSERT_EQ(QApplication::activeWindow(), dialog.data());
 

@@ -242,6 +242,23 @@ struct KeyInARender {
     Ends ends;
 };
 
+// The document with the keyboard, and windows shown that take it only when the program asks, as
+// on X11; Complete Skin with Auto Texture rendered once: its button's caption at each event pass,
+// and the Texture and Output layers it made.
+struct SkinRenderedOnce {
+    SkinRenderedOnce(frmMain& w, frmDocument& doc, testkit::DisplayInput& input, AutoTextureSkin& skin) {
+        input.shownWindowsTakeNoKeyboard();
+        w.activateWindow();
+        doc.setFocus();
+        testkit::DisplayInput::deliver();
+        buttons = skin.captionsAtEachPass();
+        texture = doc.Picture1(2);
+        output = doc.Picture1(3);
+    }
+    QStringList buttons;
+    QImage texture, output;
+};
+
 // Renders from black, the key given as the display server sends it, to the window that holds the
 // keyboard, before the pass it names; `after` counts the passes after the texture. Whether the key
 // was given.
@@ -459,15 +476,12 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    input.shownWindowsTakeNoKeyboard();
     AutoTextureSkin skin(w);
     ASSERT_TRUE(skin.previewCollapsed());
-    w.activateWindow();
-    doc->setFocus();
-    testkit::DisplayInput::deliver();
-    const QStringList buttons = skin.captionsAtEachPass();
+    const SkinRenderedOnce once(w, *doc, input, skin);
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    const QStringList& buttons = once.buttons;
+    const QImage &texture = once.texture, &output = once.output;
     const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(firstStop, 1);
     ASSERT_LT(lastStop + 2, buttons.size());
@@ -547,15 +561,12 @@ TEST_F(DesignerFixture, AKeyOrClickWhileStopShowsNeverCancelsTheRender) {
     frmMain& w = start();
     frmDocument* doc = w.activeDocument();
     testkit::DisplayInput input;
-    input.shownWindowsTakeNoKeyboard();
     AutoTextureSkin skin(w);
     ASSERT_TRUE(skin.previewCollapsed());
-    w.activateWindow();
-    doc->setFocus();
-    testkit::DisplayInput::deliver();
-    const QStringList buttons = skin.captionsAtEachPass();
+    const SkinRenderedOnce once(w, *doc, input, skin);
     ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+    const QStringList& buttons = once.buttons;
+    const QImage &texture = once.texture, &output = once.output;
     const qsizetype lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(lastStop, 0);
     ASSERT_LT(lastStop + 1, buttons.size());
