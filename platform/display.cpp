@@ -3,15 +3,15 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
-#include <vector>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtGlobal>
+#include <algorithm>
 #include <qpa/qplatformnativeinterface.h>
+#include <vector>
 
 #include "events.h"
 #include "service.h"
@@ -55,6 +55,8 @@ ServiceSlot<DisplayClock, ServerClock>& clockSlot() {
 }  // namespace
 
 DisplayClock& displayClock() { return clockSlot().get(); }
+
+DisplayClock* installDisplayClock(DisplayClock* clock) { return clockSlot().install(clock); }
 
 namespace {
 
@@ -102,7 +104,5 @@ void paintWhenShown(const QList<QWindow*>& windows, int limitMs) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     wakeForWaitingInput();
 }
-
-DisplayClock* installDisplayClock(DisplayClock* clock) { return clockSlot().install(clock); }
 
 }  // namespace platform

@@ -450,25 +450,66 @@ INSTANTIATE_TEST_SUITE_P(
         KeyToTheMainWindowCase{"Letter", Qt::Key_X, "x", Qt::NoModifier, "&Cancel", std::nullopt}),
     [](const ::testing::TestParamInfo<KeyToTheMainWindowCase>& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Each window's comings and goings on the screen, as the program reads them: false when it
+// leaves, true when it is back, its contents put on the screen (painted) as it is read.
+class OnScreen final : public QObject {
+public:
+    explicit OnScreen(const QList<QWindow*>& windows) : shown(windows.size()) {
+        for (QWindow* window : windows) window->installEventFilter(this);
+        windows_ = windows;
+    }
+    std::vector<std::vector<bool>> shown;  // per window
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        shown[std::size_t(windows_.indexOf(window))].push_back(window->isExposed());
+        return false;
+    }
+
+private:
+    QList<QWindow*> windows_;
+};
+
+}  // namespace
+
 // The dialog offers no minimise: no such button, a dialog of the main window. A window manager
-// that minimises it all the same (openbox offers it to every window, and hides the main window
-// with it) finds it back at once, in the event pass that tells the program of it (an operation's
-// next pass may be far off), with the keyboard.
+// that minimises it all the same during a render (openbox offers it to every window, and hides
+// the main window with it) finds it back in the render's event pass that tells the program of it
+// (the render's next pass may be far off), with the keyboard; the server shows both windows a
+// moment later, and both are painted in that same pass, not left unpainted until the next.
 TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking("&Cancel", asked);
     testkit::DisplayInput::deliver();
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ASSERT_TRUE(dialog->windowHandle());
     EXPECT_EQ(dialog->windowHandle()->transientParent(), host.owner.windowHandle());
 
-    input.minimize(dialog);
-    QCoreApplication::processEvents();  // one pass, as an operation lets events through
+    OnScreen screen({dialog->windowHandle(), host.owner.windowHandle()});
+    int passes = 0;
+    std::optional<std::vector<std::vector<bool>>> shownAtTheNextPass;
+    bool minimisedAtTheNextPass = true;
+    pump.beforeEvents = [&] {
+        ++passes;
+        if (passes == 2) input.minimize(dialog);
+        if (passes != 3 || !dialog) return;
+        shownAtTheNextPass = screen.shown;
+        minimisedAtTheNextPass = dialog->isMinimized() || (dialog->windowHandle()->windowStates() & Qt::WindowMinimized);
+    };
+    loadBuffers(4, 3, 0, 0);
+    raster::fakes::runColumnPass(job, QStringLiteral("Rendering Form Area..."), 4, 3, [](int, int) { return true; });
+    pump.beforeEvents = nullptr;
+
     ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->isMinimized());
-    EXPECT_FALSE(dialog->windowHandle()->windowStates() & Qt::WindowMinimized);
+    ASSERT_TRUE(shownAtTheNextPass);
+    EXPECT_FALSE(minimisedAtTheNextPass);
+    const std::vector<bool> leftAndBack{false, true};
+    EXPECT_EQ((*shownAtTheNextPass)[0], leftAndBack) << "the dialog";
+    EXPECT_EQ((*shownAtTheNextPass)[1], leftAndBack) << "the main window";
     testkit::DisplayInput::deliver();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), dialog.data());

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMouseEvent>
-#include <QWindow>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/display.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 class QKeyEvent;
-class QWindow;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace render::ui {
 
