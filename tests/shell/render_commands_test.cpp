@@ -1,13 +1,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSlider>
+#include <QTimer>
 #include <cmath>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <numbers>
 #include <QTest>
@@ -242,19 +246,35 @@ struct KeyInARender {
     Ends ends;
 };
 
-// The document with the keyboard, and windows shown that take it only when the program asks, as
-// on X11; Complete Skin with Auto Texture rendered once: its button's caption at each event pass,
-// and the Texture and Output layers it made.
-struct SkinRenderedOnce {
-    SkinRenderedOnce(frmMain& w, frmDocument& doc, testkit::DisplayInput& input, AutoTextureSkin& skin) {
+// Tintforge started, its document with the keyboard, and windows shown that take it only when the
+// program asks, as on X11; Complete Skin with Auto Texture, its preview collapsed, rendered once to
+// its end: its button's caption at each event pass, and the Texture and Output layers it made.
+class SkinRenderedOnce : public DesignerFixture {
+protected:
+    void SetUp() override {
+        DesignerFixture::SetUp();
+        main_ = &start();
+        doc = main_->activeDocument();
+        skin_ = std::make_unique<AutoTextureSkin>(*main_);
+        ASSERT_TRUE(skin_->previewCollapsed());
         input.shownWindowsTakeNoKeyboard();
-        w.activateWindow();
-        doc.setFocus();
+        main_->activateWindow();
+        doc->setFocus();
         testkit::DisplayInput::deliver();
-        buttons = skin.captionsAtEachPass();
-        texture = doc.Picture1(2);
-        output = doc.Picture1(3);
+        buttons = skin_->captionsAtEachPass();
+        ASSERT_EQ(mainui::sbStatusBarPanel1(*main_)->text(), "Ready");
+        texture = doc->Picture1(2);
+        output = doc->Picture1(3);
     }
+    void TearDown() override {
+        skin_.reset();
+        DesignerFixture::TearDown();
+    }
+
+    frmMain* main_ = nullptr;
+    frmDocument* doc = nullptr;
+    testkit::DisplayInput input;
+    std::unique_ptr<AutoTextureSkin> skin_;
     QStringList buttons;
     QImage texture, output;
 };
@@ -472,16 +492,9 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
 // The button's keys click it: Cancel ends the render; the texture's Stop ends only the texture,
 // and the render goes on under the busy dialog to its end. Once the render has ended the keys go
 // to the document again, where Ctrl+Z undoes the layer the render pushed last.
-TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
-    frmMain& w = start();
-    frmDocument* doc = w.activeDocument();
-    testkit::DisplayInput input;
-    AutoTextureSkin skin(w);
-    ASSERT_TRUE(skin.previewCollapsed());
-    const SkinRenderedOnce once(w, *doc, input, skin);
-    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QStringList& buttons = once.buttons;
-    const QImage &texture = once.texture, &output = once.output;
+TEST_F(SkinRenderedOnce, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
     const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(firstStop, 1);
     ASSERT_LT(lastStop + 2, buttons.size());
@@ -557,16 +570,9 @@ private:
 // next event pass, when the button says Cancel. It acts as the Stop the screen showed at its time
 // stamp: the texture has ended, so it ends nothing; never the render. Alt+C, which the button
 // did not offer then, does nothing either.
-TEST_F(DesignerFixture, AKeyOrClickWhileStopShowsNeverCancelsTheRender) {
-    frmMain& w = start();
-    frmDocument* doc = w.activeDocument();
-    testkit::DisplayInput input;
-    AutoTextureSkin skin(w);
-    ASSERT_TRUE(skin.previewCollapsed());
-    const SkinRenderedOnce once(w, *doc, input, skin);
-    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QStringList& buttons = once.buttons;
-    const QImage &texture = once.texture, &output = once.output;
+TEST_F(SkinRenderedOnce, AKeyOrClickWhileStopShowsNeverCancelsTheRender) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
     const qsizetype lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(lastStop, 0);
     ASSERT_LT(lastStop + 1, buttons.size());
@@ -701,6 +707,71 @@ TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
             else EXPECT_EQ(box->text(), "Ab") << "the canvas started a caption with the key, the box took the rest";
         }
     }
+}
+
+// A window manager that minimises the busy dialog just as the render closes it (openbox, before
+// it has let the dialog go) takes the main window with it, and the keyboard, and the program hears
+// only of the main window's minimise: in the dialog's last event pass, or once the dialog has
+// gone. The main window comes back at once, painted (by the end of the render, or of the event
+// pass that read the minimise), the document current and the keyboard on it; Complete Skin
+// renders again. A second on, a minimise is the user's own, and stays.
+TEST_F(SkinRenderedOnce, TheMainWindowMinimisedWithTheClosingBusyDialogComesBack) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
+    const testkit::HeldTimersByName limitHeld(QStringLiteral("comeBackLimit"));
+    auto* documentWindow = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    ASSERT_TRUE(documentWindow);
+    const auto busyDialogs = [&w] { return w.findChildren<render::ui::frmWait*>(); };
+    const auto shown = [&w] { return !w.isMinimized() && w.windowHandle()->isExposed(); };
+
+    enum class Read { InTheDialogsLastPass, OnceTheDialogHasGone };
+    for (const Read read : {Read::InTheDialogsLastPass, Read::OnceTheDialogHasGone}) {
+        SCOPED_TRACE(read == Read::InTheDialogsLastPass ? "in the dialog's last pass" : "once the dialog has gone");
+        doc->setFocus();
+        testkit::DisplayInput::deliver();
+        bool minimised = false;
+        {
+            const testkit::WatchingPump watch(
+                [&] {
+                    const auto dialogs = busyDialogs();
+                    if (read != Read::InTheDialogsLastPass || minimised || dialogs.isEmpty() ||
+                        !dialogs.front()->isUnloading())
+                        return;
+                    input.minimize(&w);
+                    minimised = true;
+                },
+                testkit::WatchingPump::When::BeforePass);
+            skin.renderFromBlack();
+        }
+        ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+        if (read == Read::OnceTheDialogHasGone) {
+            testkit::DisplayInput::deliver();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(busyDialogs().isEmpty());
+            ASSERT_EQ(QApplication::activeWindow(), &w);
+            input.minimize(&w);
+            minimised = true;
+            QCoreApplication::processEvents();  // one pass
+        }
+        ASSERT_TRUE(minimised);
+        EXPECT_TRUE(shown());
+        testkit::DisplayInput::deliver();
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+        EXPECT_EQ(w.activeDocument(), doc);
+        EXPECT_EQ(mainui::mdi(w)->activeSubWindow(), documentWindow) << "the document window is active";
+        EXPECT_TRUE(doc->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == doc);
+        EXPECT_FALSE(skin.captionsAtEachPass().isEmpty()) << "Complete Skin renders again";
+    }
+
+    // The moment past, the main window minimised stays so.
+    const auto limits = w.findChildren<QTimer*>(QStringLiteral("comeBackLimit"));
+    ASSERT_FALSE(limits.isEmpty());
+    for (QTimer* limit : limits) testkit::fireTimer(*limit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    input.minimize(&w);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {

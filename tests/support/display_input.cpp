@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
@@ -22,14 +23,16 @@ using Queued = QWindowSystemInterface::AsynchronousDelivery;
 constexpr int kShownBackAfterMs = 30;
 
 // A window minimised by a window manager, and the window it is a dialog of, which goes with it:
-// both leave the screen. Once the program shows the minimised window again, the server puts both
-// back a moment later, and the program is told to paint each whole.
+// both leave the screen, and the keyboard leaves them. Once the program shows the minimised window
+// again, the server puts both back a moment later, and the program is told to paint each whole.
 class HiddenWithMinimised final : public QObject {
 public:
     explicit HiddenWithMinimised(QWindow* minimised) : QObject(minimised) {
         windows_ = {minimised, minimised->transientParent()};
         for (const QPointer<QWindow>& window : windows_)
             if (window) expose(window, false);
+        if (std::find(windows_.begin(), windows_.end(), QGuiApplication::focusWindow()) != windows_.end())
+            QWindowSystemInterface::handleWindowActivated<Queued>(nullptr, Qt::ActiveWindowFocusReason);
         connect(minimised, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state == Qt::WindowMinimized || shownAgain_) return;
             shownAgain_ = true;

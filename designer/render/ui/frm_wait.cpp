@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kFrameCount = 5;
 constexpr int kAnimationMilliseconds = 750;
-// Longest the dialog waits for the server to show it again after a minimise; a bound, no measure.
+// Longest the dialog waits for the server to show it again after a minimise, and for a window
+// manager to act on a minimise of the dialog as it goes; a bound, no measure.
 constexpr int kComeBackLimitMs = 1000;
 // The button's caption while a texture generates.
 const QString kStopCaption = QStringLiteral("&Stop");
@@ -62,6 +63,34 @@ bool altLetter(const QKeyEvent& key) {
     return (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && key.key() >= Qt::Key_A &&
            key.key() <= Qt::Key_Z;
 }
+
+// The main window as the dialog unloads, and for a moment after. A window manager that minimised
+// the dialog just then (openbox, as it goes) took the main window with it, and the program hears
+// only of the main window's minimise: the main window comes back, painted at once, and takes the
+// keyboard again.
+class OwnerComesBack final : public QObject {
+public:
+    explicit OwnerComesBack(QWidget* owner) : QObject(owner), owner_(owner) {
+        owner->installEventFilter(this);
+        auto* limit = new QTimer(this);
+        limit->setObjectName(QStringLiteral("comeBackLimit"));
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, this, &QObject::deleteLater);
+        limit->start(kComeBackLimitMs);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !owner_->isMinimized()) return false;
+        owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+        owner_->activateWindow();
+        platform::paintWhenShown({owner_->windowHandle()}, kComeBackLimitMs);
+        return false;
+    }
+
+private:
+    QWidget* owner_;
+};
 
 }  // namespace
 
@@ -225,6 +254,7 @@ void frmWait::Command1_Click() {
 void frmWait::unload() {
     if (unloading_) return;
     unloading_ = true;
+    if (owner_) new OwnerComesBack(owner_);
     Timer1.stop();
     hide();
     platform::pumpEvents();

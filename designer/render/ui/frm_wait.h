@@ -50,7 +50,8 @@ public:
 
     // Unload: hidden, one event pass, owner enabled again with the keyboard given back to the
     // control that had it at the load, then deleted later. Runs once; unloaded() is emitted
-    // before the deletion is queued.
+    // before the deletion is queued. For a second from its start, the owner minimised (by a window
+    // manager, with the dialog as it goes) comes back.
     void unload();
     bool isUnloading() const { return unloading_; }
     // The animation frame shown, 0 to 4.
