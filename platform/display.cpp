@@ -1,11 +1,19 @@
 #include "display.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
+#include <algorithm>
 #include <qpa/qplatformnativeinterface.h>
+#include <vector>
 
+#include "events.h"
 #include "service.h"
 
 namespace platform {
@@ -49,5 +57,52 @@ ServiceSlot<DisplayClock, ServerClock>& clockSlot() {
 DisplayClock& displayClock() { return clockSlot().get(); }
 
 DisplayClock* installDisplayClock(DisplayClock* clock) { return clockSlot().install(clock); }
+
+namespace {
+
+// Ends its loop once every window it watches is exposed; each exposure is painted on its way.
+class ExposureWait final : public QObject {
+public:
+    ExposureWait(const QList<QWindow*>& windows, QEventLoop& loop) : loop_(loop) {
+        for (QWindow* w : windows)
+            if (w) {
+                windows_.emplace_back(w);
+                w->installEventFilter(this);
+            }
+    }
+    bool allExposed() const {
+        return std::all_of(windows_.begin(), windows_.end(),
+                           [](const QPointer<QWindow>& w) { return !w || !w->isVisible() || w->isExposed(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window handles its exposure (and paints) before the loop looks again.
+        if (event->type() == QEvent::Expose) QMetaObject::invokeMethod(this, [this] {
+            if (allExposed()) loop_.quit();
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+    std::vector<QPointer<QWindow>> windows_;
+};
+
+}  // namespace
+
+void paintWhenShown(const QList<QWindow*>& windows, int limitMs) {
+    if (!QCoreApplication::instance()) return;
+    // What the server has sent by now (a window hidden with the one restored) is read first.
+    displayClock().now();
+    const EventPass pass;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop loop;
+    ExposureWait wait(windows, loop);
+    if (wait.allExposed()) return;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wakeForWaitingInput();
+}
 
 }  // namespace platform

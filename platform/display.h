@@ -1,8 +1,11 @@
 #pragma once
-// The choice of display system, made before the application object exists, and the display
-// server's clock.
+// The choice of display system, made before the application object exists, the display
+// server's clock, and the wait for windows it shows again.
 
+#include <QList>
 #include <QString>
+
+class QWindow;
 
 namespace platform {
 
@@ -27,5 +30,10 @@ public:
 DisplayClock& displayClock();
 // Installs a clock (nullptr restores the display's); returns the one it replaces.
 DisplayClock* installDisplayClock(DisplayClock* clock);
+
+// Windows the server is showing again (restored from a minimise): lets through every event but
+// the user's input until each of `windows` is on the screen, painted, or `limitMs` has passed.
+// Their paint comes at once instead of at the caller's next event pass.
+void paintWhenShown(const QList<QWindow*>& windows, int limitMs);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "designer/raster/layers.h"
 #include "designer/raster/render_job.h"
@@ -89,6 +90,14 @@ protected:
     ~RenderWindowTest() override {
         platform::installEventPump(previousPump_);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The busy dialog shown with the button's caption; what its button asks is added to `asked`.
+    frmWait* showAsking(const char* caption, std::vector<ButtonAsk>& asked) {
+        view.setButtonCaption(QString::fromLatin1(caption));
+        view.showBusyDialog();
+        view.setStopHandler([&asked](ButtonAsk ask) { asked.push_back(ask); });
+        return view.busyDialog();
     }
 
     // Buffers of w x h as a load leaves them: Output and Texture each one colour.

@@ -230,11 +230,8 @@ class PressTable : public RenderWindowTest, public ::testing::WithParamInterface
 // what the button said when it went down.
 TEST_P(PressTable, TheClickDoesWhatTheButtonSaidWhenPressed) {
     const PressCase& c = GetParam();
-    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.pressedOn, asked);
     const QPointF local(dialog->Command1->width() / 2.0, dialog->Command1->height() / 2.0);
     const QPointF global = dialog->Command1->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -306,11 +303,8 @@ class KeyTable : public KeyboardTest, public ::testing::WithParamInterface<KeyCa
 TEST_P(KeyTable, TheDialogTakesTheKeyboardAndGivesItBack) {
     const KeyCase& c = GetParam();
     ASSERT_EQ(QApplication::focusWidget(), box);
-    view.setButtonCaption(QString::fromLatin1(c.pressedOn));
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.pressedOn, asked);
     testkit::DisplayInput::deliver();
 
     const QString text = QString::fromLatin1(c.text);
@@ -405,22 +399,118 @@ TEST_F(KeyboardTest, TheMainWindowGivenTheKeyboardHandsItToTheDialog) {
     EXPECT_EQ(box->text(), "x");
 }
 
-// The dialog offers no minimise: no such button, a dialog of the main window. A window manager
-// that minimises it all the same (openbox offers it to every window, and hides the main window
-// with it) finds it back at once, with the keyboard.
-TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
-    view.showBusyDialog();
-    QPointer<frmWait> dialog = view.busyDialog();
+struct KeyToTheMainWindowCase {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* caption;  // the button's caption
+    std::optional<ButtonAsk> asks;  // none: the key asks for nothing and the dialog stays
+};
+
+void PrintTo(const KeyToTheMainWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyToTheMainWindowTable : public KeyboardTest, public ::testing::WithParamInterface<KeyToTheMainWindowCase> {};
+
+// The main window given the keyboard while the dialog shows (Alt+Tab, a click on it), and a key
+// typed 50 ms later, before the program has read that and handed the keyboard back: the keys of
+// the dialog's button are its own, and act as of their time stamps. Others reach nothing.
+TEST_P(KeyToTheMainWindowTable, AKeyTypedBeforeTheDialogTakesTheKeyboardBackIsTheDialogs) {
+    const KeyToTheMainWindowCase& c = GetParam();
     std::vector<ButtonAsk> asked;
-    view.setStopHandler([&](ButtonAsk ask) { asked.push_back(ask); });
+    QPointer<frmWait> dialog = showAsking(c.caption, asked);
+    testkit::DisplayInput::deliver();
+    ASSERT_EQ(QApplication::activeWindow(), dialog.data());
+
+    input.advance(300);
+    input.activate(&host.owner);
+    input.advance(50);
+    input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(testkit::waitUntil([&] { return !dialog || !dialog->Command1->isDown(); }));
+    testkit::DisplayInput::deliver();
+
+    expectAskedOrStays(asked, c.asks, view, dialog, host.owner);
+    EXPECT_EQ(box->text(), "");
+    if (!c.asks) {
+        EXPECT_EQ(QApplication::activeWindow(), dialog.data()) << "the dialog took the keyboard back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyToTheMainWindowTable,
+    ::testing::Values(
+        KeyToTheMainWindowCase{"Space", Qt::Key_Space, " ", Qt::NoModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"Enter", Qt::Key_Return, "\r", Qt::NoModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"KeypadEnter", Qt::Key_Enter, "\r", Qt::KeypadModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"AltC", Qt::Key_C, "c", Qt::AltModifier, "&Cancel", ButtonAsk::Cancel},
+        KeyToTheMainWindowCase{"SpaceOnStop", Qt::Key_Space, " ", Qt::NoModifier, "&Stop", ButtonAsk::StopTexture},
+        KeyToTheMainWindowCase{"AltSOnStop", Qt::Key_S, "s", Qt::AltModifier, "&Stop", ButtonAsk::StopTexture},
+        KeyToTheMainWindowCase{"AltCOnStop", Qt::Key_C, "c", Qt::AltModifier, "&Stop", std::nullopt},
+        KeyToTheMainWindowCase{"Letter", Qt::Key_X, "x", Qt::NoModifier, "&Cancel", std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyToTheMainWindowCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Each window's comings and goings on the screen, as the program reads them: false when it
+// leaves, true when it is back, its contents put on the screen (painted) as it is read.
+class OnScreen final : public QObject {
+public:
+    explicit OnScreen(const QList<QWindow*>& windows) : shown(windows.size()) {
+        for (QWindow* window : windows) window->installEventFilter(this);
+        windows_ = windows;
+    }
+    std::vector<std::vector<bool>> shown;  // per window
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Expose) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        shown[std::size_t(windows_.indexOf(window))].push_back(window->isExposed());
+        return false;
+    }
+
+private:
+    QList<QWindow*> windows_;
+};
+
+}  // namespace
+
+// The dialog offers no minimise: no such button, a dialog of the main window. A window manager
+// that minimises it all the same during a render (openbox offers it to every window, and hides
+// the main window with it) finds it back in the render's event pass that tells the program of it
+// (the render's next pass may be far off), with the keyboard; the server shows both windows a
+// moment later, and both are painted in that same pass, not left unpainted until the next.
+TEST_F(KeyboardTest, TheDialogOffersNoMinimiseAndComesBackFromOne) {
+    std::vector<ButtonAsk> asked;
+    QPointer<frmWait> dialog = showAsking("&Cancel", asked);
     testkit::DisplayInput::deliver();
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ASSERT_TRUE(dialog->windowHandle());
     EXPECT_EQ(dialog->windowHandle()->transientParent(), host.owner.windowHandle());
 
-    input.minimize(dialog);
+    OnScreen screen({dialog->windowHandle(), host.owner.windowHandle()});
+    int passes = 0;
+    std::optional<std::vector<std::vector<bool>>> shownAtTheNextPass;
+    bool minimisedAtTheNextPass = true;
+    pump.beforeEvents = [&] {
+        ++passes;
+        if (passes == 2) input.minimize(dialog);
+        if (passes != 3 || !dialog) return;
+        shownAtTheNextPass = screen.shown;
+        minimisedAtTheNextPass = dialog->isMinimized() || (dialog->windowHandle()->windowStates() & Qt::WindowMinimized);
+    };
+    loadBuffers(4, 3, 0, 0);
+    raster::fakes::runColumnPass(job, QStringLiteral("Rendering Form Area..."), 4, 3, [](int, int) { return true; });
+    pump.beforeEvents = nullptr;
+
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(shownAtTheNextPass);
+    EXPECT_FALSE(minimisedAtTheNextPass);
+    const std::vector<bool> leftAndBack{false, true};
+    EXPECT_EQ((*shownAtTheNextPass)[0], leftAndBack) << "the dialog";
+    EXPECT_EQ((*shownAtTheNextPass)[1], leftAndBack) << "the main window";
     testkit::DisplayInput::deliver();
-    EXPECT_TRUE(testkit::waitUntil([&] { return dialog && !dialog->isMinimized(); }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), dialog.data());
     type(Qt::Key_Space, " ");

@@ -1,12 +1,18 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSlider>
+#include <QTimer>
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <numbers>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,6 +246,39 @@ struct KeyInARender {
     Ends ends;
 };
 
+// Tintforge started, its document with the keyboard, and windows shown that take it only when the
+// program asks, as on X11; Complete Skin with Auto Texture, its preview collapsed, rendered once to
+// its end: its button's caption at each event pass, and the Texture and Output layers it made.
+class SkinRenderedOnce : public DesignerFixture {
+protected:
+    void SetUp() override {
+        DesignerFixture::SetUp();
+        main_ = &start();
+        doc = main_->activeDocument();
+        skin_ = std::make_unique<AutoTextureSkin>(*main_);
+        ASSERT_TRUE(skin_->previewCollapsed());
+        input.shownWindowsTakeNoKeyboard();
+        main_->activateWindow();
+        doc->setFocus();
+        testkit::DisplayInput::deliver();
+        buttons = skin_->captionsAtEachPass();
+        ASSERT_EQ(mainui::sbStatusBarPanel1(*main_)->text(), "Ready");
+        texture = doc->Picture1(2);
+        output = doc->Picture1(3);
+    }
+    void TearDown() override {
+        skin_.reset();
+        DesignerFixture::TearDown();
+    }
+
+    frmMain* main_ = nullptr;
+    frmDocument* doc = nullptr;
+    testkit::DisplayInput input;
+    std::unique_ptr<AutoTextureSkin> skin_;
+    QStringList buttons;
+    QImage texture, output;
+};
+
 // Renders from black, the key given as the display server sends it, to the window that holds the
 // keyboard, before the pass it names; `after` counts the passes after the texture. Whether the key
 // was given.
@@ -453,19 +492,9 @@ TEST_F(DesignerFixture, AClickOnTheBusyDialogDoesWhatTheButtonSaidWhenItWasPress
 // The button's keys click it: Cancel ends the render; the texture's Stop ends only the texture,
 // and the render goes on under the busy dialog to its end. Once the render has ended the keys go
 // to the document again, where Ctrl+Z undoes the layer the render pushed last.
-TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
-    frmMain& w = start();
-    frmDocument* doc = w.activeDocument();
-    testkit::DisplayInput input;
-    input.shownWindowsTakeNoKeyboard();
-    AutoTextureSkin skin(w);
-    ASSERT_TRUE(skin.previewCollapsed());
-    w.activateWindow();
-    doc->setFocus();
-    testkit::DisplayInput::deliver();
-    const QStringList buttons = skin.captionsAtEachPass();
-    ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
-    const QImage texture = doc->Picture1(2), output = doc->Picture1(3);
+TEST_F(SkinRenderedOnce, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
     const qsizetype firstStop = buttons.indexOf("&Stop"), lastStop = buttons.lastIndexOf("&Stop");
     ASSERT_GT(firstStop, 1);
     ASSERT_LT(lastStop + 2, buttons.size());
@@ -499,6 +528,120 @@ TEST_F(DesignerFixture, KeysGivenToTheBusyDialogDoWhatItsButtonSays) {
         input.keyStroke(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
         testkit::DisplayInput::deliver();
         EXPECT_EQ(doc->undoStacks.imgReDo[0].layer, newest) << "Ctrl+Z undid the newest layer";
+    }
+}
+
+namespace {
+
+// Each paint of a busy dialog's button: its caption and the display server's time at which the
+// paint reached the screen. `onPaint` runs as the paint starts and may take the clock on (the
+// time the paint takes to reach the screen).
+class ButtonPaints final : public QObject {
+public:
+    explicit ButtonPaints(const testkit::DisplayInput& input) : input_(input) { qApp->installEventFilter(this); }
+    ~ButtonPaints() override { qApp->removeEventFilter(this); }
+    struct Paint {
+        QString caption;
+        unsigned long shownAt;
+    };
+    std::vector<Paint> paints;
+    std::function<void(const QString&)> onPaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || watched->objectName() != QLatin1String("Command1") ||
+            !qobject_cast<render::ui::frmWait*>(watched->parent()))
+            return false;
+        const QString caption = static_cast<QPushButton*>(watched)->text();
+        if (onPaint) onPaint(caption);
+        paints.push_back({caption, input_.time()});
+        return false;
+    }
+
+private:
+    const testkit::DisplayInput& input_;
+};
+
+}  // namespace
+
+// Complete Skin with Auto Texture. The texture's last work is long; a key or a click is given
+// while the screen still shows Stop: in that work, or as the program paints the button Cancel
+// after it (before the paint has reached the screen). The program reads it only at the render's
+// next event pass, when the button says Cancel. It acts as the Stop the screen showed at its time
+// stamp: the texture has ended, so it ends nothing; never the render. Alt+C, which the button
+// did not offer then, does nothing either.
+TEST_F(SkinRenderedOnce, AKeyOrClickWhileStopShowsNeverCancelsTheRender) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
+    const qsizetype lastStop = buttons.lastIndexOf("&Stop");
+    ASSERT_GT(lastStop, 0);
+    ASSERT_LT(lastStop + 1, buttons.size());
+
+    enum class Falls { InTheTexturesLastWork, AsCancelIsPainted };
+    const struct {
+        const char* name;
+        Qt::Key key;  // Qt::Key_unknown: a click on the button
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        Falls falls;
+    } cases[] = {
+        {"Space as Cancel is painted", Qt::Key_Space, " ", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"Enter as Cancel is painted", Qt::Key_Return, "\r", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"keypad Enter as Cancel is painted", Qt::Key_Enter, "\r", Qt::KeypadModifier, Falls::AsCancelIsPainted},
+        {"a click as Cancel is painted", Qt::Key_unknown, "", Qt::NoModifier, Falls::AsCancelIsPainted},
+        {"Alt+S as Cancel is painted", Qt::Key_S, "s", Qt::AltModifier, Falls::AsCancelIsPainted},
+        {"Alt+C as Cancel is painted", Qt::Key_C, "c", Qt::AltModifier, Falls::AsCancelIsPainted},
+        {"Space in the texture's last work", Qt::Key_Space, " ", Qt::NoModifier, Falls::InTheTexturesLastWork},
+        {"a click in the texture's last work", Qt::Key_unknown, "", Qt::NoModifier, Falls::InTheTexturesLastWork},
+        {"Alt+C in the texture's last work", Qt::Key_C, "c", Qt::AltModifier, Falls::InTheTexturesLastWork},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage outputBefore = doc->Picture1(3);
+        PassesAfterTexture after;
+        std::optional<unsigned long> given;  // the input's time stamp
+        const auto give = [&] {
+            QPushButton* button = skin.busyDialog()->Command1;
+            given = input.time();
+            if (c.key == Qt::Key_unknown) input.click(button, button->rect().center());
+            else input.keyStroke(c.key, QString::fromLatin1(c.text), c.modifiers);
+        };
+        ButtonPaints shown(input);
+        bool stopShown = false;
+        shown.onPaint = [&](const QString& caption) {
+            stopShown = stopShown || caption == "&Stop";
+            if (c.falls != Falls::AsCancelIsPainted || given || !stopShown || caption != "&Cancel") return;
+            input.advance(10);
+            give();
+            input.advance(20);
+        };
+        qsizetype pass = 0;
+        {
+            const testkit::WatchingPump watch([&] {
+                if (!w.renderRunning()) return;
+                if (given) after.count(w, *doc);
+                if (mainui::sbStatusBarPanel1(w)->text() != "Rendering, please wait..." || !skin.busyDialog() ||
+                    pass++ != lastStop)
+                    return;
+                // The texture's last work, after its last event pass.
+                input.advance(150);
+                if (c.falls == Falls::InTheTexturesLastWork) give();
+                input.advance(150);
+            });
+            skin.renderFromBlack();
+        }
+        ASSERT_TRUE(given);
+        // The screen showed Stop at the input's time stamp, Cancel only after it.
+        const auto stop = std::find_if(shown.paints.begin(), shown.paints.end(),
+                                       [](const auto& p) { return p.caption == "&Stop"; });
+        ASSERT_NE(stop, shown.paints.end());
+        EXPECT_LT(stop->shownAt, *given);
+        const auto cancel = std::find_if(stop, shown.paints.end(), [](const auto& p) { return p.caption == "&Cancel"; });
+        ASSERT_NE(cancel, shown.paints.end());
+        EXPECT_GT(cancel->shownAt, *given);
+        EXPECT_FALSE(w.renderRunning());
+        EXPECT_TRUE(w.isEnabled());
+        expectRenderEnded(Ends::Nothing, w, *doc, outputBefore, {texture, output}, after);
     }
 }
 
@@ -564,6 +707,71 @@ TEST_F(DesignerFixture, AfterARenderTypingGoesWhereItWentBefore) {
             else EXPECT_EQ(box->text(), "Ab") << "the canvas started a caption with the key, the box took the rest";
         }
     }
+}
+
+// A window manager that minimises the busy dialog just as the render closes it (openbox, before
+// it has let the dialog go) takes the main window with it, and the keyboard, and the program hears
+// only of the main window's minimise: in the dialog's last event pass, or once the dialog has
+// gone. The main window comes back at once, painted (by the end of the render, or of the event
+// pass that read the minimise), the document current and the keyboard on it; Complete Skin
+// renders again. A second on, a minimise is the user's own, and stays.
+TEST_F(SkinRenderedOnce, TheMainWindowMinimisedWithTheClosingBusyDialogComesBack) {
+    frmMain& w = *main_;
+    AutoTextureSkin& skin = *skin_;
+    const testkit::HeldTimersByName limitHeld(QStringLiteral("comeBackLimit"));
+    auto* documentWindow = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    ASSERT_TRUE(documentWindow);
+    const auto busyDialogs = [&w] { return w.findChildren<render::ui::frmWait*>(); };
+    const auto shown = [&w] { return !w.isMinimized() && w.windowHandle()->isExposed(); };
+
+    enum class Read { InTheDialogsLastPass, OnceTheDialogHasGone };
+    for (const Read read : {Read::InTheDialogsLastPass, Read::OnceTheDialogHasGone}) {
+        SCOPED_TRACE(read == Read::InTheDialogsLastPass ? "in the dialog's last pass" : "once the dialog has gone");
+        doc->setFocus();
+        testkit::DisplayInput::deliver();
+        bool minimised = false;
+        {
+            const testkit::WatchingPump watch(
+                [&] {
+                    const auto dialogs = busyDialogs();
+                    if (read != Read::InTheDialogsLastPass || minimised || dialogs.isEmpty() ||
+                        !dialogs.front()->isUnloading())
+                        return;
+                    input.minimize(&w);
+                    minimised = true;
+                },
+                testkit::WatchingPump::When::BeforePass);
+            skin.renderFromBlack();
+        }
+        ASSERT_EQ(mainui::sbStatusBarPanel1(w)->text(), "Ready");
+        if (read == Read::OnceTheDialogHasGone) {
+            testkit::DisplayInput::deliver();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(busyDialogs().isEmpty());
+            ASSERT_EQ(QApplication::activeWindow(), &w);
+            input.minimize(&w);
+            minimised = true;
+            QCoreApplication::processEvents();  // one pass
+        }
+        ASSERT_TRUE(minimised);
+        EXPECT_TRUE(shown());
+        testkit::DisplayInput::deliver();
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+        EXPECT_EQ(w.activeDocument(), doc);
+        EXPECT_EQ(mainui::mdi(w)->activeSubWindow(), documentWindow) << "the document window is active";
+        EXPECT_TRUE(doc->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == doc);
+        EXPECT_FALSE(skin.captionsAtEachPass().isEmpty()) << "Complete Skin renders again";
+    }
+
+    // The moment past, the main window minimised stays so.
+    const auto limits = w.findChildren<QTimer*>(QStringLiteral("comeBackLimit"));
+    ASSERT_FALSE(limits.isEmpty());
+    for (QTimer* limit : limits) testkit::fireTimer(*limit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    input.minimize(&w);
+    testkit::DisplayInput::deliver();
+    EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(DesignerFixture, TheShippedEffectsChooseAStyleThatGenerates) {

@@ -1,7 +1,11 @@
 #include "display_input.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +19,64 @@ namespace testkit {
 namespace {
 
 using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// How long the server takes to put windows back on the screen once the program shows them again.
+constexpr int kShownBackAfterMs = 30;
+
+// A window minimised by a window manager, and the window it is a dialog of, which goes with it:
+// both leave the screen, and the keyboard leaves them. Once the program shows the minimised window
+// again, the server puts both back a moment later, and the program is told to paint each whole.
+class HiddenWithMinimised final : public QObject {
+public:
+    explicit HiddenWithMinimised(QWindow* minimised) : QObject(minimised) {
+        windows_ = {minimised, minimised->transientParent()};
+        for (const QPointer<QWindow>& window : windows_)
+            if (window) expose(window, false);
+        if (std::find(windows_.begin(), windows_.end(), QGuiApplication::focusWindow()) != windows_.end())
+            QWindowSystemInterface::handleWindowActivated<Queued>(nullptr, Qt::ActiveWindowFocusReason);
+        connect(minimised, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized || shownAgain_) return;
+            shownAgain_ = true;
+            dropShownAtOnce();
+            QTimer::singleShot(kShownBackAfterMs, this, &HiddenWithMinimised::showBack);
+        });
+    }
+
+private:
+    void showBack() {
+        for (const QPointer<QWindow>& window : windows_)
+            if (window && window->isVisible()) expose(window, true);
+        deleteLater();
+    }
+    // The offscreen platform shows a window at once when the program restores it: the server has
+    // not, yet.
+    void dropShownAtOnce() {
+        using Event = QWindowSystemInterfacePrivate::WindowSystemEvent;
+        auto& queue = QWindowSystemInterfacePrivate::windowSystemEventQueue;
+        std::vector<Event*> kept;
+        while (Event* event = queue.takeFirstOrReturnNull()) {
+            if (event->type == QWindowSystemInterfacePrivate::Expose && shownHere(*event)) delete event;
+            else kept.push_back(event);
+        }
+        for (Event* event : kept) queue.append(event);
+    }
+    // An exposure that shows one of the windows.
+    bool shownHere(const QWindowSystemInterfacePrivate::WindowSystemEvent& event) const {
+        const auto& expose = static_cast<const QWindowSystemInterfacePrivate::ExposeEvent&>(event);
+        return expose.isExposed && std::find(windows_.begin(), windows_.end(), expose.window) != windows_.end();
+    }
+    // Queues the server's word that the window is on the screen (with its whole area to paint) or
+    // has left it. (The offscreen platform holds every visible window on the screen.)
+    static void expose(QWindow* window, bool shown) {
+        auto* event = new QWindowSystemInterfacePrivate::ExposeEvent(
+            window, shown ? QRegion(QRect(QPoint(), window->size())) : QRegion());
+        event->isExposed = shown;
+        QWindowSystemInterfacePrivate::windowSystemEventQueue.append(event);
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+    }
+    std::vector<QPointer<QWindow>> windows_;
+    bool shownAgain_ = false;
+};
 
 }  // namespace
 
@@ -140,7 +202,9 @@ void DisplayInput::arrive() {
 }
 
 void DisplayInput::minimize(QWidget* window) {
-    QWindowSystemInterface::handleWindowStateChanged<Queued>(window->window()->windowHandle(), Qt::WindowMinimized);
+    QWindow* minimised = window->window()->windowHandle();
+    QWindowSystemInterface::handleWindowStateChanged<Queued>(minimised, Qt::WindowMinimized);
+    new HiddenWithMinimised(minimised);
 }
 
 void DisplayInput::deliver() {

@@ -68,7 +68,10 @@ public:
     // passes over its events find nothing of it.
     void closeRequestOnItsWay(QWidget* window);
     // A window manager minimising `window` (its title bar's button, its menu): the program hears of
-    // the window's new state.
+    // the window's new state, and the window leaves the screen with the window it is a dialog of
+    // (openbox hides them together), and the keyboard leaves them. When the program shows it again,
+    // the server puts both back a moment later (30 ms), unpainted: the program has to paint them
+    // when it reads that.
     void minimize(QWidget* window);
     // From now on, while it lives, a window the program shows takes the keyboard only when the
     // program asks for it, as on X11 without a window manager, or with one that leaves a tool

@@ -1,11 +1,14 @@
 #include "frm_wait.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/display.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr int kFrameCount = 5;
 constexpr int kAnimationMilliseconds = 750;
+// Longest the dialog waits for the server to show it again after a minimise, and for a window
+// manager to act on a minimise of the dialog as it goes; a bound, no measure.
+constexpr int kComeBackLimitMs = 1000;
 // The button's caption while a texture generates.
 const QString kStopCaption = QStringLiteral("&Stop");
 
@@ -58,6 +64,34 @@ bool altLetter(const QKeyEvent& key) {
            key.key() <= Qt::Key_Z;
 }
 
+// The main window as the dialog unloads, and for a moment after. A window manager that minimised
+// the dialog just then (openbox, as it goes) took the main window with it, and the program hears
+// only of the main window's minimise: the main window comes back, painted at once, and takes the
+// keyboard again.
+class OwnerComesBack final : public QObject {
+public:
+    explicit OwnerComesBack(QWidget* owner) : QObject(owner), owner_(owner) {
+        owner->installEventFilter(this);
+        auto* limit = new QTimer(this);
+        limit->setObjectName(QStringLiteral("comeBackLimit"));
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, this, &QObject::deleteLater);
+        limit->start(kComeBackLimitMs);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !owner_->isMinimized()) return false;
+        owner_->setWindowState(owner_->windowState() & ~Qt::WindowMinimized);
+        owner_->activateWindow();
+        platform::paintWhenShown({owner_->windowHandle()}, kComeBackLimitMs);
+        return false;
+    }
+
+private:
+    QWidget* owner_;
+};
+
 }  // namespace
 
 frmWait::frmWait(QWidget* owner)
@@ -86,10 +120,10 @@ frmWait::frmWait(QWidget* owner)
     Command1->setAutoDefault(true);
     Command1->setFocus();
     Command1->installEventFilter(this);
-    // A key goes by the caption at its time stamp; the mouse by the caption when the press is read.
+    // A key or a mouse press goes by the caption the screen showed at its time stamp.
     connect(Command1, &QPushButton::pressed, this, [this] {
-        pressedCaption_ = keyCaption_.value_or(Command1->text());
-        keyCaption_.reset();
+        pressedCaption_ = pressCaption_.value_or(Command1->text());
+        pressCaption_.reset();
     });
     connect(Command1, &QPushButton::clicked, this, &frmWait::Command1_Click);
 
@@ -110,6 +144,9 @@ frmWait::frmWait(QWidget* owner)
         ownerFocus_ = owner->focusWidget();
         owner->setEnabled(false);
         owner->installEventFilter(this);
+        // The keys the server sends the main window meanwhile.
+        ownerWindow_ = owner->windowHandle();
+        if (ownerWindow_) ownerWindow_->installEventFilter(this);
     }
     // A window stays usable under its disabled owner only when enabled explicitly.
     setEnabled(true);
@@ -118,6 +155,9 @@ frmWait::frmWait(QWidget* owner)
 
 void frmWait::setButtonCaption(const QString& text) {
     Command1->setText(text);
+    // Shown at once, not at the next event pass: the caption counts from the server's time once
+    // its paint has reached the screen (the clock's round trip follows the paint's requests).
+    if (isVisible() && windowHandle() && windowHandle()->isExposed()) Command1->repaint();
     captions_.emplace_back(platform::displayClock().now(), text);
 }
 
@@ -137,8 +177,13 @@ bool frmWait::eventFilter(QObject* watched, QEvent* event) {
         if (isVisible() && !unloading_) activateWindow();
         return false;
     }
+    if (watched == ownerWindow_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return ownerKey(static_cast<QKeyEvent*>(event));
     if (watched != Command1) return false;
-    if (event->type() == QEvent::MouseButtonPress) keyCaption_.reset();
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto& press = static_cast<const QMouseEvent&>(*event);
+        if (press.button() == Qt::LeftButton) pressCaption_ = captionAt(static_cast<unsigned long>(press.timestamp()));
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Alt with a caption's letter comes as a key press, to be decided by its time stamp.
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -155,8 +200,21 @@ bool frmWait::eventFilter(QObject* watched, QEvent* event) {
     if (altLetter(key)) return mnemonicKey(key);
     if (!key.isAutoRepeat() &&
         (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
-        keyCaption_ = captionAt(static_cast<unsigned long>(key.timestamp()));
+        pressCaption_ = captionAt(static_cast<unsigned long>(key.timestamp()));
     return false;
+}
+
+bool frmWait::ownerKey(QKeyEvent* key) {
+    if (!isVisible() || unloading_) return false;
+    const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool buttonKey =
+        plain && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!buttonKey && !altLetter(*key)) return false;
+    // Typed after the main window took the keyboard, before the dialog took it back: the key is
+    // the dialog's, as of its time stamp.
+    activateWindow();
+    QCoreApplication::sendEvent(Command1, key);
+    return true;
 }
 
 bool frmWait::mnemonicKey(const QKeyEvent& key) {
@@ -196,6 +254,7 @@ void frmWait::Command1_Click() {
 void frmWait::unload() {
     if (unloading_) return;
     unloading_ = true;
+    if (owner_) new OwnerComesBack(owner_);
     Timer1.stop();
     hide();
     platform::pumpEvents();
@@ -217,13 +276,12 @@ void frmWait::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized() || unloading_) return;
     // Its flags offer no minimise, but a window manager may minimise it anyway (openbox does, and
-    // hides the main window with it): shown again, it brings the main window back and keeps the
-    // keyboard.
-    QTimer::singleShot(0, this, [this] {
-        if (unloading_ || !isMinimized()) return;
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        activateWindow();
-    });
+    // hides the main window with it). It comes back at once, in the event pass that told of it:
+    // shown again, it brings the main window back and keeps the keyboard, and both are painted
+    // now, not at the operation's next event pass.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    activateWindow();
+    platform::paintWhenShown({windowHandle(), owner_ ? owner_->windowHandle() : nullptr}, kComeBackLimitMs);
 }
 
 }  // namespace render::ui

@@ -16,6 +16,7 @@
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace render::ui {
 
@@ -41,14 +42,16 @@ public:
     // Called by the button before the dialog unloads itself: sets the stop flag.
     std::function<void(ButtonAsk)> onStop;
 
-    // The button's caption from now on, kept with the display server's time of the change.
+    // The button's caption from now on, painted at once and kept with the display server's time
+    // at which the screen shows it.
     void setButtonCaption(const QString& text);
-    // What the button said at a time of the display server's clock (0: now).
+    // What the screen showed on the button at a time of the display server's clock (0: now).
     QString captionAt(unsigned long time) const;
 
     // Unload: hidden, one event pass, owner enabled again with the keyboard given back to the
     // control that had it at the load, then deleted later. Runs once; unloaded() is emitted
-    // before the deletion is queued.
+    // before the deletion is queued. For a second from its start, the owner minimised (by a window
+    // manager, with the dialog as it goes) comes back.
     void unload();
     bool isUnloading() const { return unloading_; }
     // The animation frame shown, 0 to 4.
@@ -72,15 +75,18 @@ private:
     void showFrame(int k);
     // Alt with a letter: the button's shortcut when the caption at the key's time has it.
     bool mnemonicKey(const QKeyEvent& key);
+    // A key the server sent the main window while the dialog shows: the button's keys go to it.
+    bool ownerKey(QKeyEvent* key);
 
     QPointer<QWidget> owner_;
     QPointer<QWidget> ownerFocus_;  // the owner's control with the keyboard at the load
+    QPointer<QWindow> ownerWindow_;  // the owner's window on the display
     int counter_ = 0;
     int frame_ = 0;
     bool unloading_ = false;
     QString pressedCaption_;  // the button's caption when it last went down
-    std::optional<QString> keyCaption_;  // the caption at the time of the key now pressing it
-    std::vector<std::pair<unsigned long, QString>> captions_;  // each caption from its server time on
+    std::optional<QString> pressCaption_;  // the caption at the time of the key or press now pressing it
+    std::vector<std::pair<unsigned long, QString>> captions_;  // each caption from the server time it showed
 };
 
 }  // namespace render::ui
