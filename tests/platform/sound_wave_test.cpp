@@ -354,16 +354,21 @@ TEST(WaveReadNoWave, GivesNothingPrintsNothingAndKeepsNoMemory) {
         {"aiff", testkit::encodedTone(SoundKind::Aiff, 300, 11025)},
         {"riff of another kind", QByteArray("RIFF\x40\x00\x00\x00" "AVI LIST", 16) + QByteArray(56, '\0')},
     };
+    const QString wave = dir.write("click.wav", testkit::toneWave(100));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.bytes.size(), 16);
         const QString path = dir.write("select.wav", c.bytes);
         // Once, for what a first use of the libraries sets up for good.
         EXPECT_FALSE(WaveReader::open(path));
+        // A wave opened leaves the library with no file refused.
+        ASSERT_TRUE(WaveReader::open(wave));
+        ASSERT_FALSE(testkit::soundFileLibraryRefusedTheLastFile());
         StandardErrorCaught printed;
         const qint64 before = heapInUse();
         for (int hover = 0; hover < 20; ++hover) EXPECT_FALSE(WaveReader::open(path));
         EXPECT_LT(heapInUse() - before, 2048);
         EXPECT_EQ(printed.text(), QByteArray());
+        EXPECT_FALSE(testkit::soundFileLibraryRefusedTheLastFile()) << "the sound file library was handed it";
     }
 }

@@ -74,4 +74,6 @@ qint64 framesInEncodedWave(const QByteArray& wave) {
     return blockBytes ? qint64(dataBytes / blockBytes) * framesPerBlock : 0;
 }
 
+bool soundFileLibraryRefusedTheLastFile() { return sf_error(nullptr) != SF_ERR_NO_ERROR; }
+
 }  // namespace testkit

@@ -32,4 +32,8 @@ QByteArray longEncodedTone(SoundKind kind, qint64 bytes);
 // The frames a compressed wave's data chunk holds, by its head's block size and frames a block.
 qint64 framesInEncodedWave(const QByteArray& wave);
 
+// Whether the last file the sound file library was handed, by anyone in this process, was one it
+// could not open (it keeps that until it opens one).
+bool soundFileLibraryRefusedTheLastFile();
+
 }  // namespace testkit
